@@ -1,0 +1,77 @@
+#include "engine/gpu/render_target.h"
+
+#include <GLES3/gl3.h>
+
+namespace cr {
+
+RenderTarget::RenderTarget(Gpu& gpu, glm::ivec2 size, TargetKind kind)
+    : _framebuffer(gpu, GpuName::Kind::Framebuffer), _size(size) {
+    GLint previous = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+    glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer.Id());
+    if (kind == TargetKind::Scene) {
+        _sampledColor = AttachSampledBuffer(GL_RGBA8, GL_COLOR_ATTACHMENT0);
+        _sampledDepth = AttachSampledBuffer(GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
+    } else {
+        const bool depth = kind == TargetKind::ShadowMap;
+        _texture.emplace(gpu, size, TextureOptions{.Format = depth ? PixelFormat::Depth : PixelFormat::Rgba});
+        glFramebufferTexture2D(GL_FRAMEBUFFER, depth ? GL_DEPTH_ATTACHMENT : GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D,
+                               _texture->Id(), 0);
+    }
+    const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    glBindFramebuffer(GL_FRAMEBUFFER, previous);
+    if (!complete) {
+        throw GpuError("Cannot draw into a target of " + std::to_string(size.x) + " x " + std::to_string(size.y));
+    }
+}
+
+GpuName RenderTarget::AttachSampledBuffer(unsigned format, unsigned attachment) const {
+    constexpr GLsizei samples = 4;  // what every OpenGL ES 3 device has
+    GpuName buffer(_framebuffer.Owner(), GpuName::Kind::Renderbuffer);
+    glBindRenderbuffer(GL_RENDERBUFFER, buffer.Id());
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, _size.x, _size.y);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer.Id());
+    return buffer;
+}
+
+void RenderTarget::Bind() const {
+    _framebuffer.Owner().MakeCurrent();
+    glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer.Id());
+    glViewport(0, 0, _size.x, _size.y);
+}
+
+void RenderTarget::Clear(glm::vec4 color) const {
+    Bind();
+    _framebuffer.Owner().Apply({.Depth = DepthMode::TestAndWrite});
+    glClearColor(color.r, color.g, color.b, color.a);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    _framebuffer.Owner().Apply({});
+}
+
+void RenderTarget::CopyTo(const RenderTarget& destination) const {
+    Blit(destination._framebuffer.Id(), destination._size);
+}
+
+void RenderTarget::CopyToWindow() const {
+    Blit(0, _framebuffer.Owner().WindowPixels());
+}
+
+void RenderTarget::Blit(unsigned framebuffer, glm::ivec2 size) const {
+    Bind();
+    _framebuffer.Owner().Apply({});
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
+    glBlitFramebuffer(0, 0, _size.x, _size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT,
+                      size == _size ? GL_NEAREST : GL_LINEAR);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glViewport(0, 0, size.x, size.y);
+}
+
+Bitmap RenderTarget::Read() const {
+    Bind();
+    Bitmap bitmap(_size);
+    glReadPixels(0, 0, _size.x, _size.y, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.Pixels.data());
+    bitmap.FlipVertically();
+    return bitmap;
+}
+
+}  // namespace cr
