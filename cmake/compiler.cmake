@@ -1,0 +1,31 @@
+set(CMAKE_CXX_STANDARD 20)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
+
+# ccache can only reuse what was built on a precompiled header if that header carries no time stamps.
+find_program(CCACHE ccache)
+if(CCACHE)
+    set(CMAKE_CXX_COMPILER_LAUNCHER
+        env CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime CCACHE_DEPEND=1 ${CCACHE})
+endif()
+
+# No contraction into fused multiply-adds: a seed must give the same game at every level of optimisation.
+add_compile_options(
+    -Wall -Wextra -Werror
+    -Wno-invalid-offsetof -Wno-missing-field-initializers -Wno-missing-designated-field-initializers
+    -ffp-contract=off -g1 -pthread
+    "SHELL:-Xclang -fno-pch-timestamp")
+add_compile_definitions(GLM_FORCE_CTOR_INIT GLM_ENABLE_EXPERIMENTAL)
+add_link_options(-fuse-ld=lld-19 -pthread)
+
+if(COPPER_ROW_DEBUG)
+    set(ENGINE_OPTIMIZATION -O1)
+    set(GAME_OPTIMIZATION -O0)
+    add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+    add_compile_definitions(_GLIBCXX_ASSERTIONS)
+    add_link_options(-fsanitize=address,undefined)
+else()
+    set(ENGINE_OPTIMIZATION -O2)
+    set(GAME_OPTIMIZATION -O1)
+endif()
