@@ -1,0 +1,70 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include <glm/mat4x4.hpp>
+
+#include "engine/render/models/mesh.h"
+
+namespace cr {
+
+class Texture;
+
+// The box that an orthographic eye sees. The three directions are of unit length and at right angles.
+struct ViewBox {
+    glm::vec3 Position{0};
+    glm::vec3 Right{1, 0, 0};
+    glm::vec3 Up{0, 1, 0};
+    glm::vec3 Forward{0, 0, 1};
+    glm::vec2 HalfSize{1};
+    float Near = 0;
+    float Far = 1;
+
+    // Maps the box onto -1 to 1 in each axis.
+    glm::mat4 WorldToClip() const;
+};
+
+struct Sunlight {
+    glm::vec3 Direction{0.61f, -0.74f, 0.28f};
+    glm::vec3 Color{1, 0.96f, 0.88f};
+    bool CastsShadows = true;
+
+    // 0 by day to 1 by night: the dimmer the sun, the darker the sky and the brighter the windows.
+    float Night() const;
+};
+
+struct SlotTint {
+    glm::vec4 Color{1};
+    glm::vec3 Flash{0};
+};
+
+struct MeshDraw {
+    const Mesh* Geometry = nullptr;
+    glm::mat4 LocalToWorld{1};
+    std::array<SlotTint, MaxMaterialSlots> Slots{};
+    bool CastsShadows = true;
+    glm::vec4 OutlineColor{0};
+    float OutlineWidth = 0;
+};
+
+// An unlit picture: a sprite or a particle.
+struct QuadDraw {
+    glm::vec3 Center;
+    glm::vec3 HalfRight;
+    glm::vec3 HalfUp;
+    glm::vec4 Color;
+    const Texture* Picture = nullptr;  // premultiplied, top row first; none draws a soft dot
+    bool IsAdditive = false;
+};
+
+// All that one picture of the world is made from.
+struct DrawList {
+    ViewBox View;
+    Sunlight Sun;
+    glm::vec4 Background{0};
+    std::vector<MeshDraw> Meshes;
+    std::vector<QuadDraw> Quads;
+};
+
+}  // namespace cr

@@ -1,0 +1,229 @@
+#include "engine/render/drawing/frame_geometry.h"
+
+#include <algorithm>
+
+#include <glm/glm.hpp>
+
+namespace cr {
+namespace {
+
+constexpr float ShadowCeiling = 18;  // nothing higher is shaded
+constexpr glm::u8vec4 QuadUvs[] = {{0, 255, 255, 0}, {255, 255, 255, 0}, {255, 0, 255, 0}, {0, 0, 255, 0}};
+constexpr glm::u8vec4 UnlitNormal{128, 255, 128, 255};
+
+glm::u8vec4 ToBytes(glm::vec4 value) {
+    return glm::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f;
+}
+
+void AppendFan(std::vector<uint32_t>& indices, size_t first, size_t count) {
+    const auto hub = static_cast<uint32_t>(first);
+    for (uint32_t i = 2; i < count; ++i) {
+        indices.push_back(hub);
+        indices.push_back(hub + i - 1);
+        indices.push_back(hub + i);
+    }
+}
+
+// Calls `visit` with each face of the mesh that is within a view and turned to it.
+template <class Visitor>
+void ForEachSeenFace(const MeshDraw& draw, const glm::mat4& worldToClip, glm::vec3 forward, Visitor visit) {
+    const Mesh& mesh = *draw.Geometry;
+    const glm::mat4 rows = glm::transpose(worldToClip * draw.LocalToWorld);
+    const glm::vec3 middle = (mesh.Min + mesh.Max) / 2.0f;
+    for (int axis = 0; axis < 3; ++axis) {
+        const float reach = glm::dot(glm::abs(glm::vec3(rows[axis])), mesh.Max - middle);
+        if (std::abs(glm::dot(rows[axis], glm::vec4(middle, 1))) > 1 + reach) {
+            return;
+        }
+    }
+    if (glm::determinant(glm::mat3(draw.LocalToWorld)) == 0) {
+        return;
+    }
+    const glm::vec3 localForward = glm::inverse(glm::mat3(draw.LocalToWorld)) * forward;
+    const glm::vec2 clipPerMetre(glm::length(glm::vec3(rows[0])), glm::length(glm::vec3(rows[1])));
+    for (const MeshFace& face : mesh.Faces) {
+        const glm::vec4 center(face.Center, 1);
+        if (glm::dot(face.Normal, localForward) < 0 &&
+            std::abs(glm::dot(rows[0], center)) < 1 + face.Radius * clipPerMetre.x &&
+            std::abs(glm::dot(rows[1], center)) < 1 + face.Radius * clipPerMetre.y) {
+            visit(face);
+        }
+    }
+}
+
+// The sun's view of the air that the eye sees between the ground and the ceiling. Its size changes in steps and it
+// moves by whole texels, so that the edges of shadows stand still while the camera pans.
+ViewBox FitSunView(const ViewBox& eye, glm::vec3 direction, int mapSize) {
+    ViewBox sun;
+    sun.Forward = glm::normalize(direction);
+    const glm::vec3 across = glm::cross(eye.Up * glm::vec3(1, 0, 1), sun.Forward);
+    sun.Right = glm::length(across) > 0.01f ? glm::normalize(across) : eye.Right;
+    sun.Up = glm::cross(sun.Forward, sun.Right);
+    const glm::mat3 sunToWorld(sun.Right, sun.Up, sun.Forward);
+
+    glm::vec3 low(std::numeric_limits<float>::max());
+    glm::vec3 high = -low;
+    for (int corner = 0; corner < 8; ++corner) {
+        const glm::vec3 start = eye.Position + eye.Right * (corner & 1 ? eye.HalfSize.x : -eye.HalfSize.x) +
+                                eye.Up * (corner & 2 ? eye.HalfSize.y : -eye.HalfSize.y);
+        const float height = corner & 4 ? ShadowCeiling : 0;
+        const glm::vec3 point = (start + eye.Forward * (height - start.y) / eye.Forward.y) * sunToWorld;
+        low = glm::min(low, point);
+        high = glm::max(high, point);
+    }
+    sun.HalfSize = glm::ceil(glm::vec2(high - low) / 8.0f) * 4.0f + 1.0f;
+    const glm::vec2 texel = sun.HalfSize * 2.0f / static_cast<float>(mapSize);
+    sun.Position = sunToWorld * glm::vec3(glm::round(glm::vec2(low + high) / 2.0f / texel) * texel, 0);
+    sun.Near = low.z - 2 * ShadowCeiling;
+    sun.Far = high.z + 2;
+    return sun;
+}
+
+}  // namespace
+
+void FrameGeometry::Build(const DrawList& list, int shadowMapSize) {
+    _view = list.View;
+    _night = list.Sun.Night();
+    Vertices.clear();
+    Indices.clear();
+    CasterVertices.clear();
+    CasterIndices.clear();
+    _translucent.clear();
+
+    const glm::mat4 worldToClip = _view.WorldToClip();
+    for (const MeshDraw& draw : list.Meshes) {
+        AddMesh(draw, worldToClip);
+    }
+    for (const QuadDraw& quad : list.Quads) {
+        AddQuad(quad);
+    }
+    OpaqueIndexCount = Indices.size();
+    SortTranslucent();
+
+    SunView.reset();
+    const bool looksAtGround = _view.Forward.y < -0.3f;
+    if (list.Sun.CastsShadows && looksAtGround) {
+        SunView = FitSunView(_view, list.Sun.Direction, shadowMapSize);
+        const glm::mat4 worldToSun = SunView->WorldToClip();
+        for (const MeshDraw& draw : list.Meshes) {
+            AddCaster(draw, worldToSun);
+        }
+    }
+}
+
+void FrameGeometry::AddMesh(const MeshDraw& draw, const glm::mat4& worldToClip) {
+    const glm::mat3 normalToWorld = glm::transpose(glm::inverse(glm::mat3(draw.LocalToWorld)));
+    const bool outlined = draw.OutlineColor.a > 0 && draw.OutlineWidth > 0;
+    ForEachSeenFace(draw, worldToClip, _view.Forward, [&](const MeshFace& face) {
+        AddFace(draw, face, glm::normalize(normalToWorld * face.Normal));
+        if (outlined && face.Look.CastsShadow) {
+            AddOutline(draw, face);
+        }
+    });
+}
+
+void FrameGeometry::AddFace(const MeshDraw& draw, const MeshFace& face, glm::vec3 normal) {
+    const Finish& look = face.Look;
+    const SlotTint& tint = draw.Slots[look.Slot];
+    const float glow = look.Glow.a * _night;
+    glm::vec4 color = look.Color * tint.Color;
+    color = glm::vec4(glm::mix(glm::vec3(color), glm::vec3(look.Glow), glow), color.a * (look.IsHalo ? _night : 1));
+    if (color.a < 0.004f) {
+        return;
+    }
+    WorldVertex vertex{};
+    vertex.Normal = ToBytes({normal * 0.5f + 0.5f, look.IsUnlit || look.IsHalo ? 1 : glow});
+    vertex.Flash = ToBytes({tint.Flash, look.IsHalo ? 1 : 0});
+    const size_t first = Vertices.size();
+    for (const MeshCorner& corner : draw.Geometry->CornersOf(face)) {
+        vertex.Position = draw.LocalToWorld * glm::vec4(corner.Position, 1);
+        vertex.Color = ToBytes({glm::vec3(color) * corner.Brightness, color.a});
+        if (look.IsHalo) {
+            vertex.Uv = QuadUvs[(Vertices.size() - first) % 4];
+        }
+        Vertices.push_back(vertex);
+    }
+    ClosePolygon(first, look.IsHalo || color.a < 0.996f);
+}
+
+// The face again, a little larger and a little further away: only what sticks out past the model stays visible.
+void FrameGeometry::AddOutline(const MeshDraw& draw, const MeshFace& face) {
+    const std::span<const MeshCorner> corners = draw.Geometry->CornersOf(face);
+    const auto world = [&](size_t i) {
+        return glm::vec3(draw.LocalToWorld * glm::vec4(corners[i % corners.size()].Position, 1));
+    };
+    const auto onScreen = [&](glm::vec3 offset) {
+        const glm::vec3 flat = offset - _view.Forward * glm::dot(offset, _view.Forward);
+        return flat / std::max(glm::length(flat), 1e-5f);
+    };
+    const size_t first = Vertices.size();
+    for (size_t i = 0; i < corners.size(); ++i) {
+        const glm::vec3 corner = world(i);
+        const glm::vec3 out = onScreen(corner - world(i + 1)) + onScreen(corner - world(i + corners.size() - 1));
+        const glm::vec3 position = corner + (out + _view.Forward * 4.0f) * draw.OutlineWidth;
+        Vertices.push_back({position, ToBytes(draw.OutlineColor), UnlitNormal, {}, {}});
+    }
+    ClosePolygon(first, draw.OutlineColor.a < 1);
+}
+
+void FrameGeometry::AddQuad(const QuadDraw& quad) {
+    const glm::vec3 offset = quad.Center - _view.Position;
+    const float radius = glm::length(quad.HalfRight) + glm::length(quad.HalfUp);
+    if (quad.Color.a <= 0 || std::abs(glm::dot(offset, _view.Right)) > _view.HalfSize.x + radius ||
+        std::abs(glm::dot(offset, _view.Up)) > _view.HalfSize.y + radius) {
+        return;
+    }
+    const size_t first = Vertices.size();
+    for (glm::u8vec4 uv : QuadUvs) {
+        if (quad.Picture) {
+            std::swap(uv.z, uv.w);
+        }
+        const glm::vec3 position =
+            quad.Center + (uv.x ? quad.HalfRight : -quad.HalfRight) + (uv.y ? -quad.HalfUp : quad.HalfUp);
+        Vertices.push_back({position, ToBytes(quad.Color), UnlitNormal, {0, 0, 0, quad.IsAdditive ? 255 : 0}, uv});
+    }
+    ClosePolygon(first, true, quad.Picture);
+}
+
+void FrameGeometry::AddCaster(const MeshDraw& draw, const glm::mat4& worldToSun) {
+    if (!draw.CastsShadows) {
+        return;
+    }
+    ForEachSeenFace(draw, worldToSun, SunView->Forward, [&](const MeshFace& face) {
+        if (!face.Look.CastsShadow || face.Look.Color.a * draw.Slots[face.Look.Slot].Color.a < 0.6f) {
+            return;
+        }
+        AppendFan(CasterIndices, CasterVertices.size(), face.CornerCount);
+        for (const MeshCorner& corner : draw.Geometry->CornersOf(face)) {
+            CasterVertices.emplace_back(draw.LocalToWorld * glm::vec4(corner.Position, 1));
+        }
+    });
+}
+
+void FrameGeometry::ClosePolygon(size_t firstVertex, bool translucent, const Texture* picture) {
+    const size_t count = Vertices.size() - firstVertex;
+    if (!translucent) {
+        AppendFan(Indices, firstVertex, count);
+        return;
+    }
+    const glm::vec3 middle = (Vertices[firstVertex].Position + Vertices[firstVertex + count / 2].Position) / 2.0f;
+    _translucent.push_back({glm::dot(middle, _view.Forward), firstVertex, count, picture});
+}
+
+void FrameGeometry::SortTranslucent() {
+    std::ranges::stable_sort(_translucent, std::greater(), &TranslucentPolygon::Depth);
+    TranslucentRuns.clear();
+    for (const TranslucentPolygon& polygon : _translucent) {
+        // A polygon without a picture does not sample one, so it can join any run.
+        if (TranslucentRuns.empty() ||
+            (polygon.Picture && TranslucentRuns.back().Picture && polygon.Picture != TranslucentRuns.back().Picture)) {
+            TranslucentRuns.push_back({nullptr, Indices.size(), 0});
+        }
+        AppendFan(Indices, polygon.FirstVertex, polygon.VertexCount);
+        Run& run = TranslucentRuns.back();
+        run.Picture = polygon.Picture ? polygon.Picture : run.Picture;
+        run.IndexCount = Indices.size() - run.FirstIndex;
+    }
+}
+
+}  // namespace cr

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include <glm/ext/vector_uint4_sized.hpp>
+
+#include "engine/render/drawing/draw_list.h"
+
+namespace cr {
+
+struct WorldVertex {
+    glm::vec3 Position;
+    glm::u8vec4 Color;
+    glm::u8vec4 Normal;  // packed into 0 to 255; the fourth byte is how far light is ignored
+    glm::u8vec4 Flash;   // the fourth byte is how far it is added to the picture instead of covering it
+    glm::u8vec4 Uv;      // the third byte selects the soft dot, the fourth the run's picture
+};
+
+// Turns a draw list into a few long runs of triangles, anew for every frame. An orthographic eye sees a face from the
+// same side wherever it stands, so only faces that are in view and turned to the eye are passed on, and moving or
+// tinting a model costs no draw call.
+class FrameGeometry {
+public:
+    // Translucent triangles that share a picture.
+    struct Run {
+        const Texture* Picture;
+        size_t FirstIndex;
+        size_t IndexCount;
+    };
+
+    void Build(const DrawList& list, int shadowMapSize);
+
+    // The opaque triangles come first, then the runs from far to near.
+    std::vector<WorldVertex> Vertices;
+    std::vector<uint32_t> Indices;
+    size_t OpaqueIndexCount = 0;
+    std::vector<Run> TranslucentRuns;
+
+    // What the sun sees; there is no view when the picture has no shadows.
+    std::optional<ViewBox> SunView;
+    std::vector<glm::vec3> CasterVertices;
+    std::vector<uint32_t> CasterIndices;
+
+private:
+    struct TranslucentPolygon {
+        float Depth;
+        size_t FirstVertex;
+        size_t VertexCount;
+        const Texture* Picture;
+    };
+
+    void AddMesh(const MeshDraw& draw, const glm::mat4& worldToClip);
+    void AddFace(const MeshDraw& draw, const MeshFace& face, glm::vec3 normal);
+    void AddOutline(const MeshDraw& draw, const MeshFace& face);
+    void AddQuad(const QuadDraw& quad);
+    void AddCaster(const MeshDraw& draw, const glm::mat4& worldToSun);
+    void ClosePolygon(size_t firstVertex, bool translucent, const Texture* picture = nullptr);
+    void SortTranslucent();
+
+    ViewBox _view;
+    float _night = 0;
+    std::vector<TranslucentPolygon> _translucent;
+};
+
+}  // namespace cr

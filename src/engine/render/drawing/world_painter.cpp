@@ -1,0 +1,147 @@
+#include "engine/render/drawing/world_painter.h"
+
+#include <glm/glm.hpp>
+
+namespace cr {
+namespace {
+
+constexpr std::string_view CasterVertexSource = R"(
+layout(location = 0) in vec3 position;
+uniform mat4 worldToSun;
+void main() { gl_Position = worldToSun * vec4(position, 1.0); }
+)";
+
+// Faces are flat, so all the lighting is done here; a pixel only asks whether the sun reaches it.
+constexpr std::string_view FaceVertexSource = R"(
+layout(location = 0) in vec3 position;
+layout(location = 1) in vec4 color;
+layout(location = 2) in vec4 packedNormal;
+layout(location = 3) in vec4 flash;
+layout(location = 4) in vec4 uv;
+uniform mat4 worldToClip, worldToSun;
+uniform vec3 sunDirection, sunColor, skyColor, groundColor;
+uniform float shadowBias;
+out vec3 shaded, sunlit, inSunView;
+out vec4 pictureUv;
+out vec2 cover;
+void main() {
+    vec3 normal = normalize(packedNormal.xyz * 2.0 - 1.0);
+    float unlit = packedNormal.w;
+    float facing = max(-dot(normal, sunDirection), 0.0);
+    vec3 ambient = mix(groundColor, skyColor, normal.y * 0.5 + 0.5);
+    shaded = color.rgb * mix(ambient, vec3(1.0), unlit) + flash.rgb;
+    sunlit = color.rgb * sunColor * (1.0 - unlit) * min(facing * 1.3, 0.8 + facing * 0.25);
+    inSunView = (worldToSun * vec4(position + normal * shadowBias, 1.0)).xyz * 0.5 + 0.5;
+    pictureUv = uv;
+    cover = vec2(color.a, 1.0 - flash.a);
+    gl_Position = worldToClip * vec4(position, 1.0);
+}
+)";
+
+constexpr std::string_view ShadowedSource = R"(
+in vec3 shaded, sunlit, inSunView;
+uniform sampler2DShadow shadowMap;
+uniform float shadowTexel;
+out vec4 result;
+float Sun(float x, float y) { return texture(shadowMap, inSunView + vec3(x, y, 0.0) * shadowTexel); }
+void main() {
+    float sun = Sun(-0.9, -0.35) + Sun(0.35, -0.9) + Sun(0.9, 0.35) + Sun(-0.35, 0.9);
+    result = vec4(shaded + sunlit * sun * 0.25, 1.0);
+}
+)";
+
+constexpr std::string_view UnshadowedSource = R"(
+in vec3 shaded, sunlit;
+out vec4 result;
+void main() { result = vec4(shaded + sunlit, 1.0); }
+)";
+
+constexpr std::string_view TranslucentSource = R"(
+in vec3 shaded, sunlit;
+in vec4 pictureUv;
+in vec2 cover;
+uniform sampler2D picture;
+out vec4 result;
+void main() {
+    float softDot = 1.0 - smoothstep(0.05, 0.5, distance(pictureUv.xy, vec2(0.5)));
+    vec4 texel = mix(vec4(mix(1.0, softDot, pictureUv.z)), texture(picture, pictureUv.xy), pictureUv.w);
+    result = texel * vec4(shaded + sunlit, cover.y) * cover.x;
+}
+)";
+
+// The sky fills the shadows with blue, which sets off the warm sun.
+constexpr glm::vec3 DaySky{0.60f, 0.63f, 0.78f};
+constexpr glm::vec3 DayGround{0.66f, 0.60f, 0.64f};
+constexpr glm::vec3 NightSky{0.27f, 0.30f, 0.50f};
+constexpr glm::vec3 NightGround{0.30f, 0.25f, 0.38f};
+constexpr glm::vec3 SunStrength{0.45f, 0.42f, 0.30f};
+
+constexpr uint32_t WhitePixel = 0xFFFFFFFF;
+
+}  // namespace
+
+WorldPainter::WorldPainter(Gpu& gpu)
+    : _gpu(gpu),
+      _casterShader(gpu, CasterVertexSource, "void main() {}"),
+      _shadowedShader(gpu, FaceVertexSource, ShadowedSource),
+      _unshadowedShader(gpu, FaceVertexSource, UnshadowedSource),
+      _translucentShader(gpu, FaceVertexSource, TranslucentSource),
+      _casters(gpu, sizeof(glm::vec3), {{3, AttributeType::Float, 0}}),
+      _faces(gpu, sizeof(WorldVertex),
+             {{3, AttributeType::Float, offsetof(WorldVertex, Position)},
+              {4, AttributeType::UnitByte, offsetof(WorldVertex, Color)},
+              {4, AttributeType::UnitByte, offsetof(WorldVertex, Normal)},
+              {4, AttributeType::UnitByte, offsetof(WorldVertex, Flash)},
+              {4, AttributeType::UnitByte, offsetof(WorldVertex, Uv)}}),
+      _shadowMap(gpu, glm::ivec2(gpu.IsSoftware() ? 1280 : 2048), TargetKind::ShadowMap),
+      _blank(gpu, {1, 1}, {}, &WhitePixel) {}
+
+int WorldPainter::Paint(const DrawList& list, const RenderTarget& target) {
+    _geometry.Build(list, _shadowMap.Size().x);
+    if (_geometry.SunView) {
+        PaintShadowMap();
+    }
+    target.Clear({glm::vec3(list.Background) * list.Background.a, list.Background.a});
+    _faces.Upload(_geometry.Vertices, _geometry.Indices);
+
+    _gpu.Apply({.Depth = DepthMode::TestAndWrite});
+    Prepare(_geometry.SunView ? _shadowedShader : _unshadowedShader, list);
+    _faces.Draw(0, _geometry.OpaqueIndexCount);
+
+    _gpu.Apply({.Blend = BlendMode::Premultiplied, .Depth = DepthMode::Test});
+    Prepare(_translucentShader, list);
+    for (const FrameGeometry::Run& run : _geometry.TranslucentRuns) {
+        _translucentShader.Set("picture", run.Picture ? *run.Picture : _blank, 0);
+        _faces.Draw(run.FirstIndex, run.IndexCount);
+    }
+    return static_cast<int>(_geometry.Indices.size() / 3);
+}
+
+void WorldPainter::PaintShadowMap() {
+    _shadowMap.Clear({});
+    _gpu.Apply({.Depth = DepthMode::TestAndWrite});
+    _casterShader.Use();
+    _casterShader.Set("worldToSun", _geometry.SunView->WorldToClip());
+    _casters.Upload(_geometry.CasterVertices, _geometry.CasterIndices);
+    _casters.Draw();
+}
+
+void WorldPainter::Prepare(const Shader& shader, const DrawList& list) const {
+    const float night = list.Sun.Night();
+    shader.Use();
+    shader.Set("worldToClip", list.View.WorldToClip());
+    shader.Set("sunDirection", glm::normalize(list.Sun.Direction));
+    shader.Set("sunColor", list.Sun.Color * SunStrength);
+    shader.Set("skyColor", glm::mix(DaySky, NightSky, night));
+    shader.Set("groundColor", glm::mix(DayGround, NightGround, night));
+    if (const std::optional<ViewBox>& sun = _geometry.SunView) {
+        const float texel = 1 / static_cast<float>(_shadowMap.Size().x);
+        shader.Set("worldToSun", sun->WorldToClip());
+        shader.Set("shadowMap", _shadowMap.Picture(), 1);
+        shader.Set("shadowTexel", texel);
+        // Lifted by the filter's reach, a face never shades itself.
+        shader.Set("shadowBias", 3.4f * std::max(sun->HalfSize.x, sun->HalfSize.y) * texel + 0.01f);
+    }
+}
+
+}  // namespace cr
