@@ -212,7 +212,7 @@ void FrameGeometry::ClosePolygon(size_t firstVertex, bool translucent, const Tex
 
 void FrameGeometry::SortTranslucent() {
     std::ranges::sort(_translucent, {},
- [](const TranslucentPolygon& polygon) { return std::pair(-polygon.Depth, polygon.FirstVertex); });
+                      [](const TranslucentPolygon& polygon) { return std::pair(-polygon.Depth, polygon.FirstVertex); });
     TranslucentRuns.clear();
     for (const TranslucentPolygon& polygon : _translucent) {
         // A polygon without a picture does not sample one, so it can join any run.

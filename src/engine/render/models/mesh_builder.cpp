@@ -141,10 +141,12 @@ private:
             case ShapeKind::Halo:
                 return AddFlat(shape, RingPoints(FootprintOf(shape), {0}), {0, 1, 0});
             case ShapeKind::Panel:
-                return AddFlat(
-                    shape,
-                    {{-halfWidth, 0, 0}, {halfWidth, 0, 0}, {halfWidth, shape.Size.y, 0}, {-halfWidth, shape.Size.y, 0}},
-                    {0, 0, -1});
+                return AddFlat(shape,
+                               {{-halfWidth, 0, 0},
+                                {halfWidth, 0, 0},
+                                {halfWidth, shape.Size.y, 0},
+                                {-halfWidth, shape.Size.y, 0}},
+                               {0, 0, -1});
             case ShapeKind::Lettering:
                 return AddLettering(shape);
             default:
@@ -220,8 +222,8 @@ private:
         if (IsBuried(points, normal)) {
             return;
         }
-        MeshFace face{normal, center, 0, static_cast<uint32_t>(_mesh.Corners.size()),
-                      static_cast<uint32_t>(points.size()), look};
+        MeshFace face{
+            normal, center, 0, static_cast<uint32_t>(_mesh.Corners.size()), static_cast<uint32_t>(points.size()), look};
         for (size_t i = 0; i < points.size(); ++i) {
             face.Radius = std::max(face.Radius, glm::distance(points[i], center));
             AddCorner({points[i], shade > 0 ? 1 - shade * (1 - local[i].y / shape.Size.y) : 1});
