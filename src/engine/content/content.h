@@ -1,0 +1,76 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "engine/content/asset.h"
+#include "engine/content/json.h"
+
+namespace cr {
+
+class SceneObject;
+
+// Everything under content/: assets, templates and scenes. docs/content.md describes the files.
+class Content {
+public:
+    Content();
+    ~Content();
+
+    // What to load. Where two sources have the same path the later one holds, so a test can replace single files.
+    void AddFolder(const std::filesystem::path& folder);
+    void AddFile(std::string_view path, std::string text);
+    // Reads every asset, builds every scene and the templates they name, and validates it all. Throws ContentError.
+    void Load();
+
+    // An asset by its path, or by its name if no other T has it. Find gives null; Get throws.
+    template <class T>
+    T* Find(std::string_view name) const {
+        return static_cast<T*>(FindAsset(name, [](const Asset& asset) { return asset.Is<T>(); }));
+    }
+    template <class T>
+    T& Get(std::string_view name) const {
+        T* asset = Find<T>(name);
+        return asset ? *asset : (FailToFind(name, typeid(T)), *asset);
+    }
+    // Every asset that is a T, in order of file and of place in it.
+    template <class T>
+    std::vector<T*> All() const {
+        std::vector<T*> found;
+        for (const auto& asset : Assets()) {
+            if (T* typed = asset->template As<T>()) {
+                found.push_back(typed);
+            }
+        }
+        return found;
+    }
+    Asset* FindAsset(std::string_view name, const std::function<bool(const Asset&)>& fits) const;
+    const std::vector<std::unique_ptr<Asset>>& Assets() const;
+
+    // The tree of a template or scene ("ui/curtain", "scenes/docks"). It is in no scene and runs no hooks: it is
+    // there to be passed to Instantiate.
+    SceneObject& Template(std::string_view name);
+    bool HasTemplate(std::string_view name) const;
+
+    // Plain files, by their path below content/ with its extension ("sheets/businesses.csv"), in order of path.
+    std::vector<std::string> Files(std::string_view prefix) const;
+    std::string ReadText(std::string_view path) const;
+
+    // Resolves "use", parameters, arithmetic and "repeat" in a value, as is done for every file.
+    Json Expand(const Json& source);
+
+private:
+    friend class ContentReader;
+    struct Store;
+
+    Asset& AddAsset(std::string path, const std::filesystem::path& file, std::unique_ptr<Object> object);
+    void CreateAssets(const std::string& file);
+    void ValidateNewObjects();
+    [[noreturn]] static void FailToFind(std::string_view name, const std::type_info& type);
+
+    std::unique_ptr<Store> _store;
+};
+
+}  // namespace cr
