@@ -1,0 +1,44 @@
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "engine/canvas/pointer/pointer_handlers.h"
+#include "engine/frame/engine.h"
+
+namespace cr {
+
+class Graphic;
+struct Touch;
+
+// Finds what is under the player's fingers and sends it the events of pointer_handlers.h.
+class PointerSystem : public EngineSystem {
+public:
+    // The frontmost graphic that takes a pointer at this point of the screen, or null.
+    static Graphic* Raycast(Vec2 point);
+
+    // Any press, before its handlers run, with the object that it hit or null.
+    DisposableAction<SceneObject*> Pressed;
+
+    void OnPhase(FramePhase phase) override;
+
+private:
+    struct Contact {
+        PointerEvent Event;
+        Handle<SceneObject> FirstHit;
+        Handle<SceneObject> PressTarget;
+        Handle<SceneObject> ClickTarget;
+        Handle<SceneObject> DragTarget;
+        std::vector<Handle<SceneObject>> Hovered;
+    };
+
+    void Process(const Touch& touch);
+    void Press(Contact& contact, SceneObject* hit);
+    static void Hover(Contact& contact, SceneObject* hit);
+    static void BeginDrag(Contact& contact);
+    static void Release(Contact& contact, SceneObject* hit);
+
+    std::map<int64_t, Contact> _contacts;
+};
+
+}  // namespace cr
