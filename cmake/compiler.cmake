@@ -13,7 +13,7 @@ endif()
 # No contraction into fused multiply-adds: a seed must give the same game at every level of optimisation.
 add_compile_options(
     -Wall -Wextra -Werror
-    -Wno-invalid-offsetof -Wno-missing-field-initializers -Wno-missing-designated-field-initializers
+    -Wno-invalid-offsetof -Wno-range-loop-construct -Wno-missing-field-initializers -Wno-missing-designated-field-initializers
     -ffp-contract=off -g1 -pthread
     "SHELL:-Xclang -fno-pch-timestamp")
 add_compile_definitions(GLM_FORCE_CTOR_INIT GLM_ENABLE_EXPERIMENTAL)
