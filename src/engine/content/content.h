@@ -33,7 +33,10 @@ public:
     template <class T>
     T& Get(std::string_view name) const {
         T* asset = Find<T>(name);
-        return asset ? *asset : (FailToFind(name, typeid(T)), *asset);
+        if (!asset) {
+            FailToFind(name, typeid(T));
+        }
+        return *asset;
     }
     // Every asset that is a T, in order of file and of place in it.
     template <class T>
@@ -63,11 +66,16 @@ public:
 
 private:
     friend class ContentReader;
+    friend class Engine;
     struct Store;
 
     Asset& AddAsset(std::string path, const std::filesystem::path& file, std::unique_ptr<Object> object);
     void CreateAssets(const std::string& file);
-    void ValidateNewObjects();
+    void AddJsonAsset(const std::string& path, const std::string& file, Json json);
+    void ValidateLater(Object& object, const Json& source);
+    void FinishLoading();
+    const Json* FindSource(std::string_view name);
+    void Clear();
     [[noreturn]] static void FailToFind(std::string_view name, const std::type_info& type);
 
     std::unique_ptr<Store> _store;

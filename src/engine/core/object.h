@@ -5,6 +5,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <typeinfo>
 #include <vector>
 
@@ -83,6 +84,7 @@ protected:
 
 private:
     friend class Container;
+    friend class SceneGraph;
 
     mutable ObjectId _id;  // taken on first use, since most values never need one
     mutable std::unique_ptr<std::vector<std::weak_ptr<Work>>> _work;

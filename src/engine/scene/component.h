@@ -60,7 +60,8 @@ protected:
     // At the end of the frame of Destroy, if OnCreated has run. Handles into the destroyed tree still resolve.
     virtual void OnDestroyed() {}
 
-    // The object or one of its ancestors got another parent; the object's children or their order changed.
+    // The object or one of its ancestors got another parent; the object's children, their order or their own
+    // active flags changed.
     virtual void OnParentChanged() {}
     virtual void OnChildrenChanged() {}
 
@@ -77,6 +78,7 @@ private:
     enum Pass : uint8_t { FixedPass = 1, UpdatePass = 2, LatePass = 4 };
 
     // Runs the hooks that bring the component in line with its own flag and its object's state.
+    void Create();
     void Refresh();
 
     SceneObject* _object = nullptr;
@@ -86,7 +88,6 @@ private:
     bool _isRunning = false;
     bool _isStarted = false;
     bool _isDoomed = false;
-    bool _isDestroyed = false;
     uint8_t _passes = FixedPass | UpdatePass | LatePass;
     uint8_t _listedPasses = 0;
 };

@@ -78,17 +78,22 @@ private:
     friend SceneObject& Instantiate(const SceneObject&, Transform*, const Placement&);
     friend void Destroy(SceneObject*, float);
     friend void DestroyComponent(Component*);
+    friend Component& InstantiateComponent(const Component&, Transform*, const Placement&);
 
-    SceneObject& AddScene(std::string name);
+    SceneObject* FindFirst(const std::function<bool(const SceneObject&)>& matches) const;
+    SceneObject& AddScene(std::unique_ptr<SceneObject> scene);
+    SceneObject& AddEmptyScene(std::string name);
+    SceneObject& ParentOrActiveScene(Transform* parent) const;
     SceneObject* FindScene(std::string_view name) const;
     SceneObject& KeptScene() const { return *_scenes.front(); }
     void DestroyScene(SceneObject& scene);
 
     std::unique_ptr<SceneObject> CopyTree(const SceneObject& original);
-    SceneObject& Spawn(const SceneObject& original, Transform* parent, const Placement& placement);
+    Component& Spawn(const SceneObject& original, Transform* parent, const Placement& placement, size_t componentIndex);
     void Enter(SceneObject& tree);
     void Doom(SceneObject& object);
     void Doom(Component& component);
+    void Disable(SceneObject& tree);
     void Enlist(Component& component);
 
     // The engine's frame.

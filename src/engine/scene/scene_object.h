@@ -151,9 +151,11 @@ private:
     void Link(SceneObject& parent);
     void Unlink();
     Component& Adopt(std::unique_ptr<Component> component);
-    void CollectTree(std::vector<SceneObject*>& objects);
+    std::vector<SceneObject*> Tree();
 
+    void MoveUnder(SceneObject& parent, Keep keep);
     void RefreshActivity();
+    void PropagateActivity(std::vector<Component*>& affected);
     void NotifyChildrenChanged();
 
     std::string _name;

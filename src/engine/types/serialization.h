@@ -23,15 +23,19 @@ protected:
     // The class name inside a "$type" text.
     virtual std::string ClassNameOf(const std::string& typeText) { return typeText; }
 
+    // A new object of the class that the data names, or else of the declared one, with its fields still unread.
+    std::unique_ptr<Object> CreateObject(const Json& json, const ReferenceType& type);
+    void ReadObject(const Json& json, Object& object);
+
     virtual void OnUnknownField(const Json::Member&, const Type&) {}
     virtual void OnAbsentField(const Json&, const Type&, const Field&, void*) {}
-    virtual void OnInlineObject(const std::shared_ptr<Object>&, const Json&) {}
+    virtual void OnObjectRead(Object&, const Json&) {}
 
 private:
     void ReadList(const Json& json, const ListType& type, void* list);
     void ReadMap(const Json& json, const MapType& type, void* map);
     bool ReadKey(const Json& json, const ValueType& type, void* key);
-    std::shared_ptr<Object> ReadInline(const Json& json, const ReferenceType& type);
+    void ReadReference(const Json& json, const ReferenceType& type, void* reference);
 };
 
 // Turns described values into JSON: fields in order, and "$type" first where an inline object's class is not the
@@ -57,6 +61,8 @@ private:
 using HandleRemap = std::function<Object*(Object*)>;
 void CopyFields(const Type& type, const void* from, void* to, const HandleRemap& remap = {});
 
+// A new object of the same class, with its fields at their defaults.
+std::unique_ptr<Object> CreateLike(const Object& original);
 // A new object of the same class with the same described fields.
 std::unique_ptr<Object> CloneObject(const Object& original, const HandleRemap& remap = {});
 

@@ -72,8 +72,8 @@ public:
     virtual const ValueType& Key() const = 0;
     virtual const ValueType* Mapped() const = 0;
     virtual void Clear(void* map) const = 0;
-    // Adds the key that `fillKey` makes, unless it answers false.
-    virtual void Insert(void* map, const std::function<bool(void* key)>& fillKey) const = 0;
+    // Adds the key that `fillKey` makes, unless it answers false, and gives the value under it (none in a set).
+    virtual void* Insert(void* map, const std::function<bool(void* key)>& fillKey) const = 0;
     virtual void ForEach(void* map, const std::function<void(const void* key, void* mapped)>& visit) const = 0;
 };
 

@@ -173,15 +173,16 @@ public:
         }
     }
     void Clear(void* map) const override { static_cast<Map*>(map)->clear(); }
-    void Insert(void* map, const std::function<bool(void*)>& fillKey) const override {
+    void* Insert(void* map, const std::function<bool(void*)>& fillKey) const override {
         typename Map::key_type key{};
         if (!fillKey(&key)) {
-            return;
+            return nullptr;
         }
         if constexpr (IsSet) {
             static_cast<Map*>(map)->insert(key);
+            return nullptr;
         } else {
-            (void)(*static_cast<Map*>(map))[key];
+            return &(*static_cast<Map*>(map))[key];
         }
     }
     void ForEach(void* map, const std::function<void(const void*, void*)>& visit) const override {
