@@ -33,3 +33,4 @@
 #include "engine/core/math.h"
 #include "engine/core/ordered_map.h"
 #include "engine/core/random.h"
+#include "engine/frame/engine.h"

@@ -21,6 +21,8 @@ public:
 
     std::string ToString() const override;
 
+    // For a class with a format of its own: reads the expanded JSON and answers true, in place of having fields read.
+    virtual bool ReadJson(const Json&) { return false; }
     // Runs when the fields of every asset have been read, and before any Validate.
     virtual void OnLoaded() {}
 

@@ -74,7 +74,7 @@ private:
     void AddJsonAsset(const std::string& path, const std::string& file, Json json);
     void ValidateLater(Object& object, const Json& source);
     void FinishLoading();
-    const Json* FindSource(std::string_view name);
+    const Json* FindSource(std::string_view name) const;
     void Clear();
     [[noreturn]] static void FailToFind(std::string_view name, const std::type_info& type);
 

@@ -73,7 +73,7 @@ public:
     // For DESCRIBE blocks.
     Field& AddField(std::string_view member, size_t offset, const ValueType& value);
     void AddMethod(std::string_view name, Method method);
-    // Makes every content file with this extension an asset of this class.
+    // Makes every content file with this extension (".svg"), or in this top folder ("models/"), an asset of this class.
     void LoadedFrom(std::string_view extension);
 
     // Every described class in order of name, and those called so: the exact name first, then by its last part.
