@@ -29,3 +29,6 @@ else()
     set(ENGINE_OPTIMIZATION -O2)
     set(GAME_OPTIMIZATION -O1)
 endif()
+
+# Debian 12's std::stable_sort calls a function that its own library marks as deprecated.
+add_compile_options(-Wno-deprecated-declarations)

@@ -29,7 +29,8 @@ struct Content::Store {
         std::optional<Json> Parsed;
     };
 
-    explicit Store(Content& content) : Expansion([&content](std::string_view name) { return content.FindSource(name); }) {}
+    explicit Store(Content& content)
+        : Expansion([&content](std::string_view name) { return content.FindSource(name); }) {}
 
     std::map<std::string, File, std::less<>> Files;
     Expander Expansion;

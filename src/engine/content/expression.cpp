@@ -116,9 +116,9 @@ private:
         const double y = Take(",") ? Number(Choice()) : x;
         Expect(")");
         const double radians = x * std::numbers::pi / 180;
-        const std::pair<std::string_view, double> results[] = {
-            {"min", std::min(x, y)},  {"max", std::max(x, y)},    {"abs", std::abs(x)},
-            {"floor", std::floor(x)}, {"sin", std::sin(radians)}, {"cos", std::cos(radians)}};
+        const std::pair<std::string_view, double> results[] = {{"min", std::min(x, y)},    {"max", std::max(x, y)},
+                                                               {"abs", std::abs(x)},       {"floor", std::floor(x)},
+                                                               {"sin", std::sin(radians)}, {"cos", std::cos(radians)}};
         for (const auto& [name, result] : results) {
             if (name == function) {
                 return result;

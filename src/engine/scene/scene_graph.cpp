@@ -154,7 +154,8 @@ std::unique_ptr<SceneObject> SceneGraph::CopyTree(const SceneObject& original) {
         for (const Component* component : from._components) {
             Component* copy = to->_transform;
             if (component != from._transform) {
-                copy = &to->Adopt(std::unique_ptr<Component>(static_cast<Component*>(CreateLike(*component).release())));
+                copy =
+                    &to->Adopt(std::unique_ptr<Component>(static_cast<Component*>(CreateLike(*component).release())));
             }
             copies[component] = copy;
             components.emplace_back(component, copy);

@@ -59,7 +59,7 @@ std::string EnumName(E value) {
 
 namespace detail {
 
-#define CR_LEAF(T)                          \
+#define CR_LEAF(T)                             \
     void FromJson(const Json& json, T& value); \
     Json ToJson(const T& value);
 CR_LEAF(bool)
