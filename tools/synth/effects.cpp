@@ -99,7 +99,10 @@ std::vector<Sound> InterfaceSounds() {
         {"coins", 0.3, Scatter(6, 0.28, 2700)},
         {"pickup", 0.28, Play(Bell, "C6 F6", 0.06)},
         {"cash_register", 0.4,
-         Knock(400).Add(0.04, Hiss(2500, 0.02, 2), 0.5).Add(0.1, Clink(2093, 0.18)).Add(0.14, Scatter(5, 0.25, 3100), 0.4)},
+         Knock(400)
+             .Add(0.04, Hiss(2500, 0.02, 2), 0.5)
+             .Add(0.1, Clink(2093, 0.18))
+             .Add(0.14, Scatter(5, 0.25, 3100), 0.4)},
         {"build", 0.42, Hammering().Reverb(0.2, 0.4)},
         {"upgrade", 0.3, Play(Vibraphone, "F5 C6", 0.055).Add(0, Knock(520), 0.5)},
         {"stage_complete", 0.42, Play(Vibraphone, "F4 A4 C5 F5+A5:5", 0.08).Add(0.24, Sparkle(), 0.4).Reverb(0.3, 0.8)},
@@ -107,7 +110,8 @@ std::vector<Sound> InterfaceSounds() {
         {"level_up", 0.5, Fanfare("F4 G4 A4 C5 A4+C5+F5:6", 0.08, 0.32).Add(0.32, Sparkle(), 0.5)},
         {"quest_ready", 0.36, Play(Vibraphone, "A5 C6 A5+F6:4", 0.1).Reverb(0.3, 0.8)},
         {"quest_claim", 0.38, Thump(120, 0.04).Add(0.05, Sparkle(), 0.7).Add(0.1, Scatter(5, 0.3, 2700), 0.4)},
-        {"reward", 0.32, Sine(0.08, Glide(350, 800, 0.05)).Strike(0.003, 0.025).Add(0.03, Play(Bell, "A5+F6", 0.1), 0.5)},
+        {"reward", 0.32,
+         Sine(0.08, Glide(350, 800, 0.05)).Strike(0.003, 0.025).Add(0.03, Play(Bell, "A5+F6", 0.1), 0.5)},
         {"chest_open", 0.48,
          Knock(260)
              .Add(0.06, Buzz(0.3, Glide(45, 110, 0.3)).BandPass(Glide(700, 1300, 0.3), 6).Swell().Normalize(0.35))
@@ -115,11 +119,16 @@ std::vector<Sound> InterfaceSounds() {
              .Add(0.36, Play(Bell, "F5 A5 C6 E6 G6 A6 C7", 0.055), 0.6)
              .Reverb(0.35, 0.9)},
         {"hero_unlock", 0.55,
-         Whoosh(0.4, 300, 3000).Add(0.25, Fanfare("D4+A4:2 D4+A4:1 F4+C5:2 D4+F#4+A4+D5:8", 0.09, 0.45)).Add(0.7, Sparkle(), 0.6)},
-        {"car_merge", 0.45, Whoosh(0.2, 400, 2500).Add(0.14, Thump(95, 0.06)).Add(0.14, Clink(620, 0.09)).Add(0.24, Sparkle(), 0.6)},
+         Whoosh(0.4, 300, 3000)
+             .Add(0.25, Fanfare("D4+A4:2 D4+A4:1 F4+C5:2 D4+F#4+A4+D5:8", 0.09, 0.45))
+             .Add(0.7, Sparkle(), 0.6)},
+        {"car_merge", 0.45,
+         Whoosh(0.2, 400, 2500).Add(0.14, Thump(95, 0.06)).Add(0.14, Clink(620, 0.09)).Add(0.24, Sparkle(), 0.6)},
         {"car_upgrade", 0.4, Ratchet().Add(0.28, Play(Bell, "F5 C6", 0.08))},
-        {"car_start", 0.36, Knock(180).Add(0.1, Motor(1.4, [](double t) { return 42 + 45 * t + 14 * std::sin(t * 7); }), 0.8)},
-        {"map_open", 0.26, Whoosh(0.14, 1500, 4000).Add(0.09, Whoosh(0.2, 4200, 1800), 0.8).Add(0.24, Hiss(2800, 0.015, 5))},
+        {"car_start", 0.36,
+         Knock(180).Add(0.1, Motor(1.4, [](double t) { return 42 + 45 * t + 14 * std::sin(t * 7); }), 0.8)},
+        {"map_open", 0.26,
+         Whoosh(0.14, 1500, 4000).Add(0.09, Whoosh(0.2, 4200, 1800), 0.8).Add(0.24, Hiss(2800, 0.015, 5))},
         {"repaint", 0.38, Whoosh(0.3, 900, 2600).Add(0.25, Whoosh(0.3, 2600, 900)).Add(0.5, Sparkle(), 0.8)},
         {"victory", 0.58,
          Fanfare("A3+C4 C4+F4 F4+A4 A4+C5:2 F4+A4:1 Ab4+B4 F3+A4+D5+F5:7", 0.125, 0.875).Add(0.9, Sparkle(), 0.6)},
@@ -143,7 +152,10 @@ std::vector<Sound> StreetSounds() {
         {"perk", 0.34, Whoosh(0.3, 400, 3000).Add(0.12, Play(Bell, "D5 A5 D6", 0.06))},
         {"car_horn", 0.24, Play(Horn, "F4+A4 -:0.5 F4+A4:2.2", 0.11).Drive(3).LowPass(Steady(2200))},
         {"siren", 0.24,
-         Buzz(2.6, [](double t) { return 640 - 190 * std::cos(Turn * t / 1.3); }).LowPass(Steady(1500)).Fade(0.3, 0.9).Reverb(0.4, 0.8)},
+         Buzz(2.6, [](double t) { return 640 - 190 * std::cos(Turn * t / 1.3); })
+             .LowPass(Steady(1500))
+             .Fade(0.3, 0.9)
+             .Reverb(0.4, 0.8)},
     };
 }
 

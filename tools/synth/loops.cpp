@@ -31,10 +31,10 @@ constexpr std::string_view Melody = R"(
     Bb4:1 D5:0.5 G5:1.5 F5:0.5 E5:1.5   C#5:0.5 Bb4 A4 G4 F4 E4
     D4:0.5 F4 A4 D5:3.5                 -:3)";
 
-constexpr std::string_view Voicings[Bars] = {
-    "F3+A3+C4+E4",  "F3+A3+C4+E4",  "F3+Bb3+D4",   "F3+A3+Bb3+D4", "G3+Bb3+D4+E4", "G3+Bb3+C#4+E4",
-    "F3+A3+B3+E4",  "F#3+A3+C4+D4", "F3+Bb3+D4",   "E3+Bb3+D4",    "E3+A3+C4",     "F3+A3+D4",
-    "G3+Bb3+D4+E4", "G3+C#4+E4",    "F3+A3+B3+E4", "G3+A3+C#4+F4"};
+constexpr std::string_view Voicings[Bars] = {"F3+A3+C4+E4",  "F3+A3+C4+E4",   "F3+Bb3+D4",   "F3+A3+Bb3+D4",
+                                             "G3+Bb3+D4+E4", "G3+Bb3+C#4+E4", "F3+A3+B3+E4", "F#3+A3+C4+D4",
+                                             "F3+Bb3+D4",    "E3+Bb3+D4",     "E3+A3+C4",    "F3+A3+D4",
+                                             "G3+Bb3+D4+E4", "G3+C#4+E4",     "F3+A3+B3+E4", "G3+A3+C#4+F4"};
 
 // The piano answers itself: on the beat in one bar, off it in the next.
 Signal Comping() {

@@ -26,7 +26,8 @@ std::vector<std::string> AnimationClip::Joints() const {
 }
 
 JointPose AnimationClip::Sample(const std::string& joint, double normalizedTime) const {
-    const auto phase = static_cast<float>(_loop ? normalizedTime - std::floor(normalizedTime) : Clamp01(normalizedTime));
+    const auto phase =
+        static_cast<float>(_loop ? normalizedTime - std::floor(normalizedTime) : Clamp01(normalizedTime));
     return {SampleTrack(_move, joint, phase, Vec3(0)), SampleTrack(_rotate, joint, phase, Vec3(0)),
             SampleTrack(_scale, joint, phase, Vec3(1))};
 }
@@ -56,7 +57,8 @@ Vec3 AnimationClip::SampleTrack(const Tracks& tracks, const std::string& joint, 
 }
 
 float AnimationClip::KeyTime(size_t key, size_t count) const {
-    return count == _times.size() ? _times[key] : static_cast<float>(key) / static_cast<float>(_loop ? count : count - 1);
+    return count == _times.size() ? _times[key]
+                                  : static_cast<float>(key) / static_cast<float>(_loop ? count : count - 1);
 }
 
 }  // namespace cr

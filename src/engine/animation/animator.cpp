@@ -45,7 +45,8 @@ void Animator::ApplyPose() {
         }
         JointPose pose = _current.Sample(joint.Name);
         if (isBlending) {
-            pose = _previous.Sample(joint.Name).Towards(pose, static_cast<float>(_current.Seconds) / _current.State->Blend);
+            pose = _previous.Sample(joint.Name)
+                       .Towards(pose, static_cast<float>(_current.Seconds) / _current.State->Blend);
         }
         joint.Target->SetLocalPosition(joint.RestPosition + pose.Move);
         joint.Target->SetLocalRotation(joint.RestRotation * Euler(pose.Rotate));

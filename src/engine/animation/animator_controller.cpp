@@ -38,7 +38,8 @@ AnimatorCondition AnimatorCondition::FromJson(const Json& json) {
 }
 
 Json AnimatorCondition::ToJson() const {
-    return Parameter + " " + std::string(ComparisonSigns[static_cast<size_t>(Comparison)]) + " " + std::to_string(Value);
+    return Parameter + " " + std::string(ComparisonSigns[static_cast<size_t>(Comparison)]) + " " +
+           std::to_string(Value);
 }
 
 bool AnimatorCondition::HoldsFor(float parameter) const {
@@ -76,8 +77,9 @@ const AnimatorState& AnimatorController::Choose(std::span<const float> values, c
     const auto isReachable = [&](const AnimatorState& state) {
         return state.After.empty() || (&state == current ? !hasClipEnded : current && current->Name == state.After);
     };
-    return *std::ranges::find_if(
-        _states, [&](const AnimatorState& state) { return std::ranges::all_of(state.When, holds) && isReachable(state); });
+    return *std::ranges::find_if(_states, [&](const AnimatorState& state) {
+        return std::ranges::all_of(state.When, holds) && isReachable(state);
+    });
 }
 
 void AnimatorController::OnLoaded() {

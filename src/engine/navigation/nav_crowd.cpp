@@ -94,11 +94,13 @@ void NavCrowd::Drive(int member, Vec3 velocity) {
 void NavCrowd::Steer(int member, const NavSteering& steering) {
     dtCrowdAgent& agent = *_crowd->getEditableAgent(member);
     Errand& errand = _errands[member];
-    const float remaining = errand.Destination ? dtVdist2D(agent.npos, agent.corridor.getTarget())
-                                               : std::numeric_limits<float>::infinity();
+    const float remaining =
+        errand.Destination ? dtVdist2D(agent.npos, agent.corridor.getTarget()) : std::numeric_limits<float>::infinity();
     // Whoever has arrived puts up with being jostled a little before walking back.
-    errand.Arrived = remaining < (errand.Arrived ? steering.StoppingDistance + LastStretch : steering.StoppingDistance * 0.9f);
-    const bool heedsOthers = steering.Avoidance != AvoidanceQuality::None && (errand.Arrived || remaining > LastStretch);
+    errand.Arrived =
+        remaining < (errand.Arrived ? steering.StoppingDistance + LastStretch : steering.StoppingDistance * 0.9f);
+    const bool heedsOthers =
+        steering.Avoidance != AvoidanceQuality::None && (errand.Arrived || remaining > LastStretch);
     const bool walks = errand.Destination && !errand.Arrived && steering.Speed > 0;
 
     agent.params.radius = steering.Radius;

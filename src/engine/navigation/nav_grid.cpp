@@ -18,8 +18,8 @@ int CellIndex(float offset, int count) {
 
 NavGrid::NavGrid(std::vector<NavPatch> surfaces, std::span<const NavPatch> blockers) : _surfaces(std::move(surfaces)) {
     // Heights compare in whole 5 cm, so that a marking lifted off the road does not count as higher ground.
-    std::ranges::stable_sort(_surfaces, {},
-                             [](const NavPatch& patch) { return std::pair(std::lround(patch.Center.y * 20), -patch.Cost); });
+    std::ranges::stable_sort(
+        _surfaces, {}, [](const NavPatch& patch) { return std::pair(std::lround(patch.Center.y * 20), -patch.Cost); });
     Measure();
     for (size_t i = 0; i < _surfaces.size(); ++i) {
         Cover(_surfaces[i], 0.001f, [i](Cell& cell) { cell.Surface = static_cast<uint16_t>(i + 1); });
