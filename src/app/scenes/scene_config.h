@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/content/asset.h"
+
+namespace cr {
+
+// The scenes of one location, by their names below content/scenes/.
+class SceneConfig : public Asset {
+    REFLECTED(SceneConfig, Asset)
+
+public:
+    std::string MainScene;
+    std::vector<std::string> AdditionalScenes;
+    // The scene that takes new root objects once the set is active.
+    std::string ActiveScene;
+
+    void Validate() const override;
+};
+
+}  // namespace cr
