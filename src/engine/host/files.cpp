@@ -6,6 +6,9 @@
 #include <fstream>
 #include <system_error>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace cr {
 
 std::filesystem::path ProjectRoot() {
@@ -41,6 +44,20 @@ void ReplaceFile(const std::filesystem::path& path, std::string_view content) {
         throw std::system_error(cause, "Cannot write " + path.string());
     }
     std::filesystem::rename(draft, path);
+}
+
+void FlushToDisk(const std::filesystem::path& folder) {
+    const auto flush = [](const std::filesystem::path& path) {
+        if (const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC); file >= 0) {
+            fsync(file);
+            close(file);
+        }
+    };
+    std::error_code missing;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder, missing)) {
+        flush(entry.path());
+    }
+    flush(folder);
 }
 
 std::vector<std::filesystem::path> ListFiles(const std::filesystem::path& folder, std::string_view extension) {

@@ -17,6 +17,9 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path);
 // Gives the file this content whole or not at all, creating its folders. Throws std::system_error on failure.
 void ReplaceFile(const std::filesystem::path& path, std::string_view content);
 
+// Waits until the folder and every file below it have reached the disk. Too slow for every frame.
+void FlushToDisk(const std::filesystem::path& folder);
+
 // Every file at any depth below the folder, sorted; with an extension (".csv"), only those that have it.
 std::vector<std::filesystem::path> ListFiles(const std::filesystem::path& folder, std::string_view extension = {});
 

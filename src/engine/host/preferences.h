@@ -9,6 +9,9 @@ namespace cr {
 // Small values by key, kept apart from the saves. Every change is written at once.
 class Preferences {
 public:
+    // Its place in the data folder.
+    static constexpr const char* FileName = "preferences.txt";
+
     // A missing file gives no values.
     explicit Preferences(std::filesystem::path file);
 
