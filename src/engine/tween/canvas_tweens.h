@@ -27,7 +27,8 @@ inline Tween TweenAnchoredPosition(Handle<RectTransform> rect, Vec2 to, float se
 inline Tween TweenAnchoredY(Handle<RectTransform> rect, float to, float seconds) {
     return TweenProperty(
         *rect, [](const RectTransform& target) { return target.AnchoredPosition().y; },
-        [](RectTransform& target, float y) { target.SetAnchoredPosition({target.AnchoredPosition().x, y}); }, to, seconds);
+        [](RectTransform& target, float y) { target.SetAnchoredPosition({target.AnchoredPosition().x, y}); }, to,
+        seconds);
 }
 
 inline Tween TweenSizeDelta(Handle<RectTransform> rect, Vec2 to, float seconds) {

@@ -97,7 +97,8 @@ Tween TweenJump(TweenedTransform transform, Vec3 to, float height, int jumps, fl
         const Vec3 from = target.Position();
         return [=, &target](float t) {
             const float arc = Repeat(t * static_cast<float>(std::max(jumps, 1)), 1);
-            target.SetPosition(LerpUnclamped(from, isRelative ? from + to : to, t) + WorldUp * height * 4.0f * arc * (1 - arc));
+            target.SetPosition(LerpUnclamped(from, isRelative ? from + to : to, t) +
+                               WorldUp * height * 4.0f * arc * (1 - arc));
         };
     };
     return StartTween(target, seconds, begin).SetEase(Ease::Linear);

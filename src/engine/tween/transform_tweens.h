@@ -44,7 +44,8 @@ Tween TweenJump(TweenedTransform transform, Vec3 to, float height, int jumps, fl
 // Swings out by `amount` and back to the start, ever less. `vibrato` is the number of swings in a second, and
 // `elasticity` how far they go past the start, from 0 to 1.
 Tween TweenPunchScale(TweenedTransform transform, Vec3 amount, float seconds, int vibrato = 10, float elasticity = 1);
-Tween TweenPunchRotation(TweenedTransform transform, Vec3 degrees, float seconds, int vibrato = 10, float elasticity = 1);
+Tween TweenPunchRotation(TweenedTransform transform, Vec3 degrees, float seconds, int vibrato = 10,
+                         float elasticity = 1);
 
 struct Shake {
     Vec3 Strength{1};       // the furthest offset along each axis
