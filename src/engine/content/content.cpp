@@ -7,6 +7,7 @@
 #include "engine/content/expander.h"
 #include "engine/core/format.h"
 #include "engine/host/files.h"
+#include "engine/localization/localization.h"
 #include "engine/scene/scene_object.h"
 
 namespace cr {
@@ -71,6 +72,8 @@ void Content::Load() {
     for (const std::string& file : Files("constants/")) {
         _store->Expansion.AddConstants(Json::Parse(ReadText(file), "content/" + file));
     }
+    // Reads the texts now, so that a fault in them stops the start even if nothing else names a term.
+    System<Localization>();
     for (const std::string& file : Files("")) {
         CreateAssets(file);
     }
