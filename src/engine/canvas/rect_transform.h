@@ -73,7 +73,6 @@ private:
     void Reshape(Anchors anchors, Vec2 pivot, Vec2 sizeDelta);
     void Attach();
     void Follow(const Rect& parentRect);
-    void Place(Vec2 anchoredPosition);
     void AnnounceResize();
 
     // Without anchors, an axis with a size is centred and one without is stretched. The size counts on the axes that

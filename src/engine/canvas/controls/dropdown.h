@@ -44,6 +44,7 @@ private:
     Handle<Button> _item;
 
     std::vector<Handle<Button>> _items;
+    std::optional<Vec2> _listPosition;  // as authored
     CompositeDisposable _whileOpen;
 };
 

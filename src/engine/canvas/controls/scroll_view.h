@@ -48,7 +48,6 @@ private:
     void OnLateFrame() override;
 
     float Forward() const;
-    float StartEdge(const RectTransform& rect) const;
     float PointerOffset(const PointerEvent& event) const;
     void MoveTo(float offset);
     void Coast(float deltaTime);

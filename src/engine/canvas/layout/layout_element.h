@@ -18,7 +18,7 @@ public:
     void SetFlexibleSize(Vec2 shares) { SetLayoutField(_flexible, shares); }
 
     // An ignored object keeps its own anchors and takes no room.
-    bool IsIgnored() const { return _ignore; }
+    static bool IsIgnored(const SceneObject& object);
 
     LayoutSize Measure(Axis axis) const override;
     Rank LayoutRank() const override { return Rank::Override; }

@@ -10,6 +10,11 @@ struct LayoutSize {
     float Preferred = -1;
     // Its share of the room that is left over.
     float Flexible = -1;
+
+    LayoutSize OverruledBy(const LayoutSize& other) const {
+        return {other.Min < 0 ? Min : other.Min, other.Preferred < 0 ? Preferred : other.Preferred,
+                other.Flexible < 0 ? Flexible : other.Flexible};
+    }
 };
 
 // A component with a say in its object's size. It calls MarkLayoutDirty when its answer changes.

@@ -19,6 +19,8 @@ public:
 
     // Any press, before its handlers run, with the object that it hit or null.
     DisposableAction<SceneObject*> Pressed;
+    // Any press that is not on the owner's object or below it.
+    Subscription AddOutsidePressListener(Component& owner, std::function<void()> listener);
 
     void OnPhase(FramePhase phase) override;
 
