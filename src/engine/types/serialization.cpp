@@ -70,13 +70,16 @@ void JsonReader::ReadValue(const Json& json, const ValueType& type, void* value)
 }
 
 void JsonReader::ReadRecord(const Json& json, const Type& type, void* instance) {
+    std::vector<const Json*> values(type.Fields().size());
     for (const Json::Member& member : json.AsObject()) {
-        if (member.first != "$type" && !type.FindField(member.first)) {
+        if (const Field* field = type.FindField(member.first)) {
+            values[field - type.Fields().data()] = &member.second;
+        } else if (member.first != "$type") {
             OnUnknownField(member, type);
         }
     }
     for (const Field& field : type.Fields()) {
-        const Json* value = json.Find(field.Name);
+        const Json* value = values[&field - type.Fields().data()];
         if (value) {
             ReadValue(*value, *field.Value, field.In(instance));
         } else {

@@ -4,6 +4,8 @@
 
 #include "engine/types/value_type.h"
 
+#include "engine/core/text.h"
+
 namespace cr {
 namespace {
 
@@ -61,7 +63,11 @@ bool Type::DerivesFrom(const Type& other) const {
 }
 
 const Field* Type::FindField(std::string_view name) const {
-    const auto found = std::ranges::find(_fields, name, &Field::Name);
+    auto found = std::ranges::find(_fields, name, &Field::Name);
+    if (found == _fields.end() && !name.empty() && name[0] >= 'A' && name[0] <= 'Z') {
+        // A private field may be written like a public one: "Size" for _size.
+        found = std::ranges::find(_fields, ToLower(name.substr(0, 1)).append(name.substr(1)), &Field::Name);
+    }
     return found == _fields.end() ? nullptr : &*found;
 }
 
