@@ -2,9 +2,8 @@
 
 #include <map>
 
-#include "engine/types/value_type.h"
-
 #include "engine/core/text.h"
+#include "engine/types/value_type.h"
 
 namespace cr {
 namespace {

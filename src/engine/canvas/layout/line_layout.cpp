@@ -20,7 +20,8 @@ ChildWish WishOf(const RectTransform& child, Axis axis) {
     const auto* element = child.GetComponent<LayoutElement>();
     const LayoutSize given = element && element->IsEnabled() ? element->Measure(axis) : LayoutSize{};
 
-    LayoutSize size = fixed > 0 ? LayoutSize{fixed, fixed, 0}.OverruledBy(given) : MeasureContent(child.GetObject(), axis);
+    LayoutSize size =
+        fixed > 0 ? LayoutSize{fixed, fixed, 0}.OverruledBy(given) : MeasureContent(child.GetObject(), axis);
     size.Preferred = std::max(size.Preferred, size.Min);
     size.Min = isFitted ? size.Preferred : size.Min;
     return {size, (isFitted || fixed > 0 || given.Preferred >= 0) && size.Flexible == 0};
@@ -90,7 +91,8 @@ void LineLayout::ArrangeAcross(const std::vector<RectTransform*>& children) {
     const Axis axis = OtherAxis(_direction);
     for (RectTransform* child : children) {
         const ChildWish wish = WishOf(*child, axis);
-        const float size = std::max(wish.Min, wish.IsExact ? std::min(wish.Preferred, InnerSize(axis)) : InnerSize(axis));
+        const float size =
+            std::max(wish.Min, wish.IsExact ? std::min(wish.Preferred, InnerSize(axis)) : InnerSize(axis));
         child->DriveSpan(axis, StartOffset(axis, size), size);
     }
 }

@@ -123,7 +123,8 @@ void PointerSystem::Process(const Touch& touch) {
     if (touch.Phase == TouchPhase::Began) {
         Press(contact, hit);
     }
-    if (contact.FirstHit && glm::distance(event.Position, event.PressPosition) > DragThreshold * Canvas::ScaleFactor()) {
+    if (contact.FirstHit &&
+        glm::distance(event.Position, event.PressPosition) > DragThreshold * Canvas::ScaleFactor()) {
         BeginDrag(contact);
     }
     if (event.Delta != Vec2(0)) {
