@@ -8,6 +8,7 @@
 namespace cr {
 namespace {
 
+// NOLINTNEXTLINE(*-reference-coroutine-parameters): the task belongs to the object and ends with it.
 Task<> DestroyLater(SceneObject& object, float seconds) {
     co_await Delay(seconds);
     Destroy(&object);
