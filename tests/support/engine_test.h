@@ -5,7 +5,6 @@
 
 #include "engine/core/log.h"
 #include "engine/frame/engine.h"
-#include "engine/host/files.h"
 #include "engine/host/simulated_host.h"
 
 namespace cr {
@@ -43,8 +42,7 @@ protected:
                          }
                      },
                      LogListener::Printing::Muted};
-    TemporaryFolder _folder;
-    SimulatedHost _host{_folder.Path()};
+    SimulatedHost _host;
     std::unique_ptr<Engine> _engine = std::make_unique<Engine>(_host);
 };
 

@@ -128,8 +128,8 @@ TEST_F(ContentTest, BrokenContentNamesTheFileTheLineAndWhatWasExpected) {
     for (const auto& [file, text, message] : cases) {
         Content content;
         content.AddFile(file, text);
-        EXPECT_THAT([&] { content.Load(); },
-                    ThrowsMessage<ContentError>(testing::AllOf(HasSubstr("content/" + file + ":"), HasSubstr(message))));
+        EXPECT_THAT([&] { content.Load(); }, ThrowsMessage<ContentError>(testing::AllOf(
+                                                 HasSubstr("content/" + file + ":"), HasSubstr(message))));
     }
 }
 

@@ -44,10 +44,11 @@ DESCRIBE(Probe) {
 class SceneTest : public EngineTest {
 protected:
     SceneTest() {
-        LoadContent({{"templates/pair.jsonc", R"({ "Probe": { "Id": "a" }, "position": [1, 0, 0], "children": [
+        LoadContent(
+            {{"templates/pair.jsonc", R"({ "Probe": { "Id": "a" }, "position": [1, 0, 0], "children": [
                          { "name": "other", "position": [0, 0, 2], "Probe": { "Id": "b", "Other": ".." } } ] })"},
-                     {"scenes/one.jsonc", R"({ "children": [ { "use": "pair" } ] })"},
-                     {"scenes/two.jsonc", R"({ "children": [ { "Probe": { "Id": "c" } }, { "Probe": { "Id": "d" } } ] })"}});
+             {"scenes/one.jsonc", R"({ "children": [ { "use": "pair" } ] })"},
+             {"scenes/two.jsonc", R"({ "children": [ { "Probe": { "Id": "c" } }, { "Probe": { "Id": "d" } } ] })"}});
     }
 
     static Probe& SpawnPair() { return Instantiate(*GameContent().Template("pair").GetComponent<Probe>()); }
@@ -121,9 +122,9 @@ TEST_F(SceneTest, AHeldSceneLeavesTheOldOneRunningAndKeptObjectsSurvive) {
     load->AllowActivation();
     Step();
     EXPECT_TRUE(load->IsDone() && kept && !old);
-    EXPECT_THAT(Take(), ElementsAre("a disabled", "b disabled", "a destroyed, sees b", "b destroyed, sees a",
-                                    "c injected", "d injected", "c created", "d created", "c enabled", "d enabled",
-                                    "c first", "d first"));
+    EXPECT_THAT(Take(),
+                ElementsAre("a disabled", "b disabled", "a destroyed, sees b", "b destroyed, sees a", "c injected",
+                            "d injected", "c created", "d created", "c enabled", "d enabled", "c first", "d first"));
 
     Scenes().LoadNow("one", LoadMode::Additive);
     EXPECT_EQ(Scenes().FindComponents<Probe>().size(), 4u);
