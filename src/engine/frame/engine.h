@@ -16,14 +16,14 @@ class Scheduler;
 
 // The steps of a frame, in order. Components and services run in the ones that say so, before the systems.
 enum class FramePhase {
-    Input,       // then scene loads and first-frame hooks
-    Pointer,     // pointer events reach the canvas
-    Fixed,       // Component::OnFixedStep
-    Update,      // ITickable::Tick, Component::OnFrame; afterwards waiting tasks resume
+    Input,    // then scene loads and first-frame hooks
+    Pointer,  // pointer events reach the canvas
+    Fixed,    // Component::OnFixedStep
+    Update,   // ITickable::Tick, Component::OnFrame; afterwards waiting tasks resume
     Tweens,
     Navigation,
     Animation,
-    Late,        // Component::OnLateFrame; afterwards destroyed objects are freed
+    Late,  // Component::OnLateFrame; afterwards destroyed objects are freed
     Layout,
     End,
 };

@@ -16,8 +16,8 @@ class Injected {
 public:
     T* operator->() const {
         if (!_service) {
-            _service = detail::ResolveService(typeid(T), [](const Object& object) { return object.Is<T>(); })
-                           .template As<T>();
+            _service =
+                detail::ResolveService(typeid(T), [](const Object& object) { return object.Is<T>(); }).template As<T>();
         }
         return _service.Get();
     }

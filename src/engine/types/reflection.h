@@ -40,14 +40,16 @@ Type MakeType(void (*describe)(Type&)) {
 #define CR_JOIN(a, b) CR_JOIN_(a, b)
 
 // First in the body of a class derived from Object. `Base::Method()` calls the base class.
-#define REFLECTED(Class, ...)                                           \
-public:                                                                 \
-    using Self = Class;                                                 \
-    using Base = __VA_ARGS__;                                           \
-    static const ::cr::Type& StaticType();                              \
-    const ::cr::Type& GetType() const override { return StaticType(); } \
-                                                                        \
-private:                                                                \
+#define REFLECTED(Class, ...)                    \
+public:                                          \
+    using Self = Class;                          \
+    using Base = __VA_ARGS__;                    \
+    static const ::cr::Type& StaticType();       \
+    const ::cr::Type& GetType() const override { \
+        return StaticType();                     \
+    }                                            \
+                                                 \
+private:                                         \
     static void Describe(::cr::Type& type);
 
 // First in the body of a plain struct that is held by value or saved as a whole. It stays an aggregate.
@@ -58,11 +60,11 @@ private:                                                                \
     static void Describe(::cr::Type& type);
 
 // In the .cpp, followed by the block of FIELD and METHOD lines (which may be empty).
-#define DESCRIBE(Class)                                                                                       \
-    const ::cr::Type& Class::StaticType() {                                                                   \
-        static const ::cr::Type type = ::cr::detail::MakeType<Self, Base>(&Describe);                         \
-        return type;                                                                                          \
-    }                                                                                                         \
+#define DESCRIBE(Class)                                                                                            \
+    const ::cr::Type& Class::StaticType() {                                                                        \
+        static const ::cr::Type type = ::cr::detail::MakeType<Self, Base>(&Describe);                              \
+        return type;                                                                                               \
+    }                                                                                                              \
     [[maybe_unused]] static const bool CR_JOIN(described, __COUNTER__) = ::cr::Type::Register(&Class::StaticType); \
     void Class::Describe([[maybe_unused]] ::cr::Type& type)
 
@@ -75,7 +77,9 @@ public:                                                                         
         static const ::cr::Type type = ::cr::detail::MakeType<Self, Base>(&Describe); \
         return type;                                                                  \
     }                                                                                 \
-    const ::cr::Type& GetType() const override { return StaticType(); }               \
+    const ::cr::Type& GetType() const override {                                      \
+        return StaticType();                                                          \
+    }                                                                                 \
                                                                                       \
 private:                                                                              \
     static void Describe([[maybe_unused]] ::cr::Type& type)

@@ -1,0 +1,139 @@
+#include "framework/units/ability.h"
+
+#include <utility>
+
+#include "engine/core/guarded.h"
+#include "framework/units/passive_system.h"
+#include "framework/units/unit.h"
+
+namespace cr {
+
+DESCRIBE(AbilityBase) {
+    FIELD(IgnoreUnitDeactivation);
+}
+
+void AbilityBase::AddDeactivator(const Object* deactivator) {
+    if (_deactivators.Add(deactivator)) {
+        UpdateState();
+        DeactivatorsChanged.Invoke();
+    }
+}
+
+void AbilityBase::RemoveDeactivator(const Object* deactivator) {
+    if (_deactivators.Remove(deactivator)) {
+        UpdateState();
+        DeactivatorsChanged.Invoke();
+    }
+}
+
+void AbilityBase::AddActivator(const Object* activator) {
+    if (_activators.Add(activator)) {
+        UpdateIdleHold();
+    }
+}
+
+bool AbilityBase::RemoveActivator(const Object* activator) {
+    const bool wasPresent = _activators.Remove(activator);
+    if (wasPresent) {
+        UpdateIdleHold();
+    }
+    return wasPresent;
+}
+
+void AbilityBase::UpdateIdleHold() {
+    if (Is<IActiveAbility>() && _activators.Count() == 0) {
+        AddDeactivator(&_idleHold);
+    } else {
+        RemoveDeactivator(&_idleHold);
+    }
+}
+
+void AbilityBase::AbilityConstruct(UnitBase& unit) {
+    _unit = unit;
+    _innerAbilities.clear();
+    for (AbilityBase* inner : GetComponentsInChildren<AbilityBase>()) {
+        if (&inner->GetObject() != &GetObject() && inner->Serves(unit)) {
+            _innerAbilities.emplace_back(inner);
+        }
+    }
+    if (!IsLifetimeConstructed()) {
+        Guarded(this, [this] { Construct(); });
+        ReportConstructed();
+    }
+}
+
+void AbilityBase::AbilityInitialize() {
+    if (IsLifetimeInitialized()) {
+        return;
+    }
+    Initialize();
+    UpdateIdleHold();
+    ReportInitialized();
+    if (!GetObject().IsActiveInHierarchy()) {
+        AddDeactivator(&GetObject());
+    }
+    _canUpdateState = true;
+    UpdateState();
+}
+
+void AbilityBase::AbilityDispose() {
+    const bool wasInitialized = IsLifetimeInitialized();
+    _canUpdateState = false;
+    if (std::exchange(_isActive, false)) {
+        System<PassiveSystem>().Refresh(*this);
+        Guarded(this, [this] { Deactivated.Invoke(*this); });
+    }
+    _deactivators.Clear();
+    _activators.Clear();
+    Guarded(this, [this] { ReportDisposed(); });
+    if (wasInitialized) {
+        Dispose();
+    }
+}
+
+void AbilityBase::UpdateState() {
+    if (!_canUpdateState) {
+        return;
+    }
+    const bool isActive = _deactivators.Count() == 0;
+    const bool hasChanged = std::exchange(_isActive, isActive) != isActive;
+    for (AbilityBase* inner : _innerAbilities) {
+        if (inner) {
+            isActive ? inner->RemoveDeactivator(&GetTransform()) : inner->AddDeactivator(&GetTransform());
+        }
+    }
+    if (!std::exchange(_firstUpdateState, false) && !hasChanged) {
+        return;
+    }
+    System<PassiveSystem>().Refresh(*this);
+    if (_isActive) {
+        OnActivated();
+        Activated.Invoke(*this);
+    } else {
+        OnDeactivated();
+        Deactivated.Invoke(*this);
+    }
+}
+
+void AbilityBase::OnEnabled() {
+    if (IsLifetimeInitialized()) {
+        RemoveDeactivator(&GetObject());
+    }
+}
+
+void AbilityBase::OnDisabled() {
+    if (IsLifetimeInitialized()) {
+        AddDeactivator(&GetObject());
+    }
+}
+
+void AbilityBase::OnDestroyed() {
+    // A unit that is going keeps its list and cache whole, so that filters drop it only once.
+    if (_unit && !_unit->IsBeingDestroyed()) {
+        _unit->Unlist(*this);
+    }
+    AbilityDispose();
+    Destroy();
+}
+
+}  // namespace cr

@@ -1,0 +1,107 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "framework/lifetime/lifetime.h"
+#include "framework/units/id_set.h"
+
+namespace cr {
+
+class UnitBase;
+
+// Marks an ability that is on only while at least one activator holds it on.
+class IActiveAbility {
+public:
+    virtual ~IActiveAbility() = default;
+};
+
+// An ability that acts once a frame while it is active.
+class IPassiveAbility {
+public:
+    virtual ~IPassiveAbility() = default;
+    virtual void PassiveAct() = 0;
+};
+
+// One behaviour of a unit, on one of the unit's child objects. Derive from Ability<T>.
+// It is active exactly while nothing holds it off, and reports its state once when it is initialized, whatever it is.
+class AbilityBase : public Component, public ILifetime {
+    REFLECTED(AbilityBase, Component)
+
+public:
+    // The unit's own activity never switches this ability.
+    bool IgnoreUnitDeactivation = false;
+
+    DisposableAction<AbilityBase&> Activated;
+    DisposableAction<AbilityBase&> Deactivated;
+    DisposableAction<> DeactivatorsChanged;
+
+    bool IsActive() const { return _isActive; }
+    UnitBase* BaseUnit() const { return _unit.Get(); }
+
+    // Any object can hold the ability off. Adding one twice, or removing one that is absent, does nothing.
+    void AddDeactivator(const Object* deactivator);
+    void RemoveDeactivator(const Object* deactivator);
+    bool HasDeactivator(const Object* deactivator) const { return _deactivators.Contains(deactivator); }
+    int DeactivatorsCount() const { return _deactivators.Count(); }
+
+    // For an IActiveAbility, which is its own deactivator while it has no activator.
+    void AddActivator(const Object* activator);
+    bool RemoveActivator(const Object* activator);
+    int ActivatorsCount() const { return _activators.Count(); }
+    // Nothing but the lack of an activator holds it off.
+    bool IsAvailable() const { return DeactivatorsCount() == (HasDeactivator(&_idleHold) ? 1 : 0); }
+
+protected:
+    // All of a unit's abilities are constructed before any is initialized.
+    virtual void Construct() {}
+    virtual void Initialize() {}
+    virtual void OnActivated() {}
+    virtual void OnDeactivated() {}
+    virtual void Dispose() {}
+    virtual void Destroy() {}
+
+private:
+    friend class UnitBase;
+
+    virtual bool Serves(const UnitBase& unit) const = 0;
+
+    void AbilityConstruct(UnitBase& unit);
+    void AbilityInitialize();
+    void AbilityDispose();
+    void UpdateState();
+    void UpdateIdleHold();
+
+    void OnEnabled() final;
+    void OnDisabled() final;
+    void OnDestroyed() final;
+
+    Handle<UnitBase> _unit;
+    std::vector<Handle<AbilityBase>> _innerAbilities;  // those below this one's object, which go off with it
+    IdSet _deactivators;
+    IdSet _activators;
+    Object _idleHold;
+    bool _isActive = false;
+    bool _canUpdateState = false;
+    bool _firstUpdateState = true;
+};
+
+// An ability of the unit class T.
+template <class T>
+class Ability : public AbilityBase {
+    REFLECTED_TEMPLATE(Ability, AbilityBase) {}
+
+public:
+    T& Unit() const {
+        Require(BaseUnit(), "The ability has no unit");
+        return static_cast<T&>(*BaseUnit());
+    }
+    // A sibling, or null.
+    template <class A>
+    A* GetAbility() const {
+        return Unit().template GetAbility<A>();
+    }
+
+private:
+    bool Serves(const UnitBase& unit) const final { return dynamic_cast<const T*>(&unit) != nullptr; }
+};
+
+}  // namespace cr

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "framework/units/ability.h"
+#include "framework/updates/engine_component_list.h"
+
+namespace cr {
+
+// Has every active IPassiveAbility act once a frame. One that becomes active during the walk waits for the next.
+class PassiveSystem : public EngineSystem {
+public:
+    // Takes note of an ability's present state.
+    void Refresh(AbilityBase& ability);
+
+private:
+    void OnPhase(FramePhase phase) override;
+
+    EngineComponentList<AbilityBase> _activeAbilities;
+};
+
+}  // namespace cr
