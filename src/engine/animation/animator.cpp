@@ -6,8 +6,8 @@
 namespace cr {
 
 DESCRIBE(Animator) {
-    FIELD(_controller);
-    FIELD(_unscaledTime);
+    FIELD(_controller).Named("Controller");
+    FIELD(_unscaledTime).Named("UnscaledTime");
 }
 
 void Animator::SetController(const AnimatorController* controller) {

@@ -15,7 +15,7 @@ DESCRIBE(TimelineTrack) {
 }
 
 DESCRIBE(TimelineDirector) {
-    FIELD(_tracks);
+    FIELD(_tracks).Named("Tracks");
 }
 
 void TimelineDirector::Play() {

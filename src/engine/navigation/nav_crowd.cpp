@@ -18,6 +18,9 @@ constexpr float LookAround = 2;
 constexpr float NudgeDistance = 2;
 // The last stretch is walked through others, so that nobody who stands on a spot can bar it for good.
 constexpr float LastStretch = 1;
+// Likewise, whoever has been held below this share of their speed for so many steps walks through for as many.
+constexpr float StalledShare = 0.3f;
+constexpr int PatienceSteps = 60;
 
 Vec3 ToVector(const float* values) {
     return {values[0], values[1], values[2]};
@@ -81,7 +84,6 @@ void NavCrowd::WalkTo(int member, Vec3 destination) {
         Plan(member, destination);
     }
     errand.Destination = destination;
-    errand.Arrived = false;
 }
 
 void NavCrowd::Drive(int member, Vec3 velocity) {
@@ -96,16 +98,15 @@ void NavCrowd::Steer(int member, const NavSteering& steering) {
     Errand& errand = _errands[member];
     const float remaining =
         errand.Destination ? dtVdist2D(agent.npos, agent.corridor.getTarget()) : std::numeric_limits<float>::infinity();
-    // Whoever has arrived puts up with being jostled a little before walking back.
-    errand.Arrived =
-        remaining < (errand.Arrived ? steering.StoppingDistance + LastStretch : steering.StoppingDistance * 0.9f);
+    const bool hasArrived = remaining < steering.StoppingDistance * 0.9f;
+    const bool walks = errand.Destination && !hasArrived && steering.Speed > 0;
+    const bool pushesThrough = errand.LosesPatience(walks && dtVlen(agent.vel) < steering.Speed * StalledShare);
     const bool heedsOthers =
-        steering.Avoidance != AvoidanceQuality::None && (errand.Arrived || remaining > LastStretch);
-    const bool walks = errand.Destination && !errand.Arrived && steering.Speed > 0;
+        steering.Avoidance != AvoidanceQuality::None && !hasArrived && remaining > LastStretch && !pushesThrough;
 
     agent.params.radius = steering.Radius;
-    agent.params.maxSpeed = errand.Arrived ? 0 : steering.Speed;
-    agent.params.maxAcceleration = errand.Arrived ? std::numeric_limits<float>::max() : steering.Acceleration;
+    agent.params.maxSpeed = hasArrived ? 0 : steering.Speed;
+    agent.params.maxAcceleration = hasArrived ? std::numeric_limits<float>::max() : steering.Acceleration;
     agent.params.collisionQueryRange = heedsOthers ? LookAround : 0;
     agent.params.separationWeight = static_cast<float>(steering.AvoidancePriority) / 100;
     agent.params.obstacleAvoidanceType = static_cast<unsigned char>(steering.Avoidance);
@@ -126,6 +127,15 @@ Vec3 NavCrowd::Position(int member) const {
 
 Vec3 NavCrowd::Velocity(int member) const {
     return ToVector(_crowd->getAgent(member)->vel);
+}
+
+bool NavCrowd::Errand::LosesPatience(bool isStalled) {
+    if (StalledSteps >= PatienceSteps) {
+        StalledSteps = (StalledSteps + 1) % (2 * PatienceSteps);
+        return true;
+    }
+    StalledSteps = std::max(0, StalledSteps + (isStalled ? 1 : -1));
+    return false;
 }
 
 // Every place is taken when this runs, so adding the members in order keeps their numbers.

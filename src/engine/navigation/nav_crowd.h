@@ -38,7 +38,9 @@ private:
     struct Errand {
         std::optional<Vec3> Destination;
         Vec3 PlannedFor{0};  // the destination at the time of the last full search
-        bool Arrived = false;
+        int StalledSteps = 0;
+
+        bool LosesPatience(bool isStalled);
     };
 
     void Grow();

@@ -9,7 +9,9 @@ namespace cr {
 class ReportingBehaviour : public StateBehaviour {
     REFLECTED(ReportingBehaviour, StateBehaviour)
 
-    void OnStateEnter(Animator& animator, const AnimatorStateInfo&) override { animator.SetInteger("Entries", ++_entries); }
+    void OnStateEnter(Animator& animator, const AnimatorStateInfo&) override {
+        animator.SetInteger("Entries", ++_entries);
+    }
     void OnStateUpdate(Animator& animator, const AnimatorStateInfo& info) override {
         animator.SetFloat("Loops", info.NormalizedTime);
         animator.SetFloat("ClipSeconds", info.Length * info.Speed);

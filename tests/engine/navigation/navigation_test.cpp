@@ -10,14 +10,15 @@ namespace {
 class NavigationTest : public EngineTest {
 protected:
     void SetUp() override {
-        LoadContent({{"scenes/street.jsonc", R"({ "children": [
+        LoadContent(
+            {{"scenes/street.jsonc", R"({ "children": [
             { "name": "road", "NavSurface": { "Size": [46, 40], "Cost": 8 } },
             { "name": "crossing", "NavSurface": { "Center": [0, 0, 8], "Size": [6, 3] } },
             { "name": "pavement", "repeat": [-13, 13], "NavSurface": { "Center": ["$item", 0.2, 0], "Size": [20, 40] } },
             { "name": "house", "position": [13, 0, 0], "rotation": [0, 90, 0], "NavBlocker": { "Size": [12, 5, 4] } },
             { "name": "island", "NavSurface": { "Center": [40, 0, 0], "Size": [4, 4] } } ] })"},
-                     {"scenes/yard.jsonc",
-                      R"({ "children": [ { "name": "yard", "NavSurface": { "Center": [0, 1, 0], "Size": [8, 8] } } ] })"}});
+             {"scenes/yard.jsonc",
+              R"({ "children": [ { "name": "yard", "NavSurface": { "Center": [0, 1, 0], "Size": [8, 8] } } ] })"}});
         Scenes().LoadNow("street");
     }
 
@@ -121,7 +122,7 @@ TEST_F(NavigationTest, ACrowdThatGrowsWhileItWalksAllGetsThrough) {
     }
     Wait(45);
     for (const auto& [agent, goal] : walkers) {
-        EXPECT_LT(Gap(*agent, goal), 1.2);
+        EXPECT_LT(Gap(*agent, goal), agent->StoppingDistance);
     }
 }
 
