@@ -3,19 +3,16 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "engine/host/simulated_host.h"
+#include "support/engine_test.h"
 
 namespace cr {
 
-class Texts : public testing::Test {
+class Texts : public EngineTest {
 protected:
     Texts() {
         GameContent().AddFile("texts/english/shop.jsonc", R"({ "Shop/Title": "Shop", "Shop/Buy": "Buy" })");
         GameContent().AddFile("texts/french/shop.jsonc", R"({ "Shop/Title": "Boutique" })");
     }
-
-    SimulatedHost _host;
-    Engine _engine{_host};
 };
 
 TEST_F(Texts, FollowTheLanguageAndFallBackToEnglish) {

@@ -6,12 +6,11 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
-#include "engine/frame/engine.h"
-#include "engine/host/simulated_host.h"
+#include "support/engine_test.h"
 
 namespace cr {
 
-class Http : public testing::Test {
+class Http : public EngineTest {
 protected:
     Http() {
         _host.AllowsRequests = true;
@@ -36,13 +35,11 @@ protected:
     HttpResponse Fetch(std::string url, double timeoutSeconds = 20) {
         const Task<HttpResponse> task = HttpGet(std::move(url), Duration::FromSeconds(timeoutSeconds));
         while (task.IsRunning()) {
-            _engine.Step();
+            Step();
         }
         return task.Result();
     }
 
-    SimulatedHost _host;
-    Engine _engine{_host};
     std::promise<void> _testEnded;
     httplib::Server _server;
     std::string _address;

@@ -1,21 +1,15 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "engine/frame/engine.h"
-#include "engine/host/simulated_host.h"
+#include "support/engine_test.h"
 #include "engine/tween/canvas_tweens.h"
 
 namespace cr {
 
 using testing::ElementsAre;
 
-class Tweens : public testing::Test {
+class Tweens : public EngineTest {
 protected:
-    void Play(double seconds) {
-        for (int frame = 0; frame < RoundToInt(seconds * 60); ++frame) {
-            _engine.Step();
-        }
-    }
     Tween Move(float to, float seconds) {
         return TweenTo(
                    _box, [this] { return _value; }, [this](float value) { _value = value; }, to, seconds)
@@ -29,8 +23,6 @@ protected:
         _notes.push_back("woken");
     }
 
-    SimulatedHost _host;
-    Engine _engine{_host};
     Handle<SceneObject> _box = SceneObject::Create("box");
     float _value = 0;
     std::vector<std::string> _notes;
@@ -39,11 +31,11 @@ protected:
 TEST_F(Tweens, TakesItsStartValueAfterTheDelayAndEndsOnTime) {
     const Tween tween = Move(20, 0.3f).SetDelay(0.5f).SetEase(DefaultEase).OnComplete(Note("done"));
     NoteAfter(tween);
-    Play(0.25);
+    Wait(0.25);
     _value = 10;
-    Play(0.4);
+    Wait(0.4);
     EXPECT_NEAR(_value, 17.5, 1e-3);
-    Play(0.15);
+    Wait(0.15);
     EXPECT_EQ(_value, 20);
     EXPECT_FALSE(tween.IsActive());
     EXPECT_THAT(_notes, ElementsAre("done", "woken"));
@@ -70,9 +62,9 @@ TEST_F(Tweens, LoopsRestartGoBackOrGoOnAloneAndAsASequence) {
             _value = 0;
             const Tween run = Move(8, 1).SetRelative();
             (isSequence ? TweenSequence(_box).Append(run) : run).SetLoops(2, type);
-            Play(1.25);
+            Wait(1.25);
             EXPECT_NEAR(_value, early, 1e-3) << EnumName(type) << isSequence;
-            Play(1);
+            Wait(1);
             EXPECT_NEAR(_value, last, 1e-3) << EnumName(type) << isSequence;
         }
     }
@@ -81,7 +73,7 @@ TEST_F(Tweens, LoopsRestartGoBackOrGoOnAloneAndAsASequence) {
 TEST_F(Tweens, AnEndlessLoopOfNoLengthDoesNotSpin) {
     const Tween tween = Move(1, 0).SetLoops(Tween::Endless);
     const Tween sequence = TweenSequence(_box).AppendCallback(Note("call")).SetLoops(Tween::Endless);
-    Play(0.05);
+    Wait(0.05);
     EXPECT_TRUE(tween.IsPlaying() && sequence.IsPlaying());
     EXPECT_LE(_notes.size(), 3u);
 }
@@ -96,13 +88,13 @@ TEST_F(Tweens, ASequencePlaysItsPartsInOrderUnderOneEase) {
         .Append(inner)
         .SetEase(Ease::InQuad)
         .OnComplete(Note("done"));
-    Play(1);
+    Wait(1);
     EXPECT_NEAR(_value, 1, 1e-3);
-    Play(2);
+    Wait(2);
     EXPECT_EQ(_value, 4);
     EXPECT_EQ(_box->GetTransform().LocalScale(), Vec3(3));
     EXPECT_THAT(_notes, ElementsAre("first"));
-    Play(1);
+    Wait(1);
     EXPECT_EQ(_value, 0);
     EXPECT_THAT(_notes, ElementsAre("first", "inner", "done"));
 }
@@ -116,9 +108,9 @@ TEST_F(Tweens, AReusableSequenceCanRewindItselfAndPlayAgain) {
     toast.SetReusable();
     for (int round = 0; round < 2; ++round) {
         toast.Play();
-        Play(0.75);
+        Wait(0.75);
         EXPECT_NEAR(_value, 3, 1e-3);
-        Play(1);
+        Wait(1);
         EXPECT_EQ(_value, 0);
     }
     EXPECT_THAT(_notes, ElementsAre("closed", "closed"));
@@ -137,9 +129,9 @@ TEST_F(Tweens, EveryWayOfKillingSkipsTheCallbacksAndWakesTheWaiter) {
         _notes.clear();
         const Tween tween = TweenSequence(_box).Append(Move(1, 1)).AppendCallback(Note("call")).AddTo(group);
         NoteAfter(tween.OnComplete(Note("done")));
-        Play(0.1);
+        Wait(0.1);
         kill(tween);
-        Play(2);
+        Wait(2);
         EXPECT_LT(_value, 0.9);
         EXPECT_THAT(_notes, ElementsAre("woken"));
     }
@@ -148,9 +140,9 @@ TEST_F(Tweens, EveryWayOfKillingSkipsTheCallbacksAndWakesTheWaiter) {
 TEST_F(Tweens, ASequenceSkipsAPartWhoseTargetHasGone) {
     SceneObject& other = SceneObject::Create("other");
     TweenSequence(_box).Append(TweenScale(other, 2, 1)).Append(Move(1, 1));
-    Play(0.5);
+    Wait(0.5);
     Destroy(&other);
-    Play(1.5);
+    Wait(1.5);
     EXPECT_EQ(_value, 1);
 }
 
@@ -164,18 +156,16 @@ TEST_F(Tweens, OnlyUnscaledCallsComeWhileTimeStandsStill) {
     Time().Scale = 0;
     DelayedCall(_box, 0.1f, Note("scaled"));
     DelayedCallUnscaled(nullptr, 0.1f, Note("unscaled"));
-    Play(1);
+    Wait(1);
     EXPECT_THAT(_notes, ElementsAre("unscaled"));
 }
 
 TEST_F(Tweens, AFailureIsLoggedOnceAndSparesTheOthers) {
-    const LogListener listener([this](const LogEntry& entry) { _notes.push_back(entry.Message); },
-                               LogListener::Printing::Muted);
     TweenValue(_box, 0.0f, 1, 1, [](float) { throw Error("Broken"); });
     Move(1, 1);
-    Play(1);
+    Wait(1);
     EXPECT_EQ(_value, 1);
-    EXPECT_THAT(_notes, ElementsAre("Broken on box"));
+    EXPECT_THAT(TakeErrors(), ElementsAre("Broken on box"));
 }
 
 TEST_F(Tweens, PunchesAndShakesComeBackAndJumpsArc) {
@@ -183,29 +173,29 @@ TEST_F(Tweens, PunchesAndShakesComeBackAndJumpsArc) {
     TweenPunchScale(box, Vec3(0.5f), 1, 1).SetEase(Ease::Linear);
     TweenPunchRotation(&box, {0, 30, 0}, 1);
     TweenShake(_box, 1, {.Strength = Vec3(2)});
-    Play(0.5);
+    Wait(0.5);
     EXPECT_NEAR(box.LocalScale().x, 1.5, 1e-3);
     EXPECT_NE(box.Position(), Vec3(0));
-    Play(0.5);
+    Wait(0.5);
     EXPECT_EQ(box.LocalScale(), Vec3(1));
     EXPECT_EQ(box.Position(), Vec3(0));
     EXPECT_LT(AngleBetween(box.Rotation(), Euler(0, 0, 0)), 0.01);
 
     TweenJump(box, {4, 0, 0}, 6, 1, 1);
-    Play(0.5);
+    Wait(0.5);
     EXPECT_LT(glm::distance(box.Position(), Vec3(2, 6, 0)), 1e-3);
-    Play(0.5);
+    Wait(0.5);
     EXPECT_EQ(box.Position(), Vec3(4, 0, 0));
 }
 
 TEST_F(Tweens, AnglesTakeTheShortestWayUnlessRelative) {
     const Transform& box = _box->GetTransform();
     TweenLocalRotation(box, {0, 340, 0}, 1).SetEase(Ease::Linear);
-    Play(0.5);
+    Wait(0.5);
     EXPECT_NEAR(EulerAngles(box.Rotation()).y, 350, 0.01);
     KillTweens(box);
     TweenLocalRotation(box, {0, 360, 0}, 1).SetRelative().SetEase(Ease::Linear);
-    Play(0.5);
+    Wait(0.5);
     EXPECT_NEAR(EulerAngles(box.Rotation()).y, 170, 0.01);
 }
 
