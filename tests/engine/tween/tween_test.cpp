@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "support/engine_test.h"
 #include "engine/tween/canvas_tweens.h"
+#include "support/engine_test.h"
 
 namespace cr {
 
