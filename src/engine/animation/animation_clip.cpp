@@ -7,12 +7,12 @@ JointPose JointPose::Towards(const JointPose& other, float share) const {
 }
 
 DESCRIBE(AnimationClip) {
-    FIELD(_length).Named("Length");
-    FIELD(_loop).Named("Loop");
-    FIELD(_times).Named("Times");
-    FIELD(_move).Named("Move");
-    FIELD(_rotate).Named("Rotate");
-    FIELD(_scale).Named("Scale");
+    FIELD(_length);
+    FIELD(_loop);
+    FIELD(_times);
+    FIELD(_move);
+    FIELD(_rotate);
+    FIELD(_scale);
 }
 
 std::vector<std::string> AnimationClip::Joints() const {

@@ -6,8 +6,8 @@
 namespace cr {
 
 DESCRIBE(Animator) {
-    FIELD(_controller).Named("Controller");
-    FIELD(_unscaledTime).Named("UnscaledTime");
+    FIELD(_controller);
+    FIELD(_unscaledTime);
 }
 
 void Animator::SetController(const AnimatorController* controller) {

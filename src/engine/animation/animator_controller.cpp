@@ -68,7 +68,7 @@ DESCRIBE(AnimatorState) {
 }
 
 DESCRIBE(AnimatorController) {
-    FIELD(_states).Named("States");
+    FIELD(_states);
 }
 
 const AnimatorState& AnimatorController::Choose(std::span<const float> values, const AnimatorState* current,

@@ -15,7 +15,7 @@ DESCRIBE(TimelineTrack) {
 }
 
 DESCRIBE(TimelineDirector) {
-    FIELD(_tracks).Named("Tracks");
+    FIELD(_tracks);
 }
 
 void TimelineDirector::Play() {

@@ -13,7 +13,7 @@ float AudioMixerGroup::Gain() const {
 }
 
 DESCRIBE(AudioMixer) {
-    FIELD(_groups).Named("Groups");
+    FIELD(_groups);
 }
 
 const AudioMixerGroup& AudioMixer::GroupOf(std::string_view parameter) const {

@@ -13,9 +13,9 @@ NavPatch PlacePatch(const Transform& transform, Vec3 center, Vec2 size, float co
 }  // namespace
 
 DESCRIBE(NavSurface) {
-    FIELD(_center).Named("Center");
-    FIELD(_size).Named("Size");
-    FIELD(_cost).Named("Cost");
+    FIELD(_center);
+    FIELD(_size);
+    FIELD(_cost);
 }
 
 NavPatch NavSurface::Patch() const {
@@ -35,8 +35,8 @@ void NavSurface::OnDestroyed() {
 }
 
 DESCRIBE(NavBlocker) {
-    FIELD(_center).Named("Center");
-    FIELD(_size).Named("Size");
+    FIELD(_center);
+    FIELD(_size);
 }
 
 NavPatch NavBlocker::Patch() const {
