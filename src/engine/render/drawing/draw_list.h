@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include <glm/gtc/quaternion.hpp>
 #include <glm/mat4x4.hpp>
 
 #include "engine/render/models/mesh.h"
@@ -21,14 +22,21 @@ struct ViewBox {
     float Near = 0;
     float Far = 1;
 
+    static ViewBox Facing(glm::quat rotation);
+
+    // Metres to the right of, above and in front of the eye.
+    glm::vec3 ToLocal(glm::vec3 point) const;
     // Maps the box onto -1 to 1 in each axis.
     glm::mat4 WorldToClip() const;
 };
 
 struct Sunlight {
-    glm::vec3 Direction{0.61f, -0.74f, 0.28f};
+    glm::vec3 Direction{-0.35f, -0.74f, 0.57f};
     glm::vec3 Color{1, 0.96f, 0.88f};
     bool CastsShadows = true;
+
+    // From above the right shoulder of an eye, for portraits and stages.
+    static Sunlight Studio(const ViewBox& eye);
 
     // 0 by day to 1 by night: the dimmer the sun, the darker the sky and the brighter the windows.
     float Night() const;

@@ -42,6 +42,7 @@ struct Mesh {
     std::vector<MeshFace> Faces;
     glm::vec3 Min{0};
     glm::vec3 Max{0};
+    int SlotCount = 0;
 
     std::span<const MeshCorner> CornersOf(const MeshFace& face) const {
         return std::span(Corners).subspan(face.FirstCorner, face.CornerCount);

@@ -229,6 +229,7 @@ private:
             AddCorner({points[i], shade > 0 ? 1 - shade * (1 - local[i].y / shape.Size.y) : 1});
         }
         _mesh.Faces.push_back(face);
+        _mesh.SlotCount = std::max(_mesh.SlotCount, look.Slot + 1);
     }
 
     void AddCorner(const MeshCorner& corner) {

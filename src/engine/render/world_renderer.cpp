@@ -1,0 +1,111 @@
+#include "engine/render/world_renderer.h"
+
+#include "engine/render/camera.h"
+#include "engine/render/directional_light.h"
+#include "engine/render/drawing/world_painter.h"
+#include "engine/render/photo_stage.h"
+#include "engine/render/render_texture.h"
+#include "engine/render/renderer.h"
+
+namespace cr {
+namespace {
+
+constexpr Vec4 ScreenWithoutWorld{0.09f, 0.10f, 0.17f, 1};
+
+}  // namespace
+
+WorldRenderer::WorldRenderer() = default;
+WorldRenderer::~WorldRenderer() = default;
+
+Gpu& WorldRenderer::GetGpu() {
+    if (!_gpu) {
+        _gpu = Gpu::CreateOffscreen();
+    }
+    _gpu->MakeCurrent();
+    return *_gpu;
+}
+
+void WorldRenderer::Draw(const RenderTarget& screen) {
+    for (const Handle<Camera>& camera : _cameras) {
+        if (camera->TargetTexture) {
+            Paint(Gather(*camera), *camera->TargetTexture);
+        }
+    }
+    const Camera* camera = Camera::Main();
+    if (!camera) {
+        _triangleCount = 0;
+        screen.Clear(ScreenWithoutWorld);
+        return;
+    }
+    const glm::ivec2 size = glm::max(glm::ivec2(Vec2(screen.Size()) * Clamp01(RenderScale)), 1);
+    if (!_mainPicture || _mainPicture->Size() != size) {
+        _mainPicture = std::make_unique<RenderTexture>(size.x, size.y);
+    }
+    DrawList list = Gather(*camera);
+    list.Background.a = 1;
+    _triangleCount = PaintSampled(list, *_mainPicture);
+    if (size == screen.Size()) {
+        _mainPicture->_sampled->CopyTo(screen);
+    } else {
+        _mainPicture->Resolve(*_gpu).CopyTo(screen);
+    }
+}
+
+const RenderTarget& WorldRenderer::Paint(const DrawList& list, RenderTexture& texture) {
+    PaintSampled(list, texture);
+    return texture.Resolve(*_gpu);
+}
+
+int WorldRenderer::PaintSampled(const DrawList& list, RenderTexture& texture) {
+    Gpu& gpu = GetGpu();
+    if (!_painter) {
+        _painter = std::make_unique<WorldPainter>(gpu);
+    }
+    if (!texture._sampled) {
+        texture._sampled.emplace(gpu, texture.Size(), TargetKind::Scene);
+    }
+    return _painter->Paint(list, *texture._sampled);
+}
+
+DrawList WorldRenderer::Gather(const Camera& camera) const {
+    DrawList list{.View = camera.View(), .Background = camera.Background.ToVec4()};
+    const PhotoStage* stage = camera.GetComponentInParent<PhotoStage>();
+    if (stage) {
+        list.Sun = Sunlight::Studio(list.View);
+    } else if (!_lights.empty()) {
+        list.Sun = {_lights.back()->GetTransform().Forward(), _lights.back()->Color.ToVec4()};
+    }
+    list.Sun.CastsShadows = ShadowsEnabled && !stage;
+    list.Meshes.reserve(_renderers.size());
+    for (const Handle<Renderer>& renderer : _renderers) {
+        if (renderer->Stage() == stage) {
+            renderer->Submit(list);
+        }
+    }
+    return list;
+}
+
+Material& WorldRenderer::DefaultMaterial() {
+    if (!_defaultMaterial) {
+        _defaultMaterial = GameContent().Find<Material>("materials/default");
+    }
+    if (!_defaultMaterial) {
+        _builtInMaterial = std::make_unique<Material>();
+        _builtInMaterial->SetColor("_Color", Color::White());
+        _defaultMaterial = _builtInMaterial.get();
+    }
+    return *_defaultMaterial;
+}
+
+void WorldRenderer::Add(Renderer& renderer) {
+    renderer._listIndex = _renderers.size();
+    _renderers.emplace_back(renderer);
+}
+
+void WorldRenderer::Remove(Renderer& renderer) {
+    _renderers.back()->_listIndex = renderer._listIndex;
+    _renderers[renderer._listIndex] = _renderers.back();
+    _renderers.pop_back();
+}
+
+}  // namespace cr

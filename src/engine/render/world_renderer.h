@@ -1,0 +1,66 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/frame/engine.h"
+
+namespace cr {
+
+class Camera;
+class DirectionalLight;
+class Gpu;
+class Material;
+class RenderTarget;
+class RenderTexture;
+class Renderer;
+class WorldPainter;
+struct DrawList;
+
+// Knows the game's cameras, lights and renderers, and draws what the cameras see. Until something is drawn it has no GPU.
+class WorldRenderer : public EngineSystem {
+public:
+    WorldRenderer();
+    ~WorldRenderer() override;
+
+    // Quality. The scale is the share of the screen's width and height that the world is drawn at.
+    bool ShadowsEnabled = true;
+    float RenderScale = 1;
+
+    // The game's GPU: the window's if one was given before the first draw, else an offscreen one.
+    Gpu& GetGpu();
+    void UseGpu(std::shared_ptr<Gpu> gpu) { _gpu = std::move(gpu); }
+
+    // Draws every camera that has a texture, then fills the target from the main camera and leaves it bound.
+    void Draw(const RenderTarget& screen);
+    // The triangles of the main camera's last colour pass.
+    int TriangleCount() const { return _triangleCount; }
+    // Draws any list, and returns the target that holds the texture's picture.
+    const RenderTarget& Paint(const DrawList& list, RenderTexture& texture);
+
+    // The asset materials/default, or one like it where the content has none.
+    Material& DefaultMaterial();
+
+private:
+    friend class Camera;
+    friend class DirectionalLight;
+    friend class Renderer;
+
+    void Add(Renderer& renderer);
+    void Remove(Renderer& renderer);
+    DrawList Gather(const Camera& camera) const;
+    int PaintSampled(const DrawList& list, RenderTexture& texture);
+
+    std::vector<Handle<Renderer>> _renderers;
+    std::vector<Handle<Camera>> _cameras;
+    std::vector<Handle<DirectionalLight>> _lights;
+    Material* _defaultMaterial = nullptr;
+    std::unique_ptr<Material> _builtInMaterial;
+
+    std::shared_ptr<Gpu> _gpu;
+    std::unique_ptr<WorldPainter> _painter;
+    std::unique_ptr<RenderTexture> _mainPicture;
+    int _triangleCount = 0;
+};
+
+}  // namespace cr
