@@ -4,7 +4,8 @@
 
 namespace cr {
 
-// The sun: it shines along its object's forward axis. A dim colour brings on the night, with a dark sky and lit windows.
+// The sun: it shines along its object's forward axis. A dim colour brings on the night, with a dark sky and lit
+// windows.
 class DirectionalLight : public Component {
     REFLECTED(DirectionalLight, Component)
 

@@ -17,7 +17,8 @@ class Renderer;
 class WorldPainter;
 struct DrawList;
 
-// Knows the game's cameras, lights and renderers, and draws what the cameras see. Until something is drawn it has no GPU.
+// Knows the game's cameras, lights and renderers, and draws what the cameras see. Until something is drawn it has no
+// GPU.
 class WorldRenderer : public EngineSystem {
 public:
     WorldRenderer();
