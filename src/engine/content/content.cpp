@@ -64,7 +64,7 @@ void Content::AddFolder(const std::filesystem::path& folder) {
 }
 
 void Content::AddFile(std::string_view path, std::string text) {
-    _store->Files[std::string(path)] = {.Text = std::move(text)};
+    _store->Files[std::string(path)] = {.OnDisk = path, .Text = std::move(text)};
 }
 
 void Content::Load() {

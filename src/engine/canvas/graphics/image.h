@@ -37,7 +37,8 @@ public:
     float FillAmount() const { return _fillAmount; }
     void SetFillAmount(float amount) { _fillAmount = amount > 0 ? std::min(amount, 1.0f) : 0; }
 
-    // Null is the plain look. An image heeds the floats "Grey" and "Additive", from 0 to 1.
+    // Null is the plain look. An image heeds the floats "Grey" and "Additive", from 0 to 1, and takes
+    // the last two numbers of "TextureScaleOffset" as a further texture offset.
     const Material* GetMaterial() const { return _material; }
     void SetMaterial(const Material* material) { _material = material; }
 
@@ -47,7 +48,12 @@ public:
 
 private:
     Rect ShownArea() const;
-    void PaintPicture(CanvasPainter& painter, const Sprite& sprite, const Rect& area) const;
+    Vec2 ShownOffset() const;
+    void PaintShape(CanvasPainter& painter, const Rect& area) const;
+    void PaintLinearFill(CanvasPainter& painter, Rect area) const;
+    void PaintRadialFill(CanvasPainter& painter, const Rect& area) const;
+    void PaintSliced(CanvasPainter& painter, const Sprite& sprite, const Rect& area) const;
+    void PaintTiled(CanvasPainter& painter, const Sprite& sprite, const Rect& area, Vec2 tile) const;
 
     const Sprite* _sprite = nullptr;
     const Sprite* _overrideSprite = nullptr;

@@ -5,14 +5,14 @@
 #include <vector>
 
 #include "engine/canvas/graphic.h"
+#include "engine/canvas/layout/layout_source.h"
 #include "engine/canvas/text/font_library.h"
 #include "engine/canvas/text/text_layout.h"
 
 namespace cr {
 
 class Material;
-
-enum class TextAlign { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
+class Sprite;
 
 // The colours at the corners of every letter.
 struct TextGradient {
@@ -25,10 +25,12 @@ struct TextGradient {
 };
 
 // Draws a text, with the tags of ParseRichText. In a layout it asks for the room that the text needs.
-class Label : public Graphic {
+class Label : public Graphic, public ILayoutSource {
     REFLECTED(Label, Graphic)
 
 public:
+    Label() { _raycastTarget = false; }
+
     // With its tags. Setting a text ends the following of a term.
     const std::string& Text() const { return _text; }
     void SetText(std::string_view text);
@@ -50,11 +52,16 @@ public:
     // In local units: the middle of a caret that stands before this byte of the text.
     Vec2 CaretPosition(size_t byteIndex) const;
 
+    LayoutSize Measure(Axis axis) const override;
     void Paint(CanvasPainter& painter) override;
 
 private:
     void OnEnabled() override;
-    void OnDisabled() override { _languageSubscription.Dispose(); }
+    void OnDisabled() override;
+
+    Vec2 ToLocal(Vec2 pen) const;
+    void PaintOutlines(CanvasPainter& painter) const;
+    void PaintFaces(CanvasPainter& painter) const;
 
     void Translate();
     void Show(std::string text);
@@ -69,7 +76,7 @@ private:
     float _size = 48;
     float _minSize = 0;  // above 0, the text shrinks as far as this to fit
     FontWeight _weight = FontWeight::Bold;
-    TextAlign _align = TextAlign::Center;
+    Alignment _align = Alignment::Center;
     float _lineHeight = 1.15f;
     bool _wrap = true;
     bool _richText = true;
@@ -80,8 +87,11 @@ private:
 
     CompositeDisposable _languageSubscription;
     mutable std::optional<std::vector<TextSymbol>> _symbols;
+    mutable std::vector<const Sprite*> _sprites;  // one for each symbol
     mutable std::optional<TextLayout> _layout;
     mutable Vec2 _layoutBox{0};
+    mutable std::optional<Vec2> _unwrappedSize;
+    mutable std::optional<Vec2> _wrappedSize;  // the width that was given, and the height that it needs
 };
 
 }  // namespace cr

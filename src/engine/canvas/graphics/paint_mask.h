@@ -28,6 +28,8 @@ public:
 
 private:
     Bitmap _pixels;
+    const Sprite* _brush = nullptr;
+    Bitmap _brushPixels;
     std::optional<Texture> _texture;
     bool _isUploaded = false;
 };

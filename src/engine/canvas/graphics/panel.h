@@ -7,6 +7,8 @@
 
 namespace cr {
 
+class CanvasPainter;
+
 // A rounded plate that is computed rather than stored, so it is crisp at any size: a button, a card, a bar.
 // Lengths are in canvas units. The image's colour tints all of it.
 struct Panel {
@@ -26,6 +28,8 @@ struct Panel {
     float Shadow = 0;  // how far the shadow spreads
     float ShadowDrop = 0;
     Color ShadowColor{0, 0, 0, 0.45f};
+
+    void Paint(CanvasPainter& painter, const Rect& area, Color tint) const;
 };
 
 }  // namespace cr

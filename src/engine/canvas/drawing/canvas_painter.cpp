@@ -1,0 +1,225 @@
+#include "engine/canvas/drawing/canvas_painter.h"
+
+#include <array>
+
+#include "engine/canvas/graphics/sprite.h"
+#include "engine/canvas/text/font.h"
+#include "engine/render/material.h"
+
+namespace cr {
+namespace {
+
+constexpr std::array<Vec2, 4> QuadCorners{{{0, 0}, {1, 0}, {1, 1}, {0, 1}}};
+constexpr int LargestSpriteRaster = 2000;
+constexpr int LargestGlyphRaster = 256;
+constexpr float OutlineStepsPerPixel = 4;
+
+// Small pictures are rasterised at up to twice their size, so that they stay sharp between pixels. Sizes go up in
+// steps, so that something that grows does not need a new picture in every frame.
+int RasterSizeFor(float pixels, int largest) {
+    constexpr float Oversampling = 1.6f;
+    constexpr float OversampledUpTo = 160;
+    constexpr float Smallest = 8;
+    constexpr float StepsPerDoubling = 3;
+    const float wanted = std::max({Smallest, pixels, std::min(pixels * Oversampling, OversampledUpTo)});
+    const float step = std::ceil(std::log2(wanted) * StepsPerDoubling);
+    return std::min(largest, RoundToInt(std::exp2(step / StepsPerDoubling)));
+}
+
+Vec2 PointIn(const Rect& area, Vec2 share) {
+    return area.Min() + area.Size() * share;
+}
+
+Vec2 UvIn(const AtlasEntry& picture, Vec2 share) {
+    return glm::mix(picture.UvTopLeft, picture.UvBottomRight, Vec2(share.x, 1 - share.y));
+}
+
+}  // namespace
+
+Color CornerColors::At(Vec2 place) const {
+    return Lerp(Lerp(BottomLeft, BottomRight, place.x), Lerp(TopLeft, TopRight, place.x), place.y);
+}
+
+void CanvasPainter::Begin(const Mat4& localToPixels, std::optional<Color> silhouette) {
+    _toPixels = {Vec3(Vec2(localToPixels[0]), 0), Vec3(Vec2(localToPixels[1]), 0), Vec3(Vec2(localToPixels[3]), 1)};
+    _scale = {glm::length(_toPixels[0]), glm::length(_toPixels[1])};
+    _silhouette = silhouette;
+    SetMaterial(nullptr);
+    SetCuts({});
+}
+
+void CanvasPainter::SetMaterial(const Material* material) {
+    _grey = material ? material->GetFloat("Grey", 0) : 0;
+    _additive = material ? material->GetFloat("Additive", 0) : 0;
+}
+
+void CanvasPainter::SetCuts(std::span<const HalfPlane> cuts) {
+    const Rect& clip = Inherited.Clip;
+    _cuts = {{clip.Min(), {1, 0}}, {clip.Min(), {0, 1}}, {clip.Max(), {-1, 0}}, {clip.Max(), {0, -1}}};
+    for (const HalfPlane& cut : cuts) {
+        _cuts.push_back({ToPixels(cut.Point), glm::transpose(glm::inverse(glm::mat2(_toPixels))) * cut.Inward});
+    }
+}
+
+Rect CanvasPainter::PixelBounds(const Rect& area) const {
+    Vec2 min = ToPixels(area.Min());
+    Vec2 max = min;
+    for (const Vec2& corner : QuadCorners) {
+        min = glm::min(min, ToPixels(PointIn(area, corner)));
+        max = glm::max(max, ToPixels(PointIn(area, corner)));
+    }
+    return Rect::FromMinMax(min, max);
+}
+
+bool CanvasPainter::CanShow(const Rect& area) const {
+    return Inherited.Alpha > 0 && !area.IsEmpty() && PixelBounds(area).Overlaps(Inherited.Clip);
+}
+
+void CanvasPainter::ClipTo(const Rect& area) {
+    Inherited.Clip = Inherited.Clip.Intersection(PixelBounds(area));
+    SetCuts({});
+}
+
+CanvasPainter::MaskShape CanvasPainter::ShapeOver(const Rect& area) const {
+    const glm::mat3 shareToLocal(Vec3(area.width, 0, 0), Vec3(0, area.height, 0), Vec3(area.Min(), 1));
+    return {glm::inverse(_toPixels * shareToLocal), area.Size() * _scale};
+}
+
+void CanvasPainter::MaskTo(const Rect& area, const Sprite* shape) {
+    ClipTo(area);
+    if (!CanShow(area)) {
+        return;
+    }
+    MaskShape mask = ShapeOver(area);
+    if (shape && shape->Panel) {
+        mask.PixelRadius = std::min({shape->Panel->Radius, area.width / 2, area.height / 2}) * PixelsPerUnit();
+    } else if (shape) {
+        mask.Picture = PictureOf(*shape, area.Size());
+    }
+    Inherited.Mask = mask;
+}
+
+void CanvasPainter::MaskTo(const Rect& area, const Texture& coverage, float influence) {
+    MaskShape mask = ShapeOver(area);
+    mask.Picture = AtlasEntry{{0, 0}, {1, 1}};
+    mask.Influence = influence;
+    mask.OwnTexture = &coverage;
+    Inherited.Mask = mask;
+}
+
+AtlasEntry CanvasPainter::PictureOf(const Sprite& sprite, Vec2 size) {
+    const Vec2 pixels = size * _scale;
+    const CanvasAtlas::Key key{&sprite, RasterSizeFor(std::max(pixels.x, pixels.y), LargestSpriteRaster)};
+    const AtlasEntry* known = _atlas.Find(key);
+    return known ? *known : _atlas.Add(key, sprite.Rasterise(key.Size));
+}
+
+void CanvasPainter::PaintPicture(const AtlasEntry& picture, const Rect& area, const CornerColors& colors,
+                                 const Rect& part) {
+    if (picture.Size.x > 0) {
+        PaintQuad(_atlas.Picture(), area, Rect::FromMinMax(UvIn(picture, part.Min()), UvIn(picture, part.Max())),
+                  colors);
+    }
+}
+
+void CanvasPainter::PaintSprite(const Sprite& sprite, const Rect& area, Color tint) {
+    if (sprite.Panel) {
+        sprite.Panel->Paint(*this, area, tint);
+    } else if (CanShow(area)) {
+        PaintPicture(PictureOf(sprite, area.Size()), area, tint);
+    }
+}
+
+void CanvasPainter::PaintTexture(const Texture& texture, const Rect& area, Color tint) {
+    PaintQuad(texture, area, WholePicture, tint);
+}
+
+void CanvasPainter::PaintPlain(const Rect& area, Color color) {
+    PaintQuad(_atlas.Picture(), area, Rect::FromMinMax(_atlas.WhiteUv(), _atlas.WhiteUv()), color);
+}
+
+void CanvasPainter::PaintGlyph(const Font& font, char32_t code, float size, float outline, Vec2 pen,
+                               const CornerColors& colors) {
+    const int rasterSize = RasterSizeFor(size * PixelsPerUnit(), LargestGlyphRaster);
+    const CanvasAtlas::Key key{&font, rasterSize, code, RoundToInt(outline * rasterSize * OutlineStepsPerPixel)};
+    const AtlasEntry* picture = _atlas.Find(key);
+    if (!picture) {
+        const GlyphPicture glyph = font.Rasterise(code, rasterSize, key.Outline / OutlineStepsPerPixel);
+        picture = &_atlas.Add(key, glyph.Picture, glyph.TopLeft);
+    }
+    const float unitsPerTexel = size / rasterSize;
+    const Vec2 min = pen + Vec2(picture->Bearing.x, picture->Bearing.y - picture->Size.y) * unitsPerTexel;
+    PaintPicture(*picture, Rect::FromMinMax(min, min + Vec2(picture->Size) * unitsPerTexel), colors);
+}
+
+void CanvasPainter::PaintBox(const RoundedBox& box, const CornerColors& colors) {
+    const Rect outer = box.Area.Expanded(box.Blur / 2 + 1 / PixelsPerUnit());
+    if (box.Area.IsEmpty() || !CanShow(outer)) {
+        return;
+    }
+    const Rect hole = box.Area.Expanded(-box.Hollow);
+    if (box.Hollow <= 0 || hole.IsEmpty()) {
+        PaintBoxPart(box, {outer.Min(), PointIn(outer, {1, 0}), outer.Max(), PointIn(outer, {0, 1})}, colors);
+        return;
+    }
+    // Trapezia share whole edges, so no crack opens between them.
+    for (size_t side = 0; side < QuadCorners.size(); ++side) {
+        const Vec2 from = QuadCorners[side];
+        const Vec2 to = QuadCorners[(side + 1) % QuadCorners.size()];
+        PaintBoxPart(box, {PointIn(outer, from), PointIn(outer, to), PointIn(hole, to), PointIn(hole, from)}, colors);
+    }
+}
+
+void CanvasPainter::PaintBoxPart(const RoundedBox& box, const Quad& part, const CornerColors& colors) {
+    const Vec2 halfSize = box.Area.Size() * _scale / 2.0f;
+    const float radius = std::min({box.Radius * PixelsPerUnit(), halfSize.x, halfSize.y});
+    const Vec4 style(radius, std::max(1.0f, box.Blur * PixelsPerUnit()), box.Ring * PixelsPerUnit(), _grey);
+    std::array<CanvasVertex, 4> quad;
+    for (size_t i = 0; i < quad.size(); ++i) {
+        quad[i] = VertexAt(part[i], colors.At((part[i] - box.Area.Min()) / box.Area.Size()));
+        quad[i].Uv = _atlas.WhiteUv();
+        quad[i].Box = Vec4((part[i] - box.Area.Center()) * _scale, halfSize);
+        quad[i].Style = style;
+    }
+    Add(quad, _atlas.Picture());
+}
+
+void CanvasPainter::PaintQuad(const Texture& texture, const Rect& area, const Rect& uv, const CornerColors& colors) {
+    if (!CanShow(area)) {
+        return;
+    }
+    std::array<CanvasVertex, 4> quad;
+    for (size_t i = 0; i < quad.size(); ++i) {
+        quad[i] = VertexAt(PointIn(area, QuadCorners[i]), colors.At(QuadCorners[i]));
+        quad[i].Uv = PointIn(uv, QuadCorners[i]);
+    }
+    Add(quad, texture);
+}
+
+CanvasVertex CanvasPainter::VertexAt(Vec2 local, Color color) const {
+    if (_silhouette) {
+        color = _silhouette->WithAlpha(_silhouette->a * color.a);
+    }
+    const float alpha = Clamp01(color.a) * Inherited.Alpha;
+    CanvasVertex vertex;
+    vertex.Position = ToPixels(local);
+    vertex.Tint = Vec4(Vec3(color.ToVec4()) * alpha, alpha * (1 - _additive));
+    vertex.Style.w = _grey;
+    if (const std::optional<MaskShape>& mask = Inherited.Mask) {
+        const Vec2 share = mask->PixelsToShare * Vec3(vertex.Position, 1);
+        vertex.MaskBox = Vec4((share - 0.5f) * mask->PixelSize, mask->PixelSize / 2.0f);
+        vertex.Mask =
+            mask->Picture ? Vec4(UvIn(*mask->Picture, share), 0, mask->Influence) : Vec4(0, 0, mask->PixelRadius, 0);
+    }
+    return vertex;
+}
+
+void CanvasPainter::Add(std::span<const CanvasVertex> quad, const Texture& texture) {
+    if (std::ranges::all_of(quad, [](const CanvasVertex& vertex) { return vertex.Tint == Vec4(0); })) {
+        return;
+    }
+    const Texture* ownMask = Inherited.Mask ? Inherited.Mask->OwnTexture : nullptr;
+    _mesh.Add(quad, _cuts, &texture, ownMask ? ownMask : &_atlas.Picture());
+}
+
+}  // namespace cr

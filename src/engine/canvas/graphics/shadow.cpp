@@ -1,0 +1,10 @@
+#include "engine/canvas/graphics/shadow.h"
+
+namespace cr {
+
+DESCRIBE(Shadow) {
+    FIELD(Color);
+    FIELD(Offset);
+}
+
+}  // namespace cr
