@@ -8,6 +8,8 @@
 #include "engine/canvas/graphics/sprite.h"
 #include "engine/gpu/render_target.h"
 #include "engine/localization/localization.h"
+#include "engine/render/camera.h"
+#include "engine/render/render_texture.h"
 #include "engine/render/world_renderer.h"
 #include "support/engine_test.h"
 
@@ -143,6 +145,19 @@ TEST_F(CanvasRendererTest, ASpriteShowsAModelTheRightWayUp) {
     Draw();
     EXPECT_GT(RedAt({250, -350}), 60);
     EXPECT_EQ(RedAt({250, 350}), 0);
+}
+
+TEST_F(CanvasRendererTest, ARawImageShowsACamerasPictureTheRightWayUp) {
+    GameContent().AddFile("templates/stage.jsonc", R"({ "children": [
+        { "position": [0, 0, -20], "Camera": {} },
+        { "MeshRenderer": { "Model": { "box": [100, 100, 1], "color": "#FFFFFF" } } } ] })");
+    auto& image = *Show(R"({ "RawImage": {} })").GetComponentInChildren<RawImage>();
+    const auto texture = std::make_shared<RenderTexture>(64, 64);
+    Instantiate(GameContent().Template("stage")).GetComponentInChildren<Camera>()->TargetTexture = texture;
+    image.SetTexture(texture);
+    System<WorldRenderer>().Draw(RenderTarget(System<WorldRenderer>().GetGpu(), {8, 8}));
+    Draw();
+    EXPECT_GT(RedAt({0, 300}), RedAt({0, -300}) + 50);
 }
 
 TEST_F(CanvasRendererTest, EveryFeatureAndEveryWindowOfTheKitIsOneDrawCall) {
