@@ -106,7 +106,9 @@ void Content::CreateAssets(const std::string& file) {
         }
     } else if (!file.starts_with("templates/") && !file.starts_with("scenes/") && !source->Find("params") &&
                (source->Find("$type") || source->Find("use"))) {
-        AddJsonAsset(path, file, Expand(*source));
+        if (Json expanded = Expand(*source); expanded.Find("$type")) {
+            AddJsonAsset(path, file, std::move(expanded));
+        }
     }
 }
 

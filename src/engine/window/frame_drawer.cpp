@@ -1,0 +1,31 @@
+#include "engine/window/frame_drawer.h"
+
+#include "engine/canvas/drawing/canvas_renderer.h"
+#include "engine/gpu/gpu.h"
+#include "engine/gpu/render_target.h"
+#include "engine/render/world_renderer.h"
+
+namespace cr {
+
+FrameDrawer::FrameDrawer() = default;
+
+FrameDrawer::~FrameDrawer() = default;
+
+const RenderTarget& FrameDrawer::Draw() {
+    Gpu& gpu = System<WorldRenderer>().GetGpu();
+    gpu.MakeCurrent();
+    gpu.Stats = {};
+    const glm::ivec2 size(Engine::Current().Screen().Size());
+    if (!_screen || _screen->Size() != size) {
+        _screen = std::make_unique<RenderTarget>(gpu, size);
+    }
+    System<WorldRenderer>().Draw(*_screen);
+    System<CanvasRenderer>().Draw(gpu, *_screen);
+    return *_screen;
+}
+
+void FrameDrawer::SaveScreenshot(const std::filesystem::path& path) {
+    Draw().Read().SavePng(path);
+}
+
+}  // namespace cr
