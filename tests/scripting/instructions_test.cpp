@@ -72,11 +72,13 @@ protected:
 };
 
 TEST_F(InstructionsTest, EachStepIsDisposedBeforeTheNextEvenIfItFails) {
-    const std::string external = R"({ "$type": "ExternalYieldInstruction", "Config": { "Instruction": )" + Note("c", 2) + "} }";
+    const std::string external =
+        R"({ "$type": "ExternalYieldInstruction", "Config": { "Instruction": )" + Note("c", 2) + "} }";
     const std::string branch = R"({ "$type": "IfElse", "Condition": "Any", "IfInstructions": [)" + Note("no") +
                                R"(], "ElseInstructions": [)" + Note("d") + "] }";
-    const Task<> run = RunScript(Group("Sequence", {Note("a"), Note("fail", 1), Group("WaitAll", {external, Note("b", 1)}),
-                                                    Group("Parallel", {}), branch}));
+    const Task<> run =
+        RunScript(Group("Sequence", {Note("a"), Note("fail", 1), Group("WaitAll", {external, Note("b", 1)}),
+                                     Group("Parallel", {}), branch}));
     Wait(3.2);
     EXPECT_EQ(Diary(), "+a -a +fail -fail +c +b -b -c +d -d");
     EXPECT_EQ(run.Status(), TaskStatus::Succeeded);
@@ -115,8 +117,9 @@ TEST_F(InstructionsTest, AWaitEndsWithItsEventOrWithoutIt) {
 }
 
 TEST_F(InstructionsTest, VariablesAreCheckedAndDoNotDangle) {
-    RunScript(Group("Sequence", {R"({ "$type": "AddVariable", "key": "it", "provider": "NewObjectProvider" })",
-                                 R"({ "$type": "WaitSeconds", "time": 1 })", R"({ "$type": "RemoveVariable", "key": "it" })"}));
+    RunScript(Group("Sequence",
+                    {R"({ "$type": "AddVariable", "key": "it", "provider": "NewObjectProvider" })",
+                     R"({ "$type": "WaitSeconds", "time": 1 })", R"({ "$type": "RemoveVariable", "key": "it" })"}));
     EXPECT_THROW(_processor.GetVariable<std::string>("it"), Error);
     EXPECT_THROW(_processor.GetVariable<Component>("it"), Error);
     Destroy(_processor.GetVariable<SceneObject>("it"));

@@ -11,7 +11,8 @@ TEST_F(TextControlsTest, AFieldEditsWholeCharactersUntilAPressElsewhere) {
     Show(R"({ "name": "field", "RectTransform": { "Size": [600, 100] }, "TextField": {}, "Graphic": {}, "children": [
               { "name": "text", "Label": {}, "children": [ { "name": "caret" } ] }, { "name": "placeholder" } ] })");
     std::vector<std::string> submitted;
-    Get<TextField>("field").EditingEnded.AddListener(_canvas.Get(), [&](const std::string& text) { submitted.push_back(text); });
+    Get<TextField>("field").EditingEnded.AddListener(_canvas.Get(),
+                                                     [&](const std::string& text) { submitted.push_back(text); });
     Input& input = System<Input>();
     input.QueueText("ignored");
     Tap("field");
