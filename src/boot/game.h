@@ -3,20 +3,28 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/frame/engine.h"
+#include "engine/host/files.h"
 
 namespace cr {
 
-// One run of the game: the engine with its content loaded, its services bound and the boot scene in place.
+// What a game is started from. Where two sources have the same path, the later one holds.
+struct GameSetup {
+    std::vector<std::filesystem::path> ContentFolders{ProjectRoot() / "content"};
+    // Texts by their path below content/.
+    std::map<std::string, std::string> Files;
+    std::string FirstScene = "boot";
+    ScreenInfo Screen;
+};
+
+// One run of the game: the engine with its content loaded and its first scene in place.
 // Whoever makes it steps the engine, and calls its Quit for an orderly end.
 class Game {
 public:
-    // Texts by their path below content/, which stand in for files or add to them.
-    using ReplacementFiles = std::map<std::string, std::string>;
-
     // Throws ContentError for broken content.
-    Game(Host& host, const std::filesystem::path& contentFolder, const ReplacementFiles& replacements = {});
+    explicit Game(Host& host, const GameSetup& setup = {});
 
     Engine& GetEngine() { return _engine; }
 
