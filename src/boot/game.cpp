@@ -1,5 +1,7 @@
 #include "boot/game.h"
 
+#include "boot/project_installer.h"
+
 namespace cr {
 
 Game::Game(Host& host, const GameSetup& setup) : _engine(host) {
@@ -12,6 +14,7 @@ Game::Game(Host& host, const GameSetup& setup) : _engine(host) {
         content.AddFile(path, text);
     }
     content.Load();
+    ProjectInstaller::InstallBindings(_engine.Services());
     _engine.Services().Initialize();
     _engine.Scenes().LoadNow(setup.FirstScene);
 }

@@ -1,0 +1,174 @@
+#include "app/clock/time_manager.h"
+
+#include "app/clock/time_online.h"
+#include "app/clock/time_system_unasleep.h"
+#include "app/configs/i_config_provider.h"
+#include "engine/core/guarded.h"
+#include "engine/frame/engine.h"
+#include "engine/host/host.h"
+
+namespace cr {
+
+namespace {
+
+const Host& ClockHost() {
+    return Engine::Current().GetHost();
+}
+
+std::string SourceKey(const BaseGetDateTime& source) {
+    return ClassName(typeid(source));
+}
+
+}  // namespace
+
+DESCRIBE(TimeManager::PersistentData) {
+    FIELD(Shift);
+    FIELD(DateTimeDatas);
+    FIELD(LastQuitDateTime);
+    FIELD(NextMidNightData);
+    FIELD(SecondsFromFirstStart);
+}
+
+Task<> TimeManager::Initialize(ProgressSink) {
+    _realCurrentDateTime = ClockHost().UtcNow();
+    if (!_data.TryLoad(SaveKey)) {
+        _data.Reset({.LastQuitDateTime = _realCurrentDateTime});
+    }
+    _secondsFromFirstStart = _data->SecondsFromFirstStart;
+    // With no sources yet, a new day forgets the anchor, so that the first start of a day asks the services.
+    NotifyTick();
+
+    AddSource(std::make_unique<TimeSystemUnasleep>(LastQuitDateTime()));
+    for (const TimeConfig& config : GetConfig<TimeServicesConfig>().Services()) {
+        AddSource(std::make_unique<TimeOnline>(config));
+    }
+    _sources.front()->TryUpdateDateTime();
+    co_await Until([this] { return _isTimeValidate; });
+}
+
+void TimeManager::AddSource(std::unique_ptr<BaseGetDateTime> source) {
+    source->OnSuccessTimeUpdate.AddListener(this, &TimeManager::OnSuccessGetTime);
+    source->OnFailTimeUpdate.AddListener(this, &TimeManager::OnFailGetTime);
+    if (const std::string* text = _data->DateTimeDatas.TryGet(SourceKey(*source))) {
+        source->SetDataForSave(*text);
+    }
+    _sources.push_back(std::move(source));
+}
+
+void TimeManager::OnSuccessGetTime() {
+    PostInit(DateTimeType().DateTime);
+    if (IsTimeOnline()) {
+        SaveData();
+    }
+}
+
+void TimeManager::OnFailGetTime() {
+    if (++_indexActive < _sources.size()) {
+        _sources[_indexActive]->TryUpdateDateTime();
+    } else {
+        UseLocalTime();
+    }
+}
+
+void TimeManager::UseLocalTime() {
+    _sources.push_back(std::make_unique<TimeSystemUnasleep>(LastQuitDateTime()));
+    PostInit(ClockHost().UtcNow());
+    SaveData();
+}
+
+void TimeManager::PostInit(DateTime now) {
+    _realCurrentDateTime = now;
+    _secondsOffline = std::max(0.0, (CurrentDateTime() - LastQuitDateTime()).TotalSeconds());
+    Guarded(this, [this] { NotifyTick(); });
+    _isTimeValidate = true;
+    RunClock();
+}
+
+Task<> TimeManager::RunClock() {
+    while (true) {
+        co_await NextFrame();
+        _realCurrentDateTime += Duration::FromTicks(std::llround(Time().RealDelta * Duration::TicksPerSecond));
+        Guarded(this, [this] { NotifyTick(); });
+        _secondsFromFirstStart += Time().RealDelta;
+        _data->SecondsFromFirstStart = SecondsFromFirstStart();
+    }
+}
+
+void TimeManager::NotifyTick() {
+    const DateTime now = CurrentDateTime();
+    const DateTime before = std::exchange(_savedDateTime, now);
+    if (now.Second() != before.Second()) {
+        SecondTickAction.Invoke();
+        _data.Save();
+    }
+    if (now.Minute() != before.Minute()) {
+        MinuteTickAction.Invoke();
+    }
+    if (now.Hour() != before.Hour()) {
+        HourTickAction.Invoke();
+    }
+    if (now.Day() != before.Day()) {
+        DayTickAction.Invoke();
+    }
+    CheckNewDay();
+}
+
+void TimeManager::CheckNewDay() {
+    const DateTime today = CurrentDateTime().Date();
+    if (_data->NextMidNightData.Date() <= today) {
+        _data->NextMidNightData = today.AddDays(1);
+        SaveData();
+        NewDayAction.Invoke();
+    }
+}
+
+void TimeManager::SaveData() {
+    _data->DateTimeDatas.clear();
+    for (const auto& source : _sources) {
+        if (std::string text = source->GetDataForSave(_realCurrentDateTime); !text.empty()) {
+            _data->DateTimeDatas.emplace(SourceKey(*source), std::move(text));
+        }
+    }
+    _data.Save();
+}
+
+void TimeManager::SaveLastQuit() {
+    _data->LastQuitDateTime = _realCurrentDateTime;
+    _data.Save();
+}
+
+void TimeManager::OnPause() {
+    if (_isTimeValidate) {
+        _uptimeAtPause = ClockHost().TimeSinceBoot();
+        SaveLastQuit();
+        OnPauseEvent.Invoke(true);
+    }
+}
+
+void TimeManager::OnUnpause() {
+    if (const auto pausedAt = std::exchange(_uptimeAtPause, std::nullopt)) {
+        const Duration away = std::max(ClockHost().TimeSinceBoot() - *pausedAt, Duration::Zero());
+        _realCurrentDateTime += away;
+        _timeInLastPause = away.TotalSeconds();
+        OnPauseEvent.Invoke(false);
+    }
+}
+
+void TimeManager::OnQuit() {
+    if (_isTimeValidate) {
+        SaveLastQuit();
+        OnExitEvent.Invoke();
+    }
+}
+
+void TimeManager::SetShift(Duration shift) {
+    _data->Shift = shift;
+    NotifyTick();
+}
+
+void TimeManager::Reset() {
+    SetShift({});
+    _data->NextMidNightData = DateTime::Min();
+}
+
+}  // namespace cr

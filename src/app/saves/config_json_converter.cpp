@@ -1,0 +1,30 @@
+#include "app/saves/config_json_converter.h"
+
+#include "app/configs/config_dictionary.h"
+#include "engine/core/text.h"
+
+namespace cr {
+
+Object* ConfigJsonConverter::ResolveAsset(const Json& json, const ReferenceType& type) {
+    return ObjectOf(_configDictionary.FindFitting(json.AsString(), [&](const Object& config) { return type.Fits(config); }));
+}
+
+Json ConfigJsonConverter::WriteAsset(const Object& asset) {
+    const auto* config = asset.As<ConfigBase>();
+    if (!config) {
+        throw Error(asset.ToString() + " cannot be saved: it is no ConfigBase");
+    }
+    return config->Guid.Value;
+}
+
+// A "$type" is the full name of a class and that of its module: "cr.Wallet+Entry, CopperRow".
+std::string ConfigJsonConverter::TypeText(const Type& type) {
+    return "cr." + ReplaceAll(type.Name(), "::", "+") + ", CopperRow";
+}
+
+std::string ConfigJsonConverter::ClassNameOf(const std::string& typeText) {
+    const std::string fullName = SplitText(typeText, ',').front();
+    return ReplaceAll(SplitText(fullName, '.').back(), "+", "::");
+}
+
+}  // namespace cr

@@ -1,0 +1,24 @@
+#include "boot/project_installer.h"
+
+#include "app/clock/time_manager.h"
+#include "app/configs/config_provider.h"
+#include "app/lifecycle/app_callbacks_provider.h"
+#include "app/lifecycle/object_creator.h"
+#include "app/saves/local_json_progress_container.h"
+#include "app/saves/progress_manager.h"
+#include "app/startup/initialization_manager.h"
+#include "engine/services/container.h"
+
+namespace cr {
+
+void ProjectInstaller::InstallBindings(Container& container) {
+    container.Bind<ConfigProvider>();
+    container.Bind<LocalJsonProgressContainer>();
+    container.Bind<ProgressManager>();
+    container.Bind<TimeManager>();
+    container.Bind<ObjectCreator>();
+    container.Bind<AppCallbacksProvider>();
+    container.Bind<InitializationManager>();
+}
+
+}  // namespace cr
