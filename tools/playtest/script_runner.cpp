@@ -6,7 +6,7 @@
 
 #include "engine/core/format.h"
 #include "engine/core/text.h"
-#include "engine/render/screenshot.h"
+#include "engine/window/frame_drawer.h"
 
 namespace cr {
 
@@ -136,7 +136,7 @@ void ScriptRunner::List() const {
 }
 
 void ScriptRunner::Shoot(const std::string& file) {
-    TakeScreenshot().SavePng(file);
+    System<FrameDrawer>().SaveScreenshot(file);
 }
 
 std::string ScriptRunner::Summary() const {
