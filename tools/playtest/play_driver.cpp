@@ -1,4 +1,4 @@
-#include "tools/playtest/play_driver.h"
+#include "playtest/play_driver.h"
 
 #include <chrono>
 

@@ -1,4 +1,4 @@
-#include "tools/playtest/screen_reader.h"
+#include "playtest/screen_reader.h"
 
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/canvas_group.h"

@@ -1,4 +1,4 @@
-#include "tools/playtest/script_line.h"
+#include "playtest/script_line.h"
 
 #include <iomanip>
 #include <sstream>

@@ -1,4 +1,4 @@
-#include "tools/playtest/script_runner.h"
+#include "playtest/script_runner.h"
 
 #include <istream>
 #include <numeric>
