@@ -14,7 +14,12 @@
 namespace cr {
 
 // Settles the time at the start, from the first source that answers or else from the device, and then advances it.
-class TimeManager : public Object, public ITimeManager, public IInitializableAsync, public IAppPauseListener, public IAppUnpauseListener, public IAppQuitListener {
+class TimeManager : public Object,
+                    public ITimeManager,
+                    public IInitializableAsync,
+                    public IAppPauseListener,
+                    public IAppUnpauseListener,
+                    public IAppQuitListener {
 public:
     static constexpr const char* SaveKey = "TimeManager";
 

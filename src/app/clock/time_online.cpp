@@ -52,7 +52,8 @@ std::optional<DateTime> TimeOnline::Parse(const std::string& body) const try {
     }
     return cr::DateTime::Parse(json.At(_config.FieldDateTime).AsString()).value().ToUniversalTime();
 } catch (const std::exception&) {
-    Log::Error(Format("TimeOnline: Format Exception Parse Date. String data: {0} and string for parse {1}", body, _config.FieldDateTime));
+    Log::Error(Format("TimeOnline: Format Exception Parse Date. String data: {0} and string for parse {1}", body,
+                      _config.FieldDateTime));
     return std::nullopt;
 }
 

@@ -27,7 +27,8 @@ void TimeSystemUnasleep::TryUpdateDateTime() {
 
 std::string TimeSystemUnasleep::GetDataForSave(cr::DateTime now) {
     _anchor = {now, GetTimeUnasleep(), Engine::Current().GetHost().BootId()};
-    const Json::Members fields{{"DateTime", now.ToString()}, {"Unasleep", _anchor.Unasleep}, {"BootId", _anchor.BootId}};
+    const Json::Members fields{
+        {"DateTime", now.ToString()}, {"Unasleep", _anchor.Unasleep}, {"BootId", _anchor.BootId}};
     return Json(fields).Dump();
 }
 

@@ -6,7 +6,8 @@ namespace cr {
 
 DESCRIBE(ConfigDictionary) {}
 
-const ConfigBase* ConfigDictionary::FindFitting(std::string_view guid, const std::function<bool(const Object&)>& fits) const {
+const ConfigBase* ConfigDictionary::FindFitting(std::string_view guid,
+                                                const std::function<bool(const Object&)>& fits) const {
     for (auto [entry, end] = _configs.equal_range(guid); entry != end; ++entry) {
         if (fits(*entry->second)) {
             return entry->second;

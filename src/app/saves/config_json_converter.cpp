@@ -6,7 +6,8 @@
 namespace cr {
 
 Object* ConfigJsonConverter::ResolveAsset(const Json& json, const ReferenceType& type) {
-    return ObjectOf(_configDictionary.FindFitting(json.AsString(), [&](const Object& config) { return type.Fits(config); }));
+    return ObjectOf(
+        _configDictionary.FindFitting(json.AsString(), [&](const Object& config) { return type.Fits(config); }));
 }
 
 Json ConfigJsonConverter::WriteAsset(const Object& asset) {

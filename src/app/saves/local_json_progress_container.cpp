@@ -32,7 +32,8 @@ void LocalJsonProgressContainer::Initialize() {
 
 void LocalJsonProgressContainer::Save(const std::string& key, const StoredRecord& data) {
     const std::filesystem::path path = PathOfKey(key);
-    const Json json = ConfigJsonConverter(_configProvider->Get<ConfigDictionary>()).WriteRecord(data.Class(), data.Instance());
+    const Json json =
+        ConfigJsonConverter(_configProvider->Get<ConfigDictionary>()).WriteRecord(data.Class(), data.Instance());
     try {
         ReplaceFile(path, json.Dump(Engine::Current().GetHost().IsDebugBuild()));
     } catch (const std::system_error& error) {

@@ -11,7 +11,11 @@ namespace cr {
 class IProgressContainer;
 
 // The table of records in memory, over the container that holds their files.
-class ProgressManager : public Object, public IProgressManager, public IInitializableSync, public IAppPauseListener, public IAppQuitListener {
+class ProgressManager : public Object,
+                        public IProgressManager,
+                        public IInitializableSync,
+                        public IAppPauseListener,
+                        public IAppQuitListener {
 public:
     static constexpr const char* SaveKey = "Saves";
 

@@ -54,8 +54,9 @@ TEST_F(StreetCornerTest, DISABLED_ARealClickPressesAButton) {
     });
     GameWindow window(*_engine, "Street corner");
     const Vec2 centre = button.GetComponent<RectTransform>()->ScreenCenter();
-    const std::string click = Format("xdotool search --sync --onlyvisible --name 'Street corner' mousemove --window %1 {0} {1} sleep 1 click 1",
-                                     RoundToInt(centre.x), _engine->Screen().Height - RoundToInt(centre.y));
+    const std::string click = Format(
+        "xdotool search --sync --onlyvisible --name 'Street corner' mousemove --window %1 {0} {1} sleep 1 click 1",
+        RoundToInt(centre.x), _engine->Screen().Height - RoundToInt(centre.y));
     const std::jthread pointer([&] { EXPECT_EQ(std::system(click.c_str()), 0); });
     window.Run();
     EXPECT_EQ(clicks, 1);
