@@ -56,6 +56,8 @@ void ScriptRunner::Fail(const std::string& reason) {
 }
 
 void ScriptRunner::Run(std::istream& script, const std::string& name) {
+    _place = name + ":start";
+    _driver.Wait(FrameTime::Step);  // nothing has its place on the screen before the first frame
     std::string text;
     for (int number = 1; _failure.empty() && !_wasKilled && std::getline(script, text); ++number) {
         _place = Format("{0}:{1}", name, number);

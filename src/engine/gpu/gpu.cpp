@@ -6,6 +6,10 @@
 #include <GLES3/gl3.h>
 #include <SDL.h>
 
+#if __has_feature(address_sanitizer)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace cr {
 namespace {
 
@@ -42,6 +46,10 @@ std::shared_ptr<Gpu> Gpu::CreateWindowed(const std::string& title, glm::ivec2 si
 }
 
 Gpu::Gpu(const std::string& title, glm::ivec2 size, bool visible) {
+#if __has_feature(address_sanitizer)
+    // The driver keeps a few blocks from its start, which would count as leaks once it is unloaded.
+    const __lsan::ScopedDisabler ignoreLeaks;
+#endif
     StartVideo(visible);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);

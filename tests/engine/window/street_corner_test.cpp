@@ -36,7 +36,6 @@ TEST_F(StreetCornerTest, PeopleWalkAndTheViewStaysWithinItsBudget) {
     EXPECT_GT(glm::distance(walkers[0]->GetTransform().Position(), start), 1);
 
     const Bitmap picture = System<FrameDrawer>().Draw().Read();
-    picture.SavePng(ProjectRoot() / "build/street_corner.png");
     EXPECT_LE(System<WorldRenderer>().GetGpu().Stats.DrawCalls, 100);
     EXPECT_THAT(System<WorldRenderer>().TriangleCount(), testing::AllOf(testing::Gt(1000), testing::Le(30000)));
 
