@@ -6,10 +6,6 @@
 #include <GLES3/gl3.h>
 #include <SDL.h>
 
-#if __has_feature(address_sanitizer)
-#include <sanitizer/lsan_interface.h>
-#endif
-
 namespace cr {
 namespace {
 
@@ -46,10 +42,6 @@ std::shared_ptr<Gpu> Gpu::CreateWindowed(const std::string& title, glm::ivec2 si
 }
 
 Gpu::Gpu(const std::string& title, glm::ivec2 size, bool visible) {
-#if __has_feature(address_sanitizer)
-    // The driver keeps a few blocks from its start, which would count as leaks once it is unloaded.
-    const __lsan::ScopedDisabler ignoreLeaks;
-#endif
     StartVideo(visible);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -127,3 +119,8 @@ void Gpu::Present() const {
 }
 
 }  // namespace cr
+
+// Read by the leak checker. The software driver never frees a few blocks, and is unloaded by the time of the check.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:<unknown module>\n";
+}

@@ -14,7 +14,8 @@ public:
     const Texture& Of(const Sprite& sprite) {
         if (!_textures.contains(&sprite)) {
             const Bitmap bitmap = sprite.Rasterise(LongSide);
-            _textures.emplace(&sprite, Texture(System<WorldRenderer>().GetGpu(), bitmap.Size, {}, bitmap.Pixels.data()));
+            _textures.emplace(&sprite,
+                              Texture(System<WorldRenderer>().GetGpu(), bitmap.Size, {}, bitmap.Pixels.data()));
         }
         return _textures.at(&sprite);
     }
