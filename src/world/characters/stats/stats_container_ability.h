@@ -10,6 +10,7 @@ namespace cr {
 class LevelsConfig;
 
 // A character's stats: the elements at and below this object. It can seed health and power from the level.
+// In a template it comes before the abilities that look for a stat when they are constructed.
 class StatsContainerAbility : public Ability<Character> {
     REFLECTED(StatsContainerAbility, Ability<Character>)
 
