@@ -1,5 +1,10 @@
 #include "boot/project_installer.h"
 
+#include "app/audio/audio_manager.h"
+#include "app/input/display_data_provider.h"
+#include "app/input/input_managers.h"
+#include "app/settings/auto_change_graphic_manager.h"
+#include "app/settings/setting_manager.h"
 #include "app/clock/time_manager.h"
 #include "app/configs/config_provider.h"
 #include "app/lifecycle/app_callbacks_provider.h"
@@ -16,6 +21,12 @@ void ProjectInstaller::InstallBindings(Container& container) {
     container.Bind<LocalJsonProgressContainer>();
     container.Bind<ProgressManager>();
     container.Bind<TimeManager>();
+    container.Bind<PCInputManager>();
+    container.Bind<AudioManager>();
+    container.Bind<AudioSourcePool>();
+    container.Bind<SettingManager>();
+    container.Bind<AutoChangeGraphicManager>();
+    container.Bind<DisplayDataProvider>();
     container.Bind<ObjectCreator>();
     container.Bind<AppCallbacksProvider>();
     container.Bind<InitializationManager>();

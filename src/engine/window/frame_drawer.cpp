@@ -1,5 +1,6 @@
 #include "engine/window/frame_drawer.h"
 
+#include "engine/animation/animation_system.h"
 #include "engine/canvas/drawing/canvas_renderer.h"
 #include "engine/gpu/gpu.h"
 #include "engine/gpu/render_target.h"
@@ -19,6 +20,7 @@ const RenderTarget& FrameDrawer::Draw() {
     if (!_screen || _screen->Size() != size) {
         _screen = std::make_unique<RenderTarget>(gpu, size);
     }
+    System<AnimationSystem>().ApplyPoses();
     System<WorldRenderer>().Draw(*_screen);
     System<CanvasRenderer>().Draw(gpu, *_screen);
     return *_screen;

@@ -6,6 +6,8 @@
 
 #include <SDL.h>
 
+#include "engine/audio/audio_system.h"
+#include "engine/audio/sound_device.h"
 #include "engine/core/guarded.h"
 #include "engine/gpu/gpu.h"
 #include "engine/gpu/render_target.h"
@@ -63,6 +65,7 @@ GameWindow::GameWindow(Engine& engine, const std::string& title) : _engine(engin
     SDL_SetWindowMinimumSize(_gpu->NativeWindow(), 206, 480);
     SDL_DisableScreenSaver();
     OpenAccelerometer();
+    _engine.System<AudioSystem>().SetOutput(OpenSoundDevice());
     engine.System<WorldRenderer>().UseGpu(_gpu);
     FollowWindowSize();
     for (const int signal : {SIGINT, SIGTERM}) {
