@@ -13,7 +13,10 @@ class StatsContainerAbility;
 
 // While it is held on, strikes the selected target in a cycle of wind-up and recovery that lasts the attack rate.
 // During the cycle it brakes the character's move speed.
-class AttackAbility : public Ability<Character>, public IActiveAbility, public IPassiveAbility, public IModifier<float> {
+class AttackAbility : public Ability<Character>,
+                      public IActiveAbility,
+                      public IPassiveAbility,
+                      public IModifier<float> {
     REFLECTED(AttackAbility, Ability<Character>)
 
 public:

@@ -67,7 +67,8 @@ std::vector<SelectableAbility*> SelectionAbility::Enemies() const {
 }
 
 SelectableAbility* SelectionAbility::Choose(std::vector<SelectableAbility*> enemies) const {
-    std::erase_if(enemies, [](const SelectableAbility* enemy) { return !enemy->IsActive() || !IsLiving(enemy->Unit()); });
+    std::erase_if(enemies,
+                  [](const SelectableAbility* enemy) { return !enemy->IsActive() || !IsLiving(enemy->Unit()); });
     const auto best = std::ranges::min_element(enemies, {}, [this](const SelectableAbility* enemy) {
         return std::pair(!enemy->Selectors.empty(), DistanceTo(enemy->Unit()));
     });
