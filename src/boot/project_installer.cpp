@@ -13,6 +13,9 @@
 #include "app/settings/setting_manager.h"
 #include "app/startup/initialization_manager.h"
 #include "engine/services/container.h"
+#include "framework/filters/unit_manager.h"
+#include "quests/conditions/condition_manager.h"
+#include "scripting/processor/yield_instruction_processor_pool.h"
 
 namespace cr {
 
@@ -28,6 +31,9 @@ void ProjectInstaller::InstallBindings(Container& container) {
     container.Bind<AutoChangeGraphicManager>();
     container.Bind<DisplayDataProvider>();
     container.Bind<ObjectCreator>();
+    container.Bind<UnitManager>();
+    container.Bind<ConditionManager>();
+    container.Bind<YieldInstructionProcessorPool>();
     container.Bind<AppCallbacksProvider>();
     container.Bind<InitializationManager>();
 }

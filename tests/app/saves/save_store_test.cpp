@@ -1,0 +1,76 @@
+#include "support/saving_test.h"
+
+namespace cr {
+namespace save_store_test {
+
+struct Ledger {
+    RECORD(Ledger)
+
+    double Cash = 0;
+    int Level = 0;
+    DateTime Due;
+    Duration Wait;
+};
+
+DESCRIBE(Ledger) {
+    FIELD(Cash);
+    FIELD(Level);
+    FIELD(Due);
+    FIELD(Wait);
+}
+
+class SaveStoreTest : public SavingTest {
+protected:
+    static IProgressManager& Store() { return Service<IProgressManager>(); }
+    std::filesystem::path FileOf(const std::string& name) const { return _host.DataFolder() / "Saves" / name; }
+};
+
+TEST_F(SaveStoreTest, ARecordIsWrittenToTheLetterAndComesBack) {
+    _host.IsDebug = false;
+    EXPECT_FALSE(Store().FirstLaunch());
+    *Store().Get<Ledger>("Location/Bar") = {5, 2, _host.WallClock.Date(), Duration::FromHours(25)};
+    Store().Get<Ledger>("Endless")->Cash = INFINITY;
+    _engine->Quit();
+    EXPECT_EQ(ReadFile(FileOf("Location/Bar.json")),
+              R"({"Cash":5.0,"Level":2,"Due":"2030-01-07T00:00:00Z","Wait":"1.01:00:00"})");
+
+    Start();
+    EXPECT_TRUE(Store().FirstLaunch());
+    EXPECT_EQ(Store().Get<Ledger>("Location/Bar")->Level, 2);
+    EXPECT_EQ(Store().Get<Ledger>("Endless")->Cash, INFINITY);
+}
+
+TEST_F(SaveStoreTest, ADamagedFileIsSetAsideAndReadsAsNoRecord) {
+    for (const std::string& text : {std::string(R"({"Cash":)"), std::string(R"({"Level":"high"})"),
+                                    std::string(R"({"Level":1e30})"), std::string(100000, '[')}) {
+        ReplaceFile(FileOf("Wallet.json"), text);
+        EXPECT_EQ(Store().TryGet<Ledger>("Wallet"), nullptr);
+        EXPECT_EQ(ReadFile(FileOf("Wallet.json.damaged")), text);
+    }
+}
+
+TEST_F(SaveStoreTest, ACategoryTakesOnlyItsOwnKeysAndNoKeyLeavesTheFolder) {
+    for (const char* key : {"Daily", "Daily/One", "DailyQuests"}) {
+        Store().Get<Ledger>(key);
+    }
+    Store().ClearCategory("Daily");
+    EXPECT_EQ(Store().TryGet<Ledger>("Daily/One"), nullptr);
+    EXPECT_TRUE(Store().HasKey("Daily") && Store().HasKey("DailyQuests"));
+    for (const char* key : {"", "/tmp/x", "../x", "a/../../x"}) {
+        EXPECT_THROW(Store().Get<Ledger>(key), Error);
+        EXPECT_THROW(Store().ClearCategory(key), Error);
+    }
+}
+
+TEST_F(SaveStoreTest, ChangesWaitWhileSavesAreOff) {
+    Store().DisableSaves();
+    Store().Get<Ledger>("Wallet")->Level = 3;
+    Store().Save("Wallet");
+    const auto written = [&] { return Json::Parse(ReadFile(FileOf("Wallet.json")).value()).At("Level").AsInteger(); };
+    EXPECT_EQ(written(), 0);
+    Store().EnebleSaves();
+    EXPECT_EQ(written(), 3);
+}
+
+}  // namespace save_store_test
+}  // namespace cr
