@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+
 #include "app/clock/time_manager.h"
 #include "app/configs/config_provider.h"
 #include "app/lifecycle/app_callbacks_provider.h"
@@ -16,10 +18,11 @@ protected:
     SavingTest() { Start(); }
 
     // Ends the running game as a kill would; call the engine's Quit first for an orderly end.
-    void Start() {
+    void Start(const std::string& timeServiceAddress = {}) {
         _engine.reset();
         _engine = std::make_unique<Engine>(_host);
-        LoadContent({{"configs/time_services.jsonc", R"({ "$type": "TimeServicesConfig" })"}});
+        const Json::Members timeServices{{"$type", "TimeServicesConfig"}, {"WorldTimeAddress", timeServiceAddress}, {"WorldClockAddress", timeServiceAddress}};
+        LoadContent({{"configs/time_services.jsonc", Json(timeServices).Dump()}});
         Container& services = _engine->Services();
         services.Bind<ConfigProvider>();
         services.Bind<LocalJsonProgressContainer>();
@@ -30,7 +33,8 @@ protected:
         services.Initialize();
         runner.Initialize();
         const Task<> startUp = runner.Execute();
-        for (int frame = 0; startUp.IsRunning() && frame < 60; ++frame) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (startUp.IsRunning() && std::chrono::steady_clock::now() < deadline) {
             Step();
         }
         EXPECT_EQ(startUp.Status(), TaskStatus::Succeeded);

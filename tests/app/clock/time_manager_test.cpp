@@ -37,5 +37,20 @@ TEST_F(TimeManagerTest, ARebootIsNoticedEvenWhenTheUptimeHasPassedTheAnchor) {
     EXPECT_NEAR(Drift(), 0, 0.1);
 }
 
+TEST_F(TimeManagerTest, EachDateRaisesOneNewDayAndTicksFollowTheClockFace) {
+    std::string heard;
+    Clock().SecondTickAction.AddListener(&Clock(), [&] { heard += "second "; });
+    Clock().MinuteTickAction.AddListener(&Clock(), [&] { heard += "minute "; });
+    Clock().NewDayAction.AddListener(&Clock(), [&] { heard += "day "; });
+    Clock().SetShift(Duration::FromMinutes(1));
+    EXPECT_EQ(std::exchange(heard, {}), "minute ");
+    Clock().SetShift(Clock().Shift() + Duration::FromDays(3));
+    Step(5);
+    EXPECT_EQ(std::exchange(heard, {}), "day ");
+    Clock().Reset();
+    Step(5);
+    EXPECT_EQ(heard, "minute day ");
+}
+
 }  // namespace
 }  // namespace cr

@@ -62,6 +62,15 @@ TEST_F(SaveStoreTest, ACategoryTakesOnlyItsOwnKeysAndNoKeyLeavesTheFolder) {
     }
 }
 
+TEST_F(SaveStoreTest, AWriteToAFullDiskIsLoggedAndLeavesTheOldFile) {
+    const auto before = ReadFile(FileOf("Saves.json"));
+    std::filesystem::create_symlink("/dev/full", FileOf("Saves.json.tmp"));
+    Service<IProgressManager>().Get<ProgressManager::PersistentData>("Saves")->Version = 2;
+    Service<IProgressManager>().Save("Saves");
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("Saves was not saved")));
+    EXPECT_EQ(ReadFile(FileOf("Saves.json")), before);
+}
+
 TEST_F(SaveStoreTest, ChangesWaitWhileSavesAreOff) {
     Store().DisableSaves();
     Store().Get<Ledger>("Wallet")->Level = 3;
