@@ -21,7 +21,9 @@ protected:
     void Start(const std::string& timeServiceAddress = {}) {
         _engine.reset();
         _engine = std::make_unique<Engine>(_host);
-        const Json::Members timeServices{{"$type", "TimeServicesConfig"}, {"WorldTimeAddress", timeServiceAddress}, {"WorldClockAddress", timeServiceAddress}};
+        const Json::Members timeServices{{"$type", "TimeServicesConfig"},
+                                         {"WorldTimeAddress", timeServiceAddress},
+                                         {"WorldClockAddress", timeServiceAddress}};
         LoadContent({{"configs/time_services.jsonc", Json(timeServices).Dump()}});
         Container& services = _engine->Services();
         services.Bind<ConfigProvider>();

@@ -1,6 +1,7 @@
+#include "app/clock/time_online.h"
+
 #include <atomic>
 
-#include "app/clock/time_online.h"
 #include "support/loopback_server.h"
 #include "support/saving_test.h"
 
@@ -17,10 +18,9 @@ TEST_F(TimeOnlineTest, TheFirstGoodAnswerSettlesTheTime) {
         int Hour;
     };
     _host.AllowsRequests = true;
-    for (const Case& first : {Case{200, R"({"utc_datetime": "2030-01-07T15:00:00.25+01:00"})", 1, 0, 14},
-                              Case{503, "", 3, 0, 18},
-                              Case{200, R"({"error": "closed"})", 1, 1, 18},
-                              Case{200, R"({"utc_datetime": "noon"})", 1, 1, 18}}) {
+    for (const Case& first :
+         {Case{200, R"({"utc_datetime": "2030-01-07T15:00:00.25+01:00"})", 1, 0, 14}, Case{503, "", 3, 0, 18},
+          Case{200, R"({"error": "closed"})", 1, 1, 18}, Case{200, R"({"utc_datetime": "noon"})", 1, 1, 18}}) {
         SCOPED_TRACE(first.Body);
         std::atomic<int> requests = 0;
         const LoopbackServer server([&](const httplib::Request& request, httplib::Response& response) {

@@ -39,7 +39,8 @@ protected:
 };
 
 TEST_F(ConfigsTest, ConfigsAndPartsAreFoundByTheirExactClassOnly) {
-    Load(R"("lamp": { "$type": "GadgetConfig", "Parts": [{ "$type": "Name", "Value": "Gadgets/Lamp" }, "FirstFree"] })");
+    Load(
+        R"("lamp": { "$type": "GadgetConfig", "Parts": [{ "$type": "Name", "Value": "Gadgets/Lamp" }, "FirstFree"] })");
     const CompositeConfig& config = GetConfig<GadgetConfig>().Parts;
     EXPECT_EQ(config.Get<parts::Name>().ToString(), "Lamp");
     EXPECT_TRUE(config.TryGet<parts::FirstFree>());
@@ -49,7 +50,8 @@ TEST_F(ConfigsTest, ConfigsAndPartsAreFoundByTheirExactClassOnly) {
 }
 
 TEST_F(ConfigsTest, TwoConfigsThatASaveCouldNotTellApartAreRefused) {
-    EXPECT_THROW(Load(R"("lamp": { "$type": "GadgetConfig" }, "torch": { "$type": "GadgetConfig", "Guid": "lamp" })"), ContentError);
+    EXPECT_THROW(Load(R"("lamp": { "$type": "GadgetConfig" }, "torch": { "$type": "GadgetConfig", "Guid": "lamp" })"),
+                 ContentError);
 }
 
 TEST_F(ConfigsTest, ASaveNamesConfigsByGuidAndSubclassesByType) {

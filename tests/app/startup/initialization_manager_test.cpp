@@ -1,5 +1,6 @@
-#include "app/startup/i_initializable.h"
 #include "app/startup/initialization_manager.h"
+
+#include "app/startup/i_initializable.h"
 #include "support/engine_test.h"
 
 namespace cr {
