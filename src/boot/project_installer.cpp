@@ -1,5 +1,7 @@
 #include "boot/project_installer.h"
 
+#include "app/analytics/analytics_adapters.h"
+#include "app/analytics/analytics_manager.h"
 #include "app/audio/audio_manager.h"
 #include "app/clock/time_manager.h"
 #include "app/configs/config_provider.h"
@@ -7,6 +9,8 @@
 #include "app/input/input_managers.h"
 #include "app/lifecycle/app_callbacks_provider.h"
 #include "app/lifecycle/object_creator.h"
+#include "app/online/application_identity_manager.h"
+#include "app/online/internet_connection_manager.h"
 #include "app/saves/local_json_progress_container.h"
 #include "app/saves/progress_manager.h"
 #include "app/settings/auto_change_graphic_manager.h"
@@ -24,6 +28,12 @@ void ProjectInstaller::InstallBindings(Container& container) {
     container.Bind<LocalJsonProgressContainer>();
     container.Bind<ProgressManager>();
     container.Bind<TimeManager>();
+    container.Bind<InternetConnectionManager>();
+    container.Bind<ApplicationIdentityManager>();
+    container.Bind<ProductAnalyticsAdapter>();
+    container.Bind<SocialEventsAdapter>();
+    container.Bind<AttributionAdapter>();
+    container.Bind<AnalyticsManager>();
     container.Bind<PCInputManager>();
     container.Bind<AudioManager>();
     container.Bind<AudioSourcePool>();

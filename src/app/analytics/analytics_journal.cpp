@@ -9,15 +9,17 @@
 namespace cr {
 
 void AppendToAnalyticsJournal(const std::string& name, const Json::Members& parameters) {
-constexpr uintmax_t MaxBytes = 4 << 20;
-const std::filesystem::path path = Engine::Current().GetHost().DataFolder() / "analytics.jsonl";
-std::error_code error;
-if (const uintmax_t size = std::filesystem::file_size(path, error); !error && size >= MaxBytes) {
-std::filesystem::rename(path, path.parent_path() / "analytics.1.jsonl", error);
-}
-std::ofstream file(path, std::ios::app);
-file << Json(Json::Members{{"event", name}, {"parameters", parameters}}).Dump() << '\n' << std::flush;
-if (!file) { Log::Warning("Cannot write " + path.string()); }
+    constexpr uintmax_t MaxBytes = 4 << 20;
+    const std::filesystem::path path = Engine::Current().GetHost().DataFolder() / "analytics.jsonl";
+    std::error_code error;
+    if (const uintmax_t size = std::filesystem::file_size(path, error); !error && size >= MaxBytes) {
+        std::filesystem::rename(path, path.parent_path() / "analytics.1.jsonl", error);
+    }
+    std::ofstream file(path, std::ios::app);
+    file << Json(Json::Members{{"event", name}, {"parameters", parameters}}).Dump() << '\n' << std::flush;
+    if (!file) {
+        Log::Warning("Cannot write " + path.string());
+    }
 }
 
 }  // namespace cr

@@ -7,10 +7,10 @@ namespace cr {
 // The game's side of one analytics service.
 class IAnalyticsAdapter {
 public:
-virtual ~IAnalyticsAdapter() = default;
+    virtual ~IAnalyticsAdapter() = default;
 
-virtual bool IsInitialized() const = 0;
-virtual void ReportEvent(const std::string& name, const Json::Members& parameters) = 0;
+    virtual bool IsInitialized() const = 0;
+    virtual void ReportEvent(const std::string& name, const Json::Members& parameters) = 0;
 };
 
 }  // namespace cr

@@ -7,13 +7,13 @@
 namespace cr {
 
 void ApplicationIdentityManager::Initialize() {
-constexpr const char* Key = "install_id";
-Host& host = Engine::Current().GetHost();
-if (!host.Preferences().HasKey(Key)) {
-host.Preferences().SetString(Key, std::to_string(host.Seed()));
-}
-_userId = host.Preferences().GetString(Key);
-Log::Info("Application Id : " + _userId);
+    constexpr const char* Key = "install_id";
+    Host& host = Engine::Current().GetHost();
+    if (!host.Preferences().HasKey(Key)) {
+        host.Preferences().SetString(Key, std::to_string(host.Seed()));
+    }
+    _userId = host.Preferences().GetString(Key);
+    Log::Info("Application Id : " + _userId);
 }
 
 }  // namespace cr

@@ -8,11 +8,11 @@ namespace cr {
 // Makes up an identifier at the first start and keeps it in the preferences.
 class ApplicationIdentityManager : public Object, public IApplicationIdentityManager, public IInitializableSync {
 public:
-void Initialize() override;
-const std::string& UserId() const override { return _userId; }
+    void Initialize() override;
+    const std::string& UserId() const override { return _userId; }
 
 private:
-std::string _userId;
+    std::string _userId;
 };
 
 }  // namespace cr

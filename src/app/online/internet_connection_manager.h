@@ -9,27 +9,30 @@ namespace cr {
 
 // The pages that the connectivity probe asks for. With none, the game counts as connected.
 class InternetConnectionConfig : public Asset {
-REFLECTED(InternetConnectionConfig, Asset)
+    REFLECTED(InternetConnectionConfig, Asset)
 
 public:
-std::vector<std::string> Addresses;
+    std::vector<std::string> Addresses;
 };
 
 // Probes the connection every few seconds. Slow probes overlap, and the last to finish decides.
-class InternetConnectionManager : public Object, public IInternetConnectionManager, public IInitializableSync, public ITickable {
+class InternetConnectionManager : public Object,
+                                  public IInternetConnectionManager,
+                                  public IInitializableSync,
+                                  public ITickable {
 public:
-void Initialize() override;
-bool IsConnected() const override { return _isConnected; }
-void Tick() override;
+    void Initialize() override;
+    bool IsConnected() const override { return _isConnected; }
+    void Tick() override;
 
 private:
-static constexpr float Interval = 5;
+    static constexpr float Interval = 5;
 
-Task<> Probe();
+    Task<> Probe();
 
-std::vector<std::string> _addresses;
-float _sinceProbe = 0;
-bool _isConnected = false;
+    std::vector<std::string> _addresses;
+    float _sinceProbe = 0;
+    bool _isConnected = false;
 };
 
 }  // namespace cr

@@ -22,7 +22,9 @@ TEST_F(AnalyticsTest, CountersSurviveARestartAndAFullJournalIsRotated) {
     StartAnalytics().ReportSpawnRewardObject("street");
     ReplaceFile(_host.DataFolder() / "analytics.jsonl", std::string(5 << 20, ' '));
     StartAnalytics().ReportSpawnRewardObject("street");
-    EXPECT_THAT(Journal(), testing::StartsWith(R"({"event":"Case_Drop","parameters":{"Case_Type":"street","Case_Count":2,"global_game_time":)"));
+    EXPECT_THAT(Journal(),
+                testing::StartsWith(
+                    R"({"event":"Case_Drop","parameters":{"Case_Type":"street","Case_Count":2,"global_game_time":)"));
 }
 
 }  // namespace
