@@ -27,7 +27,8 @@ protected:
                 { "Name": "Shoot", "When": ["Attack"], "Behaviours": ["SpawnAttackEffectBehaviour", "PlaySoundAnimatorBehaviour"] },
                 { "Name": "Walk", "Behaviours": [ { "$type": "InvokeEventsBehaviour", "Keys": [
                     { "Time": 0.5, "Event": "step" }, { "Event": "other" } ] } ] } ] } } })"},
-                     {"templates/gun.jsonc", R"({ "Weapon": {}, "children": [ { "name": "injectPoint", "position": [0, 0, 1] } ] })"},
+                     {"templates/gun.jsonc",
+                      R"({ "Weapon": {}, "children": [ { "name": "injectPoint", "position": [0, 0, 1] } ] })"},
                      {"templates/flash.jsonc", R"({ "name": "flash" })"},
                      {"templates/tray.jsonc", R"({ "Prop": {} })"},
                      {"templates/gunman.jsonc", R"({ "Character": {}, "children": [
