@@ -91,7 +91,7 @@ std::vector<LoftRing> RingsOf(const Shape& shape) {
 
 Polygon3 RingPoints(const Footprint& footprint, const LoftRing& ring) {
     Polygon3 points;
-    for (const glm::vec2 point : footprint) {
+    for (const glm::vec2& point : footprint) {
         const glm::vec2 placed = point * ring.Scale + ring.Offset;
         points.emplace_back(placed.x, ring.Height, placed.y);
     }
@@ -163,7 +163,7 @@ private:
         const glm::vec2 scale(std::min(shape.Size.y, shape.Size.x / 2 / halfWidth), shape.Size.y);
         for (const LetterStroke& stroke : strokes) {
             Polygon3 points;
-            for (const glm::vec2 corner : stroke) {
+            for (const glm::vec2& corner : stroke) {
                 points.emplace_back(corner * scale, 0);
             }
             AddFlat(shape, points, {0, 0, -1});
