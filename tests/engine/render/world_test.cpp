@@ -1,0 +1,77 @@
+#include "engine/gpu/render_target.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/world_renderer.h"
+#include "engine/window/frame_drawer.h"
+#include "support/engine_test.h"
+
+namespace cr {
+namespace {
+
+class WorldTest : public EngineTest {
+protected:
+    // Seen from straight above, ten pixels to the metre, with the sun throwing shadows towards +x.
+    SceneObject& Show(const std::string& children) {
+        Engine::Current().Screen() = {.Width = 100, .Height = 100};
+        LoadContent({{"templates/world.jsonc", R"({ "children": [
+            { "position": [0, 30, 0], "rotation": [90, 0, 0], "Camera": { "OrthographicSize": 5 } },
+            { "rotation": [45, 90, 0], "DirectionalLight": {} },
+            { "MeshRenderer": { "Model": { "tile": [20, 20], "color": "#C0C0C0" } } }, )" +
+                                                   children + "] }"}});
+        return Instantiate(GameContent().Template("world"));
+    }
+
+    static int RedAt(Vec3 point) {
+        const glm::ivec2 pixel = Vec2(Camera::Main()->WorldToScreenPoint(point));
+        return System<FrameDrawer>().Draw().Read().At(pixel.x, 99 - pixel.y)[0];
+    }
+};
+
+TEST_F(WorldTest, ShadowsFallAwayFromTheSunUntilSwitchedOff) {
+    Show(R"({ "MeshRenderer": { "Model": { "box": [2, 3, 2] } } })");
+    EXPECT_LT(RedAt({2.5, 0, 0}), RedAt({-2.5, 0, 0}) - 40);
+    System<WorldRenderer>().ShadowsEnabled = false;
+    System<WorldRenderer>().RenderScale = 0.5f;
+    EXPECT_EQ(RedAt({2.5, 0, 0}), RedAt({-2.5, 0, 0}));
+}
+
+TEST_F(WorldTest, AnOverrideTintsOneSlotOfOneRenderer) {
+    SceneObject& world = Show(R"({ "repeat": 2, "name": "pair${i}", "position": [0, 0, "=$i * 3"],
+        "MeshRenderer": { "Model": { "unlit": true, "children": [
+            { "box": [1, 1, 1] }, { "box": [1, 1, 1], "at": [2, 0, 0], "material": 1 } ] } } })");
+    world.Find("pair0")->GetComponent<MeshRenderer>()->Overrides(1).SetColor("_Color", Color::Black());
+    EXPECT_EQ(RedAt({2, 1, 0}), 0);
+    EXPECT_EQ(RedAt({0, 1, 0}), 255);
+    EXPECT_EQ(RedAt({2, 1, 3}), 255);
+}
+
+TEST_F(WorldTest, ARayThroughAPointsPixelMeetsThePoint) {
+    Show(R"({ "position": [-9, 12, -9], "rotation": [40, 45, 0], "Camera": { "OrthographicSize": 8 } })");
+    const Vec3 point(3, 0, -1);
+    const Ray ray = Camera::Main()->ScreenPointToRay(Camera::Main()->WorldToScreenPoint(point));
+    EXPECT_LT(glm::distance(ray.GetPoint(*Plane().Raycast(ray)), point), 0.001f);
+}
+
+TEST_F(WorldTest, ParticlesOutliveTheirEmission) {
+    auto& sparks = *Show(R"({ "ParticleSystem": { "Burst": 5, "Loop": true, "Lifetime": 0.5 } })")
+                        .GetComponentInChildren<ParticleSystem>();
+    sparks.Stop();
+    Wait(0.3);
+    EXPECT_EQ(sparks.Particles().size(), 5u);
+    EXPECT_FALSE(sparks.IsStopped());
+    Wait(0.3);
+    EXPECT_TRUE(sparks.IsStopped());
+}
+
+TEST_F(WorldTest, ModelsDropBuriedFacesAndRefuseMistakes) {
+    const auto read = [](std::string_view text) { return ModelRef::FromJson(Json::Parse(text)); };
+    EXPECT_EQ(read(R"({ "box": [1, 1, 1], "at": [0.5, 0, 0], "mirror": "x" })").GetMesh().Faces.size(), 10u);
+    for (const char* text : {R"({ "box": [1, 1, 1], "colour": "#FFFFFF" })", R"({ "box": [1, 0, 1] })",
+                             R"({ "text": "#1" })", R"({ "box": [1, 1, 1], "material": 4 })"}) {
+        EXPECT_THROW(read(text), ContentError) << text;
+    }
+}
+
+}  // namespace
+}  // namespace cr
