@@ -31,6 +31,7 @@
 #include "ui/loading/loading_screen.h"
 #include "ui/root/ui_manager.h"
 #include "ui/root/ui_raycast_manager.h"
+#include "ui/windows/window_manager.h"
 
 namespace cr {
 namespace {
@@ -73,6 +74,7 @@ void ProjectInstaller::InstallBindings(Container& container) {
     container.Bind<ConditionManager>();
     container.Bind<UIManager>();
     container.Bind<UIRaycastManager>();
+    container.Bind<WindowManager>();
     container.Bind<YieldInstructionProcessorPool>();
     container.Bind<AppCallbacksProvider>();
     container.Bind<InitializationManager>();
