@@ -16,6 +16,7 @@
 #include "app/settings/auto_change_graphic_manager.h"
 #include "app/settings/setting_manager.h"
 #include "app/startup/initialization_manager.h"
+#include "economy/wallet/wallet_manager.h"
 #include "engine/services/container.h"
 #include "framework/filters/unit_manager.h"
 #include "quests/conditions/condition_manager.h"
@@ -43,6 +44,7 @@ void ProjectInstaller::InstallBindings(Container& container) {
     container.Bind<ObjectCreator>();
     container.Bind<UnitManager>();
     container.Bind<ConditionManager>();
+    container.Bind<WalletManager>();
     container.Bind<YieldInstructionProcessorPool>();
     container.Bind<AppCallbacksProvider>();
     container.Bind<InitializationManager>();
