@@ -22,6 +22,7 @@
 #include "boot/states/gameplay_state.h"
 #include "boot/states/load_next_location_state.h"
 #include "economy/location/location_manager.h"
+#include "economy/wallet/wallet_manager.h"
 #include "engine/frame/engine.h"
 #include "engine/services/container.h"
 #include "framework/filters/unit_manager.h"
@@ -72,6 +73,7 @@ void ProjectInstaller::InstallBindings(Container& container) {
     container.Bind<ObjectCreator>();
     container.Bind<UnitManager>();
     container.Bind<ConditionManager>();
+    container.Bind<WalletManager>();
     container.Bind<UIManager>();
     container.Bind<UIRaycastManager>();
     container.Bind<WindowManager>();
