@@ -1,0 +1,42 @@
+#pragma once
+
+#include "framework/lifetime/lifetime_behaviour.h"
+
+namespace cr {
+
+class CanvasGroup;
+
+// A piece of UI that fades in and out through the canvas group on its object. It takes touches from the first moment
+// of a show, and none from the first moment of a hide, whatever its alpha.
+class UIElement : public LifetimeBehaviour {
+    REFLECTED(UIElement, LifetimeBehaviour)
+
+public:
+    bool IsActive() const;
+
+    // At an even pace, from where the alpha stands. A newer Show or Hide supersedes an older one, whose task
+    // completes where the alpha stands.
+    Task<> Show();
+    Task<> Hide();
+    // Tweened over the whole duration, for scripted steps.
+    Routine ShowRoutine();
+    Routine HideRoutine();
+    // These leave a running fade alone.
+    void ShowImmediate();
+    void HideImmediate();
+
+    void SetInteractable(bool value);
+    void SetBlockRaycasts(bool value);
+
+private:
+    CanvasGroup& Group() const;
+    Task<> Fade(float target);
+    Routine TweenAlpha(float target);
+
+    float _duration = 0.3f;  // seconds of a whole fade
+    mutable Handle<CanvasGroup> _canvasGroup;
+    Task<> _tween;
+    int _fadeCount = 0;  // tells a superseded fade to stop
+};
+
+}  // namespace cr
