@@ -20,6 +20,7 @@
 #include "framework/filters/unit_manager.h"
 #include "quests/conditions/condition_manager.h"
 #include "scripting/processor/yield_instruction_processor_pool.h"
+#include "world/taps/tap_raycaster.h"
 
 namespace cr {
 
@@ -42,6 +43,7 @@ void ProjectInstaller::InstallBindings(Container& container) {
     container.Bind<DisplayDataProvider>();
     container.Bind<ObjectCreator>();
     container.Bind<UnitManager>();
+    container.Bind<TapRaycaster>();
     container.Bind<ConditionManager>();
     container.Bind<YieldInstructionProcessorPool>();
     container.Bind<AppCallbacksProvider>();
