@@ -33,6 +33,7 @@
 #include "ui/root/ui_manager.h"
 #include "ui/root/ui_raycast_manager.h"
 #include "ui/windows/window_manager.h"
+#include "world/taps/tap_raycaster.h"
 
 namespace cr {
 namespace {
@@ -72,6 +73,7 @@ void ProjectInstaller::InstallBindings(Container& container) {
     container.Bind<DisplayDataProvider>();
     container.Bind<ObjectCreator>();
     container.Bind<UnitManager>();
+    container.Bind<TapRaycaster>();
     container.Bind<ConditionManager>();
     container.Bind<WalletManager>();
     container.Bind<UIManager>();
