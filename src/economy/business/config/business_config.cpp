@@ -37,7 +37,7 @@ std::string BusinessConfig::GetLocalizedName(bool coloredPostfix, const std::str
         return name;
     }
     return std::string(TrimText(coloredPostfix ? BusinessFormatter::AppendBusinessPostfix(name, Postfix)
-                                           : BusinessFormatter::AppendBusinessPostfixNoColor(name, Postfix)));
+                                               : BusinessFormatter::AppendBusinessPostfixNoColor(name, Postfix)));
 }
 
 std::string BusinessConfig::GetLocalizeFunction(const std::string& overrideLanguage) const {

@@ -160,7 +160,8 @@ bool BusinessUpgradeAbility::AssertParameterUpgradeAbility(const ParameterConfig
     if (!price || !price->PriceProgression) {
         return false;
     }
-    return _walletManager->IsEnoughCurrency(price->PriceResource, price->PriceProgression->GetValue(parameter->Level()));
+    return _walletManager->IsEnoughCurrency(price->PriceResource,
+                                            price->PriceProgression->GetValue(parameter->Level()));
 }
 
 bool BusinessUpgradeAbility::AssertAnyParameterUpgradeAbility() const {
@@ -195,8 +196,8 @@ bool BusinessUpgradeAbility::IsParameterUpgradedToMax(const ParameterConfig& con
 bool BusinessUpgradeAbility::AllParametersUpgradedToMax() const {
     const auto* parameters = Unit().BusinessConfig->TryGetPart<BusinessParameterConfig>();
     return !parameters || std::ranges::all_of(parameters->Parameters, [this](const auto& config) {
-               return !BusinessParameterExtensions::IsUpgradable(*config, Level()) || IsParameterUpgradedToMax(*config);
-           });
+        return !BusinessParameterExtensions::IsUpgradable(*config, Level()) || IsParameterUpgradedToMax(*config);
+    });
 }
 
 const ParameterConfig* BusinessUpgradeAbility::TryGetFirstUpgradableParameter() const {

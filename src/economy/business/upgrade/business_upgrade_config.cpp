@@ -46,9 +46,9 @@ void BusinessLevelConfig::CompleteLoad() {
     if (!_currencyTypes.empty()) {
         Price = {};
         for (size_t i = 0; i < std::min(_currencyTypes.size(), _currencyValues.size()); ++i) {
-            const CurrencyConfig* currency =
-                FirstAsset<CurrencyConfig>([&](const CurrencyConfig& asset) { return asset.Guid.Value == _currencyTypes[i]; });
-            Price.Add(std::make_shared<CurrencyAmount>(currency, _currencyValues[i]));
+            const CurrencyConfig* currency = FirstAsset<CurrencyConfig>(
+                [&](const CurrencyConfig& asset) { return asset.Guid.Value == _currencyTypes[i]; });
+            Price.Add(CurrencyAmount(currency, _currencyValues[i]));
         }
     }
     if (_conditionBusinessName.size() != _conditionBusinessLevel.size()) {
