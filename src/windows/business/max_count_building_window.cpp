@@ -18,7 +18,7 @@ void MaxCountBuildingWindow::Initialize(const Payload& payload) {
     _showing.Dispose();
     _isTrySkip = false;
     size_t row = 0;
-    for (const Handle<Business>& business : payload.Businesses) {
+    for (const Handle<Business>& business : payload.Business) {
         if (row == _buildingView.size()) {
             break;
         }

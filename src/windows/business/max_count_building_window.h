@@ -21,7 +21,7 @@ class MaxCountBuildingWindow : public PayloadWindow<MaxCountBuildingWindow>, pub
 
 public:
     struct Payload {
-        std::vector<Handle<Business>> Businesses;
+        std::vector<Handle<cr::Business>> Business;
     };
 
     // Businesses beyond the template's rows are left out; rows beyond the businesses are hidden.

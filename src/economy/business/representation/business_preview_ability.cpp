@@ -51,7 +51,7 @@ void BusinessPreviewAbility::UpdatePreview() {
     bool wasShown = false;
     if (_previewInstance) {
         wasShown = _previewInstance->IsActiveSelf();
-        Destroy(_previewInstance.Get());
+        cr::Destroy(_previewInstance.Get());
         _previewInstance = {};
     }
     const int index = std::min(static_cast<int>(_previewObject.size()) - 1, _businessUpgradeAbility->Level());

@@ -84,10 +84,10 @@ bool BusinessUpgradeAbility::TryUpgradeBusiness() {
     _windowManager->CloseAll();
     MaxCountBuildingWindow::Payload payload;
     for (Business* business : queue->GetInConstructionBusinesses()) {
-        payload.Businesses.emplace_back(business);
+        payload.Business.emplace_back(business);
     }
-    if (payload.Businesses.size() == 1) {
-        payload.Businesses.emplace_back(&Unit());
+    if (payload.Business.size() == 1) {
+        payload.Business.emplace_back(&Unit());
     }
     _windowManager->Open<MaxCountBuildingWindow>(std::move(payload));
     return false;

@@ -1,6 +1,7 @@
 #include "economy/business/upgrade/business_upgrade_config.h"
 
 #include "economy/business/conditions/business_conditions.h"
+#include "economy/wallet/currency_amount_converter.h"
 #include "economy/wallet/currency_config.h"
 #include "engine/canvas/graphics/sprite.h"
 #include "engine/content/content.h"
