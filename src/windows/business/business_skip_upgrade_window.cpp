@@ -12,6 +12,7 @@
 #include "engine/canvas/controls/button.h"
 #include "engine/canvas/graphics/image.h"
 #include "engine/canvas/graphics/label.h"
+#include "engine/canvas/graphics/sprite.h"
 #include "engine/core/format.h"
 #include "engine/localization/localized_string.h"
 #include "windows/business/business_skip_pricing.h"
