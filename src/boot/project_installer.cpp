@@ -20,6 +20,7 @@
 #include "framework/filters/unit_manager.h"
 #include "quests/conditions/condition_manager.h"
 #include "scripting/processor/yield_instruction_processor_pool.h"
+#include "ui/windows/window_manager.h"
 
 namespace cr {
 
@@ -45,6 +46,7 @@ void ProjectInstaller::InstallBindings(Container& container) {
     container.Bind<ConditionManager>();
     container.Bind<YieldInstructionProcessorPool>();
     container.Bind<AppCallbacksProvider>();
+    container.Bind<WindowManager>();
     container.Bind<InitializationManager>();
 }
 

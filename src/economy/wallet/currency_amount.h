@@ -17,7 +17,7 @@ class CurrencyAmount : public Object, public IReward {
     REFLECTED(CurrencyAmount, Object)
 
 public:
-    // Reads "CurrencyType" and "CurrencyValue" from a sheet row, under the column of the field that uses it.
+    // Reads "CurrencyType" and "CurrencyValue" from a sheet row (currency_amount_converter.h).
     class CurrencyAmountConverter;
 
     explicit CurrencyAmount(const CurrencyConfig* type = nullptr, double value = 0) : Type(type), Value(value) {}

@@ -47,6 +47,9 @@ public:
     double GetCurrency(const CurrencyConfig* currency) const override;
 
 private:
+    // Once for each currency of WalletConfig that the record holds, so that every view shows the balances.
+    void AnnounceBalances();
+
     Injected<IConfigProvider> _configProvider;
     Injected<IAudioManager> _audioManager;
     Injected<ILocationManager> _locationManager;

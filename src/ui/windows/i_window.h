@@ -43,7 +43,7 @@ class IPayloadWindow {
 public:
     virtual ~IPayloadWindow() = default;
     // Throws when the payload is empty or of another type.
-    virtual void Initialize(const std::any& payload) = 0;
+    virtual void InitializeUntyped(const std::any& payload) = 0;
 };
 
 }  // namespace cr

@@ -129,6 +129,11 @@ public:
 protected:
     virtual Task<Window*> OpenWith(WindowOpening opening) = 0;
 
+    template <class TWindow, class TOpened>
+    static Task<TWindow*> Typed(Task<TOpened*> opening) {
+        co_return dynamic_cast<TWindow*>(co_await opening);
+    }
+
 private:
     template <class TWindow>
     static WindowOpening Opening(const Window* windowTemplate, const UILayerConfig* layer, bool refreshes,
@@ -143,10 +148,6 @@ private:
     template <class TWindow>
     static std::function<void(Window&)> Initializer(typename TWindow::Payload payload) {
         return [payload = std::move(payload)](Window& window) { static_cast<TWindow&>(window).Initialize(payload); };
-    }
-    template <class TWindow, class TOpened>
-    static Task<TWindow*> Typed(Task<TOpened*> opening) {
-        co_return dynamic_cast<TWindow*>(co_await opening);
     }
 };
 

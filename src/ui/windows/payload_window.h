@@ -22,7 +22,7 @@ class PayloadWindow : public Window, public IPayloadWindow {
 
 public:
     // Used by the manager for windows opened by a type value and for queued windows.
-    void Initialize(const std::any& payload) final {
+    void InitializeUntyped(const std::any& payload) final {
         using TPayload = typename TWindow::Payload;
         if (const auto* typed = std::any_cast<TPayload>(&payload)) {
             static_cast<TWindow&>(*this).Initialize(*typed);

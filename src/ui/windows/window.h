@@ -66,6 +66,7 @@ protected:
 private:
     friend class WindowManager;
 
+    void Validate() const override;
     void OnCreated() final;
     void WireCloseButtons();
     void DropSubscriptions();

@@ -36,17 +36,17 @@ void BusinessConditionBase::AddChangeValidCallback(const Callback& callback, IGr
     auto waiting = std::make_shared<CompositeDisposable>();
     group.Add(waiting);
     Service<IUnitManager>()
-        .AddInitializedCallback<Business>(this,
-                                          [this, callback, &group, waiting](Business& business) {
-                                              if (business.BusinessConfig != BusinessConfig ||
-                                                  !Watch(business, callback, group)) {
-                                                  return;
-                                              }
-                                              waiting->Dispose();
-                                              if (CallsWhenFound()) {
-                                                  callback();
-                                              }
-                                          })
+        .AddInitializedCallback<Business>(
+            this,
+            [this, callback, &group, waiting](Business& business) {
+                if (business.BusinessConfig != BusinessConfig || !Watch(business, callback, group)) {
+                    return;
+                }
+                waiting->Dispose();
+                if (CallsWhenFound()) {
+                    callback();
+                }
+            })
         .AddTo(*waiting);
 }
 
@@ -68,7 +68,7 @@ bool BusinessInConstructionCondition::Watch(Business& business, const Callback& 
 bool BusinessLevelCondition::IsValid(const ConditionArguments&) const {
     const Business* business = FindBusiness();
     const auto* upgrade = business ? business->GetAbility<BusinessUpgradeAbility>() : nullptr;
-    return upgrade && HasFlag(TargetComparisonResult, ToComparisonResult(upgrade->Level() <=> TargetLevel));
+    return upgrade && ComparisonExtensions::ResultIs(upgrade->Level() - TargetLevel, TargetComparisonResult);
 }
 
 bool BusinessLevelCondition::Watch(Business& business, const Callback& callback, IGroupedDisposable& group) const {

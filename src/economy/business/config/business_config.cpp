@@ -37,7 +37,7 @@ std::string BusinessConfig::GetLocalizedName(bool coloredPostfix, const std::str
         return name;
     }
     return std::string(TrimText(coloredPostfix ? BusinessFormatter::AppendBusinessPostfix(name, Postfix)
-                                           : BusinessFormatter::AppendBusinessPostfixNoColor(name, Postfix)));
+                                               : BusinessFormatter::AppendBusinessPostfixNoColor(name, Postfix)));
 }
 
 std::string BusinessConfig::GetLocalizeFunction(const std::string& overrideLanguage) const {
@@ -52,7 +52,8 @@ const BusinessConfigPart* BusinessConfig::FindPart(const std::type_info& type) c
     if (!_isPartsBuilt) {
         for (const std::shared_ptr<BusinessConfigPart>& part : Parts) {
             Require(part != nullptr, "The business " + Id.Value + " has an empty part");
-            Require(_parts.emplace(typeid(*part), part.get()).second,
+            const BusinessConfigPart& typed = *part;
+            Require(_parts.emplace(typeid(typed), part.get()).second,
                     "The business " + Id.Value + " has two parts " + part->GetType().Name());
         }
         _isPartsBuilt = true;

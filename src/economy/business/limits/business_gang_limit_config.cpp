@@ -1,6 +1,6 @@
 #include "economy/business/limits/business_gang_limit_config.h"
 
-#include "app/sheets/progression_converter.h"
+#include "app/sheets/converters/progression_converter.h"
 
 namespace cr {
 

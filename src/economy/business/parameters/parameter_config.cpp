@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/sheets/progression_converter.h"
+#include "app/sheets/converters/progression_converter.h"
 #include "economy/business/parameters/parameter_type_config.h"
 #include "economy/business/parameters/parameter_type_config_converter.h"
 #include "economy/wallet/currency_config.h"

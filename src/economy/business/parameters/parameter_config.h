@@ -63,9 +63,9 @@ public:
     std::vector<std::shared_ptr<ParameterConfig>> Parameters;
 };
 
-namespace BusinessParameterExtensions {
-// Whether the parameter has a price with a progression on that business level.
-bool IsUpgradable(const ParameterConfig& config, int businessLevel);
-}  // namespace BusinessParameterExtensions
+struct BusinessParameterExtensions {
+    // Whether the parameter has a price with a progression on that business level.
+    static bool IsUpgradable(const ParameterConfig& config, int businessLevel);
+};
 
 }  // namespace cr

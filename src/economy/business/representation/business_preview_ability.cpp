@@ -22,21 +22,21 @@ DESCRIBE(BusinessActivateRoofAbility) {
 }
 
 void BusinessPreviewAbility::ChangeActiveBuildingZone(bool isActive) {
-    TrySetActive(*_buildingZone, isActive);
+    SceneObjectExtensions::TrySetActive(*_buildingZone, isActive);
 }
 
 void BusinessPreviewAbility::ShowPreview() {
     if (_previewInstance) {
-        TrySetActive(*_previewInstance, true);
+        SceneObjectExtensions::TrySetActive(*_previewInstance, true);
     }
-    TrySetActive(*_buildingZone, false);
+    SceneObjectExtensions::TrySetActive(*_buildingZone, false);
 }
 
 void BusinessPreviewAbility::HidePreview() {
     if (_previewInstance) {
-        TrySetActive(*_previewInstance, false);
+        SceneObjectExtensions::TrySetActive(*_previewInstance, false);
     }
-    TrySetActive(*_buildingZone, true);
+    SceneObjectExtensions::TrySetActive(*_buildingZone, true);
 }
 
 void BusinessPreviewAbility::Initialize() {
@@ -51,7 +51,7 @@ void BusinessPreviewAbility::UpdatePreview() {
     bool wasShown = false;
     if (_previewInstance) {
         wasShown = _previewInstance->IsActiveSelf();
-        Destroy(_previewInstance.Get());
+        cr::Destroy(_previewInstance.Get());
         _previewInstance = {};
     }
     const int index = std::min(static_cast<int>(_previewObject.size()) - 1, _businessUpgradeAbility->Level());
@@ -91,11 +91,11 @@ void BusinessPreviewAbility::OnDeactivated() {
 
 void BusinessActivateRoofAbility::OnActivated() {
     Base::OnActivated();
-    TrySetActive(*_root, true);
+    SceneObjectExtensions::TrySetActive(*_root, true);
 }
 
 void BusinessActivateRoofAbility::OnDeactivated() {
-    TrySetActive(*_root, false);
+    SceneObjectExtensions::TrySetActive(*_root, false);
     Base::OnDeactivated();
 }
 

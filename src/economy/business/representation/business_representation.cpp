@@ -16,27 +16,27 @@ DESCRIBE(BusinessRepresentation) {
 }
 
 void BusinessRepresentation::Activate(int level) {
-    TrySetActive(GetObject(), true);
+    SceneObjectExtensions::TrySetActive(GetObject(), true);
     _currentPatch = level;
     const int last = std::min(level, static_cast<int>(Levels.size()) - 1);
     for (int i = 0; i <= last; ++i) {
         for (const Handle<SceneObject>& object : Levels[i].ObjectsToActivate) {
-            TrySetActive(*object, true);
+            SceneObjectExtensions::TrySetActive(*object, true);
         }
         for (const Handle<SceneObject>& object : Levels[i].ObjectsToDeactivate) {
-            TrySetActive(*object, false);
+            SceneObjectExtensions::TrySetActive(*object, false);
         }
     }
 }
 
 void BusinessRepresentation::Deactivate() {
-    TrySetActive(GetObject(), false);
+    SceneObjectExtensions::TrySetActive(GetObject(), false);
     for (int i = std::min(_currentPatch, static_cast<int>(Levels.size()) - 1); i >= 0; --i) {
         for (const Handle<SceneObject>& object : Levels[i].ObjectsToActivate) {
-            TrySetActive(*object, false);
+            SceneObjectExtensions::TrySetActive(*object, false);
         }
         for (const Handle<SceneObject>& object : Levels[i].ObjectsToDeactivate) {
-            TrySetActive(*object, true);
+            SceneObjectExtensions::TrySetActive(*object, true);
         }
     }
 }

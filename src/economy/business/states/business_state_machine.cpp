@@ -34,7 +34,7 @@ void BusinessStateMachine::DecideOnce() {
     }
     const auto& firstLevel = _upgradeAbility->UpgradeConfig().Levels.front();
     const bool isAvailable = std::ranges::all_of(
-        firstLevel.Conditions, [](const std::shared_ptr<ICondition>& condition) { return condition->IsValid(); });
+        firstLevel->Conditions, [](const std::shared_ptr<ICondition>& condition) { return condition->IsValid(); });
     if (!isAvailable) {
         Enter<BusinessHiddenState>();
     } else if (_timeManager->CurrentDateTime() >= _upgradeAbility->UpgradeEndTime()) {

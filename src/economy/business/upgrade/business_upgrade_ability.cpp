@@ -84,10 +84,10 @@ bool BusinessUpgradeAbility::TryUpgradeBusiness() {
     _windowManager->CloseAll();
     MaxCountBuildingWindow::Payload payload;
     for (Business* business : queue->GetInConstructionBusinesses()) {
-        payload.Businesses.emplace_back(business);
+        payload.Business.emplace_back(business);
     }
-    if (payload.Businesses.size() == 1) {
-        payload.Businesses.emplace_back(&Unit());
+    if (payload.Business.size() == 1) {
+        payload.Business.emplace_back(&Unit());
     }
     _windowManager->Open<MaxCountBuildingWindow>(std::move(payload));
     return false;
@@ -160,7 +160,8 @@ bool BusinessUpgradeAbility::AssertParameterUpgradeAbility(const ParameterConfig
     if (!price || !price->PriceProgression) {
         return false;
     }
-    return _walletManager->IsEnoughCurrency(price->PriceResource, price->PriceProgression->GetValue(parameter->Level()));
+    return _walletManager->IsEnoughCurrency(price->PriceResource,
+                                            price->PriceProgression->GetValue(parameter->Level()));
 }
 
 bool BusinessUpgradeAbility::AssertAnyParameterUpgradeAbility() const {
@@ -195,8 +196,8 @@ bool BusinessUpgradeAbility::IsParameterUpgradedToMax(const ParameterConfig& con
 bool BusinessUpgradeAbility::AllParametersUpgradedToMax() const {
     const auto* parameters = Unit().BusinessConfig->TryGetPart<BusinessParameterConfig>();
     return !parameters || std::ranges::all_of(parameters->Parameters, [this](const auto& config) {
-               return !BusinessParameterExtensions::IsUpgradable(*config, Level()) || IsParameterUpgradedToMax(*config);
-           });
+        return !BusinessParameterExtensions::IsUpgradable(*config, Level()) || IsParameterUpgradedToMax(*config);
+    });
 }
 
 const ParameterConfig* BusinessUpgradeAbility::TryGetFirstUpgradableParameter() const {

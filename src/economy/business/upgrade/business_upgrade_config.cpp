@@ -1,6 +1,7 @@
 #include "economy/business/upgrade/business_upgrade_config.h"
 
 #include "economy/business/conditions/business_conditions.h"
+#include "economy/wallet/currency_amount_converter.h"
 #include "economy/wallet/currency_config.h"
 #include "engine/canvas/graphics/sprite.h"
 #include "engine/content/content.h"
@@ -46,9 +47,9 @@ void BusinessLevelConfig::CompleteLoad() {
     if (!_currencyTypes.empty()) {
         Price = {};
         for (size_t i = 0; i < std::min(_currencyTypes.size(), _currencyValues.size()); ++i) {
-            const CurrencyConfig* currency =
-                FirstAsset<CurrencyConfig>([&](const CurrencyConfig& asset) { return asset.Guid.Value == _currencyTypes[i]; });
-            Price.Add(std::make_shared<CurrencyAmount>(currency, _currencyValues[i]));
+            const CurrencyConfig* currency = FirstAsset<CurrencyConfig>(
+                [&](const CurrencyConfig& asset) { return asset.Guid.Value == _currencyTypes[i]; });
+            Price.Add(CurrencyAmount(currency, _currencyValues[i]));
         }
     }
     if (_conditionBusinessName.size() != _conditionBusinessLevel.size()) {

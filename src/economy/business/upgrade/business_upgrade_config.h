@@ -6,7 +6,7 @@
 
 #include "app/sheets/i_table_record.h"
 #include "economy/business/config/business_config.h"
-#include "economy/wallet/currency_amount.h"
+#include "economy/wallet/multi_currency_amount.h"
 
 namespace cr {
 
@@ -26,7 +26,7 @@ public:
     // Seconds of construction.
     float Time = 0;
     // The hard-currency price of skipping the whole construction.
-    std::shared_ptr<CurrencyAmount> SkipFromCurrencyPrice;
+    CurrencyAmount SkipFromCurrencyPrice;
     // What must hold before the step can be bought. Entry 0's also decide whether the business is shown at all.
     std::vector<std::shared_ptr<ICondition>> Conditions;
 

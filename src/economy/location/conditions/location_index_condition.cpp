@@ -10,7 +10,8 @@ DESCRIBE(LocationIndexCondition) {
 }
 
 bool LocationIndexCondition::IsValid(const ConditionArguments&) const {
-    return HasFlag(TargetComparisonResult, ToComparisonResult(_locationManager->CurrentLocationIndex() <=> TargetIndex));
+    return ComparisonExtensions::ResultIs(_locationManager->CurrentLocationIndex() - TargetIndex,
+                                          TargetComparisonResult);
 }
 
 void LocationIndexCondition::AddChangeValidCallback(const Callback& callback, IGroupedDisposable& group) const {
