@@ -36,6 +36,11 @@ private:
     float _zMax = 0;
 };
 
+// Points within a centimetre.
+MATCHER_P(Near, expected, "") {
+    return glm::distance(arg, expected) < 0.01f;
+}
+
 // Whatever takes the pointer on a canvas counts as UI.
 class CanvasUIRaycastManager : public Object, public IUIRaycastManager {
 public:
