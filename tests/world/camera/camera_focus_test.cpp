@@ -139,6 +139,18 @@ TEST_F(CameraFocusTest, TheCameraFollowsAtItsOwnSpeedsWhileThePlayerKeepsControl
 
 TEST_F(CameraFocusTest, LocksAreHeldBySourceAndAGoneSourceByTheLockItself) {
     LoadCity();
+    // A fling that runs when the camera is locked does not carry it on after the lock.
+    Down(Centre);
+    Move(Centre + Vec2(0, 10));
+    Move(Centre + Vec2(0, 60));
+    Up(Centre + Vec2(0, 60));
+    CameraExtensions::Lock(&CameraOf());
+    Step(2);
+    const Vec3 locked = Pivot();
+    CameraExtensions::Unlock(&CameraOf());
+    Step(10);
+    EXPECT_THAT(Pivot(), Near(locked));
+
     auto& source = SceneObject::Create("tutorial");
     const Handle<const Object> held = &source;
     CameraExtensions::Lock(&CameraOf(), held);
