@@ -15,6 +15,8 @@
 #include "app/saves/progress_manager.h"
 #include "app/settings/auto_change_graphic_manager.h"
 #include "app/settings/setting_manager.h"
+#include "app/sheets/online_config_manager.h"
+#include "app/sheets/web_service.h"
 #include "app/startup/initialization_manager.h"
 #include "engine/services/container.h"
 #include "framework/filters/unit_manager.h"
@@ -29,6 +31,8 @@ void ProjectInstaller::InstallBindings(Container& container) {
     container.Bind<ProgressManager>();
     container.Bind<TimeManager>();
     container.Bind<InternetConnectionManager>();
+    container.Bind<WebService>();
+    container.Bind<OnlineConfigManager>();
     container.Bind<ApplicationIdentityManager>();
     container.Bind<ProductAnalyticsAdapter>();
     container.Bind<SocialEventsAdapter>();
