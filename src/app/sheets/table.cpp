@@ -40,6 +40,15 @@ std::unique_ptr<Object> CreateConverter(const Field& member) {
 
 }  // namespace
 
+bool ITableRecord::HasParallelColumns(const Object& record, std::string_view first, size_t firstLength,
+                                      std::string_view second, size_t secondLength) {
+    if (firstLength == secondLength) {
+        return true;
+    }
+    Log::Error(Format("Cant parce {0}: {1}.Length != {2}.Length", record.GetType().Name(), first, second));
+    return false;
+}
+
 Table::Table(RowGroup group) : _csvItem(std::move(group)) {
     if (const auto id = _csvItem.find("ID"); id != _csvItem.end() && !id->second.empty() && id->second[0]) {
         _id = *id->second[0];
@@ -286,6 +295,7 @@ bool Table::Convert(TableRecordConverter<>& converter, const Place& place, const
 }
 
 void Table::GetPrimitiveValue(const ValueType& type, const CsvCell& cell, void* value) {
+    Require(type.IsLeaf(), "A value of this kind cannot be read from one cell");
     const auto& leaf = type.Cast<LeafType>();
     const std::string text = cell.value_or("");
     const bool isEmpty = text.empty();

@@ -43,6 +43,10 @@ public:
     // to its right.
     static std::vector<RowGroup> SplitDictionaryFromDelimiter(const RowGroup& rowGroup, const std::string& delimiter);
 
+    // Writes a cell into a value of a plain type: a number, flag, text, enumeration, vector, colour or date. An empty
+    // cell gives zero, false or the type's empty value. Throws for a cell that does not read.
+    static void GetPrimitiveValue(const ValueType& type, const CsvCell& cell, void* value);
+
 private:
     struct Place {
         const RowGroup& Group;
@@ -68,7 +72,6 @@ private:
                     bool* isSome = nullptr) const;
     bool Convert(TableRecordConverter<void>& converter, const Place& place, const RowGroup& group, int row, void* value,
                  const ValueType& type) const;
-    static void GetPrimitiveValue(const ValueType& type, const CsvCell& cell, void* value);
     static const CsvCell& CellAt(const RowGroup& group, const std::string& column, int row);
 
     RowGroup _csvItem;

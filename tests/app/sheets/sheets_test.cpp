@@ -1,4 +1,5 @@
 #include "app/progressions/progressions.h"
+#include "app/sheets/base_csv_data.h"
 #include "app/sheets/converters/progression_converter.h"
 #include "app/sheets/csv_reader.h"
 #include "app/sheets/online_config_base.h"
@@ -92,6 +93,20 @@ public:
 };
 DESCRIBE(SheetRoute) {
     FIELD(Stops).Column("");
+}
+
+class SheetNote : public BaseCsvData {
+    REFLECTED(SheetNote, BaseCsvData)
+
+public:
+    std::string Text = "kept";
+    int Count = -1;
+    std::vector<int> Counts;
+};
+DESCRIBE(SheetNote) {
+    FIELD(Text).Column("Text");
+    FIELD(Count).Column("Count");
+    FIELD(Counts).Column("Counts");
 }
 
 // A group of rows as the reader makes it, from the header and the rows of a little sheet.
@@ -266,6 +281,26 @@ TEST_F(SheetsTest, ARecordListHoldsARecordPerRowUnlessItHoldsSomeAlready) {
     table.WriteRecord(given, errors);
     ASSERT_EQ(given.Stops.size(), 1);
     EXPECT_EQ(given.Stops[0].Level, 1);
+}
+
+TEST_F(SheetsTest, ThePlainReaderLogsWhatItCannotReadAndGoesOn) {
+    SheetNote note;
+    note.Read(Group("ID,Count,Counts\nX,many,1\n,,2\n"));
+    EXPECT_EQ(note.Text, "kept");
+    EXPECT_EQ(note.Count, -1);
+    EXPECT_EQ(note.Counts, (std::vector<int>{1, 2}));
+    EXPECT_THAT(TakeErrors(),
+                testing::ElementsAre("Cant find 'Text' key for field 'Text'", "\"many\" is not a whole number",
+                                     "Cant parse field 'Count' with key 'Count' value of 'many' to type "
+                                     "'whole number'"));
+}
+
+TEST_F(SheetsTest, ParallelColumnsOfDifferentLengthsAreReported) {
+    const SheetBusiness business;
+    EXPECT_TRUE(ITableRecord::HasParallelColumns(business, "CurrencyType", 2, "CurrencyValue", 2));
+    EXPECT_FALSE(ITableRecord::HasParallelColumns(business, "CurrencyType", 2, "CurrencyValue", 1));
+    EXPECT_THAT(TakeErrors(),
+                testing::ElementsAre("Cant parce SheetBusiness: CurrencyType.Length != CurrencyValue.Length"));
 }
 
 }  // namespace
