@@ -1,0 +1,29 @@
+#pragma once
+
+#include "app/configs/unique_identifier.h"
+#include "engine/content/asset.h"
+#include "engine/core/handle.h"
+
+namespace cr {
+
+class SceneConfig;
+class StartResources;
+class UIRoot;
+
+// Everything that differs from one location of the city to the next.
+class LocationConfig : public Asset {
+    REFLECTED(LocationConfig, Asset)
+
+public:
+    UniqueIdentifier Id;
+    // Its place in the sequence, from 0.
+    int Index = 0;
+    const cr::SceneConfig* SceneConfig = nullptr;
+    Handle<UIRoot> UIRootPrefab;
+    // The currencies that a player starts here with, and those that carry over into it.
+    const cr::StartResources* StartResources = nullptr;
+
+    void Validate() const override;
+};
+
+}  // namespace cr

@@ -1,0 +1,57 @@
+#include "economy/wallet/currency_amount.h"
+
+#include "app/analytics/i_analytics_manager.h"
+#include "app/formatters/currency_formatter.h"
+#include "app/lifecycle/i_object_creator.h"
+#include "economy/wallet/currency_config.h"
+#include "economy/wallet/i_wallet_manager.h"
+#include "meta/rewards/settings_take_reward.h"
+
+namespace cr {
+
+DESCRIBE(CurrencyAmount) {
+    FIELD(Type).Required();
+    FIELD(Value);
+}
+
+const CompositeConfig& CurrencyAmount::GetConfig() const {
+    Require(Type != nullptr, "The amount has no currency");
+    return Type->Config;
+}
+
+std::shared_ptr<IReward> CurrencyAmount::Clone() const {
+    return _objectCreator->CreateInjectedInstance<CurrencyAmount>(Type, Value);
+}
+
+bool CurrencyAmount::Merge(const IReward* other) {
+    if (!SameAs(other)) {
+        return false;
+    }
+    Value += other->GetValue();
+    return true;
+}
+
+bool CurrencyAmount::SameAs(const IReward* other) const {
+    const auto* amount = dynamic_cast<const CurrencyAmount*>(other);
+    return amount && amount->Type == Type;
+}
+
+void CurrencyAmount::Accept(const SettingsTakeReward& settings) {
+    if (!Type) {
+        Log::Error("An amount without a currency is not credited");
+        return;
+    }
+    _walletManager->IncreaseCurrency(Type, Value, settings.IsPlaySound, settings.IsNeedInvokeEvent);
+    _analyticsManager->ReportGetReward(Type->Guid, settings.Placement, RewardCount(Value),
+                                       RewardCount(_walletManager->GetCurrency(Type)), "Currency");
+}
+
+void CurrencyAmount::CallRewardEvent() {
+    _walletManager->OnCurrencyChanged.Invoke(Type);
+}
+
+std::string CurrencyAmount::ToString() const {
+    return CurrencyFormatter::ToShortCurrency(Value);
+}
+
+}  // namespace cr

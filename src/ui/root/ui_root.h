@@ -1,0 +1,27 @@
+#pragma once
+
+#include <map>
+
+#include "engine/canvas/rect_transform.h"
+#include "ui/root/ui_layer_config.h"
+
+namespace cr {
+
+class UIElement;
+
+// The top of a location's UI. It is replaced at every start of gameplay, so ask IUIManager for it at each use.
+class UIRoot : public Component {
+    REFLECTED(UIRoot, Component)
+
+public:
+    // Every layer that a config names is in every location's root.
+    std::map<const UILayerConfig*, Handle<RectTransform>> Layers;
+    Handle<UIElement> Hud;
+
+    // The container of that layer. Throws when the root lacks it.
+    RectTransform& Layer(const UILayerConfig* layer) const;
+    // Destroys the whole root.
+    void Destroy();
+};
+
+}  // namespace cr

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace cr {
+
+// Where on the screen a focused object is shown.
+enum class ScreenPoint { Center, Top, Bottom };
+
+}  // namespace cr

@@ -1,0 +1,135 @@
+#pragma once
+
+#include <chrono>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/analytics/analytics_adapters.h"
+#include "app/analytics/analytics_manager.h"
+#include "app/audio/audio_manager.h"
+#include "app/clock/time_manager.h"
+#include "app/configs/config_provider.h"
+#include "app/lifecycle/app_callbacks_provider.h"
+#include "app/lifecycle/object_creator.h"
+#include "app/saves/local_json_progress_container.h"
+#include "app/saves/progress_manager.h"
+#include "app/startup/initialization_manager.h"
+#include "economy/wallet/wallet_manager.h"
+#include "engine/audio/audio_source.h"
+#include "engine/host/files.h"
+#include "framework/filters/unit_manager.h"
+#include "support/engine_test.h"
+#include "synth/instruments.h"
+#include "synth/wave_file.h"
+
+namespace cr {
+
+// The wallet and the services it works with, on content of the test's own, and restartable on the same saves.
+// The analytics journal and the playing sounds are what the host lets a test see.
+class WalletServicesTest : public EngineTest {
+protected:
+    using Files = std::vector<std::pair<std::string, std::string>>;
+
+    // Three currencies: "coin" converts into "score", and the wallet shows "gem" first.
+    static constexpr const char* Currencies = R"({ "$assets": {
+        "gem": { "$type": "CurrencyConfig" },
+        "coin": { "$type": "CurrencyConfig", "ConvertTo": "score" },
+        "score": { "$type": "CurrencyConfig" },
+        "wallet": { "$type": "WalletConfig", "Currencies": ["gem", "coin", "score"] },
+        "collect": { "$type": "DefaultAudioTrack", "Clip": "beep" },
+        "other": { "$type": "DefaultAudioTrack", "Clip": "hum" },
+        "sounds": { "$type": "AudioMixerGroup", "VolumeParameter": "Sounds" },
+        "mixer": { "$type": "AudioMixer", "Groups": ["sounds"] },
+        "audio": { "$type": "AudioConfig", "Mixer": "mixer", "MusicVolumeName": "Sounds", "SoundsVolumeName": "Sounds",
+            "ResourceCollectTrack": "collect",
+            "AmbientTrack": "other", "MusicTrack": "other", "ButtonClickTrack": "other",
+            "SpeechAppearanceTrack": "other", "BusinessIncomeCollectTrack": "other",
+            "BusinessStageCompleteTrack": "other", "ActivateBusinessTrack": "other", "BusinessStartUpgrade":
+            "other", "BusinessUpgrade": "other", "QuestConditionsMetTrack": "other", "VictoryBattle":
+            "other", "LoseBattle": "other", "OpenWindow": "other", "OpenChest": "other", "OpenHero":
+            "other", "UpgradeHero": "other", "TakeRewardOnWindow": "other", "MergeTransport": "other",
+            "UpgradeTransport": "other", "StartScouting": "other", "OpenScoutingWindow": "other",
+            "RepaintingAfterRaid": "other" } } })";
+
+    // Ends the running game as a kill would, and starts one on the same saves, with these files besides the currencies.
+    void Start(const Files& files = {}) {
+        _engine.reset();
+        _engine = std::make_unique<Engine>(_host);
+        if (!WriteWave(_sounds.Path() / "beep.wav", Sine(0.2, Steady(440))) ||
+            !WriteWave(_sounds.Path() / "hum.wav", Sine(0.2, Steady(110)))) {
+            ADD_FAILURE() << "No sound to play";
+        }
+        GameContent().AddFolder(_sounds.Path());
+        GameContent().AddFile("configs/time_services.jsonc", R"({ "$type": "TimeServicesConfig" })");
+        GameContent().AddFile("configs/currencies.jsonc", Currencies);
+        for (const auto& [path, text] : files) {
+            GameContent().AddFile(path, text);
+        }
+        GameContent().Load();
+        Container& services = _engine->Services();
+        services.Bind<ConfigProvider>();
+        services.Bind<LocalJsonProgressContainer>();
+        services.Bind<ProgressManager>();
+        services.Bind<TimeManager>();
+        services.Bind<ProductAnalyticsAdapter>();
+        services.Bind<AnalyticsManager>();
+        services.Bind<AudioManager>();
+        services.Bind<AudioSourcePool>();
+        services.Bind<ObjectCreator>();
+        services.Bind<UnitManager>();
+        services.Bind<WalletManager>();
+        BindMore(services);
+        services.Bind<AppCallbacksProvider>();
+        IInitializationManager& runner = services.Bind<InitializationManager>();
+        services.Initialize();
+        runner.Initialize();
+        const Task<> startUp = runner.Execute();
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (startUp.IsRunning() && std::chrono::steady_clock::now() < deadline) {
+            Step();
+        }
+        EXPECT_EQ(startUp.Status(), TaskStatus::Succeeded);
+    }
+    // Services that a test needs besides the wallet's, bound after it.
+    virtual void BindMore(Container&) {}
+
+    static IWalletManager& Wallet() { return Service<IWalletManager>(); }
+    // Starts the wallet on a record of these balances, as a restart on the same location does.
+    static void ResumeWallet(std::map<std::string, double> balances) {
+        auto record = std::make_shared<WalletManager::PersistentData>();
+        record->Currencies = std::move(balances);
+        Service<IProgressManager>().Set(WalletManager::SaveKey, record);
+        Wallet().Initialize(0, false);
+    }
+    static const CurrencyConfig* Currency(std::string_view name) { return &GameContent().Get<CurrencyConfig>(name); }
+
+    static int PlayingSounds() {
+        return static_cast<int>(std::ranges::count_if(Scenes().FindComponents<AudioSource>(),
+                                                      [](const AudioSource* source) { return source->IsPlaying(); }));
+    }
+    std::string SavedFile(const std::string& key) const {
+        return ReadFile(_host.DataFolder() / "Saves" / (key + ".json")).value_or("");
+    }
+    // The "Get_Reward" events so far, each as "name placement count total type".
+    std::vector<std::string> RewardReports() const {
+        std::vector<std::string> reports;
+        std::istringstream journal(ReadFile(_host.DataFolder() / "analytics.jsonl").value_or(""));
+        for (std::string line; std::getline(journal, line);) {
+            const Json entry = Json::Parse(line);
+            if (entry.At("event").AsString() == "Get_Reward") {
+                const Json& parameters = entry.At("parameters");
+                reports.push_back(
+                    Format("{0} {1} {2} {3} {4}", parameters.At("Reward_Name").AsString(),
+                           parameters.At("Reward_Placement").AsString(), parameters.At("Reward_Count").AsInteger(),
+                           parameters.At("Total_Count").AsInteger(), parameters.At("Reward_Type").AsString()));
+            }
+        }
+        return reports;
+    }
+
+    TemporaryFolder _sounds;
+};
+
+}  // namespace cr
