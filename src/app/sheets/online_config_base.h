@@ -35,7 +35,7 @@ class SheetConfig;
 //   gave it elements. With Delimiter("Level") the rows are cut into runs at every non-empty "Level" cell, and
 //   each run fills one record from the "Level" column and the columns to its right.
 // - Converter<T>() has a TableRecordConverter read its own columns under the field's column and give the value; on a
-//   vector, one value per row, none dropped.
+//   vector, one value per row, dropping the rows that give none.
 // - An asset field without a converter is left as the JSON file gives it.
 //
 // CompleteLoad runs after the fields are written. An override of OnLoaded must call this one.
