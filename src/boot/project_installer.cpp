@@ -16,6 +16,8 @@
 #include "app/scenes/scene_manager.h"
 #include "app/settings/auto_change_graphic_manager.h"
 #include "app/settings/setting_manager.h"
+#include "app/sheets/online_config_manager.h"
+#include "app/sheets/web_service.h"
 #include "app/startup/initialization_manager.h"
 #include "app/states/game_state_machine.h"
 #include "boot/states/bootstrap_state.h"
@@ -58,6 +60,8 @@ void ProjectInstaller::InstallBindings(Container& container) {
     container.Bind<ProgressManager>();
     container.Bind<TimeManager>();
     container.Bind<InternetConnectionManager>();
+    container.Bind<WebService>();
+    container.Bind<OnlineConfigManager>();
     container.Bind<ApplicationIdentityManager>();
     container.Bind<ProductAnalyticsAdapter>();
     container.Bind<SocialEventsAdapter>();
