@@ -6,10 +6,12 @@
 #include "economy/location/i_location_manager.h"
 #include "ui/loading/i_curtain.h"
 #include "ui/root/i_ui_manager.h"
+#include "ui/windows/i_window_manager.h"
 
 namespace cr {
 
 Task<> GameplayState::OnEnter() {
+    _windowManager->Initialize();
     _sceneManager->TryLoad(_locationManager->GetCurrentSceneConfig(), false);
     _uiManager->OnActivate();
     co_await _sceneManager->LoadingTask();
