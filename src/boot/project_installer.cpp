@@ -16,12 +16,15 @@
 #include "app/scenes/scene_manager.h"
 #include "app/settings/auto_change_graphic_manager.h"
 #include "app/settings/setting_manager.h"
+#include "app/sheets/online_config_manager.h"
+#include "app/sheets/web_service.h"
 #include "app/startup/initialization_manager.h"
 #include "app/states/game_state_machine.h"
 #include "boot/states/bootstrap_state.h"
 #include "boot/states/gameplay_state.h"
 #include "boot/states/load_next_location_state.h"
 #include "economy/location/location_manager.h"
+#include "economy/wallet/wallet_manager.h"
 #include "engine/frame/engine.h"
 #include "engine/services/container.h"
 #include "framework/filters/unit_manager.h"
@@ -32,6 +35,7 @@
 #include "ui/root/ui_manager.h"
 #include "ui/root/ui_raycast_manager.h"
 #include "ui/windows/window_manager.h"
+#include "world/taps/tap_raycaster.h"
 
 namespace cr {
 namespace {
@@ -58,6 +62,8 @@ void ProjectInstaller::InstallBindings(Container& container) {
     container.Bind<ProgressManager>();
     container.Bind<TimeManager>();
     container.Bind<InternetConnectionManager>();
+    container.Bind<WebService>();
+    container.Bind<OnlineConfigManager>();
     container.Bind<ApplicationIdentityManager>();
     container.Bind<ProductAnalyticsAdapter>();
     container.Bind<SocialEventsAdapter>();
@@ -73,7 +79,9 @@ void ProjectInstaller::InstallBindings(Container& container) {
     container.Bind<DisplayDataProvider>();
     container.Bind<ObjectCreator>();
     container.Bind<UnitManager>();
+    container.Bind<TapRaycaster>();
     container.Bind<ConditionManager>();
+    container.Bind<WalletManager>();
     container.Bind<UIManager>();
     container.Bind<UIRaycastManager>();
     container.Bind<WindowManager>();
