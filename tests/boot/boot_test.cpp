@@ -7,6 +7,8 @@
 #include "boot/game.h"
 #include "economy/location/location_config.h"
 #include "economy/location/location_manager.h"
+#include "economy/wallet/currency_config.h"
+#include "economy/wallet/i_wallet_manager.h"
 #include "engine/audio/audio_source.h"
 #include "engine/canvas/controls/button.h"
 #include "engine/host/files.h"
@@ -47,7 +49,9 @@ protected:
         const auto location = [](const std::string& id, int index, const std::string& scene) {
             return R"({ "$type": "LocationConfig", "Id": ")" + id + R"(", "Index": )" + std::to_string(index) +
                    R"(, "SceneConfig": { "$type": "SceneConfig", "MainScene": ")" + scene + R"(", "ActiveScene": ")" +
-                   scene + R"(" }, "UIRootPrefab": "@ui/root/ui_root" })";
+                   scene + R"(" }, "UIRootPrefab": "@ui/root/ui_root", "StartResources": { "$type": "StartResources",
+                   "StartValues": [ { "CurrencyConfig": "cash", "Value": )" +
+                   std::to_string(100 * (index + 1)) + " } ] } }";
         };
         setup.Files = {{"scenes/old_quarter.jsonc", scene("configs/locations/old_quarter")},
                        {"scenes/docks.jsonc", scene("configs/locations/docks")},
@@ -87,6 +91,7 @@ protected:
     }
 
     static LocationManager& Locations() { return Service<LocationManager>(); }
+    static double Cash() { return Service<IWalletManager>().GetCurrency(&GameContent().Get<CurrencyConfig>("cash")); }
     static IProgressManager& Store() { return Service<IProgressManager>(); }
     static bool IsCurtainDown() { return Scenes().FindComponent<Curtain>()->GetComponent<UIElement>()->IsActive(); }
     static bool IsLoadingScreenUp() { return Scenes().FindObject("LoadingScreen") != nullptr; }
@@ -168,6 +173,8 @@ TEST_F(BootTest, TheNextLocationStartsFreshInTheSameSceneAndAfterTheLastComesThe
 TEST_F(BootTest, AMoveThatIsCutShortIsMadeGoodAtTheNextStartWithMusic) {
     Accept();
     PlayLocationStart();
+    EXPECT_EQ(Cash(), 100);
+    Service<IWalletManager>().IncreaseCurrency(&GameContent().Get<CurrencyConfig>("cash"), 50, false, false);
     Locations().StartNextLocation();
     Play(0.5);
     Kill();
@@ -176,12 +183,15 @@ TEST_F(BootTest, AMoveThatIsCutShortIsMadeGoodAtTheNextStartWithMusic) {
     PlayLocationStart();
     EXPECT_EQ(Locations().CurrentLocationIndex(), 1);
     EXPECT_TRUE(Locations().IsNewLocation());
+    EXPECT_EQ(Cash(), 200);
     const std::string music(GetConfig<AudioConfig>().MusicTrack->AssetName());
     EXPECT_TRUE(Scenes().FindObject(music + " Source")->GetComponent<AudioSource>()->IsPlaying());
 
+    Service<IWalletManager>().IncreaseCurrency(&GameContent().Get<CurrencyConfig>("cash"), 50, false, false);
     Restart();
     PlayLocationStart();
     EXPECT_FALSE(Locations().IsNewLocation());
+    EXPECT_EQ(Cash(), 250);
 }
 
 TEST_F(BootTest, ASavedLocationOutsideTheListIsTakenAsTheNearest) {

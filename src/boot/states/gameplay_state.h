@@ -11,6 +11,7 @@ class ICurtain;
 class ILocationManager;
 class ISceneManager;
 class IUIManager;
+class IWalletManager;
 class IWindowManager;
 
 // Starts the current location: its scenes, its UI and the services that work on it. It runs whole again for every
@@ -22,6 +23,7 @@ public:
 private:
     Injected<ICurtain> _curtain;
     Injected<IWindowManager> _windowManager;
+    Injected<IWalletManager> _walletManager;
     Injected<IUIManager> _uiManager;
     Injected<ISceneManager> _sceneManager;
     Injected<IAudioManager> _audioManager;
