@@ -1,6 +1,9 @@
 #include "boot/project_installer.h"
 
-#include "app/analytics/analytics_adapters.h"
+#include "app/analytics/adapters/attribution_adapter.h"
+#include "app/analytics/adapters/attribution_callback_listener.h"
+#include "app/analytics/adapters/product_analytics_adapter.h"
+#include "app/analytics/adapters/social_events_adapter.h"
 #include "app/analytics/analytics_manager.h"
 #include "app/audio/audio_manager.h"
 #include "app/clock/time_manager.h"
@@ -52,6 +55,14 @@ void BindTemplate(Container& container, std::string_view name) {
     container.BindInstance(*service);
 }
 
+// A service that is a component of a new object of its own, kept across scene loads.
+template <class T>
+void BindNewObject(Container& container) {
+    SceneObject& object = SceneObject::Create(ClassName(typeid(T)));
+    object.KeepAcrossScenes();
+    container.BindInstance(object.AddComponent<T>());
+}
+
 }  // namespace
 
 void ProjectInstaller::InstallBindings(Container& container) {
@@ -65,6 +76,7 @@ void ProjectInstaller::InstallBindings(Container& container) {
     container.Bind<WebService>();
     container.Bind<OnlineConfigManager>();
     container.Bind<ApplicationIdentityManager>();
+    BindNewObject<AttributionCallbackListener>(container);
     container.Bind<ProductAnalyticsAdapter>();
     container.Bind<SocialEventsAdapter>();
     container.Bind<AttributionAdapter>();

@@ -1,4 +1,4 @@
-#include "app/analytics/analytics_journal.h"
+#include "app/analytics/local/analytics_journal.h"
 
 #include <fstream>
 
@@ -8,7 +8,8 @@
 
 namespace cr {
 
-void AppendToAnalyticsJournal(const std::string& name, const Json::Members& parameters) {
+void AppendToAnalyticsJournal(const std::string& service, const std::string& user, const std::string& name,
+                              const Json::Members& parameters) {
     constexpr uintmax_t MaxBytes = 4 << 20;
     const std::filesystem::path path = Engine::Current().GetHost().DataFolder() / "analytics.jsonl";
     std::error_code error;
@@ -16,7 +17,10 @@ void AppendToAnalyticsJournal(const std::string& name, const Json::Members& para
         std::filesystem::rename(path, path.parent_path() / "analytics.1.jsonl", error);
     }
     std::ofstream file(path, std::ios::app);
-    file << Json(Json::Members{{"event", name}, {"parameters", parameters}}).Dump() << '\n' << std::flush;
+    file
+        << Json(Json::Members{{"event", name}, {"parameters", parameters}, {"service", service}, {"user", user}}).Dump()
+        << '\n'
+        << std::flush;
     if (!file) {
         Log::Warning("Cannot write " + path.string());
     }
