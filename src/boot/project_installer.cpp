@@ -1,5 +1,7 @@
 #include "boot/project_installer.h"
 
+#include "app/ads/ad_manager.h"
+#include "app/ads/mediation_ad_adapter.h"
 #include "app/analytics/adapters/attribution_adapter.h"
 #include "app/analytics/adapters/attribution_callback_listener.h"
 #include "app/analytics/adapters/product_analytics_adapter.h"
@@ -37,6 +39,7 @@
 #include "ui/loading/loading_screen.h"
 #include "ui/root/ui_manager.h"
 #include "ui/root/ui_raycast_manager.h"
+#include "ui/root/ui_root_ad_screen_layer.h"
 #include "ui/windows/window_manager.h"
 #include "world/taps/tap_raycaster.h"
 
@@ -80,7 +83,9 @@ void ProjectInstaller::InstallBindings(Container& container) {
     container.Bind<ProductAnalyticsAdapter>();
     container.Bind<SocialEventsAdapter>();
     container.Bind<AttributionAdapter>();
+    container.Bind<MediationAdAdapter>();
     container.Bind<AnalyticsManager>();
+    container.Bind<AdManager>();
     container.Bind<PCInputManager>();
     container.Bind<AudioManager>();
     container.Bind<AudioSourcePool>();
@@ -96,6 +101,7 @@ void ProjectInstaller::InstallBindings(Container& container) {
     container.Bind<WalletManager>();
     container.Bind<UIManager>();
     container.Bind<UIRaycastManager>();
+    container.Bind<UIRootAdScreenLayer>();
     container.Bind<WindowManager>();
     container.Bind<YieldInstructionProcessorPool>();
     container.Bind<AppCallbacksProvider>();
