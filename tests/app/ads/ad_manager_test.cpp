@@ -19,7 +19,8 @@ class AdManagerTest : public GameTest {
 protected:
     explicit AdManagerTest(std::string identifier = "test_unit")
         : GameTest({{"configs/ads.jsonc", R"({ "$assets": {
-            "mediation": { "$type": "MediationAdConfig", "RewardedIdentifier": ")" + identifier + R"(" },
+            "mediation": { "$type": "MediationAdConfig", "RewardedIdentifier": ")" +
+                                              identifier + R"(" },
             "house_ads": { "$type": "LocalAdMediationConfig", "Card": "@ui/ads/rewarded_card", "Duration": 1,
               "MediationDebugger": "@ui/ads/mediation_debugger",
               "AdContentDebugger": "@ui/ads/ad_content_debugger" } } })"}}) {}
