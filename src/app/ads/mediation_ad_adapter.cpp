@@ -20,7 +20,6 @@ void MediationAdAdapter::Initialize() {
     service.SdkInitialized.AddListener(this, &MediationAdAdapter::HandleSdkInitialized);
     service.RewardedAdLoaded.AddListener(this, &MediationAdAdapter::HandleRewardedLoaded);
     service.RewardedAdLoadFailed.AddListener(this, &MediationAdAdapter::HandleRewardedLoadFailed);
-    service.RewardedAdDisplayed.AddListener(this, &MediationAdAdapter::HandleRewardedDisplayed);
     service.RewardedAdDisplayFailed.AddListener(this, &MediationAdAdapter::HandleRewardedDisplayFailed);
     service.RewardedAdClicked.AddListener(this, &MediationAdAdapter::HandleRewardedClicked);
     service.RewardedAdHidden.AddListener(this, &MediationAdAdapter::HandleRewardedHidden);

@@ -36,7 +36,6 @@ private:
     void HandleSdkInitialized();
     void HandleRewardedLoaded();
     void HandleRewardedLoadFailed(const std::string& adUnitId, const AdError& error);
-    void HandleRewardedDisplayed() {}
     void HandleRewardedDisplayFailed(const std::string& adUnitId, const AdError& error, const AdInfo& adInfo);
     void HandleRewardedClicked() { _isClickedLastAd = true; }
     void HandleRewardedHidden();
