@@ -3,7 +3,10 @@
 #include "economy/business/business_config_ability.h"
 #include "economy/business/config/business_config.h"
 #include "economy/business/focus/business_focus_ability.h"
+#include "economy/business/income/business_income_ability.h"
+#include "economy/business/income/business_income_config.h"
 #include "economy/business/limits/business_gang_limit_config.h"
+#include "economy/business/parameters/parameter.h"
 #include "economy/business/upgrade/business_upgrade_ability.h"
 #include "framework/filters/unit_manager.h"
 #include "world/game_unit/game_unit.h"
@@ -22,6 +25,17 @@ bool BusinessExtensions::IsConstructed(const Business& business) {
 bool BusinessExtensions::IsProduceCurrency(const Business& business, const CurrencyConfig* currency) {
     const CurrencyConfig* output = TryGetOutputCurrencyConfig(business);
     return output && output == currency;
+}
+
+const CurrencyConfig* BusinessExtensions::TryGetOutputCurrencyConfig(const Business& business) {
+    const auto* income = business.BusinessConfig->TryGetPart<BusinessIncomeConfig>();
+    return income ? income->OutputResourceType : nullptr;
+}
+
+std::optional<double> BusinessExtensions::TryGetOutputCurrencyAmount(const Business& business) {
+    const auto* income = business.GetAbility<BusinessIncomeAbility>();
+    const Parameter* amount = income ? income->AmountParameter() : nullptr;
+    return amount ? std::optional(amount->Value()) : std::nullopt;
 }
 
 int BusinessExtensions::GetCharacterLimit(const Business& business) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "economy/business/business.h"
 #include "economy/business/states/business_state_machine.h"
 #include "engine/tasks/task.h"
@@ -19,7 +21,10 @@ struct BusinessExtensions {
     static bool IsConstructed(const Business& business);
     // Whether its income part produces that currency.
     static bool IsProduceCurrency(const Business& business, const CurrencyConfig* currency);
+    // The currency that its income part produces; null without the part.
     static const CurrencyConfig* TryGetOutputCurrencyConfig(const Business& business);
+    // The income parameter's value before the income factor; none without an income ability.
+    static std::optional<double> TryGetOutputCurrencyAmount(const Business& business);
     // The most people that the business lets the player's crew hold: 0 on level 0 or without a gang limit.
     static int GetCharacterLimit(const Business& business);
     // Flies the camera to the business and opens the window for its state; done at once without a focus ability.
