@@ -20,7 +20,7 @@ double ProratedHardPrice(const BusinessLevelConfig& step, Duration remaining) {
 
 std::string RemainingTimeText(Duration remaining) {
     return remaining >= Duration::FromHours(1) ? TimeFormatter::ToShortTime(remaining)
-                                                     : TimeFormatter::ToFloatMinutes(remaining);
+                                               : TimeFormatter::ToFloatMinutes(remaining);
 }
 
 }  // namespace cr::BusinessSkipPricing

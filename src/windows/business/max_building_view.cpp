@@ -74,7 +74,8 @@ void MaxBuildingView::UpdateTime(DateTime now) {
         BusinessSkipPricing::ProratedHardPrice(_upgradeAbility->LevelConfig(), remaining)));
     _timeLabel->SetText(BusinessSkipPricing::RemainingTimeText(remaining));
     const Duration whole = _upgradeAbility->UpgradeEndTime() - _upgradeAbility->UpgradeStartTime();
-    _progressBar->SetFillAmount(whole > Duration::Zero() ? static_cast<float>((now - _upgradeAbility->UpgradeStartTime()) / whole) : 1);
+    _progressBar->SetFillAmount(
+        whole > Duration::Zero() ? static_cast<float>((now - _upgradeAbility->UpgradeStartTime()) / whole) : 1);
 }
 
 bool MaxBuildingView::IsInConstruction() const {

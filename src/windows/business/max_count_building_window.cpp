@@ -26,8 +26,7 @@ void MaxCountBuildingWindow::Initialize(const Payload& payload) {
             continue;
         }
         _buildingView[row++]->Setting(
-            *business, [this](BusinessUpgradeAbility& upgradeAbility) { SkipForCurrency(upgradeAbility); },
-            _showing);
+            *business, [this](BusinessUpgradeAbility& upgradeAbility) { SkipForCurrency(upgradeAbility); }, _showing);
         business->GetAbility<BusinessUpgradeAbility>()
             ->OnLevelChanged.AddListener(this, &MaxCountBuildingWindow::OnLevelChanged)
             .AddTo(_showing);
