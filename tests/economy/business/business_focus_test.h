@@ -1,6 +1,8 @@
 #pragma once
 
+#include "app/clock/i_time_manager.h"
 #include "economy/business/business.h"
+#include "economy/business/business_extensions.h"
 #include "economy/business/upgrade/business_upgrade_ability.h"
 #include "economy/wallet/currency_config.h"
 #include "engine/canvas/controls/button.h"
@@ -130,16 +132,18 @@ protected:
         business.GetTransform().SetPosition(position);
         return business;
     }
-    // Built and standing, with its state decided.
+    // Built `level` times for nothing, and standing with its state decided.
     Business& BuildRaised(std::string_view name, int level, Vec3 position = Vec3(0)) {
         Business& business = Build(name, position);
         auto& upgrade = *business.GetAbility<BusinessUpgradeAbility>();
         PlaySeconds(0.2);
+        const double cash = Wallet().GetCurrency(Cash());
         for (int i = 0; i < level; ++i) {
             upgrade.UpgradeBusiness(false);
             upgrade.ResetUpgradeTime(0);
             PlaySeconds(0.2);
         }
+        Wallet().SetCurrency(Cash(), cash, true);
         return business;
     }
 
