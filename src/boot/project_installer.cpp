@@ -16,6 +16,8 @@
 #include "app/scenes/scene_manager.h"
 #include "app/settings/auto_change_graphic_manager.h"
 #include "app/settings/setting_manager.h"
+#include "app/sheets/online_config_manager.h"
+#include "app/sheets/web_service.h"
 #include "app/startup/initialization_manager.h"
 #include "app/states/game_state_machine.h"
 #include "boot/states/bootstrap_state.h"
@@ -41,7 +43,9 @@ namespace {
 // A service that is a component of a copy of the template, kept across scene loads. It exists from here on.
 template <class T>
 void BindTemplate(Container& container, std::string_view name) {
-    SceneObject& copy = Instantiate(GameContent().Template(name));
+    const SceneObject& original = GameContent().Template(name);
+    SceneObject& copy = Instantiate(original);
+    copy.SetName(original.Name());
     copy.KeepAcrossScenes();
     T* service = copy.GetComponent<T>();
     Require(service != nullptr, "The template " + std::string(name) + " has no " + ClassName(typeid(T)));
@@ -58,6 +62,8 @@ void ProjectInstaller::InstallBindings(Container& container) {
     container.Bind<ProgressManager>();
     container.Bind<TimeManager>();
     container.Bind<InternetConnectionManager>();
+    container.Bind<WebService>();
+    container.Bind<OnlineConfigManager>();
     container.Bind<ApplicationIdentityManager>();
     container.Bind<ProductAnalyticsAdapter>();
     container.Bind<SocialEventsAdapter>();

@@ -32,6 +32,11 @@ void CameraStateMachine::OnActivated() {
     Enter<CameraIdleState>();
 }
 
+void CameraStateMachine::OnDeactivated() {
+    StateMachineAbility::OnDeactivated();
+    StopMoving(Unit());
+}
+
 void CameraIdleState::PassiveAct() {
     if (auto* move = GetAbility<CameraMoveAbility>()) {
         move->Velocity *= Unit().CameraConfig->Attenuation;

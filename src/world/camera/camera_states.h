@@ -11,11 +11,13 @@ class IInputManager;
 class IUIRaycastManager;
 
 // Turns the fingers into camera moves: one finger drags, two pinch, and nothing lets the drag run out. Locking the
-// camera switches the machine off; whenever it comes back on, it starts idle.
+// camera switches the machine off and ends the drag's inertia, so that the camera does not slide away from where a
+// flight has brought it; whenever the machine comes back on, it starts idle.
 class CameraStateMachine : public StateMachineAbility<CameraUnit> {
     REFLECTED(CameraStateMachine, StateMachineAbility<CameraUnit>)
 
     void OnActivated() override;
+    void OnDeactivated() override;
 };
 
 // The drag's velocity dies away; a drag or a pinch that starts off the UI takes the camera over.

@@ -13,7 +13,7 @@ namespace cr {
 // The camera goes with its location, so a new one is looked up once it has gone.
 Camera* TapRaycaster::FindCamera() {
     if (!_camera) {
-        if (const CameraUnit* unit = _unitManager->GetUnit<CameraUnit>()) {
+        if (const CameraUnit* unit = _unitManager->Get<CameraUnit>()) {
             _camera = unit->Camera;
         }
     }

@@ -54,6 +54,9 @@ TEST_F(SettingsWindowTest, TheSwitchesShowTheSettingsAndWriteThemThroughUntilThe
     EXPECT_TRUE(ToggleOf(window, "audioToggle").IsOn());
     EXPECT_TRUE(ToggleOf(window, "autoTuningToggle").IsOn());
     EXPECT_FALSE(Settings().IsMusicOn());
+    // The consent flow hasn't run, so the platform offers no screen of its own.
+    EXPECT_FALSE(window.GetObject().Find("privacyButton")->IsActiveSelf());
+    EXPECT_TRUE(window.GetObject().Find("termOfUsButton")->IsActiveInHierarchy());
 
     for (const auto& [name, isOn] : {std::pair{"musicToggle", &ISettingManager::IsMusicOn},
                                      {"audioToggle", &ISettingManager::IsSoundOn},

@@ -14,10 +14,6 @@ DESCRIBE(TestLocationBounds) {
 
 namespace {
 
-MATCHER_P(Near, expected, "") {
-    return glm::distance(arg, expected) < 0.01f;
-}
-
 using CameraControlsTest = CameraTest;
 
 TEST_F(CameraControlsTest, TheCameraWaitsForBoundsThenTakesTheirTurnAndTheLargestZoom) {

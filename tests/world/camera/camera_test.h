@@ -3,12 +3,11 @@
 #include "app/audio/audio_manager.h"
 #include "app/input/display_data_provider.h"
 #include "app/input/input_managers.h"
-#include "engine/canvas/pointer/pointer_system.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "framework/filters/unit_manager.h"
 #include "support/engine_test.h"
-#include "ui/root/i_ui_raycast_manager.h"
+#include "ui/root/ui_raycast_manager.h"
 #include "world/camera/camera_calculator_ability.h"
 #include "world/camera/camera_config.h"
 #include "world/camera/camera_states.h"
@@ -36,13 +35,10 @@ private:
     float _zMax = 0;
 };
 
-// Whatever takes the pointer on a canvas counts as UI.
-class CanvasUIRaycastManager : public Object, public IUIRaycastManager {
-public:
-    bool IsPointerOverUI(Vec2 screenPosition) const override {
-        return PointerSystem::Raycast(screenPosition) != nullptr;
-    }
-};
+// Points within a centimetre.
+MATCHER_P(Near, expected, "") {
+    return glm::distance(arg, expected) < 0.01f;
+}
 
 // A location of 100 by 160 metres, turned 45 degrees, with the camera at its middle, on a screen of 540 by 960.
 // The camera closes on its targets within a frame, so that every move shows at once.
@@ -67,7 +63,7 @@ protected:
         _engine->Services().Bind<UnitManager>();
         _engine->Services().Bind<AudioSourcePool>();
         _engine->Services().Bind<AudioManager>().Initialize();
-        _engine->Services().Bind<CanvasUIRaycastManager>();
+        _engine->Services().Bind<UIRaycastManager>();
         _engine->Services().Bind<TapRaycaster>();
         _returnPosition = returnPosition;
     }
