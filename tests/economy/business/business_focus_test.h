@@ -27,10 +27,10 @@ namespace cr {
 class BusinessFocusTest : public GameTest {
 protected:
     static constexpr const char* Configs = R"({ "$assets": {
-        "test_cash": { "$type": "CurrencyConfig", "Guid": "TestCash", "Config": [ { "$type": "MainIcon", "Value": "cash" } ] },
-        "test_gems": { "$type": "CurrencyConfig", "Guid": "TestGems", "Config": [ { "$type": "MainIcon", "Value": "gem" } ] },
+        "test_cash": { "$type": "CurrencyConfig", "Guid": "TestCash", "Config": [ { "$type": "MainIcon", "Value": "icons/cash" } ] },
+        "test_gems": { "$type": "CurrencyConfig", "Guid": "TestGems", "Config": [ { "$type": "MainIcon", "Value": "icons/gem" } ] },
         "test_shop": { "$type": "BusinessConfig", "Id": "TestShop", "OnlineConfigId": "TestShop", "LocalizeName": "Shop",
-            "Configs": [ { "$type": "MainIcon", "Value": "shop" } ],
+            "Configs": [ { "$type": "MainIcon", "Value": "icons/shop" } ],
             "Parts": [ { "$type": "BusinessUpgradeConfig", "Levels": [
                 { "Price": { "List": [ { "Type": "test_cash", "Value": 100 } ] }, "Time": 60,
                   "SkipFromCurrencyPrice": { "Type": "test_gems", "Value": 10 } },
@@ -38,14 +38,14 @@ protected:
                   "SkipFromCurrencyPrice": { "Type": "test_gems", "Value": 10 } },
                 {} ] } ] },
         "test_annex": { "$type": "BusinessConfig", "Id": "TestAnnex", "OnlineConfigId": "TestAnnex", "LocalizeName": "Annex",
-            "Configs": [ { "$type": "MainIcon", "Value": "home" }, { "$type": "BusinessSmallIcon", "Value": "hat" } ],
+            "Configs": [ { "$type": "MainIcon", "Value": "icons/home" }, { "$type": "BusinessSmallIcon", "Value": "icons/hat" } ],
             "Parts": [ { "$type": "BusinessUpgradeConfig", "Levels": [
                 { "Price": { "List": [ { "Type": "test_cash", "Value": 50 }, { "Type": "test_gems", "Value": 2 } ] },
                   "Time": 90, "Conditions": [ { "$type": "BusinessUpgradeCondition", "BusinessConfig": "test_shop",
                                                 "TargetLevel": 1 } ] },
                 {} ] } ] },
         "test_stand": { "$type": "BusinessConfig", "Id": "TestStand", "OnlineConfigId": "TestStand", "LocalizeName": "Stand",
-            "Configs": [ { "$type": "MainIcon", "Value": "food" } ],
+            "Configs": [ { "$type": "MainIcon", "Value": "icons/food" } ],
             "Parts": [ { "$type": "BusinessUpgradeConfig", "Levels": [ { "Time": 60 }, {} ] },
                        { "$type": "BusinessPassiveIncomeConfig", "MaximumTime": 3600,
                          "OutputResources": [ { "Type": "test_cash", "Value": 60 }, { "Type": "test_gems", "Value": 1 } ] } ] } } })";
