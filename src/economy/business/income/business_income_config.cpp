@@ -1,6 +1,6 @@
 #include "economy/business/income/business_income_config.h"
 
-#include "app/sheets/progression_converter.h"
+#include "app/sheets/converters/progression_converter.h"
 #include "economy/wallet/currency_config.h"
 #include "economy/wallet/currency_converter.h"
 #include "engine/content/content.h"

@@ -34,7 +34,8 @@ int BusinessPassiveIncomeAbility::GetCurrentAmountRound(const CurrencyConfig* cu
     if (std::isnan(amount)) {
         return 0;
     }
-    return static_cast<int>(std::clamp<double>(amount, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    return static_cast<int>(
+        std::clamp<double>(amount, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 void BusinessPassiveIncomeAbility::Claim() {
@@ -84,16 +85,22 @@ void BusinessPassiveIncomeAbility::OnActivated() {
     }
     _isAccruing = true;
     Engine& engine = Engine::Current();
-    engine.FocusChanged.AddListener(this, [this](bool isFocused) {
-        if (!isFocused) {
-            SaveExitTime();
-        }
-    }).AddTo(_disposable);
-    engine.PauseChanged.AddListener(this, [this](bool isPaused) {
-        if (isPaused) {
-            SaveExitTime();
-        }
-    }).AddTo(_disposable);
+    engine.FocusChanged
+        .AddListener(this,
+                     [this](bool isFocused) {
+                         if (!isFocused) {
+                             SaveExitTime();
+                         }
+                     })
+        .AddTo(_disposable);
+    engine.PauseChanged
+        .AddListener(this,
+                     [this](bool isPaused) {
+                         if (isPaused) {
+                             SaveExitTime();
+                         }
+                     })
+        .AddTo(_disposable);
     engine.Quitting.AddListener(this, &BusinessPassiveIncomeAbility::SaveExitTime).AddTo(_disposable);
 }
 
