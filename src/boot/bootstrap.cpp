@@ -1,14 +1,14 @@
 #include "boot/bootstrap.h"
 
-#include "app/startup/i_initialization_manager.h"
+#include "app/states/game_state_machine.h"
+#include "boot/states/bootstrap_state.h"
 
 namespace cr {
 
 DESCRIBE(Bootstrap) {}
 
 void Bootstrap::OnFirstFrame() {
-    _initializationManager->Initialize();
-    _initializationManager->Execute();
+    _gameStateMachine->Enter<BootstrapState>();
 }
 
 }  // namespace cr

@@ -4,16 +4,16 @@
 
 namespace cr {
 
-class IInitializationManager;
+class GameStateMachine;
 
-// Stands in the boot scene, and runs the services' start-up work in its first frame.
+// Stands in the boot scene, and starts the application's states in its first frame.
 class Bootstrap : public Component {
     REFLECTED(Bootstrap, Component)
 
 private:
     void OnFirstFrame() override;
 
-    Injected<IInitializationManager> _initializationManager;
+    Injected<GameStateMachine> _gameStateMachine;
 };
 
 }  // namespace cr

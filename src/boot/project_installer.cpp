@@ -13,23 +13,55 @@
 #include "app/online/internet_connection_manager.h"
 #include "app/saves/local_json_progress_container.h"
 #include "app/saves/progress_manager.h"
+#include "app/scenes/scene_manager.h"
 #include "app/settings/auto_change_graphic_manager.h"
 #include "app/settings/setting_manager.h"
+#include "app/sheets/online_config_manager.h"
+#include "app/sheets/web_service.h"
 #include "app/startup/initialization_manager.h"
+#include "app/states/game_state_machine.h"
+#include "boot/states/bootstrap_state.h"
+#include "boot/states/gameplay_state.h"
+#include "boot/states/load_next_location_state.h"
+#include "economy/location/location_manager.h"
+#include "economy/wallet/wallet_manager.h"
+#include "engine/frame/engine.h"
 #include "engine/services/container.h"
 #include "framework/filters/unit_manager.h"
 #include "quests/conditions/condition_manager.h"
 #include "scripting/processor/yield_instruction_processor_pool.h"
+#include "ui/loading/curtain.h"
+#include "ui/loading/loading_screen.h"
+#include "ui/root/ui_manager.h"
+#include "ui/root/ui_raycast_manager.h"
 #include "ui/windows/window_manager.h"
+#include "world/taps/tap_raycaster.h"
 
 namespace cr {
+namespace {
+
+// A service that is a component of a copy of the template, kept across scene loads. It exists from here on.
+template <class T>
+void BindTemplate(Container& container, std::string_view name) {
+    SceneObject& copy = Instantiate(GameContent().Template(name));
+    copy.KeepAcrossScenes();
+    T* service = copy.GetComponent<T>();
+    Require(service != nullptr, "The template " + std::string(name) + " has no " + ClassName(typeid(T)));
+    container.BindInstance(*service);
+}
+
+}  // namespace
 
 void ProjectInstaller::InstallBindings(Container& container) {
+    BindTemplate<Curtain>(container, "ui/root/curtain");
+    BindTemplate<LoadingScreen>(container, "ui/root/loading_screen");
     container.Bind<ConfigProvider>();
     container.Bind<LocalJsonProgressContainer>();
     container.Bind<ProgressManager>();
     container.Bind<TimeManager>();
     container.Bind<InternetConnectionManager>();
+    container.Bind<WebService>();
+    container.Bind<OnlineConfigManager>();
     container.Bind<ApplicationIdentityManager>();
     container.Bind<ProductAnalyticsAdapter>();
     container.Bind<SocialEventsAdapter>();
@@ -38,16 +70,26 @@ void ProjectInstaller::InstallBindings(Container& container) {
     container.Bind<PCInputManager>();
     container.Bind<AudioManager>();
     container.Bind<AudioSourcePool>();
+    container.Bind<LocationManager>();
+    container.Bind<SceneManager>();
     container.Bind<SettingManager>();
     container.Bind<AutoChangeGraphicManager>();
     container.Bind<DisplayDataProvider>();
     container.Bind<ObjectCreator>();
     container.Bind<UnitManager>();
+    container.Bind<TapRaycaster>();
     container.Bind<ConditionManager>();
+    container.Bind<WalletManager>();
+    container.Bind<UIManager>();
+    container.Bind<UIRaycastManager>();
+    container.Bind<WindowManager>();
     container.Bind<YieldInstructionProcessorPool>();
     container.Bind<AppCallbacksProvider>();
-    container.Bind<WindowManager>();
     container.Bind<InitializationManager>();
+    container.Bind<BootstrapState>();
+    container.Bind<LoadNextLocationState>();
+    container.Bind<GameplayState>();
+    container.Bind<GameStateMachine>();
 }
 
 }  // namespace cr

@@ -1,4 +1,5 @@
 # Headless, the clock is saved hundreds of times a second. Killed at any moment, the game leaves whole files.
+printf 'until "Accept" 5\ntap "Accept"\nwait 1\n' | "$PLAYTEST" --data "$DATA" -
 for moment in 0.{20,27,33,41,48,56,63,71}; do
     echo 'wait 100000' | timeout -s KILL "$moment" "$PLAYTEST" --data "$DATA" - || true
     echo 'wait 3' | "$PLAYTEST" --data "$DATA" -

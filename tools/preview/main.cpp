@@ -30,7 +30,9 @@ void SetUpView(const PreviewOptions& options) {
     Transform& pivot = SceneObject::Create("pivot").GetTransform();
     pivot.SetPosition({options.Focus[0], 0, options.Focus[1]});
     pivot.SetRotation(Euler(0, options.Yaw, 0));
-    Instantiate(GameContent().Template("city/camera"), &pivot).GetComponent<Camera>()->OrthographicSize = options.Zoom;
+    // The camera unit's own eye, without the abilities that need the game's services.
+    const SceneObject& eye = *GameContent().Template("city/camera").Find("eye");
+    Instantiate(eye, &pivot).GetComponent<Camera>()->OrthographicSize = options.Zoom;
     SceneObject& sun = Instantiate(GameContent().Template("city/sun"));
     if (options.Night) {
         sun.GetComponent<DirectionalLight>()->Color = *Color::Parse("#4A5CA8");

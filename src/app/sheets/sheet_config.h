@@ -35,11 +35,14 @@ public:
 
     // The path of its CSV file below content/.
     std::string FilePath() const;
-    // Its groups of rows, read from content on first use and kept until the game ends. Throws for a malformed sheet.
+    // Its groups of rows, read from content on first use and kept until the game ends. Throws ContentError for a
+    // sheet that does not read.
     const std::vector<Table>& Tables() const;
 
+    void Validate() const override;
+
 private:
-    mutable std::shared_ptr<const std::vector<Table>> _tables;
+    mutable std::shared_ptr<std::vector<Table>> _tables;
 };
 
 // The list of configs that the sheets feed, for the refresh tool.

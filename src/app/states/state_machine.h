@@ -51,7 +51,7 @@ public:
 private:
     using Entry = std::function<Task<>(IState&)>;
 
-    Task<> Switch(IState& next, Entry enter);
+    void Switch(IState& next, Entry enter);
     Task<> Exit(Handle<IState> previous, Handle<IState> next, Entry enter);
 
     std::vector<Handle<IState>> _states;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/tween/tween.h"
 #include "framework/lifetime/lifetime_behaviour.h"
 
 namespace cr {
@@ -30,13 +31,15 @@ public:
 
 private:
     CanvasGroup& Group() const;
-    Task<> Fade(float target);
-    Routine TweenAlpha(float target);
+    // Both forms begin alike: the fades before are told to stop, and the touches are switched at once.
+    int BeginFade(bool show);
+    Task<> FadeEvenly(float target);
+    Routine FadeEased(float target);
 
     float _duration = 0.3f;  // seconds of a whole fade
     mutable Handle<CanvasGroup> _canvasGroup;
-    Task<> _tween;
-    int _fadeCount = 0;  // tells a superseded fade to stop
+    Tween _tween;
+    int _fadeCount = 0;
 };
 
 }  // namespace cr

@@ -9,7 +9,7 @@ class IUIRaycastManager {
 public:
     virtual ~IUIRaycastManager() = default;
 
-    // At a point in screen pixels, y down as the input gives it. Whatever takes pointers counts, even when it is
+    // At a point in screen pixels from the bottom left. Whatever takes pointers counts, even when it is
     // transparent; what a canvas group keeps from blocking does not.
     virtual bool IsPointerOverUI(Vec2 screenPosition) const = 0;
 };

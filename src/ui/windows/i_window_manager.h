@@ -111,7 +111,7 @@ public:
         CloseImmediate(TWindow::StaticType());
     }
 
-    // A window counts as open from the start of its open animation's setup to the start of its close.
+    // A window counts as open from its registration, before its open animation, until its close starts.
     virtual bool IsOpen(const Type& type) const = 0;
     virtual bool IsOpenAny() const = 0;
     template <WindowClass TWindow>

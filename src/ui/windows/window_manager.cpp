@@ -115,11 +115,9 @@ Window& WindowManager::Take(const Window& windowTemplate, const UILayerConfig* l
     }
     const Handle<UIRoot> root = _uiManager->Root();
     Require(root != nullptr, "Windows open only once a location's UI root is there");
-    const auto parent = root->Layers.find(layer);
-    Require(parent != root->Layers.end() && parent->second,
-            Format("The UI root has no layer {0}", layer ? layer->AssetPath() : ""));
+    RectTransform& parent = root->Layer(layer);
     isNew = true;
-    return _objectCreator->Instantiate(windowTemplate, &parent->second->GetTransform());
+    return _objectCreator->Instantiate(windowTemplate, &parent.GetTransform());
 }
 
 Task<> WindowManager::CloseWindow(const Type* type) {

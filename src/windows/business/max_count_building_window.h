@@ -2,15 +2,21 @@
 
 #include <vector>
 
+#include "economy/business/business.h"
+#include "engine/core/disposable.h"
+#include "framework/updates/updatable.h"
 #include "ui/windows/payload_window.h"
 
 namespace cr {
 
-class Business;
+class BusinessUpgradeAbility;
+class ITimeManager;
+class IWalletManager;
+class MaxBuildingView;
 
-// Shown when a construction cannot start because the construction queue is full: the businesses under
-// construction, each with its timer and a way to skip it, so that a place comes free.
-class MaxCountBuildingWindow : public PayloadWindow<MaxCountBuildingWindow> {
+// Shown when a construction is asked for while the construction queue is full: one row per business under
+// construction, each with its countdown and a skip for hard currency, so that the player can free a place.
+class MaxCountBuildingWindow : public PayloadWindow<MaxCountBuildingWindow>, public IUpdatable {
     REFLECTED(MaxCountBuildingWindow, PayloadWindow<MaxCountBuildingWindow>)
 
 public:
@@ -18,10 +24,24 @@ public:
         std::vector<Handle<cr::Business>> Business;
     };
 
+    // Businesses beyond the template's rows are left out; rows beyond the businesses are hidden.
     void Initialize(const Payload& payload);
+    void OnUpdate() override;
 
 private:
-    std::vector<Handle<cr::Business>> _businesses;
+    void OnDispose() override;
+
+    void SkipForCurrency(BusinessUpgradeAbility& upgradeAbility);
+    void OnLevelChanged();
+
+    Injected<ITimeManager> _timeManager;
+    Injected<IWalletManager> _walletManager;
+
+    std::vector<Handle<MaxBuildingView>> _buildingView;
+
+    // A skip under way: a level change does not close the window then. A skip that could not be paid leaves it set.
+    bool _isTrySkip = false;
+    CompositeDisposable _showing;  // what one showing subscribed, dropped before the next
 };
 
 }  // namespace cr

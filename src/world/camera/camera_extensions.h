@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/core/disposable.h"
+#include "engine/core/handle.h"
 #include "engine/core/math.h"
 #include "engine/tasks/task.h"
 #include "world/camera/screen_point.h"
@@ -11,17 +12,16 @@ namespace cr {
 
 class Camera;
 class CameraUnit;
-class Object;
 
 // What the rest of the game does with the world camera. A null camera, or one without the ability that an operation
 // needs, is tolerated: the operation does nothing, or its task is finished at once.
 class CameraExtensions {
 public:
-    // Holds the player's dragging and pinching off; a source that is no longer alive counts as the lock ability.
+    // Holds the player's dragging and pinching off; a source that is gone counts as the lock ability itself.
     static void Lock(CameraUnit* camera);
-    static void Lock(CameraUnit* camera, const Object* source);
+    static void Lock(CameraUnit* camera, Handle<const Object> source);
     static void Unlock(CameraUnit* camera);
-    static void Unlock(CameraUnit* camera, const Object* source);
+    static void Unlock(CameraUnit* camera, Handle<const Object> source);
 
     // Flies to the position at that zoom, keeping the view that it leaves for Unfocus and the flight in the bounds.
     static Task<> Focus(CameraUnit* camera, Vec3 position, float zoom);

@@ -15,6 +15,8 @@ class SoundAndSettingsTest : public EngineTest {
 protected:
     void SetUp() override {
         _engine.reset();
+        // As if the player had accepted the consent dialog before, which holds the start-up work back.
+        _host.Preferences().SetInt("cons", 1);
         Restart();
     }
 

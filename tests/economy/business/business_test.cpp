@@ -47,7 +47,7 @@ std::string BusinessTemplate(const std::string& config) {
             { "ObjectsToActivate": [ "lot" ] },
             { "ObjectsToActivate": [ "walls" ], "ObjectsToDeactivate": [ "lot" ] },
             { "ObjectsToActivate": [ "sign" ] } ] },
-          "children": [ { "name": "lot" }, { "name": "walls" }, { "name": "sign" } ] },
+          "children": [ { "name": "lot" }, { "name": "walls", "active": false }, { "name": "sign", "active": false } ] },
         { "name": "parameters", "ParameterContainerAbility": {} },
         { "name": "upgrade", "BusinessUpgradeAbility": {} },
         { "name": "construction", "BusinessConstructionAbility": {} },
@@ -119,9 +119,8 @@ TEST_F(BusinessTest, AConstructionThatEndsWhileTheGameIsClosedFinishesAsTheBusin
     Wallet().SetCurrency(Cash(), 100, true);
     ASSERT_TRUE(corner.GetAbility<BusinessUpgradeAbility>()->TryUpgradeBusiness());
     PlaySeconds(10);
-    Service<IProgressManager>().Save("Wallet");
-    Restart();
     _host.Advance(Duration::FromSeconds(100));
+    Restart();
     Business& again = Build("corner");
     EXPECT_EQ(again.GetAbility<BusinessUpgradeAbility>()->Level(), 1) << "before the first state decision";
 }
@@ -189,8 +188,8 @@ TEST_F(BusinessTest, ABusinessStaysHiddenUntilTheBusinessThatItNeedsIsBuilt) {
     EXPECT_FALSE(cornerBuilt.IsValid());
 
     Business& corner = Build("corner");
-    EXPECT_EQ(calls, 1) << "called as the business turns up";
     PlaySeconds(0.2);
+    EXPECT_EQ(calls, 1) << "called as the business turns up";
     Wallet().SetCurrency(Cash(), 100, true);
     corner.GetAbility<BusinessUpgradeAbility>()->TryUpgradeBusiness();
     PlaySeconds(30.2);

@@ -96,6 +96,13 @@ protected:
     virtual void BindMore(Container&) {}
 
     static IWalletManager& Wallet() { return Service<IWalletManager>(); }
+    // Starts the wallet on a record of these balances, as a restart on the same location does.
+    static void ResumeWallet(std::map<std::string, double> balances) {
+        auto record = std::make_shared<WalletManager::PersistentData>();
+        record->Currencies = std::move(balances);
+        Service<IProgressManager>().Set(WalletManager::SaveKey, record);
+        Wallet().Initialize(0, false);
+    }
     static const CurrencyConfig* Currency(std::string_view name) { return &GameContent().Get<CurrencyConfig>(name); }
 
     static int PlayingSounds() {

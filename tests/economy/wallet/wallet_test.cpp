@@ -9,15 +9,7 @@ class WalletTest : public WalletServicesTest {
 protected:
     void SetUp() override {
         Start();
-        Resume({{"gem", 20}, {"coin", 10}});
-    }
-
-    // Starts the wallet on a record of these balances, as a restart on the same location does.
-    static void Resume(std::map<std::string, double> balances) {
-        auto record = std::make_shared<WalletManager::PersistentData>();
-        record->Currencies = std::move(balances);
-        Service<IProgressManager>().Set(WalletManager::SaveKey, record);
-        Wallet().Initialize(0, false);
+        ResumeWallet({{"gem", 20}, {"coin", 10}});
     }
 
     // Every event of the wallet from now on, with the sounds playing when it came.
@@ -89,7 +81,7 @@ TEST_F(WalletTest, SingleChargesCheckOrNotAsTheyPromise) {
 
 TEST_F(WalletTest, ARestartOnTheSameLocationKeepsTheBalancesAndShowsThemInDisplayOrder) {
     Record();
-    Resume({{"score", 1}, {"retired", 4}, {"gem", 2}});
+    ResumeWallet({{"score", 1}, {"retired", 4}, {"gem", 2}});
     EXPECT_THAT(_events, testing::ElementsAre("changed gem (0)", "changed score (0)"));
     EXPECT_EQ(Balance("gem"), 2);
     EXPECT_EQ(Balance("coin"), 0);

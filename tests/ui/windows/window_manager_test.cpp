@@ -292,7 +292,7 @@ TEST_F(WindowManagerTest, APooledWindowOpenedAgainWhileItClosesStaysOn) {
 TEST_F(WindowManagerTest, AWindowOpenedUnderABaseTypeClosesItselfAndIsPooledByItsTemplate) {
     const auto& sale = *GameContent().Template("offers/sale").GetComponent<OfferWindow>();
     const auto& gift = *GameContent().Template("offers/gift").GetComponent<OfferWindow>();
-    const UILayerConfig* popups = &GameContent().Get<UILayerConfig>("popups");
+    const UILayerConfig* popups = &GameContent().Get<UILayerConfig>("fixture_popups");
 
     OfferWindow* offer = Opened(Manager().Open<OfferWindow>(sale, {5}, popups));
     ASSERT_TRUE(offer->Is<SaleOfferWindow>());

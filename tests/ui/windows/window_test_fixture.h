@@ -23,29 +23,37 @@ public:
 };
 
 // The real window manager, object creator and config provider over a catalogue that the test writes, with the
-// window layer "windows" and a second layer "popups". Every event of the manager is noted in Events.
+// window layer "windows" and a second layer "popups" (the assets "fixture_windows" and "fixture_popups"). Every event
+// of the manager is noted in Events.
 class WindowTest : public EngineTest {
 protected:
-    // Templates, each a pair of a path below templates/ and its text: `windows` make up the catalogue.
-    void Start(std::initializer_list<std::pair<std::string, std::string>> windows,
-               std::initializer_list<std::pair<std::string, std::string>> others = {}) {
+    using Files = std::initializer_list<std::pair<std::string, std::string>>;
+
+    // Templates, each a pair of a path below templates/ and its text: `windows` make up the catalogue. The services
+    // of `bindMore` are bound after the window manager's own.
+    void Start(Files windows, Files others = {}, const std::function<void(Container&)>& bindMore = {}) {
+        std::string catalogue = R"({ "$type": "WindowsConfig", "Layer": "fixture_windows", "Windows": [)";
+        for (const auto& [path, text] : windows) {
+            catalogue += (catalogue.ends_with('[') ? "\"@" : ", \"@") + path + "\"";
+            if (!text.empty()) {
+                GameContent().AddFile("templates/" + path + ".jsonc", text);
+            }
+        }
         for (const auto& [path, text] : others) {
             GameContent().AddFile("templates/" + path + ".jsonc", text);
         }
-        std::string catalogue = R"({ "$type": "WindowsConfig", "Layer": "windows", "Windows": [)";
-        for (const auto& [path, text] : windows) {
-            catalogue += (catalogue.ends_with('[') ? "\"@" : ", \"@") + path + "\"";
-            GameContent().AddFile("templates/" + path + ".jsonc", text);
-        }
         GameContent().AddFile("configs/windows.jsonc", catalogue + "] }");
-        GameContent().AddFile("configs/layers.jsonc", R"({ "$assets": {
-            "windows": { "$type": "UILayerConfig" }, "popups": { "$type": "UILayerConfig" } } })");
+        GameContent().AddFile("configs/fixture_layers.jsonc", R"({ "$assets": {
+            "fixture_windows": { "$type": "UILayerConfig" }, "fixture_popups": { "$type": "UILayerConfig" } } })");
         GameContent().Load();
         Container& services = _engine->Services();
         services.Bind<ConfigProvider>();
         services.Bind<ObjectCreator>();
         _uiManager = &services.Bind<FixtureUIManager>();
         _manager = &services.Bind<WindowManager>();
+        if (bindMore) {
+            bindMore(services);
+        }
         services.Initialize();
         MakeRoot();
         _manager->Initialize();
@@ -65,7 +73,7 @@ protected:
         root.AddComponent<Canvas>();
         UIRoot& uiRoot = root.AddComponent<UIRoot>();
         for (const char* layer : {"windows", "popups"}) {
-            uiRoot.Layers[&GameContent().Get<UILayerConfig>(layer)] =
+            uiRoot.Layers[&GameContent().Get<UILayerConfig>(std::string("fixture_") + layer)] =
                 &RectTransform::Of(SceneObject::Create(layer, &root.GetTransform()));
         }
         _uiManager->RootHandle = uiRoot;

@@ -1,0 +1,30 @@
+#include "boot/states/gameplay_state.h"
+
+#include "app/audio/i_audio_manager.h"
+#include "app/configs/i_config_provider.h"
+#include "app/scenes/i_scene_manager.h"
+#include "economy/location/i_location_manager.h"
+#include "ui/loading/i_curtain.h"
+#include "ui/root/i_ui_manager.h"
+
+namespace cr {
+
+Task<> GameplayState::OnEnter() {
+    _sceneManager->TryLoad(_locationManager->GetCurrentSceneConfig(), false);
+    _uiManager->OnActivate();
+    co_await _sceneManager->LoadingTask();
+    co_await _sceneManager->Activate();
+    // A move to the next location leaves the music playing; a run that resumes such a move has none yet.
+    if (!_isMusicStarted) {
+        const AudioConfig& audio = _configProvider->Get<AudioConfig>();
+        _audioManager->PlayLoop(audio.MusicTrack);
+        _audioManager->PlayLoop(audio.AmbientTrack);
+        _isMusicStarted = true;
+    }
+    // Everything that starts afresh on a new location has done so.
+    _locationManager->ConfirmLocationEntered();
+    co_await _curtain->Hide();
+    _sceneManager->OnFinishLoad();
+}
+
+}  // namespace cr

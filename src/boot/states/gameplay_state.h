@@ -1,0 +1,31 @@
+#pragma once
+
+#include "app/states/i_state.h"
+#include "engine/services/injected.h"
+
+namespace cr {
+
+class IAudioManager;
+class IConfigProvider;
+class ICurtain;
+class ILocationManager;
+class ISceneManager;
+class IUIManager;
+
+// Starts the current location: its scenes, its UI and the services that work on it. It runs whole again for every
+// location.
+class GameplayState : public Object, public IGameplayState {
+public:
+    Task<> OnEnter() override;
+
+private:
+    Injected<ICurtain> _curtain;
+    Injected<IUIManager> _uiManager;
+    Injected<ISceneManager> _sceneManager;
+    Injected<IAudioManager> _audioManager;
+    Injected<IConfigProvider> _configProvider;
+    Injected<ILocationManager> _locationManager;
+    bool _isMusicStarted = false;
+};
+
+}  // namespace cr

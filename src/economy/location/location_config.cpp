@@ -1,0 +1,21 @@
+#include "economy/location/location_config.h"
+
+#include "app/scenes/scene_config.h"
+#include "ui/root/ui_root.h"
+
+namespace cr {
+
+DESCRIBE(LocationConfig) {
+    FIELD(Id).Required();
+    FIELD(Index);
+    FIELD(SceneConfig).Required();
+    FIELD(UIRootPrefab).Required();
+}
+
+void LocationConfig::Validate() const {
+    Require(!Id.Value.empty(), "A location needs an Id");
+    // The game finds the location's unit as the one of its scene, so two would be ambiguous.
+    Require(SceneConfig->AdditionalScenes.empty(), "A location has one scene, and " + AssetPath() + " has more");
+}
+
+}  // namespace cr

@@ -1,0 +1,9 @@
+#include "ui/root/ui_group.h"
+
+namespace cr {
+
+DESCRIBE(UIGroup) {}
+
+DESCRIBE(CameraUIGroup) {}
+
+}  // namespace cr

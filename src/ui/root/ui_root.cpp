@@ -1,0 +1,22 @@
+#include "ui/root/ui_root.h"
+
+#include "ui/elements/ui_element.h"
+
+namespace cr {
+
+DESCRIBE(UIRoot) {
+    FIELD(Layers);
+    FIELD(Hud);
+}
+
+RectTransform& UIRoot::Layer(const UILayerConfig* layer) const {
+    const auto found = Layers.find(layer);
+    Require(found != Layers.end(), ToString() + " has no layer " + (layer ? layer->AssetPath() : "(none)"));
+    return *found->second;
+}
+
+void UIRoot::Destroy() {
+    cr::Destroy(&GetObject());
+}
+
+}  // namespace cr

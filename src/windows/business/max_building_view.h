@@ -1,0 +1,51 @@
+#pragma once
+
+#include <functional>
+
+#include "economy/business/business.h"
+#include "engine/core/date_time.h"
+#include "engine/scene/component.h"
+
+namespace cr {
+
+class BusinessStateMachine;
+class BusinessUpgradeAbility;
+class Button;
+class Image;
+class Label;
+
+// One business of the full construction queue: its name, levels, countdown and progress, and a skip for hard
+// currency that acts only while the business is under construction.
+class MaxBuildingView : public Component {
+    REFLECTED(MaxBuildingView, Component)
+
+public:
+    using SkipAction = std::function<void(BusinessUpgradeAbility&)>;
+
+    cr::Business* Business() const { return _business.Get(); }
+
+    // The skip's listener joins the group.
+    void Setting(cr::Business& business, SkipAction skipForCurrency, IGroupedDisposable& group);
+    // Empties and hides a row that shows no business.
+    void Clear();
+    void UpdateTime(DateTime now);
+
+private:
+    bool IsInConstruction() const;
+
+    Handle<Label> _nameLabel;
+    Handle<Image> _businessIconImage;
+    Handle<Image> _progressBar;  // filled by the share of the construction that is done
+    Handle<Label> _timeLabel;
+    Handle<Label> _businessLevelLabel;
+    Handle<Label> _nextbusinessLevelLabel;
+    Handle<Button> _skipButtonHardCurrency;
+    Handle<Label> _skipButtonHardCurrencyValue;
+    Handle<Image> _skipButtonHardCurrencyImage;
+
+    Handle<cr::Business> _business;
+    Handle<BusinessUpgradeAbility> _upgradeAbility;
+    Handle<BusinessStateMachine> _stateMachine;
+};
+
+}  // namespace cr
