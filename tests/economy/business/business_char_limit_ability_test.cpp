@@ -31,11 +31,13 @@ protected:
                     {"templates/test/shed.jsonc", CharLimitTemplate("test_shed")}}) {}
 
     // Saved as built up to the level.
-    static Business& Build(const std::string& name, const std::string& id, int level) {
+    Business& Build(const std::string& name, const std::string& id, int level) {
         auto record = std::make_shared<BusinessUpgradeAbility::PersistentData>();
         record->Level = level;
         Service<IProgressManager>().Set("Location/Businesses/" + id + "/Upgrade", record);
-        return Instantiate(*GameContent().Template("test/" + name).GetComponent<Business>());
+        Business& business = Instantiate(*GameContent().Template("test/" + name).GetComponent<Business>());
+        Play(1);
+        return business;
     }
 };
 

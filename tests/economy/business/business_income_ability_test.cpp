@@ -68,8 +68,11 @@ protected:
                     {"templates/test/stand.jsonc", ProducerTemplate("test_stand")},
                     {"templates/test/laundry.jsonc", LaundryTemplate}}) {}
 
-    static Business& Build(std::string_view name) {
-        return Instantiate(*GameContent().Template("test/" + std::string(name)).GetComponent<Business>());
+    // Its abilities are initialized in its first frame.
+    Business& Build(std::string_view name) {
+        Business& business = Instantiate(*GameContent().Template("test/" + std::string(name)).GetComponent<Business>());
+        Play(1);
+        return business;
     }
     static const CurrencyConfig* Currency(std::string_view name) { return &GameContent().Get<CurrencyConfig>(name); }
     static IWalletManager& Wallet() { return Service<IWalletManager>(); }
