@@ -31,9 +31,12 @@ class SheetConfig;
 //   "PriceCurrencyType".
 // - A vector of values reads one value per row of the group and drops empty cells. A vector of records holds one
 //   record per row (every one reading the first row with IgnoreIndexArray), unless it already holds records: then
-//   each is filled in place. With Delimiter("Level") the rows are cut into runs at every non-empty "Level" cell, and
+//   each is filled in place. A list of assets, or of parts that only content can make, is filled only where content
+//   gave it elements. With Delimiter("Level") the rows are cut into runs at every non-empty "Level" cell, and
 //   each run fills one record from the "Level" column and the columns to its right.
-// - Converter<T>() has a TableRecordConverter read its own columns under the field's column and give the value.
+// - Converter<T>() has a TableRecordConverter read its own columns under the field's column and give the value; on a
+//   vector, one value per row, dropping the rows that give none.
+// - An asset field without a converter is left as the JSON file gives it.
 //
 // CompleteLoad runs after the fields are written. An override of OnLoaded must call this one.
 class OnlineConfigBase : public ConfigBase, public ITableRecord {
@@ -46,7 +49,7 @@ public:
 
     void CompleteLoad() override {}
 
-    // Fills the config from its sheet, then runs ConfigBase's part. Throws ContentError when filling logged an error.
+    // Runs ConfigBase's part, then fills the config from its sheet. Throws ContentError when filling logged an error.
     void OnLoaded() override;
 };
 

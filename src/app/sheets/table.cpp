@@ -181,6 +181,14 @@ void Table::ProcessDelimitedArray(const Place& place, void* list, const ListType
 void Table::ProcessRecordArray(const Place& place, void* list, const ListType& type) const {
     // A list that holds records already keeps its length, so that the records that content gave it are filled.
     if (type.Size(list) == 0) {
+        // Assets, and parts of an abstract class, are only ever given by content: with none given there is nothing
+        // to fill.
+        if (const ValueType::Kind kind = type.Element().GetKind(); kind != ValueType::Kind::Record) {
+            const Type* declared = type.Element().Cast<ReferenceType>().DeclaredClass();
+            if (kind == ValueType::Kind::Asset || !declared || !declared->CanCreate()) {
+                return;
+            }
+        }
         type.Resize(list, RowCount(place.Group));
     }
     Require(type.Size(list) > 0, "There are no rows to fill the records from");

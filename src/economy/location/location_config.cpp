@@ -1,6 +1,7 @@
 #include "economy/location/location_config.h"
 
 #include "app/scenes/scene_config.h"
+#include "economy/wallet/start_resources.h"
 #include "ui/root/ui_root.h"
 
 namespace cr {
@@ -10,6 +11,7 @@ DESCRIBE(LocationConfig) {
     FIELD(Index);
     FIELD(SceneConfig).Required();
     FIELD(UIRootPrefab).Required();
+    FIELD(StartResources);
 }
 
 void LocationConfig::Validate() const {

@@ -85,14 +85,24 @@ DESCRIBE(SheetBusiness) {
     FIELD(Parts).Column("").IgnoreIndexArray();
 }
 
+class SheetStop : public Object {
+    REFLECTED(SheetStop, Object)
+
+public:
+    virtual int Order() const = 0;
+};
+DESCRIBE(SheetStop) {}
+
 class SheetRoute : public OnlineConfigBase {
     REFLECTED(SheetRoute, OnlineConfigBase)
 
 public:
     std::vector<SheetLevel> Stops;
+    std::vector<std::shared_ptr<SheetStop>> Extras;  // only content can make them
 };
 DESCRIBE(SheetRoute) {
     FIELD(Stops).Column("");
+    FIELD(Extras).Column("").IgnoreIndexArray();
 }
 
 class SheetNote : public BaseCsvData {
@@ -275,6 +285,7 @@ TEST_F(SheetsTest, ARecordListHoldsARecordPerRowUnlessItHoldsSomeAlready) {
     ASSERT_EQ(fresh.Stops.size(), 3);
     EXPECT_EQ(fresh.Stops[2].Level, 3);
     EXPECT_EQ(fresh.Stops[2].Price, 30);
+    EXPECT_TRUE(fresh.Extras.empty());
 
     SheetRoute given;
     given.Stops.resize(1);

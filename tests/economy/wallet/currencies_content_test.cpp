@@ -1,3 +1,4 @@
+#include "economy/location/location_config.h"
 #include "economy/wallet/currency_config.h"
 #include "economy/wallet/start_resources.h"
 #include "engine/host/files.h"
@@ -9,16 +10,18 @@ namespace {
 using CurrenciesContentTest = EngineTest;
 
 // The gems are bought with real money, so no move to another location may take them away.
-TEST_F(CurrenciesContentTest, EveryLocationLetsThePlayerKeepTheGems) {
+TEST_F(CurrenciesContentTest, EveryLocationStartsTheWalletAndLetsThePlayerKeepTheGems) {
     GameContent().AddFolder(ProjectRoot() / "content");
     GameContent().Load();
     const auto* gems = &GameContent().Get<CurrencyConfig>("gems");
-    const std::vector<StartResources*> starts = GameContent().All<StartResources>();
-    ASSERT_FALSE(starts.empty());
-    for (const StartResources* start : starts) {
-        EXPECT_TRUE(std::ranges::any_of(start->DontClearValues, [&](const StartResources::Resource& kept) {
-            return kept.CurrencyConfig == gems;
-        })) << start->AssetName();
+    const std::vector<LocationConfig*> locations = GameContent().All<LocationConfig>();
+    ASSERT_FALSE(locations.empty());
+    for (const LocationConfig* location : locations) {
+        ASSERT_TRUE(location->StartResources) << location->AssetName();
+        EXPECT_TRUE(
+            std::ranges::any_of(location->StartResources->DontClearValues,
+                                [&](const StartResources::Resource& kept) { return kept.CurrencyConfig == gems; }))
+            << location->AssetName();
     }
 }
 

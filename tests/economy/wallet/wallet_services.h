@@ -1,7 +1,6 @@
 #pragma once
 
 #include <chrono>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -20,6 +19,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/host/files.h"
 #include "framework/filters/unit_manager.h"
+#include "meta/rewards/reward_reports.h"
 #include "support/engine_test.h"
 #include "synth/instruments.h"
 #include "synth/wave_file.h"
@@ -112,22 +112,7 @@ protected:
     std::string SavedFile(const std::string& key) const {
         return ReadFile(_host.DataFolder() / "Saves" / (key + ".json")).value_or("");
     }
-    // The "Get_Reward" events so far, each as "name placement count total type".
-    std::vector<std::string> RewardReports() const {
-        std::vector<std::string> reports;
-        std::istringstream journal(ReadFile(_host.DataFolder() / "analytics.jsonl").value_or(""));
-        for (std::string line; std::getline(journal, line);) {
-            const Json entry = Json::Parse(line);
-            if (entry.At("event").AsString() == "Get_Reward") {
-                const Json& parameters = entry.At("parameters");
-                reports.push_back(
-                    Format("{0} {1} {2} {3} {4}", parameters.At("Reward_Name").AsString(),
-                           parameters.At("Reward_Placement").AsString(), parameters.At("Reward_Count").AsInteger(),
-                           parameters.At("Total_Count").AsInteger(), parameters.At("Reward_Type").AsString()));
-            }
-        }
-        return reports;
-    }
+    std::vector<std::string> RewardReports() const { return cr::RewardReports(_host.DataFolder()); }
 
     TemporaryFolder _sounds;
 };

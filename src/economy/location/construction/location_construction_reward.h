@@ -3,7 +3,6 @@
 #include <string>
 
 #include "app/configs/composite_config.h"
-#include "engine/core/disposable_action.h"
 #include "engine/services/injected.h"
 #include "meta/rewards/i_reward.h"
 
@@ -12,9 +11,9 @@ namespace cr {
 class IAnalyticsManager;
 class IObjectCreator;
 class IUnitManager;
-class LocationConstructionQueueAbility;
 
-// More places in the construction queue. Granted while no location is loaded, it waits for the next queue to start.
+// More places in the construction queue. Granted while no location is loaded, it waits for the first queue that
+// starts, and is applied to that one only.
 class LocationConstructionReward : public Object, public IReward {
     REFLECTED(LocationConstructionReward, Object)
 
@@ -28,7 +27,6 @@ public:
 
     double GetValue() const override { return Value; }
     const CompositeConfig& GetConfig() const override { return Config; }
-    // The clone has no Config.
     std::shared_ptr<IReward> Clone() const override;
     bool Merge(const IReward* other) override;
     bool SameAs(const IReward* other) const override;
@@ -37,13 +35,9 @@ public:
     std::string ToString() const override;
 
 private:
-    void Apply(LocationConstructionQueueAbility& queue);
-
     Injected<IObjectCreator> _objectCreator;
     Injected<IUnitManager> _unitManager;
     Injected<IAnalyticsManager> _analyticsManager;
-    std::string _placement;
-    Subscription _waiting;
 };
 
 }  // namespace cr
