@@ -59,6 +59,12 @@ protected:
     static const CurrencyConfig* Currency(std::string_view name) { return &GameContent().Get<CurrencyConfig>(name); }
     static IWalletManager& Wallet() { return Service<IWalletManager>(); }
     static DateTime Now() { return Service<ITimeManager>().CurrentDateTime(); }
+    // Ends the game as a kill would and starts it again that much later.
+    void RestartAfter(Duration away) {
+        _game.reset();
+        _host.Advance(away);
+        Restart();
+    }
 
     static void WriteRecord(float accrued, DateTime exit) {
         auto record = std::make_shared<BusinessPassiveIncomeAbility::PersistentData>();
@@ -142,8 +148,7 @@ TEST_F(BusinessPassiveIncomeAbilityTest, AConstructionDoesNotRefillTheTimerAndAC
     Passive(kiosk).Claim();
     EXPECT_NEAR(Wallet().GetCurrency(Currency("test_coin")), 30, 0.5);
     const DateTime claimed = Now();
-    Restart();
-    _host.Advance(Duration::FromSeconds(20));
+    RestartAfter(Duration::FromSeconds(20));
     EXPECT_NEAR(Passive(Open("kiosk")).TimeToIncome(), (Now() - claimed).TotalSeconds(), 0.2)
         << "only the time since the claim";
 }
@@ -162,13 +167,27 @@ TEST_F(BusinessPassiveIncomeAbilityTest, QuittingOrPausingRecordsWhenTheTimerSto
             _game->GetEngine().SetPaused(false);
             PlaySeconds(5);
         }
-        Restart();
-        _host.Advance(Duration::FromSeconds(100));
+        RestartAfter(Duration::FromSeconds(100));
         Business& again = Open("kiosk");
         EXPECT_NEAR(Passive(again).TimeToIncome(), accrued + (Now() - left).TotalSeconds(), 0.2);
         Destroy(&again.GetObject());
         Play(1);
     }
+}
+
+TEST_F(BusinessPassiveIncomeAbilityTest, ARecordThatIsWrittenWhileTheBusinessIsOffCountsItsTimeOnce) {
+    Business& kiosk = Open("kiosk");
+    PlaySeconds(60);
+    const float accrued = Passive(kiosk).TimeToIncome();
+    const DateTime stopped = Now();
+    ASSERT_TRUE(kiosk.GetAbility<BusinessUpgradeAbility>()->TryUpgradeBusiness());
+    PlaySeconds(10);
+    _game->GetEngine().SetPaused(true);  // the store writes every record
+    _game->GetEngine().SetPaused(false);
+    RestartAfter(Duration::FromSeconds(30));
+    Business& built = Open("kiosk");
+    ASSERT_TRUE(BusinessExtensions::CurrentStateIs<BusinessActiveState>(built));
+    EXPECT_NEAR(Passive(built).TimeToIncome(), accrued + (Now() - stopped).TotalSeconds(), 0.2);
 }
 
 TEST_F(BusinessPassiveIncomeAbilityTest, NothingIsWrittenOnceTheLocationsRecordsAreGone) {
