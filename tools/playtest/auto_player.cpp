@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/canvas/controls/button.h"
+#include "engine/canvas/graphics/label.h"
 #include "engine/core/text.h"
 #include "engine/frame/engine.h"
 #include "engine/physics/collider.h"
@@ -31,7 +32,10 @@ int Appeal(const Sighting& sighting) {
                                                                              {"hire", 2},
                                                                              {"skip", 1},
                                                                              {"ok", 1}}};
-    const std::string text = ToLower(sighting.Text);
+    std::string text;
+    for (const Label* label : sighting.Thing->GetComponentsInChildren<Label>()) {
+        text += ToLower(label->PlainText()) + " ";
+    }
     for (const auto& [word, appeal] : Words) {
         if (text.find(word) != std::string::npos) {
             return appeal;
