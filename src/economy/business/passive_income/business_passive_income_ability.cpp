@@ -58,10 +58,16 @@ void BusinessPassiveIncomeAbility::GenerateFull() {
     }
 }
 
+// The exit time moves along with the timer, so that the record reads right whenever the store writes it: at a pause,
+// say, while the business is under construction.
 void BusinessPassiveIncomeAbility::PassiveAct() {
-    if (_persistentData && _persistentData->TimeToIncome < _passiveIncomeConfig->MaximumTime) {
+    if (!_persistentData) {
+        return;
+    }
+    if (_persistentData->TimeToIncome < _passiveIncomeConfig->MaximumTime) {
         _persistentData->TimeToIncome += DeltaTime();
     }
+    _persistentData->ExitTime = _timeManager->CurrentDateTime();
 }
 
 void BusinessPassiveIncomeAbility::Initialize() {
@@ -134,6 +140,7 @@ void BusinessPassiveIncomeAbility::Load() {
     const double accrued = _persistentData->TimeToIncome + (now - _persistentData->ExitTime).TotalSeconds();
     _persistentData->TimeToIncome =
         accrued > 0 ? static_cast<float>(std::min<double>(accrued, _passiveIncomeConfig->MaximumTime)) : 0;
+    _persistentData->ExitTime = now;
 }
 
 // Does nothing once the location's records are gone.

@@ -28,7 +28,7 @@ public:
 
         // Accrued seconds.
         float TimeToIncome = 0;
-        // When accrual last stopped: the game was left, or the timer was claimed.
+        // The moment up to which TimeToIncome counts. The time from it to the next load is time away.
         DateTime ExitTime;
     };
 
