@@ -175,6 +175,20 @@ TEST_F(BusinessPassiveIncomeAbilityTest, QuittingOrPausingRecordsWhenTheTimerSto
     }
 }
 
+TEST_F(BusinessPassiveIncomeAbilityTest, APauseCountsAsTimeAway) {
+    Business& kiosk = Open("kiosk");
+    PlaySeconds(10);
+    const float accrued = Passive(kiosk).TimeToIncome();
+    _game->GetEngine().SetPaused(true);
+    _host.Advance(Duration::FromMinutes(10));
+    _game->GetEngine().SetPaused(false);
+    EXPECT_NEAR(Passive(kiosk).TimeToIncome(), accrued + 600, 0.1);
+    _game->GetEngine().SetPaused(true);
+    _host.Advance(Duration::FromHours(2));
+    _game->GetEngine().SetPaused(false);
+    EXPECT_EQ(Passive(kiosk).TimeToIncome(), 3600);
+}
+
 TEST_F(BusinessPassiveIncomeAbilityTest, ARecordThatIsWrittenWhileTheBusinessIsOffCountsItsTimeOnce) {
     Business& kiosk = Open("kiosk");
     PlaySeconds(60);
