@@ -71,6 +71,7 @@ void UpgradeProgressView::Initialize(Business& business) {
             _bars.emplace_back(&bar.GetObject());
         }
         UpgradeProgressBorderView& border = Instantiate(*_borderPrefab, _anchor.Get());
+        border.Icon->GetObject().SetActive(borders[i].LevelConfig->OverrideIcon != nullptr);
         border.Icon->SetOverrideSprite(borders[i].LevelConfig->OverrideIcon);
         border.Label->SetText(Format(border.Label->Text(), borders[i].Level));
         border.Fill->SetActive(level >= borders[i].Level);
