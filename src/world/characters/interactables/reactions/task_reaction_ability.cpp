@@ -1,6 +1,8 @@
 #include "world/characters/interactables/reactions/task_reaction_ability.h"
 
+#include "engine/animation/animator_controller.h"
 #include "engine/core/random.h"
+#include "world/characters/animation/animation_ability.h"
 #include "world/characters/attack/selection_ability.h"
 #include "world/characters/character.h"
 #include "world/characters/weapons/props_ability.h"
@@ -80,6 +82,25 @@ void SetActiveObjectReaction::OnInteractionStarted(Interactable&, cr::Character*
 void SetActiveObjectReaction::OnInteractionEnded(Interactable&, cr::Character* character) {
     if (character && _target) {
         _target->SetActive(!_value);
+    }
+}
+
+DESCRIBE(SetAnimatorControllerReaction) {
+    FIELD(_controller).Required();
+}
+
+void SetAnimatorControllerReaction::OnInteractionStarted(Interactable&, cr::Character* character) {
+    _animationAbility = character ? character->GetAbility<AnimationAbility>() : nullptr;
+    if (_animationAbility) {
+        _animationAbility->AddDeactivator(this);
+        _animationAbility->SetController(_controller);
+    }
+}
+
+void SetAnimatorControllerReaction::OnInteractionEnded(Interactable&, cr::Character*) {
+    if (_animationAbility) {
+        _animationAbility->RemoveDeactivator(this);
+        _animationAbility->ResetController();
     }
 }
 

@@ -67,6 +67,21 @@ private:
     bool _value = true;
 };
 
+class AnimationAbility;
+class AnimatorController;
+
+// Lends the character the place's animations while the step runs.
+class SetAnimatorControllerReaction : public TaskReactionAbility {
+    REFLECTED(SetAnimatorControllerReaction, TaskReactionAbility)
+
+private:
+    void OnInteractionStarted(Interactable& interactable, cr::Character* character) override;
+    void OnInteractionEnded(Interactable& interactable, cr::Character* character) override;
+
+    const AnimatorController* _controller = nullptr;
+    Handle<AnimationAbility> _animationAbility;  // the one given the controller at the start
+};
+
 // Puts the character on a spot of the place, and back where it stood at the start afterwards.
 class SetPositionAndRotationReaction : public TaskReactionAbility {
     REFLECTED(SetPositionAndRotationReaction, TaskReactionAbility)
