@@ -26,6 +26,8 @@ std::string BusinessIncomeConfig::GetLocalizedWorkerName() const {
 
 // A config written in JSON names its currency directly and has no sheet text to resolve.
 void BusinessIncomeConfig::CompleteLoad() {
+    // The sheet gives a business without inputs one empty input row, which no wallet could ever pay.
+    std::erase_if(RequiredResources, [](const auto& required) { return !required || !required->Resource; });
     if (_outputResourcesType.empty()) {
         return;
     }
