@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/ads/i_ad_manager.h"
 #include "app/configs/config_parts.h"
 #include "app/formatters/currency_formatter.h"
 #include "app/formatters/time_formatter.h"
@@ -24,6 +25,7 @@
 #include "framework/filters/unit_manager.h"
 #include "ui/elements/progress_bar.h"
 #include "ui/windows/i_window_manager.h"
+#include "windows/business/business_ad_skip.h"
 #include "windows/business/panel/business_level_up_condition_view.h"
 #include "world/camera/camera_extensions.h"
 #include "world/camera/camera_unit.h"
@@ -43,6 +45,8 @@ DESCRIBE(BusinessLevelUpWindow) {
     FIELD(_skipButtonHardCurrency);
     FIELD(_skipButtonHardCurrencyValue);
     FIELD(_skipButtonHardCurrencyImage);
+    FIELD(_adUpgradeButton);
+    FIELD(_minAdUpgradeTime);
     FIELD(_inactiveButtonSprite).Required();
 }
 
@@ -64,6 +68,7 @@ void BusinessLevelUpWindow::Initialize(const Payload& payload) {
     if (!_defaultButtonSprite) {
         _defaultButtonSprite = _defaultUpgradeButton->GetComponent<Image>()->GetSprite();
         _skipButtonSprite = _skipButtonHardCurrency->GetComponent<Image>()->GetSprite();
+        _adButtonSprite = _adUpgradeButton->GetComponent<Image>()->GetSprite();
     }
 
     const BusinessConfig& config = *_business->BusinessConfig;
@@ -140,11 +145,13 @@ void BusinessLevelUpWindow::Initialize(const Payload& payload) {
         .AddTo(_showing);
     _businessUpgradeAbility->UpgradeStartedAction.AddListener(this, &BusinessLevelUpWindow::RefreshButtons)
         .AddTo(_showing);
+    _adManager->RewardedStateChanged.AddListener(this, &BusinessLevelUpWindow::RefreshButtons).AddTo(_showing);
     // Readiness is announced only as it comes; a falling wallet must grey the buttons too.
     _walletManager->OnCurrencyChanged.AddListener(this, [this](const CurrencyConfig*) { RefreshButtons(); })
         .AddTo(_showing);
     _defaultUpgradeButton->Clicked.AddListener(this, &BusinessLevelUpWindow::Buy).AddTo(_showing);
     _skipButtonHardCurrency->Clicked.AddListener(this, &BusinessLevelUpWindow::SkipForHardCurrency).AddTo(_showing);
+    _adUpgradeButton->Clicked.AddListener(this, &BusinessLevelUpWindow::SkipForAd).AddTo(_showing);
     RebuildLayouts();
 }
 
@@ -187,6 +194,10 @@ bool BusinessLevelUpWindow::CanSkip() const {
     return CanBuy() || _businessUpgradeAbility->IsInUpgrade();
 }
 
+bool BusinessLevelUpWindow::CanSkipForAd() const {
+    return _adManager->IsRewardedReady() && !_adManager->IsShowing() && CanSkip();
+}
+
 void BusinessLevelUpWindow::RefreshButtons() {
     if (!_business) {
         return;
@@ -195,9 +206,14 @@ void BusinessLevelUpWindow::RefreshButtons() {
     _defaultUpgradeButton->SetInteractable(canBuy);
     _defaultUpgradeButton->GetComponent<Image>()->SetSprite(canBuy ? _defaultButtonSprite : _inactiveButtonSprite);
 
+    // A level with a skip price is finished for it, never for an ad.
     const CurrencyAmount& skipPrice = Step().SkipFromCurrencyPrice;
     _skipButtonHardCurrency->GetObject().SetActive(skipPrice.Type != nullptr);
+    _adUpgradeButton->GetObject().SetActive(!skipPrice.Type && Step().Time >= _minAdUpgradeTime);
     if (!skipPrice.Type) {
+        const bool canSkipForAd = CanSkipForAd();
+        _adUpgradeButton->SetInteractable(canSkipForAd);
+        _adUpgradeButton->GetComponent<Image>()->SetSprite(canSkipForAd ? _adButtonSprite : _inactiveButtonSprite);
         return;
     }
     const bool canSkip = CanSkip();
@@ -226,6 +242,15 @@ void BusinessLevelUpWindow::SkipForHardCurrency() {
     _businessUpgradeAbility->UpgradeOneLevel();
     _businessUpgradeAbility->ResetUpgradeTime(SecondsLeftAfterSkip);
     _windowManager->CloseAll();
+}
+
+void BusinessLevelUpWindow::SkipForAd() {
+    const BusinessLevelConfig& step = Step();
+    if (step.SkipFromCurrencyPrice.Type || step.Time < _minAdUpgradeTime || !CanSkipForAd()) {
+        return;
+    }
+    BusinessAdSkip::BuyOrShortenConstruction(*_adManager, *_businessUpgradeAbility,
+                                             BusinessAdSkip::WhileShowing(_showing, [this] { Close(); }));
 }
 
 void BusinessLevelUpWindow::OnDispose() {
