@@ -1,5 +1,7 @@
 #include "economy/business/business_extensions.h"
 
+#include <algorithm>
+
 #include "economy/business/business_config_ability.h"
 #include "economy/business/config/business_config.h"
 #include "economy/business/focus/business_focus_ability.h"
@@ -8,6 +10,7 @@
 #include "economy/business/limits/business_gang_limit_config.h"
 #include "economy/business/parameters/parameter.h"
 #include "economy/business/upgrade/business_upgrade_ability.h"
+#include "economy/business/workers/business_workers_assign_ability.h"
 #include "framework/filters/unit_manager.h"
 #include "world/game_unit/game_unit.h"
 
@@ -15,7 +18,8 @@ namespace cr {
 
 int BusinessExtensions::GetLevel(const Business& business) {
     const auto* upgrade = business.GetAbility<BusinessUpgradeAbility>();
-    return upgrade ? upgrade->Level() : 0;
+    // A record that is not loaded yet counts as level 0, as no ability does.
+    return upgrade ? std::max(upgrade->Level(), 0) : 0;
 }
 
 bool BusinessExtensions::IsConstructed(const Business& business) {
@@ -36,6 +40,11 @@ std::optional<double> BusinessExtensions::TryGetOutputCurrencyAmount(const Busin
     const auto* income = business.GetAbility<BusinessIncomeAbility>();
     const Parameter* amount = income ? income->AmountParameter() : nullptr;
     return amount ? std::optional(amount->Value()) : std::nullopt;
+}
+
+int BusinessExtensions::GetMaxWorkersCount(const Business& business) {
+    const auto* workers = business.GetAbility<BusinessWorkersAssignAbility>();
+    return workers ? workers->MaxWorkersCount() : 0;
 }
 
 int BusinessExtensions::GetCharacterLimit(const Business& business) {

@@ -1,40 +1,38 @@
 #include "world/characters/behaviours/behaviour_group_ability.h"
 
-#include "world/characters/behaviours/character_behaviour.h"
-
 namespace cr {
 
 DESCRIBE(BehaviourGroupAbility) {}
 
 void BehaviourGroupAbility::Initialize() {
+    Base::Initialize();
+    _behaviours.clear();
     for (CharacterBehaviour* behaviour : GetComponentsInChildren<CharacterBehaviour>()) {
         _behaviours.emplace_back(behaviour);
     }
     for (CharacterBehaviour* behaviour : _behaviours) {
-        behaviour->InitializeBehaviour(*this);
+        behaviour->Initialize(*this);
     }
 }
 
 void BehaviourGroupAbility::OnActivated() {
     for (CharacterBehaviour* behaviour : _behaviours) {
-        behaviour->DeactivatorsChanged.AddListener(this, &BehaviourGroupAbility::ChooseCandidate)
-            .AddTo(_behaviourListeners);
-        behaviour->Activated.AddListener(this, &BehaviourGroupAbility::ChooseCandidate).AddTo(_behaviourListeners);
+        behaviour->DeactivatorsChanged.AddListener(this, &BehaviourGroupAbility::ChoosePossibleBehaviour)
+            .AddTo(_disposable);
+        behaviour->Activated.AddListener(this, [this](AbilityBase&) { ChoosePossibleBehaviour(); }).AddTo(_disposable);
         behaviour->RemoveDeactivator(this);
     }
-    ChooseCandidate();
+    ChoosePossibleBehaviour();
 }
 
 void BehaviourGroupAbility::OnDeactivated() {
-    _behaviourListeners.Dispose();
+    _disposable.Dispose();
     for (CharacterBehaviour* behaviour : _behaviours) {
-        if (behaviour) {
-            behaviour->AddDeactivator(this);
-        }
+        behaviour->AddDeactivator(this);
     }
 }
 
-void BehaviourGroupAbility::ChooseCandidate() {
+void BehaviourGroupAbility::ChoosePossibleBehaviour() {
     _possibleBehaviour = nullptr;
     for (CharacterBehaviour* behaviour : _behaviours) {
         if (behaviour && behaviour->IsActive()) {
@@ -46,7 +44,7 @@ void BehaviourGroupAbility::ChooseCandidate() {
 void BehaviourGroupAbility::PassiveAct() {
     if (_possibleBehaviour && _possibleBehaviour != _currentBehaviour) {
         if (_currentBehaviour) {
-            _currentBehaviour->Deactivate();
+            _currentBehaviour->DeactivateBehaviour();
         }
         _currentBehaviour = _possibleBehaviour;
         _currentBehaviour->ActivateBehaviour();

@@ -2,37 +2,39 @@
 
 #include <vector>
 
-#include "world/characters/character.h"
+#include "world/characters/behaviours/character_behaviour.h"
 
 namespace cr {
 
-class CharacterBehaviour;
-
-// The character's one brain: of the behaviours at and below its object it runs exactly one, the last in the
-// template's order that is switched on. It never weighs conditions itself; activators switch the behaviours, and a
-// change takes effect in its next pass. When none is on, the last one runs on.
+// A character's brain. It runs one of the CharacterBehaviours at and below its object: the last, in the order of the
+// template, of those that are on. It decides nothing itself; activators decide by switching behaviours on and off.
+// When none is on, the one that ran last keeps running, so every brain needs a first behaviour that is always on.
+//
+// A change takes effect in the group's next pass, in which the old behaviour is deactivated, the new one activated and
+// updated. Switching the group off holds every behaviour off but stops none: the running one keeps what it holds.
 class BehaviourGroupAbility : public Ability<Character>, public IPassiveAbility {
     REFLECTED(BehaviourGroupAbility, Ability<Character>)
 
 public:
-    // After the running behaviour was replaced, with the new one.
+    // After a new behaviour has started.
     DisposableAction<CharacterBehaviour&> BehaviourChangedAction;
 
-    // Null until the first choice.
-    CharacterBehaviour* CurrentBehaviour() const { return _currentBehaviour; }
+    // Null until the first pass that finds one on.
+    CharacterBehaviour* CurrentBehaviour() const { return _currentBehaviour.Get(); }
+    // In the order in which they override each other, the strongest last.
+    const std::vector<Handle<CharacterBehaviour>>& Behaviours() const { return _behaviours; }
 
 private:
     void Initialize() override;
-    // Switching the brain off switches every behaviour off, without stopping the running one.
     void OnActivated() override;
     void OnDeactivated() override;
     void PassiveAct() override;
-    void ChooseCandidate();
+    void ChoosePossibleBehaviour();
 
-    std::vector<Handle<CharacterBehaviour>> _behaviours;  // in the template's order
+    std::vector<Handle<CharacterBehaviour>> _behaviours;
+    Handle<CharacterBehaviour> _possibleBehaviour;  // the one to run from the next pass on
     Handle<CharacterBehaviour> _currentBehaviour;
-    Handle<CharacterBehaviour> _possibleBehaviour;
-    CompositeDisposable _behaviourListeners;
+    CompositeDisposable _disposable;
 };
 
 }  // namespace cr

@@ -5,18 +5,19 @@
 namespace cr {
 
 DESCRIBE(BehaviourReaction) {
-    FIELD(_reactionType);
+    FIELD(ReactionType);
 }
 
 void BehaviourReaction::Setup(Character& character, CharacterBehaviour& behaviour) {
     _character = character;
     _characterBehaviour = behaviour;
-    behaviour.ActivateBehaviourAction.AddListener(this, [this] { React(ReactionType::OnStart); }).AddTo(_subscriptions);
-    behaviour.Completed.AddListener(this, [this] { React(ReactionType::OnComplete); }).AddTo(_subscriptions);
+    behaviour.ActivateBehaviourAction.AddListener(this, [this] { React(cr::ReactionType::OnStart); })
+        .AddTo(_disposable);
+    behaviour.Completed.AddListener(this, [this] { React(cr::ReactionType::OnComplete); }).AddTo(_disposable);
 }
 
-void BehaviourReaction::React(ReactionType moment) {
-    if ((static_cast<int>(_reactionType) & static_cast<int>(moment)) != 0) {
+void BehaviourReaction::React(cr::ReactionType moment) {
+    if ((static_cast<uint8_t>(ReactionType) & static_cast<uint8_t>(moment)) != 0) {
         ReactionHandle();
     }
 }
@@ -24,7 +25,9 @@ void BehaviourReaction::React(ReactionType moment) {
 DESCRIBE(DestroyBehaviourReaction) {}
 
 void DestroyBehaviourReaction::ReactionHandle() {
-    GetCharacter().DestroyCharacter();
+    if (Character* character = GetCharacter()) {
+        character->DestroyCharacter();
+    }
 }
 
 }  // namespace cr

@@ -6,14 +6,16 @@
 namespace cr {
 
 DESCRIBE(CharacterBehaviour) {
-    FIELD(_priority);
+    FIELD(Priority);
     FIELD(_reactions);
 }
 
-void CharacterBehaviour::InitializeBehaviour(BehaviourGroupAbility& group) {
+void CharacterBehaviour::Initialize(BehaviourGroupAbility& group) {
     _behaviourGroup = group;
     for (BehaviourReaction* reaction : _reactions) {
-        reaction->Setup(Unit(), *this);
+        if (reaction) {
+            reaction->Setup(Unit(), *this);
+        }
     }
     OnInitialize();
 }

@@ -9,44 +9,50 @@ namespace cr {
 class BehaviourGroupAbility;
 class BehaviourReaction;
 
-// One thing that a character can be doing: walking a path, patrolling, fighting. It is switched on and off like any
-// ability, and the character's BehaviourGroupAbility runs the last switched-on one of the template. While it runs it
-// holds on the movement and other abilities that it needs.
+// One thing that a character can do: patrol, work, fight, leave. It is an ordinary ability that activators switch on
+// and off; the character's BehaviourGroupAbility runs the last one in its order that is on. Being on and running are
+// apart: a behaviour that goes off keeps running until the group picks another one.
+//
+// A behaviour holds the movement, weapon and attack abilities that it needs by adding itself as their activator in
+// Activate, and lets go of them in Deactivate.
 class CharacterBehaviour : public Ability<Character> {
     REFLECTED(CharacterBehaviour, Ability<Character>)
 
 public:
+    // Raised by every call of Complete.
     DisposableAction<> Completed;
-    // Each time the group starts it.
+    // Raised each time the group starts this behaviour, after Activate.
     DisposableAction<> ActivateBehaviourAction;
 
-    // False from each start until Complete.
-    bool IsComplete() const { return _isComplete; }
-    // Kept for the content's sake; the group does not look at it.
-    int Priority() const { return _priority; }
+    // Stored for content; the group's order alone decides.
+    int Priority = 0;
 
-    // By the group, once: sets up the reactions, then the behaviour itself.
-    void InitializeBehaviour(BehaviourGroupAbility& group);
-    // By the group, when it starts this behaviour.
+    // False from the start of each run until Complete.
+    bool IsComplete() const { return _isComplete; }
+
+    // The group calls these. Initialize sets up the reactions, then calls OnInitialize.
+    void Initialize(BehaviourGroupAbility& group);
     void ActivateBehaviour();
-    // Stops it from outside the group.
+    // Also for those who stop another character's behaviour from outside.
     void DeactivateBehaviour() { Deactivate(); }
 
-    // The goal is reached. The behaviour runs on until the group chooses another.
+    // The behaviour has reached its goal. It goes on running until the group picks another one.
     void Complete();
-    // In every pass of the group while this is its behaviour.
+    // In every frame while it runs, from the frame in which it started.
     virtual void UpdateBehaviour() {}
-    virtual void Deactivate() = 0;
 
 protected:
+    using Ability<Character>::Initialize;
+
     virtual void OnInitialize() = 0;
     virtual void Activate() = 0;
+    virtual void Deactivate() = 0;
 
-    BehaviourGroupAbility* Group() const { return _behaviourGroup; }
+    // Null for a behaviour that no group has taken.
+    BehaviourGroupAbility* BehaviourGroup() const { return _behaviourGroup.Get(); }
 
 private:
     Handle<BehaviourGroupAbility> _behaviourGroup;
-    int _priority = 0;
     std::vector<Handle<BehaviourReaction>> _reactions;
     bool _isComplete = false;
 };

@@ -1,6 +1,6 @@
 #include "world/characters/behaviours/move_along_path_behaviour.h"
 
-#include "world/characters/movement/move_along_path_ability.h"
+#include "world/characters/waypoints/move_along_path_ability.h"
 
 namespace cr {
 
@@ -8,11 +8,17 @@ DESCRIBE(MoveAlongPathBehaviour) {
     FIELD(_setPositionOnStart);
 }
 
-void MoveAlongPathBehaviour::SetWaypoints(std::vector<Handle<Transform>> waypoints, bool looped) {
-    _waypoints = std::move(waypoints);
+void MoveAlongPathBehaviour::SetWaypoints(const std::vector<Handle<Transform>>& waypoints, bool looped) {
+    _waypoints = waypoints;
     _looped = looped;
     if (IsActive() && _moveAlongPathAbility) {
         _moveAlongPathAbility->Move(_waypoints, _looped);
+    }
+}
+
+void MoveAlongPathBehaviour::UpdateBehaviour() {
+    if (_moveAlongPathAbility && _moveAlongPathAbility->IsDestinationReached()) {
+        Complete();
     }
 }
 
@@ -21,22 +27,17 @@ void MoveAlongPathBehaviour::OnInitialize() {
 }
 
 void MoveAlongPathBehaviour::Activate() {
-    if (_setPositionOnStart && !_waypoints.empty()) {
-        const Transform& first = *_waypoints.front();
-        Unit().GetTransform().SetPosition(first.Position());
-        Unit().GetTransform().SetRotation(first.Rotation());
+    const Transform* first = _waypoints.empty() ? nullptr : _waypoints.front().Get();
+    if (_setPositionOnStart && first) {
+        Unit().GetTransform().SetPosition(first->Position());
+        Unit().GetTransform().SetRotation(first->Rotation());
     }
-    if (_moveAlongPathAbility) {
-        _moveAlongPathAbility->AddActivator(this);
-        _moveAlongPathAbility->Move(_waypoints, _looped);
-        _moveAlongPathAbility->ResetRotation();
+    if (!_moveAlongPathAbility) {
+        return;
     }
-}
-
-void MoveAlongPathBehaviour::UpdateBehaviour() {
-    if (_moveAlongPathAbility && _moveAlongPathAbility->IsDestinationReached()) {
-        Complete();
-    }
+    _moveAlongPathAbility->AddActivator(this);
+    _moveAlongPathAbility->Move(_waypoints, _looped);
+    _moveAlongPathAbility->ResetRotation();
 }
 
 void MoveAlongPathBehaviour::Deactivate() {

@@ -8,23 +8,24 @@ namespace cr {
 
 class MoveAlongPathAbility;
 
-// Drives the character along a route that it is given, and completes at the end of it. A looping route never ends.
+// Drives a car along the route that its caller gives, and completes at the end of it; a looped route never ends.
 class MoveAlongPathBehaviour : public CharacterBehaviour {
     REFLECTED(MoveAlongPathBehaviour, CharacterBehaviour)
 
 public:
-    // Kept for the next start; a behaviour that is on restarts on the new route at once, from where it stands.
-    void SetWaypoints(std::vector<Handle<Transform>> waypoints, bool looped);
+    // Restarts the car on the new route at once while it runs, from where it stands; otherwise from its next start.
+    void SetWaypoints(const std::vector<Handle<Transform>>& waypoints, bool looped);
 
     void UpdateBehaviour() override;
-    void Deactivate() override;
 
 private:
     void OnInitialize() override;
     void Activate() override;
+    void Deactivate() override;
 
-    // Puts the character on the first point at each start.
+    // Puts the car on the first waypoint, facing its way, at each start.
     bool _setPositionOnStart = false;
+
     Handle<MoveAlongPathAbility> _moveAlongPathAbility;
     std::vector<Handle<Transform>> _waypoints;
     bool _looped = false;

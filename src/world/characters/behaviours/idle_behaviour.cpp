@@ -1,0 +1,7 @@
+#include "world/characters/behaviours/idle_behaviour.h"
+
+namespace cr {
+
+DESCRIBE(IdleBehaviour) {}
+
+}  // namespace cr
