@@ -122,8 +122,7 @@ void LocationDynamicEnvironmentAbility::OnCarDestroyed(Character& car) {
     const auto found =
         std::ranges::find(_carsInstances, &car, [](const DrivingCar& driving) { return driving.Car.Get(); });
     if (found != _carsInstances.end()) {
-        Subscription watch = found->DestroyWatch;
-        watch.Dispose();
+        found->DestroyWatch.Dispose();
         _carsInstances.erase(found);
     }
 }

@@ -3,7 +3,6 @@
 #include "economy/location/world/location_world_test.h"
 #include "engine/render/renderer.h"
 #include "world/characters/attack/selection_ability.h"
-#include "world/characters/movement/move_along_path_ability.h"
 
 namespace cr {
 namespace {
