@@ -43,7 +43,9 @@ namespace {
 // A service that is a component of a copy of the template, kept across scene loads. It exists from here on.
 template <class T>
 void BindTemplate(Container& container, std::string_view name) {
-    SceneObject& copy = Instantiate(GameContent().Template(name));
+    const SceneObject& original = GameContent().Template(name);
+    SceneObject& copy = Instantiate(original);
+    copy.SetName(original.Name());
     copy.KeepAcrossScenes();
     T* service = copy.GetComponent<T>();
     Require(service != nullptr, "The template " + std::string(name) + " has no " + ClassName(typeid(T)));

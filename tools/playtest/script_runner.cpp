@@ -7,6 +7,7 @@
 #include "engine/core/format.h"
 #include "engine/core/text.h"
 #include "engine/window/frame_drawer.h"
+#include "playtest/auto_player.h"
 
 namespace cr {
 
@@ -104,6 +105,8 @@ void ScriptRunner::Execute(ScriptLine line) {
         _driver.Away(line.TakeNumber("SECONDS"));
     } else if (command == "monkey") {
         _driver.Monkey(line.TakeNumber("SECONDS"));
+    } else if (command == "autoplay") {
+        AutoPlayer(_driver).Play(line.TakeNumber("SECONDS"));
     } else if (command == "list") {
         List();
     } else if (command == "shot") {

@@ -26,14 +26,14 @@ std::string Upper(std::string text) {
 UserConsentManager::UserConsentManager() {
     _settings = GameContent().Find<UserConsentSettings>("UserConsentSettings");
     if (!_settings) {
-        throw Error(std::string(Prefix) + "Can't find User Consent Settings under Resources folder!");
+        throw Error("[User Consent Manager] Can't find User Consent Settings under Resources folder!");
     }
     _localization = &GameContent().Get<UserConsentLocalization>("UserConsentLocalization");
     const auto has = [this](auto isKind) { return std::ranges::any_of(_settings->steps, isKind); };
     if (!has([](const auto& step) { return step->template Is<GdprStep>(); }) ||
         !has([](const auto& step) { return step->template Is<CmpStep>(); })) {
-        cr::Log::Error(std::string(Prefix) +
-                       "Can't find GDPR or CMP step in User Consent Settings! They are necessary!");
+        cr::Log::Error(
+            "[User Consent Manager] Can't find GDPR or CMP step in User Consent Settings! They are necessary!");
     }
     _platform = std::make_unique<LocalConsentPlatform>(*_settings, *_localization);
     Log(Format("{0}.{1}.{2} version initialized!", VersionMajor, VersionMinor, VersionPatch));

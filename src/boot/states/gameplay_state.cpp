@@ -5,15 +5,15 @@
 #include "app/scenes/i_scene_manager.h"
 #include "economy/location/i_location_manager.h"
 #include "economy/wallet/i_wallet_manager.h"
-#include "ui/windows/i_window_manager.h"
 #include "ui/loading/i_curtain.h"
 #include "ui/root/i_ui_manager.h"
+#include "ui/windows/i_window_manager.h"
 
 namespace cr {
 
 Task<> GameplayState::OnEnter() {
-    Service<IWindowManager>().Initialize();
-    Service<IWalletManager>().Initialize(_locationManager->CurrentLocationIndex(), _locationManager->IsNewLocation());
+    _windowManager->Initialize();
+    _walletManager->Initialize(_locationManager->CurrentLocationIndex(), _locationManager->IsNewLocation());
     _sceneManager->TryLoad(_locationManager->GetCurrentSceneConfig(), false);
     _uiManager->OnActivate();
     co_await _sceneManager->LoadingTask();

@@ -11,6 +11,8 @@ class ICurtain;
 class ILocationManager;
 class ISceneManager;
 class IUIManager;
+class IWalletManager;
+class IWindowManager;
 
 // Starts the current location: its scenes, its UI and the services that work on it. It runs whole again for every
 // location.
@@ -20,6 +22,8 @@ public:
 
 private:
     Injected<ICurtain> _curtain;
+    Injected<IWindowManager> _windowManager;
+    Injected<IWalletManager> _walletManager;
     Injected<IUIManager> _uiManager;
     Injected<ISceneManager> _sceneManager;
     Injected<IAudioManager> _audioManager;

@@ -1,5 +1,7 @@
 #include "economy/business/business_extensions.h"
 
+#include <algorithm>
+
 #include "economy/business/business_config_ability.h"
 #include "economy/business/config/business_config.h"
 #include "economy/business/focus/business_focus_ability.h"
@@ -15,7 +17,8 @@ namespace cr {
 
 int BusinessExtensions::GetLevel(const Business& business) {
     const auto* upgrade = business.GetAbility<BusinessUpgradeAbility>();
-    return upgrade ? upgrade->Level() : 0;
+    // A record that is not loaded yet counts as level 0, as no ability does.
+    return upgrade ? std::max(upgrade->Level(), 0) : 0;
 }
 
 bool BusinessExtensions::IsConstructed(const Business& business) {

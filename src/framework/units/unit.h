@@ -45,6 +45,12 @@ public:
         }
         return found;
     }
+    // GetAbility, for a caller that branches on the answer.
+    template <class A>
+    bool TryGetAbility(A*& ability) const {
+        ability = GetAbility<A>();
+        return ability != nullptr;
+    }
     // Asks only the cache, which holds exact classes and whatever a lookup has found.
     template <class A>
     bool HasAbility() const {

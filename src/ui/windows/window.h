@@ -30,6 +30,8 @@ public:
     bool CanPool() const final { return _canPool; }
     bool CanClose() const final { return _canClose; }
     bool IsCreated() const final { return _isCreated; }
+    // The buttons that close it.
+    const std::vector<Handle<Button>>& CloseButtons() const { return _closeButtons; }
 
     Task<> PlayOpen() final;
     Task<> PlayClose() final;

@@ -44,9 +44,8 @@ void BusinessSkipUpgradeWindow::Initialize(const Payload& payload) {
     _upgradeAbility->OnLevelChanged.AddListener(this, &BusinessSkipUpgradeWindow::OnLevelChanged).AddTo(_showing);
     _skipButtonHardCurrency->Clicked.AddListener(this, &BusinessSkipUpgradeWindow::SkipForCurrency).AddTo(_showing);
 
-    if (const CurrencyConfig* currency = Step().SkipFromCurrencyPrice.Type) {
-        _skipButtonHardCurrencyImage->SetOverrideSprite(currency->Config.Get<parts::MainIcon>());
-    }
+    const CurrencyConfig* currency = Step().SkipFromCurrencyPrice.Type;
+    _skipButtonHardCurrencyImage->SetOverrideSprite(currency ? currency->Config.Get<parts::MainIcon>().Value : nullptr);
     const BusinessConfig& config = *business.BusinessConfig;
     _titleLabel->SetText(config.GetLocalizedName(true));
     const int level = _upgradeAbility->Level();

@@ -5,8 +5,10 @@
 #include "app/lifecycle/i_object_creator.h"
 #include "economy/business/config/business_config.h"
 #include "economy/business/focus/business_focus_ability.h"
+#include "economy/business/income/business_income_config.h"
 #include "economy/business/upgrade/business_upgrade_ability.h"
 #include "economy/business/upgrade/business_upgrade_config.h"
+#include "economy/wallet/currency_config.h"
 #include "economy/wallet/i_wallet_manager.h"
 #include "engine/canvas/controls/button.h"
 #include "engine/canvas/graphics/image.h"
@@ -20,9 +22,11 @@ namespace cr {
 DESCRIBE(BusinessUnlockWindow) {
     FIELD(_priceViewViewPrefab);
     FIELD(_businessIconImage);
+    FIELD(_outputIconImage);
     FIELD(_smallIconImage);
     FIELD(_nameLabel);
     FIELD(_timeLabel);
+    FIELD(_outputGroup);
     FIELD(_priceGroup);
     FIELD(_purchaseButton);
     FIELD(_inactiveButtonSprite).Required();
@@ -53,6 +57,11 @@ void BusinessUnlockWindow::Initialize(const Payload& payload) {
     _smallIconImage->SetOverrideSprite(smallIcon ? smallIcon->Value : nullptr);
     _businessIconImage->SetOverrideSprite(build.OverrideIcon ? build.OverrideIcon
                                                              : config.Configs.Get<parts::MainIcon>().Value);
+    const auto* income = config.TryGetPart<BusinessIncomeConfig>();
+    _outputGroup->SetActive(income != nullptr);
+    if (income && income->OutputResourceType) {
+        _outputIconImage->SetOverrideSprite(income->OutputResourceType->Config.Get<parts::MainIcon>());
+    }
     _nameLabel->SetText(config.GetLocalizedName(true));
     _timeLabel->SetText(TimeFormatter::ToShortTime(build.Time));
 

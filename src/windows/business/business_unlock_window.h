@@ -43,9 +43,11 @@ private:
 
     Handle<BusinessUnlockPriceView> _priceViewViewPrefab;
     Handle<Image> _businessIconImage;
+    Handle<Image> _outputIconImage;
     Handle<Image> _smallIconImage;
     Handle<Label> _nameLabel;
     Handle<Label> _timeLabel;
+    Handle<SceneObject> _outputGroup;  // hidden for a business that produces nothing
     Handle<SceneObject> _priceGroup;
     Handle<Button> _purchaseButton;
     const Sprite* _inactiveButtonSprite = nullptr;  // the buy button's plate while the build cannot be paid

@@ -39,8 +39,9 @@ void MaxBuildingView::Setting(cr::Business& business, SkipAction skipForCurrency
 
     const CurrencyConfig* skipCurrency = _upgradeAbility->LevelConfig().SkipFromCurrencyPrice.Type;
     _skipButtonHardCurrency->GetObject().SetActive(skipCurrency != nullptr);
+    _skipButtonHardCurrencyImage->SetOverrideSprite(skipCurrency ? skipCurrency->Config.Get<parts::MainIcon>().Value
+                                                                 : nullptr);
     if (skipCurrency) {
-        _skipButtonHardCurrencyImage->SetOverrideSprite(skipCurrency->Config.Get<parts::MainIcon>());
         _skipButtonHardCurrency->Clicked
             .AddListener(this,
                          [this, skip = std::move(skipForCurrency)] {

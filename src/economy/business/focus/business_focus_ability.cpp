@@ -6,13 +6,17 @@
 #include "economy/business/business_extensions.h"
 #include "economy/business/focus/business_skip_view_ability.h"
 #include "economy/business/focus/tap_handle_ability.h"
+#include "economy/business/passive_income/business_passive_income_ability.h"
 #include "economy/business/representation/business_representation_ability.h"
 #include "economy/business/states/business_states.h"
 #include "economy/business/upgrade/business_upgrade_ability.h"
 #include "engine/scene/transform.h"
 #include "framework/filters/unit_manager.h"
 #include "ui/windows/i_window_manager.h"
+#include "windows/business/business_passive_income_window.h"
 #include "windows/business/business_unlock_window.h"
+#include "windows/business/panel/business_conditions_window.h"
+#include "windows/business/panel/business_upgrade_window.h"
 #include "world/camera/camera_extensions.h"
 #include "world/camera/camera_unit.h"
 
@@ -54,6 +58,12 @@ Task<> BusinessFocusAbility::Focus() {
     }
     _audioManager->PlayOneShot(_configProvider->Get<AudioConfig>().OpenWindow);
     Business& business = Unit();
+    // Passive income wins over every state.
+    if (GetAbility<BusinessPassiveIncomeAbility>()) {
+        co_await WhenAll({FocusMove(true, true), _windowManager->Open<BusinessPassiveIncomeWindow>(
+                                                     BusinessPassiveIncomeWindow::Payload{&business})});
+        co_return;
+    }
     if (BusinessExtensions::CurrentStateIs<BusinessConstructionState>(business)) {
         // The view is not saved: the skip window's close brings the camera back to where the last saving focus left.
         Task<> opening;
@@ -66,7 +76,7 @@ Task<> BusinessFocusAbility::Focus() {
     }
     auto* upgrade = GetAbility<BusinessUpgradeAbility>();
     if (!upgrade || upgrade->Level() != 0) {
-        co_await FocusMove(true, true);
+        co_await WhenAll({FocusMove(true, true), OpenBusinessPanel()});
         co_return;
     }
     const auto* representation = GetAbility<BusinessRepresentationAbility>();
@@ -75,7 +85,20 @@ Task<> BusinessFocusAbility::Focus() {
                           _windowManager->Open<BusinessUnlockWindow>(BusinessUnlockWindow::Payload{&business})});
         co_return;
     }
-    co_await FocusMove(true, true);
+    co_await WhenAll({FocusMove(true, true),
+                      _windowManager->Open<BusinessConditionsWindow>(BusinessConditionsWindow::Payload{&business})});
+}
+
+// An open panel is turned to this business and opens again, in place of a second panel.
+Task<> BusinessFocusAbility::OpenBusinessPanel() {
+    const BusinessUpgradeWindow::Payload payload{&Unit()};
+    if (auto* panel = _windowManager->TryGetWindow<BusinessUpgradeWindow>()) {
+        panel->Dispose();
+        panel->Initialize(payload);
+        co_await panel->PlayOpen();
+        co_return;
+    }
+    co_await _windowManager->Open<BusinessUpgradeWindow>(payload);
 }
 
 Task<> BusinessFocusAbility::Unfocus() {

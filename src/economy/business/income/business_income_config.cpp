@@ -1,9 +1,9 @@
 #include "economy/business/income/business_income_config.h"
 
 #include "app/sheets/converters/progression_converter.h"
+#include "app/sheets/table_record_converter.h"
 #include "economy/wallet/currency_config.h"
 #include "economy/wallet/currency_converter.h"
-#include "engine/content/content.h"
 #include "engine/localization/localized_string.h"
 
 namespace cr {
@@ -24,17 +24,12 @@ std::string BusinessIncomeConfig::GetLocalizedWorkerName() const {
     return Translate("Areas_Business/" + WorkersName);
 }
 
-// A config written in JSON names its currency directly and has no sheet text to resolve.
+// A sheet starts a first entry even where a business needs no inputs; such an entry names no currency. A config
+// written in JSON names its output directly and has no sheet text to resolve.
 void BusinessIncomeConfig::CompleteLoad() {
-    if (_outputResourcesType.empty()) {
-        return;
-    }
-    OutputResourceType = nullptr;
-    for (const CurrencyConfig* currency : GameContent().All<CurrencyConfig>()) {
-        if (currency->Guid.Value == _outputResourcesType) {
-            OutputResourceType = currency;
-            break;
-        }
+    std::erase_if(RequiredResources, [](const auto& required) { return !required || !required->Resource; });
+    if (!_outputResourcesType.empty()) {
+        OutputResourceType = FindConfigById<CurrencyConfig>(_outputResourcesType);
     }
 }
 

@@ -58,10 +58,16 @@ void BusinessPassiveIncomeAbility::GenerateFull() {
     }
 }
 
+// The exit time moves along with the timer, so that the record reads right whenever the store writes it: at a pause,
+// say, while the business is under construction.
 void BusinessPassiveIncomeAbility::PassiveAct() {
-    if (_persistentData && _persistentData->TimeToIncome < _passiveIncomeConfig->MaximumTime) {
+    if (!_persistentData) {
+        return;
+    }
+    if (_persistentData->TimeToIncome < _passiveIncomeConfig->MaximumTime) {
         _persistentData->TimeToIncome += DeltaTime();
     }
+    _persistentData->ExitTime = _timeManager->CurrentDateTime();
 }
 
 void BusinessPassiveIncomeAbility::Initialize() {
@@ -93,11 +99,14 @@ void BusinessPassiveIncomeAbility::OnActivated() {
                          }
                      })
         .AddTo(_disposable);
-    engine.PauseChanged
+    // The clock has moved on by the time it reports the resume.
+    _timeManager->OnPauseEvent
         .AddListener(this,
                      [this](bool isPaused) {
                          if (isPaused) {
                              SaveExitTime();
+                         } else {
+                             CountTimeAway();
                          }
                      })
         .AddTo(_disposable);
@@ -124,16 +133,21 @@ void BusinessPassiveIncomeAbility::Dispose() {
 // The time away counts once, when the record is read; a later switching on in the same run adds nothing, since
 // the timer only runs while the business is on.
 void BusinessPassiveIncomeAbility::Load() {
-    const DateTime now = _timeManager->CurrentDateTime();
-    if (!_persistentData.TryLoad(SaveKey())) {
-        PersistentData record;
-        record.ExitTime = now;
-        _persistentData.Reset(record);
+    if (_persistentData.TryLoad(SaveKey())) {
+        CountTimeAway();
         return;
     }
+    PersistentData record;
+    record.ExitTime = _timeManager->CurrentDateTime();
+    _persistentData.Reset(record);
+}
+
+void BusinessPassiveIncomeAbility::CountTimeAway() {
+    const DateTime now = _timeManager->CurrentDateTime();
     const double accrued = _persistentData->TimeToIncome + (now - _persistentData->ExitTime).TotalSeconds();
     _persistentData->TimeToIncome =
         accrued > 0 ? static_cast<float>(std::min<double>(accrued, _passiveIncomeConfig->MaximumTime)) : 0;
+    _persistentData->ExitTime = now;
 }
 
 // Does nothing once the location's records are gone.

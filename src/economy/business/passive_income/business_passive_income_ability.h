@@ -16,8 +16,8 @@ class CurrencyConfig;
 class ITimeManager;
 class IWalletManager;
 
-// Fills a business's passive-income timer while the business is active, in the game and while the game is closed,
-// up to the config's longest time. A claim pays each produced currency in proportion to the accrued seconds.
+// Fills a business's passive-income timer while the business is active, in the game and while the game is closed or
+// paused, up to the config's longest time. A claim pays each produced currency in proportion to the accrued seconds.
 class BusinessPassiveIncomeAbility : public Ability<Business>, public IActiveAbility, public IPassiveAbility {
     REFLECTED(BusinessPassiveIncomeAbility, Ability<Business>)
 
@@ -28,7 +28,7 @@ public:
 
         // Accrued seconds.
         float TimeToIncome = 0;
-        // When accrual last stopped: the game was left, or the timer was claimed.
+        // The moment up to which TimeToIncome counts. The time from it to the next load is time away.
         DateTime ExitTime;
     };
 
@@ -57,6 +57,8 @@ private:
     void Dispose() override;
 
     void Load();
+    // Adds the time since the exit time, within 0 and the longest time: after the game was closed or paused.
+    void CountTimeAway();
     void SaveExitTime();
 
     Injected<IWalletManager> _wallet;

@@ -4,7 +4,6 @@
 
 #include "economy/wallet/currency_config.h"
 #include "economy/wallet/currency_converter.h"
-#include "engine/core/log.h"
 
 namespace cr {
 
@@ -17,9 +16,7 @@ DESCRIBE(BusinessPassiveIncomeConfig) {
 
 // A config written in JSON gives its amounts directly and has no columns to pair.
 void BusinessPassiveIncomeConfig::CompleteLoad() {
-    if (_currencyTypes.size() != _currencyValues.size()) {
-        Log::Error("Cant parce BusinessPassiveIncomeConfig: CurrencyType.Length != PriceValue.Length");
-    }
+    HasParallelColumns(*this, "CurrencyType", _currencyTypes.size(), "PriceValue", _currencyValues.size());
     if (_currencyTypes.empty()) {
         return;
     }

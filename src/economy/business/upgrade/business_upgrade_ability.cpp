@@ -245,7 +245,7 @@ void BusinessUpgradeAbility::Construct() {
             UpgradeLevel();
         }
     }
-    _allBusiness = NewFilter<Business>().With<BusinessUpgradeAbility>().Build(_disposable);
+    _allBusiness = NewFilter<Business>().With<BusinessUpgradeAbility>().Build(_filters);
 }
 
 void BusinessUpgradeAbility::CreateParameters() {

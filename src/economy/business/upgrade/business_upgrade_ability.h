@@ -124,6 +124,7 @@ private:
     CompositeDisposable _disposable;
     CompositeDisposable _curLevelDisposable;
     CompositeDisposable _activeStateWait;
+    CompositeDisposable _filters;  // for the business's life
     std::shared_ptr<UnitFilter<Business>> _allBusiness;
 };
 

@@ -1,10 +1,10 @@
 #include "economy/business/upgrade/business_upgrade_config.h"
 
+#include "app/sheets/table_record_converter.h"
 #include "economy/business/conditions/business_conditions.h"
 #include "economy/wallet/currency_amount_converter.h"
 #include "economy/wallet/currency_config.h"
 #include "engine/canvas/graphics/sprite.h"
-#include "engine/content/content.h"
 #include "engine/core/log.h"
 
 namespace cr {
@@ -26,20 +26,6 @@ DESCRIBE(BusinessUpgradeConfig) {
     FIELD(Levels).Column("").Delimiter("Level");
 }
 
-namespace {
-
-template <class T, class Fits>
-const T* FirstAsset(Fits fits) {
-    for (const T* asset : GameContent().All<T>()) {
-        if (fits(*asset)) {
-            return asset;
-        }
-    }
-    return nullptr;
-}
-
-}  // namespace
-
 void BusinessLevelConfig::CompleteLoad() {
     if (_currencyTypes.size() != _currencyValues.size()) {
         Log::Error("Cant parce BusinessLevelConfig: CurrencyType.Length != CurrencyValue.Length");
@@ -47,8 +33,8 @@ void BusinessLevelConfig::CompleteLoad() {
     if (!_currencyTypes.empty()) {
         Price = {};
         for (size_t i = 0; i < std::min(_currencyTypes.size(), _currencyValues.size()); ++i) {
-            const CurrencyConfig* currency = FirstAsset<CurrencyConfig>(
-                [&](const CurrencyConfig& asset) { return asset.Guid.Value == _currencyTypes[i]; });
+            // A currency's Guid is set when its own file loads, which may come after this one: look it up by name.
+            const CurrencyConfig* currency = FindConfigById<CurrencyConfig>(_currencyTypes[i]);
             Price.Add(CurrencyAmount(currency, _currencyValues[i]));
         }
     }
@@ -58,8 +44,7 @@ void BusinessLevelConfig::CompleteLoad() {
     if (!_conditionBusinessName.empty()) {
         Conditions.clear();
         for (size_t i = 0; i < std::min(_conditionBusinessName.size(), _conditionBusinessLevel.size()); ++i) {
-            const BusinessConfig* business = FirstAsset<BusinessConfig>(
-                [&](const BusinessConfig& asset) { return asset.OnlineConfigId == _conditionBusinessName[i]; });
+            const BusinessConfig* business = FindConfigById<BusinessConfig>(_conditionBusinessName[i]);
             Conditions.push_back(std::make_shared<BusinessUpgradeCondition>(business, _conditionBusinessLevel[i]));
         }
     }

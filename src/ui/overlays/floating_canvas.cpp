@@ -1,0 +1,61 @@
+#include "ui/overlays/floating_canvas.h"
+
+#include "engine/render/camera.h"
+
+namespace cr {
+
+DESCRIBE(FloatingCanvas) {
+    FIELD(_clamp);
+}
+
+void FloatingCanvas::Construct(Transform* target, float offsetX, float offsetY) {
+    if (!target) {
+        return;
+    }
+    _delta = {offsetX, offsetY};
+    _mainCamera = Camera::Main();
+    _target = target;
+    _lastPosition = target->Position();
+    SetEnabled(true);
+}
+
+void FloatingCanvas::OnCreated() {
+    _self = GetComponent<RectTransform>();
+    SceneObject* parent = GetObject().Parent();
+    _parent = parent ? parent->GetComponent<RectTransform>() : nullptr;
+}
+
+void FloatingCanvas::OnLateFrame() {
+    if (!_mainCamera || !_self || !_parent) {
+        SetEnabled(false);
+        return;
+    }
+    if (_target) {
+        _lastPosition = _target->Position();
+    }
+    const Vec3 screen = _mainCamera->WorldToScreenPoint(_lastPosition);
+    const Vec2 position = _parent->ScreenToLocal(Vec2(screen)) + _delta;
+    _self->SetAnchoredPosition(
+        _clamp == ClampType::None ? position : Clamp(_clamp, position, _self->Size(), _parent->LocalRect()));
+}
+
+Vec2 FloatingCanvas::Clamp(ClampType clamp, Vec2 position, Vec2 size, const Rect& parent) {
+    switch (clamp) {
+        case ClampType::Circle: {
+            const float radius = parent.width / 2 - size.x / 2;
+            const float length = glm::length(position);
+            return length > radius && length > 0 ? position / length * radius : position;
+        }
+        case ClampType::Quad: {
+            // The lower bound wins for an overlay larger than its parent.
+            const auto hold = [](float value, float low, float high) { return std::max(low, std::min(value, high)); };
+            return {hold(position.x, parent.x + size.x / 2, parent.x + parent.width - size.x / 2),
+                    hold(position.y, parent.y + size.y / 2, parent.y + parent.height - size.y / 2)};
+        }
+        case ClampType::None:
+            break;
+    }
+    return position;
+}
+
+}  // namespace cr

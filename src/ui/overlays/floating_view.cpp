@@ -1,0 +1,7 @@
+#include "ui/overlays/floating_view.h"
+
+namespace cr {
+
+DESCRIBE(FloatingView) {}
+
+}  // namespace cr

@@ -1,0 +1,118 @@
+#include "windows/business/panel/business_upgrade_window.h"
+
+#include "business_panel_fixture.h"
+#include "economy/business/parameters/parameter_config.h"
+#include "engine/canvas/graphics/image.h"
+#include "engine/canvas/graphics/sprite.h"
+#include "ui/elements/progress_bar.h"
+#include "windows/business/panel/business_level_up_window.h"
+#include "windows/business/panel/parameter_view.h"
+
+namespace cr {
+namespace {
+
+class BusinessUpgradeWindowTest : public BusinessPanelTest {
+protected:
+    static float Bar(const BusinessUpgradeWindow& window) {
+        return Find(window, "progressBar").GetComponent<SmoothedBar>()->Value();
+    }
+    static const Sprite* Plate(const Component& window, std::string_view path) {
+        return Find(window, path).GetComponent<Image>()->GetSprite();
+    }
+    static const Sprite* Sprite(std::string_view name) { return &GameContent().Get<cr::Sprite>(std::string(name)); }
+};
+
+TEST_F(BusinessUpgradeWindowTest, RowsFollowPurchasesAndTheLevelUpButtonFollowsTheWallet) {
+    Business& bar = Built("bar", 1);
+    auto& window = Open<BusinessUpgradeWindow>(bar);
+    ASSERT_EQ(window.ParameterViews().size(), 1u) << "the service is raised only from level 2";
+    ParameterView& row = *window.ParameterViews()[0];
+    EXPECT_EQ(TextOf(row, "nameLabel"), "Takings");
+    EXPECT_EQ(TextOf(row, "levelLabel"), "lv. 1");
+    EXPECT_EQ(TextOf(window, "title"), "Brass Rail");
+    EXPECT_EQ(TextOf(window, "levelLabel"), "Level 1");
+    EXPECT_FLOAT_EQ(Bar(window), 0);
+    EXPECT_EQ(Plate(window, "upgradeButton"), Sprite("button_grey"));
+    EXPECT_FALSE(row.UpgradeButton().IsInteractable());
+
+    Wallet().SetCurrency(Cash(), 30, true);
+    EXPECT_TRUE(row.UpgradeButton().IsInteractable());
+    EXPECT_EQ(TextOf(row, "price/amount"), "<color=#3DC33B>30</color>/10");
+    Press(row, "upgradeButton");
+    Press(row, "upgradeButton");
+    PlaySeconds(0.5);
+    EXPECT_EQ(Wallet().GetCurrency(Cash()), 0);
+    EXPECT_EQ(TextOf(row, "levelLabel"), "lv. 3");
+    EXPECT_FLOAT_EQ(Bar(window), 1);
+    EXPECT_FALSE(Find(row, "price").IsActiveSelf()) << "at the border";
+
+    // The shop stands, so only the price holds the level back.
+    Built("shop", 1);
+    Wallet().SetCurrency(Cash(), 200, true);
+    EXPECT_EQ(Find(window, "upgradeButton/icon").GetComponent<Image>()->ShownSprite(), Sprite("arrow_up"));
+    EXPECT_TRUE(Find(window, "upgradeButton/badge").IsActiveSelf());
+    Wallet().SetCurrency(Cash(), 150, true);
+    EXPECT_EQ(Find(window, "upgradeButton/icon").GetComponent<Image>()->ShownSprite(), Sprite("upgrade"));
+    EXPECT_FALSE(Find(window, "upgradeButton/badge").IsActiveSelf()) << "a falling wallet";
+
+    window.TryOpenLevelUpWindow();
+    PlaySeconds(0.6);
+    EXPECT_TRUE(Service<IWindowManager>().IsOpen<BusinessLevelUpWindow>());
+}
+
+TEST_F(BusinessUpgradeWindowTest, ALevelUpPressIsRefusedWhileAParameterIsBelowItsBorder) {
+    Business& bar = Built("bar", 1);
+    auto& window = Open<BusinessUpgradeWindow>(bar);
+    Press(window, "upgradeButton");
+    PlaySeconds(0.6);
+    EXPECT_FALSE(Service<IWindowManager>().IsOpen<BusinessLevelUpWindow>());
+    EXPECT_TRUE(Service<IWindowManager>().IsOpen<BusinessUpgradeWindow>());
+}
+
+TEST_F(BusinessUpgradeWindowTest, AWindowShownAgainKeepsNothingOfTheBusinessBefore) {
+    Business& bar = Built("bar", 2);
+    Business& shop = Built("shop", 1);
+    auto& window = Open<BusinessUpgradeWindow>(bar);
+    EXPECT_EQ(window.ParameterViews().size(), 2u);
+    EXPECT_EQ(TextOf(window, "title"), "Brass Rail");
+
+    window.Dispose();
+    window.Initialize({&shop});
+    PlaySeconds(0.2);
+    EXPECT_TRUE(window.ParameterViews().empty());
+    EXPECT_EQ(Find(window, "parameterViewContainer").GetTransform().GetObject().Children().size(), 0u);
+    EXPECT_EQ(TextOf(window, "title"), "Corner Shop");
+    EXPECT_FLOAT_EQ(Bar(window), 1) << "nothing to raise";
+    EXPECT_EQ(Find(window, "upgradeButton/icon").GetComponent<Image>()->ShownSprite(), Sprite("arrow_up"))
+        << "a free step with nothing to raise first";
+
+    // The bar's parameters no longer reach the window.
+    Wallet().SetCurrency(Cash(), 1000, true);
+    bar.GetAbility<BusinessUpgradeAbility>()->TryUpgradeParameter(
+        *bar.BusinessConfig->GetPart<BusinessParameterConfig>().Parameters[0]);
+    EXPECT_EQ(TextOf(window, "title"), "Corner Shop");
+}
+
+TEST_F(BusinessUpgradeWindowTest, ArrowsStepThroughTheBuiltBusinessesOfTheGroup) {
+    Business& bar = Built("bar", 1);
+    Make("annex");
+    auto& window = Open<BusinessUpgradeWindow>(bar);
+    EXPECT_EQ(window.TryGetNeighbour(1), nullptr) << "one built business";
+    EXPECT_FALSE(Find(window, "arrowRightButton").IsActiveSelf());
+
+    Business& shop = Built("shop", 1);
+    window.Dispose();
+    window.Initialize({&bar});
+    EXPECT_EQ(window.TryGetNeighbour(1), &shop);
+    EXPECT_EQ(window.TryGetNeighbour(-1), &shop);
+    EXPECT_TRUE(Find(window, "arrowLeftButton").IsActiveSelf());
+    Press(window, "arrowRightButton");
+    EXPECT_EQ(window.Business(), &shop);
+    EXPECT_EQ(TextOf(window, "title"), "Corner Shop");
+    Press(window, "arrowLeftButton");
+    EXPECT_EQ(window.Business(), &bar);
+    EXPECT_EQ(window.ParameterViews().size(), 1u);
+}
+
+}  // namespace
+}  // namespace cr

@@ -1,0 +1,102 @@
+#include "playtest/auto_player.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+#include "engine/canvas/controls/button.h"
+#include "engine/canvas/graphics/label.h"
+#include "engine/core/text.h"
+#include "engine/frame/engine.h"
+#include "engine/physics/collider.h"
+#include "ui/windows/window.h"
+
+namespace cr {
+
+namespace {
+
+constexpr double TimeBetweenTaps = 0.5;
+constexpr int MostPresses = 3;
+
+// What a greedy player wants most, by the words on a button.
+int Appeal(const Sighting& sighting) {
+    static constexpr std::array<std::pair<std::string_view, int>, 12> Words{{{"accept", 5},
+                                                                             {"claim", 4},
+                                                                             {"collect", 4},
+                                                                             {"take", 4},
+                                                                             {"build", 3},
+                                                                             {"unlock", 3},
+                                                                             {"upgrade", 3},
+                                                                             {"level", 3},
+                                                                             {"buy", 2},
+                                                                             {"hire", 2},
+                                                                             {"skip", 1},
+                                                                             {"ok", 1}}};
+    std::string text;
+    for (const Label* label : sighting.Thing->GetComponentsInChildren<Label>()) {
+        text += ToLower(label->PlainText()) + " ";
+    }
+    for (const auto& [word, appeal] : Words) {
+        if (text.find(word) != std::string::npos) {
+            return appeal;
+        }
+    }
+    return 0;
+}
+
+bool IsCloseButton(const Window& window, const SceneObject& object) {
+    return std::ranges::any_of(window.CloseButtons(),
+                               [&](const Handle<Button>& button) { return button && &button->GetObject() == &object; });
+}
+
+}  // namespace
+
+void AutoPlayer::Play(double seconds) {
+    const double end = Time().UnscaledNow + seconds;
+    while (Time().UnscaledNow < end && !Engine::Current().IsQuitRequested()) {
+        Act();
+        _driver.Wait(TimeBetweenTaps);
+    }
+}
+
+bool AutoPlayer::Act() {
+    const std::vector<Sighting> tappables = ScreenReader::Tappables();
+    const Sighting* offer = nullptr;
+    const Sighting* close = nullptr;
+    std::vector<const Sighting*> buildings;
+    for (const Sighting& sighting : tappables) {
+        const SceneObject& object = *sighting.Thing;
+        if (object.GetComponent<Collider>()) {
+            buildings.push_back(&sighting);
+            continue;
+        }
+        const Window* window = object.GetComponentInParent<Window>();
+        if (window && IsCloseButton(*window, object)) {
+            close = &sighting;
+            continue;
+        }
+        const bool isWanted = window || Appeal(sighting) > 0;
+        if (isWanted && _presses[object.GetInstanceID().Value()] < MostPresses &&
+            (!offer || Appeal(sighting) > Appeal(*offer))) {
+            offer = &sighting;
+        }
+    }
+    if (offer) {
+        Press(*offer);
+    } else if (close) {
+        _driver.Tap(close->Point);
+    } else if (!buildings.empty()) {
+        _presses.clear();
+        _driver.Tap(buildings[_nextBuilding++ % buildings.size()]->Point);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void AutoPlayer::Press(const Sighting& sighting) {
+    ++_presses[sighting.Thing->GetInstanceID().Value()];
+    _driver.Tap(sighting.Point);
+}
+
+}  // namespace cr

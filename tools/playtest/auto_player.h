@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <unordered_map>
+
+#include "playtest/play_driver.h"
+
+namespace cr {
+
+// A plain greedy player who only taps. It accepts, claims and buys whatever a window offers, closes a window once it
+// has nothing left to take there, and otherwise taps the city's buildings in turn, so that each opens its window.
+class AutoPlayer {
+public:
+    explicit AutoPlayer(PlayDriver& driver) : _driver(driver) {}
+
+    void Play(double seconds);
+
+private:
+    // One tap, or none when nothing can be tapped. Answers whether it tapped.
+    bool Act();
+    void Press(const Sighting& sighting);
+
+    PlayDriver& _driver;
+    // How often each control was pressed since the last tap on the city: a control that keeps its place after three
+    // presses does nothing more for the player.
+    std::unordered_map<uint64_t, int> _presses;
+    size_t _nextBuilding = 0;
+};
+
+}  // namespace cr
