@@ -1,4 +1,4 @@
-#include "world/characters/view/randomize_view_ability.h"
+#include "world/characters/cosmetics/randomize_view_ability.h"
 
 namespace cr {
 
