@@ -1,6 +1,5 @@
 #pragma once
 
-#include <typeindex>
 #include <unordered_map>
 
 #include "ui/root/i_ui_manager.h"
@@ -9,6 +8,7 @@
 namespace cr {
 
 class ICurrentLocation;
+class IConfigProvider;
 class IObjectCreator;
 class IUIRootSource;
 
@@ -17,11 +17,15 @@ class UIManager : public Object, public IUIManager {
 public:
     void OnActivate() override;
     Handle<UIRoot> Root() const override { return _root; }
+    UIGroup* GetGroup(const Type& type) const override;
+    void DisposeGroup(const Type& type) override;
+    UIGroup* CreateUIGroup(const Type& type, Transform& parent) override;
     void ClearAll() override;
 
 private:
-    std::unordered_map<std::type_index, Handle<UIGroup>> _groups;
+    std::unordered_map<const Type*, Handle<UIGroup>> _groups;
     Handle<UIRoot> _root;
+    Injected<IConfigProvider> _configProvider;
     Injected<IObjectCreator> _objectCreator;
     Injected<ICurrentLocation> _currentLocation;
     Injected<IUIRootSource> _rootSource;
