@@ -15,6 +15,10 @@ class IUIRootSource;
 // The engine's pointer system is the one event system of the UI, so the manager keeps none of its own.
 class UIManager : public Object, public IUIManager {
 public:
+    using IUIManager::CreateUIGroup;
+    using IUIManager::DisposeGroup;
+    using IUIManager::GetGroup;
+
     void OnActivate() override;
     Handle<UIRoot> Root() const override { return _root; }
     UIGroup* GetGroup(const Type& type) const override;

@@ -18,17 +18,17 @@ void CustomizableGridLayout::OnLateFrame() {
         return;
     }
     RectTransform& own = GetRectTransform();
-    const Rect area = own.LocalRect();
-    const float left = area.x;
-    const float top = area.y + area.height;
     const int count = static_cast<int>(children.size());
     for (int i = 0; i < count; ++i) {
         const int column = maxCount > 0 ? i % maxCount : i;
         const int row = maxCount > 0 ? i / maxCount : 0;
+        // Held by the top left corner, so that the grid's own growth leaves the cells in place.
         RectTransform& cell = RectTransform::Of(*children[i]);
+        cell.SetAnchors(Anchors::At(Alignment::TopLeft));
+        cell.SetPivot(Vec2(0.5f));
         cell.SetSizeDelta(cellSize);
-        cell.GetTransform().SetLocalPosition({left + cellSize.x * (0.5f + static_cast<float>(column)),
-                                              top - cellSize.y * (0.5f + static_cast<float>(row)), 0});
+        cell.SetAnchoredPosition(
+            {cellSize.x * (0.5f + static_cast<float>(column)), -cellSize.y * (0.5f + static_cast<float>(row))});
     }
     const int columns = maxCount > 0 ? std::min(count, maxCount) : count;
     const int rows = maxCount > 0 ? (count + maxCount - 1) / maxCount : 1;

@@ -5,7 +5,7 @@
 namespace cr {
 
 // Puts the switched-on children in rows of `maxCount` cells of one size from its top left corner, after every frame,
-// and grows to hold them. A child needs no layout of its own. Zero cells a row keeps them all in one.
+// and takes the size of the cells that it fills. Zero cells a row keeps them all in one.
 class CustomizableGridLayout : public CanvasElement {
     REFLECTED(CustomizableGridLayout, CanvasElement)
 
