@@ -5,6 +5,7 @@
 #include "engine/canvas/graphics/label.h"
 #include "engine/canvas/graphics/sprite.h"
 #include "engine/content/content.h"
+#include "engine/host/files.h"
 #include "support/canvas_test.h"
 #include "ui/buttons/anim_view_ui_item.h"
 #include "ui/buttons/base_btn_click.h"
@@ -209,6 +210,27 @@ TEST_F(AnimViewTest, AHiddenViewIsSwitchedOffOnlyWhenItsFadeHasEnded) {
     EXPECT_FALSE(Find("view").IsActiveSelf());
     View().ChangeActive(true);
     EXPECT_TRUE(Find("view").IsActiveSelf());
+}
+
+TEST_F(ButtonKitTest, AKitButtonGreysOutOnlyWhenItIsGivenAnInactiveColour) {
+    for (const char* folder : {"constants", "icons", "sprites", "templates/ui/kit"}) {
+        for (const std::filesystem::path& file : ListFiles(ProjectRoot() / "content" / folder)) {
+            GameContent().AddFile(file.lexically_relative(ProjectRoot() / "content").string(), *ReadFile(file));
+        }
+    }
+    GameContent().AddFile("configs/sounds.jsonc",
+                          R"({ "$assets": { "click": { "$type": "RandomizedAudioTrack", "Clips": [] } } })");
+    Show(R"({ "use": "ui/kit/button", "name": "build", "value": "BUILD", "inactive": "grey" },
+            { "use": "ui/kit/price_button", "name": "skip", "amount": "12" })");
+    auto* activity = Find("build").GetComponent<ChangeUIButtonActivityWithVisual>();
+    ASSERT_NE(activity, nullptr);
+    EXPECT_NE(Find("skip").GetComponent<PulseButtonAnimation>(), nullptr);
+    EXPECT_EQ(Find("skip").GetComponent<ChangeUIButtonActivityWithVisual>(), nullptr);
+    activity->ChangeActivity(false);
+    EXPECT_EQ(Get<Image>("build").GetSprite()->AssetName(), "button_grey");
+    EXPECT_FALSE(Get<Image>("build").IsRaycastTarget());
+    activity->ChangeActivity(true);
+    EXPECT_EQ(Get<Image>("build").GetSprite()->AssetName(), "button_green");
 }
 
 TEST(CustomizableGridLayoutTest, FiveCellsInRowsOfThreeMakeTwoRows) {
