@@ -16,6 +16,7 @@
 #include "engine/canvas/graphics/sprite.h"
 #include "engine/core/format.h"
 #include "engine/localization/localized_string.h"
+#include "ui/widgets/toggleable_widget.h"
 #include "windows/business/business_ad_skip.h"
 #include "windows/business/business_skip_pricing.h"
 
@@ -34,7 +35,7 @@ DESCRIBE(BusinessSkipUpgradeWindow) {
     FIELD(_constructionIcon).Required();
     FIELD(_smallIconImage);
     FIELD(_adRewardButton);
-    FIELD(_inactiveButtonSprite).Required();
+    FIELD(_adRewardToggleableWidget);
 }
 
 void BusinessSkipUpgradeWindow::Initialize(const Payload& payload) {
@@ -43,9 +44,6 @@ void BusinessSkipUpgradeWindow::Initialize(const Payload& payload) {
     _payload = payload;
     _isTrySkip = false;
     _isLevelChanged = false;
-    if (!_adButtonSprite) {
-        _adButtonSprite = _adRewardButton->GetComponent<Image>()->GetSprite();
-    }
     Business& business = *_payload.Business;
     _upgradeAbility = business.GetAbility<BusinessUpgradeAbility>();
     Require(_upgradeAbility, "Only a business that can be built has a construction to skip");
@@ -97,8 +95,7 @@ void BusinessSkipUpgradeWindow::Redraw() {
     const bool isSkipTime = _payload.IsCanSkip && remaining.TotalSeconds() > SkipHiddenBelowSeconds;
     _skipButtonHardCurrency->GetObject().SetActive(isSkipTime && price > 0);
     _adRewardButton->GetObject().SetActive(isSkipTime);
-    _adRewardButton->GetComponent<Image>()->SetSprite(_adManager->IsRewardedReady() ? _adButtonSprite
-                                                                                    : _inactiveButtonSprite);
+    _adRewardToggleableWidget->SetState(_adManager->IsRewardedReady());
 }
 
 void BusinessSkipUpgradeWindow::SkipForCurrency() {

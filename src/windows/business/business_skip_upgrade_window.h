@@ -17,6 +17,7 @@ class ITimeManager;
 class IWalletManager;
 class Label;
 class Sprite;
+class ToggleableWidget;
 
 // Counts a business's construction down and offers to finish it for hard currency, at the step's skip price shrunk
 // to the time that is left, or for a rewarded ad. A skip leaves 1.5 seconds of construction. The window closes itself
@@ -66,7 +67,7 @@ private:
     const Sprite* _constructionIcon = nullptr;  // the current icon of a business that is built for the first time
     Handle<Image> _smallIconImage;
     Handle<Button> _adRewardButton;
-    const Sprite* _inactiveButtonSprite = nullptr;  // the ad button's plate while no ad is ready
+    Handle<ToggleableWidget> _adRewardToggleableWidget;  // whether an ad is ready
 
     Payload _payload;
     Handle<BusinessUpgradeAbility> _upgradeAbility;
@@ -74,7 +75,6 @@ private:
     // was not ready, leaves it set.
     bool _isTrySkip = false;
     bool _isLevelChanged = false;  // while this showing lasted; an ad that was not watched closes the window then
-    const Sprite* _adButtonSprite = nullptr;
     CompositeDisposable _showing;  // what one showing subscribed, dropped before the next
 };
 

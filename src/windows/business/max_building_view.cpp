@@ -11,8 +11,8 @@
 #include "engine/canvas/controls/button.h"
 #include "engine/canvas/graphics/image.h"
 #include "engine/canvas/graphics/label.h"
-#include "engine/canvas/graphics/sprite.h"
 #include "engine/core/format.h"
+#include "ui/buttons/base_change_ui_button_activity.h"
 #include "windows/business/business_skip_pricing.h"
 
 namespace cr {
@@ -25,7 +25,7 @@ DESCRIBE(MaxBuildingView) {
     FIELD(_businessLevelLabel);
     FIELD(_nextbusinessLevelLabel);
     FIELD(_skipButton);
-    FIELD(_inactiveButtonSprite).Required();
+    FIELD(_skipButtonActivity);
     FIELD(_skipButtonHardCurrency);
     FIELD(_skipButtonHardCurrencyValue);
     FIELD(_skipButtonHardCurrencyImage);
@@ -80,11 +80,7 @@ void MaxBuildingView::UpdateTime(DateTime now) {
 }
 
 void MaxBuildingView::UpdateSkipButtonActivity(bool isReady) {
-    if (!_skipButtonSprite) {
-        _skipButtonSprite = _skipButton->GetComponent<Image>()->GetSprite();
-    }
-    _skipButton->SetInteractable(isReady);
-    _skipButton->GetComponent<Image>()->SetSprite(isReady ? _skipButtonSprite : _inactiveButtonSprite);
+    _skipButtonActivity->ChangeActivity(isReady);
 }
 
 void MaxBuildingView::ListenWhileInConstruction(Button& button, SkipAction skip, IGroupedDisposable& group) {

@@ -8,12 +8,12 @@
 
 namespace cr {
 
+class BaseChangeUIButtonActivity;
 class BusinessStateMachine;
 class BusinessUpgradeAbility;
 class Button;
 class Image;
 class Label;
-class Sprite;
 
 // One business of the full construction queue: its name, levels, countdown and progress, and a skip for hard
 // currency where its step has a skip price, else for a rewarded ad; either acts only while the business is under
@@ -44,8 +44,8 @@ private:
     Handle<Label> _timeLabel;
     Handle<Label> _businessLevelLabel;
     Handle<Label> _nextbusinessLevelLabel;
-    Handle<Button> _skipButton;                     // the ad skip
-    const Sprite* _inactiveButtonSprite = nullptr;  // its plate while no ad is ready
+    Handle<Button> _skipButton;  // the ad skip
+    Handle<BaseChangeUIButtonActivity> _skipButtonActivity;
     Handle<Button> _skipButtonHardCurrency;
     Handle<Label> _skipButtonHardCurrencyValue;
     Handle<Image> _skipButtonHardCurrencyImage;
@@ -53,7 +53,6 @@ private:
     Handle<cr::Business> _business;
     Handle<BusinessUpgradeAbility> _upgradeAbility;
     Handle<BusinessStateMachine> _stateMachine;
-    const Sprite* _skipButtonSprite = nullptr;
 };
 
 }  // namespace cr

@@ -2,6 +2,7 @@
 
 #include "economy/business/business_focus_test.h"
 #include "engine/canvas/graphics/image.h"
+#include "ui/buttons/base_change_ui_button_activity.h"
 #include "windows/business/rewarded_ads.h"
 
 namespace cr {
@@ -96,8 +97,8 @@ TEST_F(MaxCountBuildingWindowTest, ARowWithoutASkipPriceIsSkippedForAnAdThatItWa
         return Shown<MaxCountBuildingWindow>()
             .GetObject()
             .Find("row1/skipButton")
-            ->GetComponent<Button>()
-            ->IsInteractable();
+            ->GetComponent<BaseChangeUIButtonActivity>()
+            ->IsActive();
     };
     EXPECT_TRUE(isAdUsable());
 

@@ -23,6 +23,7 @@
 #include "engine/canvas/layout/layout_system.h"
 #include "engine/core/format.h"
 #include "framework/filters/unit_manager.h"
+#include "ui/buttons/base_change_ui_button_activity.h"
 #include "ui/elements/progress_bar.h"
 #include "ui/windows/i_window_manager.h"
 #include "windows/business/business_ad_skip.h"
@@ -42,12 +43,14 @@ DESCRIBE(BusinessLevelUpWindow) {
     FIELD(_conditionPrefab);
     FIELD(_conditionParent);
     FIELD(_defaultUpgradeButton);
+    FIELD(_defaultUpgradeButtonActivity);
     FIELD(_skipButtonHardCurrency);
+    FIELD(_skipHardCurrencyUpgradeButtonActivity);
     FIELD(_skipButtonHardCurrencyValue);
     FIELD(_skipButtonHardCurrencyImage);
     FIELD(_adUpgradeButton);
+    FIELD(_adUpgradeButtonActivity);
     FIELD(_minAdUpgradeTime);
-    FIELD(_inactiveButtonSprite).Required();
 }
 
 std::string BusinessLevelUpWindow::ConstructionTimeText(float seconds) {
@@ -65,11 +68,6 @@ void BusinessLevelUpWindow::Initialize(const Payload& payload) {
     _businessUpgradeAbility = _business->GetAbility<BusinessUpgradeAbility>();
     Require(_businessUpgradeAbility, "The level-up window needs a business with levels");
     _businessUpgradeConfig = &_businessUpgradeAbility->UpgradeConfig();
-    if (!_defaultButtonSprite) {
-        _defaultButtonSprite = _defaultUpgradeButton->GetComponent<Image>()->GetSprite();
-        _skipButtonSprite = _skipButtonHardCurrency->GetComponent<Image>()->GetSprite();
-        _adButtonSprite = _adUpgradeButton->GetComponent<Image>()->GetSprite();
-    }
 
     const BusinessConfig& config = *_business->BusinessConfig;
     _nameLabel->SetText(config.GetLocalizedName(true));
@@ -203,22 +201,17 @@ void BusinessLevelUpWindow::RefreshButtons() {
         return;
     }
     const bool canBuy = CanBuy();
-    _defaultUpgradeButton->SetInteractable(canBuy);
-    _defaultUpgradeButton->GetComponent<Image>()->SetSprite(canBuy ? _defaultButtonSprite : _inactiveButtonSprite);
+    _defaultUpgradeButtonActivity->ChangeActivity(canBuy);
 
     // A level with a skip price is finished for it, never for an ad.
     const CurrencyAmount& skipPrice = Step().SkipFromCurrencyPrice;
     _skipButtonHardCurrency->GetObject().SetActive(skipPrice.Type != nullptr);
     _adUpgradeButton->GetObject().SetActive(!skipPrice.Type && Step().Time >= _minAdUpgradeTime);
     if (!skipPrice.Type) {
-        const bool canSkipForAd = CanSkipForAd();
-        _adUpgradeButton->SetInteractable(canSkipForAd);
-        _adUpgradeButton->GetComponent<Image>()->SetSprite(canSkipForAd ? _adButtonSprite : _inactiveButtonSprite);
+        _adUpgradeButtonActivity->ChangeActivity(CanSkipForAd());
         return;
     }
-    const bool canSkip = CanSkip();
-    _skipButtonHardCurrency->SetInteractable(canSkip);
-    _skipButtonHardCurrency->GetComponent<Image>()->SetSprite(canSkip ? _skipButtonSprite : _inactiveButtonSprite);
+    _skipHardCurrencyUpgradeButtonActivity->ChangeActivity(CanSkip());
     _skipButtonHardCurrencyImage->SetOverrideSprite(skipPrice.Type->Config.Get<parts::MainIcon>());
     _skipButtonHardCurrencyValue->SetText(CurrencyFormatter::ToShortCurrency(std::ceil(skipPrice.Value)));
 }

@@ -10,6 +10,7 @@
 
 namespace cr {
 
+class BaseChangeUIButtonActivity;
 class BusinessConfig;
 class BusinessLevelConfig;
 class BusinessLevelUpConditionView;
@@ -24,7 +25,6 @@ class IUnitManager;
 class IWalletManager;
 class Label;
 class SmoothedBar;
-class Sprite;
 
 // The purchase of a business's next level: what it requires (other businesses at their levels, and the price in
 // each currency, each marked met or not), how long the construction takes, and the ways up: buy it and wait, or
@@ -79,20 +79,19 @@ private:
     Handle<BusinessLevelUpConditionView> _conditionPrefab;
     Handle<Transform> _conditionParent;
     Handle<Button> _defaultUpgradeButton;
+    Handle<BaseChangeUIButtonActivity> _defaultUpgradeButtonActivity;
     Handle<Button> _skipButtonHardCurrency;
+    Handle<BaseChangeUIButtonActivity> _skipHardCurrencyUpgradeButtonActivity;
     Handle<Label> _skipButtonHardCurrencyValue;
     Handle<Image> _skipButtonHardCurrencyImage;
     Handle<Button> _adUpgradeButton;
-    float _minAdUpgradeTime = 0;                    // seconds: a shorter construction is not worth an ad
-    const Sprite* _inactiveButtonSprite = nullptr;  // the plate of a button that cannot be used now
+    Handle<BaseChangeUIButtonActivity> _adUpgradeButtonActivity;
+    float _minAdUpgradeTime = 0;  // seconds: a shorter construction is not worth an ad
 
     Handle<cr::Business> _business;
     Handle<BusinessUpgradeAbility> _businessUpgradeAbility;
     const BusinessUpgradeConfig* _businessUpgradeConfig = nullptr;
     std::vector<Handle<BusinessLevelUpConditionView>> _conditionViews;
-    const Sprite* _defaultButtonSprite = nullptr;
-    const Sprite* _skipButtonSprite = nullptr;
-    const Sprite* _adButtonSprite = nullptr;
     bool _isClickSkip = false;     // a skip was bought in this showing
     CompositeDisposable _showing;  // what this showing subscribed
 };

@@ -5,6 +5,7 @@
 #include "economy/business/business_extensions.h"
 #include "economy/business/parameters/parameter_config.h"
 #include "economy/business/states/business_states.h"
+#include "ui/buttons/base_change_ui_button_activity.h"
 #include "windows/business/panel/business_level_up_condition_view.h"
 #include "windows/business/rewarded_ads.h"
 
@@ -28,9 +29,10 @@ protected:
     double SecondsLeft(const BusinessUpgradeAbility& upgrade) const {
         return (upgrade.UpgradeEndTime() - Service<ITimeManager>().CurrentDateTime()).TotalSeconds();
     }
-    static bool IsAdUsable(const Component& window) {
-        return Find(window, "adUpgradeButton").GetComponent<Button>()->IsInteractable();
+    static bool IsUsable(const Component& window, std::string_view button) {
+        return Find(window, button).GetComponent<BaseChangeUIButtonActivity>()->IsActive();
     }
+    static bool IsAdUsable(const Component& window) { return IsUsable(window, "adUpgradeButton"); }
 };
 
 TEST_F(BusinessLevelUpWindowTest, RequirementsAreMarkedAndTheUnmetOnesComeFirst) {
@@ -48,7 +50,7 @@ TEST_F(BusinessLevelUpWindowTest, RequirementsAreMarkedAndTheUnmetOnesComeFirst)
     EXPECT_TRUE(cash.IsComplete());
     EXPECT_FALSE(cash.IsButtonShown()) << "a currency has nowhere to go";
     EXPECT_EQ(TextOf(window, "defaultUpgradeButton/amount"), "01:30");
-    EXPECT_FALSE(Find(window, "defaultUpgradeButton").GetComponent<Button>()->IsInteractable());
+    EXPECT_FALSE(IsUsable(window, "defaultUpgradeButton"));
 
     Wallet().SetCurrency(Cash(), 150, true);
     EXPECT_EQ(cash.Text().Text(), "150/200");
@@ -60,7 +62,7 @@ TEST_F(BusinessLevelUpWindowTest, RequirementsAreMarkedAndTheUnmetOnesComeFirst)
     PlaySeconds(0.2);
     EXPECT_TRUE(shop.IsComplete());
     EXPECT_FALSE(shop.IsButtonShown());
-    EXPECT_TRUE(Find(window, "defaultUpgradeButton").GetComponent<Button>()->IsInteractable());
+    EXPECT_TRUE(IsUsable(window, "defaultUpgradeButton"));
     Press(window, "defaultUpgradeButton");
     PlaySeconds(0.6);
     EXPECT_TRUE(bar.GetAbility<BusinessUpgradeAbility>()->IsInUpgrade());
