@@ -41,6 +41,7 @@
 #include "ui/root/ui_raycast_manager.h"
 #include "ui/root/ui_root_ad_screen_layer.h"
 #include "ui/windows/window_manager.h"
+#include "windows/effects/ui_particles_manager.h"
 #include "world/taps/tap_raycaster.h"
 
 namespace cr {
@@ -103,6 +104,7 @@ void ProjectInstaller::InstallBindings(Container& container) {
     container.Bind<UIRaycastManager>();
     container.Bind<UIRootAdScreenLayer>();
     container.Bind<WindowManager>();
+    container.Bind<UIParticlesManager>();
     container.Bind<YieldInstructionProcessorPool>();
     container.Bind<AppCallbacksProvider>();
     container.Bind<InitializationManager>();
