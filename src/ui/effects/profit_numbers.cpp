@@ -4,6 +4,7 @@
 #include "engine/canvas/graphics/image.h"
 #include "engine/canvas/graphics/label.h"
 #include "engine/tween/canvas_tweens.h"
+#include "ui/widgets/ui_helper.h"
 
 namespace cr {
 
@@ -25,6 +26,7 @@ void ProfitNumbers::Init(double profit, const Sprite* icon) {
     _text->SetText(CurrencyFormatter::ToShortCurrency(profit));
     DelayedCall(this, _speedZero + 2 * _speedOne, [this] { cr::Destroy(&GetObject()); });
     PlayFirstStage();
+    UIHelper::FixLayoutGroups(GetObject());
 }
 
 void ProfitNumbers::OnDestroyed() {
