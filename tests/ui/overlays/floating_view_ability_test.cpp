@@ -93,5 +93,15 @@ TEST_F(FloatingViewAbilityTest, TheOverlayFollowsItsTargetStaysWhereItWasLeftAnd
     EXPECT_FALSE(view) << "the overlay goes with its unit";
 }
 
+TEST_F(FloatingViewAbilityTest, AUnitOnItsWayOutMakesNoOverlayForItsLastSwitchOff) {
+    TestOverlayAbility& ability = MakeUnit();
+    Play(1);
+    Service<IUIManager>().Root()->Destroy();  // the overlay goes with the UI root, as when the game ends
+    Play(1);
+    Destroy(&ability.Unit().GetObject());
+    Play(1);
+    EXPECT_FALSE(Service<IUIManager>().Root());
+}
+
 }  // namespace
 }  // namespace cr
