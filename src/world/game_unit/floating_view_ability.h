@@ -27,7 +27,9 @@ public:
     // The overlay, made on first use. The UI root and its layer must exist by then.
     T& Instance() {
         if (!_instance) {
-            RectTransform& layer = _uiManager->Root()->Layer(_layer);
+            const UIRoot* root = _uiManager->Root();
+            Require(root != nullptr, "An overlay is made only while a UI root stands");
+            RectTransform& layer = root->Layer(_layer);
             _instance = _objectCreator->Instantiate(*_viewTemplate, &layer.GetTransform());
             _instance->template GetComponent<FloatingCanvas>()->Construct(
                 _target ? _target.Get() : &Unit().GetTransform(), 0, 0);
