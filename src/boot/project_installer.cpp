@@ -43,6 +43,7 @@
 #include "ui/root/ui_root_ad_screen_layer.h"
 #include "ui/toasts/system_message_manager.h"
 #include "ui/windows/window_manager.h"
+#include "windows/effects/ui_particles_manager.h"
 #include "world/taps/tap_raycaster.h"
 
 namespace cr {
@@ -107,6 +108,7 @@ void ProjectInstaller::InstallBindings(Container& container) {
     container.Bind<UIHighlightManager>();
     container.Bind<SystemMessageManager>();
     container.Bind<WindowManager>();
+    container.Bind<UIParticlesManager>();
     container.Bind<YieldInstructionProcessorPool>();
     container.Bind<AppCallbacksProvider>();
     container.Bind<InitializationManager>();
