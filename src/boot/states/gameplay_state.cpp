@@ -4,6 +4,7 @@
 #include "app/configs/i_config_provider.h"
 #include "app/scenes/i_scene_manager.h"
 #include "economy/location/i_location_manager.h"
+#include "economy/offline/i_out_of_play_manager.h"
 #include "economy/wallet/i_wallet_manager.h"
 #include "ui/loading/i_curtain.h"
 #include "ui/root/i_ui_manager.h"
@@ -28,6 +29,7 @@ Task<> GameplayState::OnEnter() {
     // Everything that starts afresh on a new location has done so.
     _locationManager->ConfirmLocationEntered();
     co_await _curtain->Hide();
+    co_await _outOfPlayManager->TryShowPopup();
     _sceneManager->OnFinishLoad();
 }
 

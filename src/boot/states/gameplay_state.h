@@ -9,6 +9,7 @@ class IAudioManager;
 class IConfigProvider;
 class ICurtain;
 class ILocationManager;
+class IOutOfPlayManager;
 class ISceneManager;
 class IUIManager;
 class IWalletManager;
@@ -29,6 +30,7 @@ private:
     Injected<IAudioManager> _audioManager;
     Injected<IConfigProvider> _configProvider;
     Injected<ILocationManager> _locationManager;
+    Injected<IOutOfPlayManager> _outOfPlayManager;
     bool _isMusicStarted = false;
 };
 
