@@ -37,11 +37,13 @@
 #include "framework/filters/unit_manager.h"
 #include "quests/conditions/condition_manager.h"
 #include "scripting/processor/yield_instruction_processor_pool.h"
+#include "ui/highlights/ui_highlight_manager.h"
 #include "ui/loading/curtain.h"
 #include "ui/loading/loading_screen.h"
 #include "ui/root/ui_manager.h"
 #include "ui/root/ui_raycast_manager.h"
 #include "ui/root/ui_root_ad_screen_layer.h"
+#include "ui/toasts/system_message_manager.h"
 #include "ui/windows/window_manager.h"
 #include "world/taps/tap_raycaster.h"
 
@@ -106,6 +108,8 @@ void ProjectInstaller::InstallBindings(Container& container) {
     container.Bind<UIManager>();
     container.Bind<UIRaycastManager>();
     container.Bind<UIRootAdScreenLayer>();
+    container.Bind<UIHighlightManager>();
+    container.Bind<SystemMessageManager>();
     container.Bind<WindowManager>();
     container.Bind<YieldInstructionProcessorPool>();
     container.Bind<AppCallbacksProvider>();

@@ -9,6 +9,7 @@ class IAudioManager;
 class IConfigProvider;
 class ICurtain;
 class ILocationManager;
+class IObjectCreator;
 class IOutOfPlayManager;
 class ISceneManager;
 class IUIManager;
@@ -30,6 +31,7 @@ private:
     Injected<IAudioManager> _audioManager;
     Injected<IConfigProvider> _configProvider;
     Injected<ILocationManager> _locationManager;
+    Injected<IObjectCreator> _objectCreator;
     Injected<IOutOfPlayManager> _outOfPlayManager;
     bool _isMusicStarted = false;
 };
