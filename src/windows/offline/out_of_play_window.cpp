@@ -11,12 +11,13 @@
 #include "economy/offline/i_out_of_play_manager.h"
 #include "economy/offline/out_of_play_config.h"
 #include "engine/canvas/controls/button.h"
-#include "engine/canvas/graphics/image.h"
 #include "engine/canvas/graphics/label.h"
-#include "engine/canvas/graphics/sprite.h"
 #include "engine/core/format.h"
 #include "engine/localization/localized_string.h"
+#include "ui/buttons/base_change_ui_button_activity.h"
 #include "ui/elements/progress_bar.h"
+#include "ui/highlights/normalized_pulse_animation.h"
+#include "ui/widgets/ui_helper.h"
 #include "ui/windows/i_window_manager.h"
 
 namespace cr {
@@ -31,9 +32,9 @@ DESCRIBE(OutOfPlayWindow) {
     FIELD(_factorText);
     FIELD(_progressBar);
     FIELD(_timeColor);
-    FIELD(_takeButtonSprite).Required();
-    FIELD(_adButtonSprite).Required();
-    FIELD(_inactiveButtonSprite).Required();
+    FIELD(_takeChangeUIButton);
+    FIELD(_adChangeUIButton);
+    FIELD(_adPulseAnimation);
 }
 
 void OutOfPlayWindow::Initialize() {
@@ -42,8 +43,7 @@ void OutOfPlayWindow::Initialize() {
     _progressBar->SetValue(0);
     _maxTimeText->SetText(Format(Translate(MAX_TIME_KEY), config.MaxTime / 3600, "H"));
     const std::string away = TimeFormatter::ToShortTime(static_cast<float>(_outOfPlayManager->TimeOutOfPlay()));
-    _timeText->SetText(
-        Format(Translate(TIME_OUT_OF_PLAY_KEY), "<color=" + _timeColor.ToHex() + ">" + away + "</color>"));
+    _timeText->SetText(Format(Translate(TIME_OUT_OF_PLAY_KEY), UIHelper::AddColorToString(away, _timeColor)));
     _factorText->SetText(Format("x{0}", config.AdFactor));
     const double paid = config.MaxTime > 0 ? _outOfPlayManager->RewardTime() / config.MaxTime : 1;
     _progressBar->SetValue(static_cast<float>(std::clamp(paid, 0.0, 1.0)));
@@ -55,6 +55,7 @@ void OutOfPlayWindow::Initialize() {
                           CurrencyFormatter::ToShortCurrency(_outOfPlayManager->RewardValue(config.BulletsCurrency)));
     SetButtonsActive(true);
     _adManager->RewardedStateChanged.AddListener(this, &OutOfPlayWindow::RedrawAdButton).AddTo(_disposable);
+    UIHelper::FixLayoutGroups(GetObject());
     _timeManager->OnPauseEvent.AddListener(this, &OutOfPlayWindow::OnPause).AddTo(_disposable);
 }
 
@@ -83,14 +84,19 @@ void OutOfPlayWindow::TakeWithAd() {
 void OutOfPlayWindow::SetButtonsActive(bool isActive) {
     _isWaitingForAnswer = !isActive;
     _takeButton->SetInteractable(isActive);
-    _takeButton->GetComponent<Image>()->SetSprite(isActive ? _takeButtonSprite : _inactiveButtonSprite);
+    _takeChangeUIButton->ChangeActivity(isActive);
     RedrawAdButton();
 }
 
 void OutOfPlayWindow::RedrawAdButton() {
     const bool isActive = !_isWaitingForAnswer && _adManager->IsRewardedReady();
     _adButton->SetInteractable(isActive);
-    _adButton->GetComponent<Image>()->SetSprite(isActive ? _adButtonSprite : _inactiveButtonSprite);
+    _adChangeUIButton->ChangeActivity(isActive);
+    if (_adManager->IsRewardedReady()) {
+        _adPulseAnimation->Play();
+    } else {
+        _adPulseAnimation->Stop();
+    }
 }
 
 void OutOfPlayWindow::OnPause(bool isPause) {

@@ -5,14 +5,15 @@
 
 namespace cr {
 
+class BaseChangeUIButtonActivity;
 class Button;
 class IAdManager;
 class IConfigProvider;
 class IOutOfPlayManager;
 class ITimeManager;
 class Label;
+class NormalizedPulseAnimation;
 class ProgressBar;
-class Sprite;
 
 // Offers the income of the time away: how long the player was gone, the cap on the paid time as a bar and in hours,
 // the two amounts, and the factor that a watched ad multiplies them by. A press of either button holds both until its
@@ -51,10 +52,9 @@ private:
     Handle<Label> _factorText;
     Handle<ProgressBar> _progressBar;
     Color _timeColor{1, 0.75f, 0.11f, 1};
-    // The looks of a button that can be pressed, of the ad button, and of one that can't.
-    const Sprite* _takeButtonSprite = nullptr;
-    const Sprite* _adButtonSprite = nullptr;
-    const Sprite* _inactiveButtonSprite = nullptr;
+    Handle<BaseChangeUIButtonActivity> _takeChangeUIButton;
+    Handle<BaseChangeUIButtonActivity> _adChangeUIButton;
+    Handle<NormalizedPulseAnimation> _adPulseAnimation;  // runs while an ad is ready
 
     bool _isWaitingForAnswer = false;  // a press is being answered: the buttons stay held
 };
