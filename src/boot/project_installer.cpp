@@ -28,7 +28,9 @@
 #include "boot/states/bootstrap_state.h"
 #include "boot/states/gameplay_state.h"
 #include "boot/states/load_next_location_state.h"
+#include "economy/income/income_manager.h"
 #include "economy/location/location_manager.h"
+#include "economy/offline/out_of_play_manager.h"
 #include "economy/wallet/wallet_manager.h"
 #include "engine/frame/engine.h"
 #include "engine/services/container.h"
@@ -100,6 +102,8 @@ void ProjectInstaller::InstallBindings(Container& container) {
     container.Bind<ObjectCreator>();
     container.Bind<UnitManager>();
     container.Bind<TapRaycaster>();
+    container.Bind<OutOfPlayManager>();
+    container.Bind<IncomeManager>();
     container.Bind<ConditionManager>();
     container.Bind<WalletManager>();
     container.Bind<UIManager>();

@@ -5,6 +5,7 @@
 #include "app/lifecycle/i_object_creator.h"
 #include "app/scenes/i_scene_manager.h"
 #include "economy/location/i_location_manager.h"
+#include "economy/offline/i_out_of_play_manager.h"
 #include "economy/wallet/i_wallet_manager.h"
 #include "ui/buttons/click_effect_controller.h"
 #include "ui/buttons/click_layer_config.h"
@@ -34,6 +35,7 @@ Task<> GameplayState::OnEnter() {
     // Everything that starts afresh on a new location has done so.
     _locationManager->ConfirmLocationEntered();
     co_await _curtain->Hide();
+    co_await _outOfPlayManager->TryShowPopup();
     _sceneManager->OnFinishLoad();
 }
 

@@ -10,6 +10,7 @@ class IConfigProvider;
 class ICurtain;
 class ILocationManager;
 class IObjectCreator;
+class IOutOfPlayManager;
 class ISceneManager;
 class IUIManager;
 class IWalletManager;
@@ -31,6 +32,7 @@ private:
     Injected<IConfigProvider> _configProvider;
     Injected<ILocationManager> _locationManager;
     Injected<IObjectCreator> _objectCreator;
+    Injected<IOutOfPlayManager> _outOfPlayManager;
     bool _isMusicStarted = false;
 };
 
