@@ -35,6 +35,7 @@
 #include "ui/root/ui_manager.h"
 #include "ui/root/ui_raycast_manager.h"
 #include "ui/windows/window_manager.h"
+#include "world/characters/hospital/recovery_health_manager.h"
 #include "world/taps/tap_raycaster.h"
 
 namespace cr {
@@ -80,6 +81,7 @@ void ProjectInstaller::InstallBindings(Container& container) {
     container.Bind<ObjectCreator>();
     container.Bind<UnitManager>();
     container.Bind<TapRaycaster>();
+    container.Bind<RecoveryHealthManager>();
     container.Bind<ConditionManager>();
     container.Bind<WalletManager>();
     container.Bind<UIManager>();
