@@ -10,6 +10,7 @@
 #include "economy/business/limits/business_gang_limit_config.h"
 #include "economy/business/parameters/parameter.h"
 #include "economy/business/upgrade/business_upgrade_ability.h"
+#include "economy/business/workers/business_workers_assign_ability.h"
 #include "framework/filters/unit_manager.h"
 #include "world/game_unit/game_unit.h"
 
@@ -39,6 +40,11 @@ std::optional<double> BusinessExtensions::TryGetOutputCurrencyAmount(const Busin
     const auto* income = business.GetAbility<BusinessIncomeAbility>();
     const Parameter* amount = income ? income->AmountParameter() : nullptr;
     return amount ? std::optional(amount->Value()) : std::nullopt;
+}
+
+int BusinessExtensions::GetMaxWorkersCount(const Business& business) {
+    const auto* workers = business.GetAbility<BusinessWorkersAssignAbility>();
+    return workers ? workers->MaxWorkersCount() : 0;
 }
 
 int BusinessExtensions::GetCharacterLimit(const Business& business) {

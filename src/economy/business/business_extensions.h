@@ -25,6 +25,8 @@ struct BusinessExtensions {
     static const CurrencyConfig* TryGetOutputCurrencyConfig(const Business& business);
     // The income parameter's value before the income factor; none without an income ability.
     static std::optional<double> TryGetOutputCurrencyAmount(const Business& business);
+    // Its usable work places; 0 without a workers ability.
+    static int GetMaxWorkersCount(const Business& business);
     // The most people that the business lets the player's crew hold: 0 on level 0 or without a gang limit.
     static int GetCharacterLimit(const Business& business);
     // Flies the camera to the business and opens the window for its state; done at once without a focus ability.

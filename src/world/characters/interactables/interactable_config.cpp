@@ -1,0 +1,7 @@
+#include "world/characters/interactables/interactable_config.h"
+
+namespace cr {
+
+DESCRIBE(InteractableConfig) {}
+
+}  // namespace cr
