@@ -63,8 +63,10 @@ Task<> CameraFocusAbility::Focus(Vec3 position, float zoom, bool saveValues, boo
     _tween = TweenSequence(this).Append(move).Join(zoomIn);
 
     const float reachable = std::min(targetZoom, config.MaxZoomBounceBorder);
+    // A flight that starts at its zoom still has its way to go: it ends when both have arrived.
     co_await Until([this, flight, reachable] {
-        return flight != _flights || std::abs(CameraExtensions::GetZoom(&Unit()) - reachable) < ZoomReachedDistance;
+        return flight != _flights ||
+               (std::abs(CameraExtensions::GetZoom(&Unit()) - reachable) < ZoomReachedDistance && !_tween.IsPlaying());
     });
     if (flight != _flights) {
         co_return;

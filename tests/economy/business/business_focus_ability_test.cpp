@@ -8,6 +8,8 @@
 #include "windows/business/business_passive_income_window.h"
 #include "windows/business/business_skip_upgrade_window.h"
 #include "windows/business/business_unlock_window.h"
+#include "windows/business/panel/business_conditions_window.h"
+#include "windows/business/panel/business_upgrade_window.h"
 
 namespace cr {
 namespace {
@@ -33,7 +35,8 @@ protected:
     static std::vector<std::string> OpenWindows() {
         std::vector<std::string> open;
         for (const Type* type : {&BusinessSkipUpgradeWindow::StaticType(), &BusinessUnlockWindow::StaticType(),
-                                 &BusinessPassiveIncomeWindow::StaticType()}) {
+                                 &BusinessPassiveIncomeWindow::StaticType(), &BusinessUpgradeWindow::StaticType(),
+                                 &BusinessConditionsWindow::StaticType()}) {
             if (Windows().IsOpen(*type)) {
                 open.push_back(type->Name());
             }
@@ -56,14 +59,25 @@ TEST_F(BusinessFocusAbilityTest, TheFocusOpensTheWindowThatFitsTheBusiness) {
     shop.GetAbility<BusinessRepresentationAbility>()->AddDeactivator(&shop);
     CloseAll();
     Focus(shop);
-    EXPECT_THAT(OpenWindows(), testing::IsEmpty()) << "its building is not shown";
+    EXPECT_THAT(OpenWindows(), testing::ElementsAre("BusinessConditionsWindow")) << "its building is not shown";
+    CloseAll();
     Focus(annex);
-    EXPECT_THAT(OpenWindows(), testing::IsEmpty()) << "its conditions are not met";
+    EXPECT_THAT(OpenWindows(), testing::ElementsAre("BusinessConditionsWindow")) << "its conditions are not met";
 
+    CloseAll();
     shop.GetAbility<BusinessRepresentationAbility>()->RemoveDeactivator(&shop);
     shop.GetAbility<BusinessUpgradeAbility>()->UpgradeBusiness(false);
     Focus(shop);
     EXPECT_THAT(OpenWindows(), testing::ElementsAre("BusinessSkipUpgradeWindow"));
+
+    CloseAll();
+    shop.GetAbility<BusinessUpgradeAbility>()->ResetUpgradeTime(0);
+    PlaySeconds(0.3);
+    Focus(shop);
+    EXPECT_THAT(OpenWindows(), testing::ElementsAre("BusinessUpgradeWindow")) << "built";
+    BusinessUpgradeWindow* panel = &Shown<BusinessUpgradeWindow>();
+    Focus(shop);
+    EXPECT_EQ(&Shown<BusinessUpgradeWindow>(), panel) << "a second focus turns the open panel, and opens no other";
 
     CloseAll();
     Business& stand = BuildRaised("stand", 0, {0, 0, 20});
@@ -118,7 +132,13 @@ TEST_F(BusinessFocusAbilityTest, ATapReachesOnlyABusinessThatItsStateLetsBeTappe
     shop.GetAbility<BusinessUpgradeAbility>()->ResetUpgradeTime(0);
     PlaySeconds(0.3);
     Tap(annex);
-    EXPECT_TRUE(FocusOf(shop).Focus().IsFinished());
+    PlaySeconds(1);
+    EXPECT_THAT(OpenWindows(), testing::ElementsAre("BusinessUnlockWindow"));
+    CloseAll();
+    Focus(shop);
+    CloseAll();
+    FocusOf(annex).Focus();
+    EXPECT_TRUE(FocusOf(shop).Focus().IsFinished()) << "during the flight";
     PlaySeconds(1);
     EXPECT_THAT(OpenWindows(), testing::ElementsAre("BusinessUnlockWindow"));
     EXPECT_EQ(Shown<BusinessUnlockWindow>().GetObject().Find("title")->GetComponent<Label>()->PlainText(), "Annex");

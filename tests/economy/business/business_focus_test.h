@@ -95,7 +95,8 @@ protected:
             {"configs/camera.jsonc", CameraConfig},
             {"configs/windows.jsonc", R"({ "$type": "WindowsConfig", "Layer": "windows", "Windows": [
                 "@ui/windows/business/skip_upgrade", "@ui/windows/business/max_count_building",
-                "@ui/windows/business/unlock", "@ui/windows/business/passive_income" ] })"},
+                "@ui/windows/business/unlock", "@ui/windows/business/passive_income",
+                "@ui/windows/business/panel/upgrade", "@ui/windows/business/panel/conditions" ] })"},
             {"templates/test/camera.jsonc", Camera},
             {"templates/test/shop.jsonc", BusinessTemplate("test_shop")},
             {"templates/test/annex.jsonc", BusinessTemplate("test_annex")},

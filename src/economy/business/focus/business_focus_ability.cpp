@@ -15,6 +15,8 @@
 #include "ui/windows/i_window_manager.h"
 #include "windows/business/business_passive_income_window.h"
 #include "windows/business/business_unlock_window.h"
+#include "windows/business/panel/business_conditions_window.h"
+#include "windows/business/panel/business_upgrade_window.h"
 #include "world/camera/camera_extensions.h"
 #include "world/camera/camera_unit.h"
 
@@ -74,7 +76,7 @@ Task<> BusinessFocusAbility::Focus() {
     }
     auto* upgrade = GetAbility<BusinessUpgradeAbility>();
     if (!upgrade || upgrade->Level() != 0) {
-        co_await FocusMove(true, true);
+        co_await WhenAll({FocusMove(true, true), OpenBusinessPanel()});
         co_return;
     }
     const auto* representation = GetAbility<BusinessRepresentationAbility>();
@@ -83,7 +85,20 @@ Task<> BusinessFocusAbility::Focus() {
                           _windowManager->Open<BusinessUnlockWindow>(BusinessUnlockWindow::Payload{&business})});
         co_return;
     }
-    co_await FocusMove(true, true);
+    co_await WhenAll({FocusMove(true, true),
+                      _windowManager->Open<BusinessConditionsWindow>(BusinessConditionsWindow::Payload{&business})});
+}
+
+// An open panel is turned to this business and opens again, in place of a second panel.
+Task<> BusinessFocusAbility::OpenBusinessPanel() {
+    const BusinessUpgradeWindow::Payload payload{&Unit()};
+    if (auto* panel = _windowManager->TryGetWindow<BusinessUpgradeWindow>()) {
+        panel->Dispose();
+        panel->Initialize(payload);
+        co_await panel->PlayOpen();
+        co_return;
+    }
+    co_await _windowManager->Open<BusinessUpgradeWindow>(payload);
 }
 
 Task<> BusinessFocusAbility::Unfocus() {

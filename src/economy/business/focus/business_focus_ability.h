@@ -36,6 +36,7 @@ private:
     void OnDeactivated() override;
 
     Task<> FocusMove(bool raiseChange, bool saveZoom);
+    Task<> OpenBusinessPanel();
 
     Handle<Transform> _focusPoint;  // may be empty
     bool _isOverrideZoom = false;

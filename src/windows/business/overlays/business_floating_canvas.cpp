@@ -62,6 +62,8 @@ void BusinessFloatingCanvas::Setup(Business& business, const Sprite* overrideIco
     Require(_businessUpgradeAbility, "A business overlay needs a business that can be built");
     _overrideIcon = overrideIcon;
     _previousInput = InputType::Null;
+    // Nothing shows until the business's state says what to show.
+    _canvasGroup->SetAlpha(0);
     // The owner makes the overlay once the world camera stands.
     Bind();
     EnableUpdates();

@@ -29,6 +29,7 @@
 #include "windows/business/panel/business_level_up_window.h"
 #include "windows/business/panel/income_view.h"
 #include "windows/business/panel/parameter_view.h"
+#include "windows/business/panel/upgrade_progress_view.h"
 #include "world/camera/camera_extensions.h"
 #include "world/camera/camera_unit.h"
 
@@ -40,6 +41,8 @@ DESCRIBE(BusinessUpgradeWindow) {
     FIELD(_levelLabel);
     FIELD(_titleFormat);
     FIELD(_progressBar);
+    FIELD(_upgradeProgressView);
+    FIELD(HomeTypeConfig);
     FIELD(_incomeView);
     FIELD(_incomeWithCostView);
     FIELD(_parameterViewPrefab);
@@ -129,7 +132,8 @@ void BusinessUpgradeWindow::ShowNameAndIcon() {
 }
 
 void BusinessUpgradeWindow::BuildRowsAndPanels() {
-    for (IncomeView* panel : {_incomeView.Get(), _incomeWithCostView.Get()}) {
+    for (Component* panel :
+         std::initializer_list<Component*>{_upgradeProgressView.Get(), _incomeView.Get(), _incomeWithCostView.Get()}) {
         if (panel) {
             panel->GetObject().SetActive(false);
         }
@@ -149,6 +153,11 @@ void BusinessUpgradeWindow::BuildRowsAndPanels() {
             row.Initialize(*_business, *config);
             _parameterViews.emplace_back(&row);
         }
+    }
+
+    if (HomeTypeConfig && _business->BusinessConfig->Type == HomeTypeConfig) {
+        _upgradeProgressView->GetObject().SetActive(true);
+        _upgradeProgressView->Initialize(*_business);
     }
 
     if (_business->GetAbility<BusinessIncomeAbility>()) {

@@ -9,6 +9,7 @@
 
 namespace cr {
 
+class BusinessTypeConfig;
 class BusinessUpgradeAbility;
 class Button;
 class CameraUnit;
@@ -21,6 +22,7 @@ class IWalletManager;
 class Label;
 class ParameterView;
 class SmoothedBar;
+class UpgradeProgressView;
 class Sprite;
 
 // The panel of a built business: its name, level and icon, how far its parameters have come towards the present
@@ -70,8 +72,10 @@ private:
     Handle<Label> _levelLabel;
     LocalizedString _titleFormat;  // the level label, with {0} for the level
     Handle<SmoothedBar> _progressBar;
-    Handle<IncomeView> _incomeView;          // for a business that produces from nothing
-    Handle<IncomeView> _incomeWithCostView;  // for one that uses inputs up
+    Handle<UpgradeProgressView> _upgradeProgressView;  // the home's level track
+    Handle<IncomeView> _incomeView;                    // for a business that produces from nothing
+    Handle<IncomeView> _incomeWithCostView;            // for one that uses inputs up
+    const BusinessTypeConfig* HomeTypeConfig = nullptr;
     Handle<ParameterView> _parameterViewPrefab;
     Handle<Transform> _parameterViewContainer;
     const Sprite* _inactiveUpgradeSprite = nullptr;

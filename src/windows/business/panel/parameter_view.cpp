@@ -56,6 +56,7 @@ void ParameterView::Initialize(Business& business, const cr::ParameterConfig& co
     _upgradeButton->Clicked.AddListener(this, &ParameterView::Upgrade).AddTo(_disposable);
 
     _nameLabel->SetText(config.GetLocalizedName());
+    _iconImage->GetObject().SetActive(config.Icon != nullptr);
     _iconImage->SetOverrideSprite(config.Icon);
     _descriptionLabel->SetText(config.GetLocalizedDescription());
 }

@@ -1,4 +1,4 @@
-#include "world/characters/cosmetics/rotate_ability.h"
+#include "world/characters/movement/rotate_ability.h"
 
 namespace cr {
 namespace {

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/component.h"
+
+namespace cr {
+
+// A node of the location's car route graph: a point on a lane, and the points that a car may drive to next from it.
+class CarWayPoint : public Component {
+    REFLECTED(CarWayPoint, Component)
+
+public:
+    std::vector<Handle<CarWayPoint>> PossiblePathWayPoints;
+
+    Vec3 Position() const { return GetTransform().Position(); }
+
+    // The greedy route from one node to another: from each node on, the next that lies nearest the end and from
+    // which the end can still be reached, for at most 1000 steps. It starts with `start`, and ends with `end` unless
+    // the walk gave up, which a sound graph never makes it do.
+    static std::vector<const CarWayPoint*> Route(const CarWayPoint& start, const CarWayPoint& end);
+    // One step of it: of the nodes after `current`, the nearest to `end` from which `end` can be reached without
+    // passing `current` again. Null when there is none.
+    static const CarWayPoint* NextTowards(const CarWayPoint& current, const CarWayPoint& end);
+    // Whether some way along the edges leads from `from` to `end`.
+    static bool CanReach(const CarWayPoint& from, const CarWayPoint& end);
+};
+
+}  // namespace cr
