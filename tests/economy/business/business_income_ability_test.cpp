@@ -9,6 +9,7 @@
 #include "economy/business/parameters/parameter.h"
 #include "economy/business/parameters/parameter_container_ability.h"
 #include "economy/business/upgrade/business_upgrade_ability.h"
+#include "economy/business/workers/business_workers_assign_ability.h"
 #include "economy/wallet/currency_config.h"
 #include "engine/content/content.h"
 #include "support/game_test.h"
@@ -25,6 +26,7 @@ const char* const IncomeContent = R"({ "$assets": {
     "test_income": { "$type": "ParameterTypeConfig", "Id": "TestIncome" },
     "test_cycle": { "$type": "ParameterTypeConfig", "Id": "TestCycle" },
     "test_bonus": { "$type": "ParameterTypeConfig", "Id": "TestBonus" },
+    "test_place": { "$type": "InteractableConfig" },
     "test_bar": { "$type": "BusinessConfig", "Id": "TestBar", "Parts": [
         { "$type": "BusinessUpgradeConfig", "Levels": [ {}, {}, {} ] },
         { "$type": "BusinessIncomeConfig", "OutputResourceType": "test_coin", "RequiredResources": [
@@ -47,10 +49,11 @@ const char* const IncomeContent = R"({ "$assets": {
             { "Type": "test_cycle", "Borders": [9],
               "ValueProgression": { "$type": "ArithmeticProgression", "baseValue": 5, "delta": 0 } } ] } ] } } })";
 
-std::string ProducerTemplate(const std::string& config) {
+std::string ProducerTemplate(const std::string& config, const std::string& more = "") {
     return R"({ "Business": { "BusinessConfig": ")" + config + R"(" }, "children": [
         { "name": "parameters", "ParameterContainerAbility": {} },
-        { "name": "upgrade", "BusinessUpgradeAbility": {} },
+        { "name": "upgrade", "BusinessUpgradeAbility": {} },)" +
+           more + R"(
         { "name": "income", "BusinessIncomeAbility": { "AmountParameterType": "test_income",
                                                        "TimeParameterType": "test_cycle" } } ] })";
 }
@@ -66,6 +69,9 @@ protected:
         : GameTest({{"configs/test_income.jsonc", IncomeContent},
                     {"templates/test/bar.jsonc", ProducerTemplate("test_bar")},
                     {"templates/test/stand.jsonc", ProducerTemplate("test_stand")},
+                    {"templates/test/staffed_bar.jsonc",
+                     ProducerTemplate("test_bar", R"({ "name": "workers", "BusinessWorkersAssignAbility": {
+                         "interactableType": "test_place" } },)")},
                     {"templates/test/laundry.jsonc", LaundryTemplate}}) {}
 
     // Its abilities are initialized in its first frame.
@@ -135,6 +141,24 @@ TEST_F(BusinessIncomeAbilityTest, AnIncomeWithoutAValueCurvePaysNothingRatherTha
     EXPECT_EQ(stand.GetAbility<BusinessIncomeAbility>()->CollectIncome(), 0);
     EXPECT_EQ(Wallet().GetCurrency(Currency("test_coin")), 0);
     EXPECT_EQ(TakeErrors().size(), 1);
+}
+
+}  // namespace
+}  // namespace cr
+
+namespace cr {
+namespace {
+
+TEST_F(BusinessIncomeAbilityTest, TheRateIsACyclesIncomeOverItsLengthForEachWorker) {
+    BusinessWorkersAssignAbility::PersistentData staff;
+    staff.WorkersCount = 3;
+    Service<IProgressManager>().Set("Location/Businesses/TestBar/Work",
+                                    std::make_shared<BusinessWorkersAssignAbility::PersistentData>(staff));
+    Business& bar = Build("staffed_bar");
+    ParameterOf(Build("laundry"), "TestBonus").SetLevel(1);
+    auto& income = *bar.GetAbility<BusinessIncomeAbility>();
+    EXPECT_DOUBLE_EQ(income.IncomeInSecond(), 7.5) << "12.5 a cycle of 5 s, three times";
+    EXPECT_EQ(Build("bar").GetAbility<BusinessIncomeAbility>()->IncomeInSecond(), 0) << "no workers ability";
 }
 
 }  // namespace

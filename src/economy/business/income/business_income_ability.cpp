@@ -12,6 +12,7 @@
 #include "economy/business/parameters/parameter_container_ability.h"
 #include "economy/business/parameters/parameter_type_config.h"
 #include "economy/business/upgrade/business_upgrade_ability.h"
+#include "economy/business/workers/business_workers_assign_ability.h"
 #include "economy/wallet/currency_config.h"
 #include "economy/wallet/i_wallet_manager.h"
 #include "engine/core/log.h"
@@ -34,6 +35,16 @@ double BusinessIncomeAbility::Factor() const {
 double BusinessIncomeAbility::IncomeValue() const {
     const Parameter* amount = _amountParameter;
     return amount ? amount->Value() * Factor() : 0;
+}
+
+double BusinessIncomeAbility::IncomeInSecond() const {
+    const Parameter* time = _timeParameter;
+    const auto* workers = GetAbility<BusinessWorkersAssignAbility>();
+    const double seconds = time ? time->Value() : 0;
+    if (!workers || !(seconds > 0) || !std::isfinite(seconds)) {
+        return 0;
+    }
+    return IncomeValue() / seconds * workers->WorkersCount();
 }
 
 bool BusinessIncomeAbility::CanProduce() const {

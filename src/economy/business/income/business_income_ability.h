@@ -35,6 +35,8 @@ public:
     double Factor() const;
     // The income of one cycle.
     double IncomeValue() const;
+    // What its workers earn in a second: 0 without workers, or while the cycle has no length that a clock can take.
+    double IncomeInSecond() const;
 
     // Whether the wallet holds every input of one cycle at the present level.
     bool CanProduce() const;

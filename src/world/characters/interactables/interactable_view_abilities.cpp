@@ -80,12 +80,15 @@ void InteractableViewUpgradeAbility::UpdateView() {
         }
         const Handle<MaterialPropertyColorModifier> target = modifier;
         const auto show = [this, target](Color color) { target->AddModifier(this, color, 1); };
-        TweenValue(this, Color::Black(), Color::White(), 0.2f, show).OnComplete([this, target, show] {
-            TweenValue(this, Color::White(), Color::Black(), 0.1f, show).OnComplete([this, target] {
-                target->RemoveModifier(this);
-            });
-        });
+        TweenValue(this, Color::Black(), Color::White(), 0.2f, show).OnComplete([this, target] { ResetColor(target); });
     }
+}
+
+void InteractableViewUpgradeAbility::ResetColor(Handle<MaterialPropertyColorModifier> target) {
+    const auto show = [this, target](Color color) { target->AddModifier(this, color, 1); };
+    TweenValue(this, Color::White(), Color::Black(), 0.1f, show).OnComplete([this, target] {
+        target->RemoveModifier(this);
+    });
 }
 
 void InteractableViewUpgradeAbility::StopFlashing() {

@@ -6,6 +6,7 @@
 
 namespace cr {
 
+class MaterialPropertyColorModifier;
 class ParameterContainerAbility;
 class PropertyModifierType;
 class Renderer;
@@ -63,6 +64,8 @@ private:
     void OnDeactivated() override { StopFlashing(); }
     void Dispose() override { StopFlashing(); }
     void UpdateView();
+    // The flash's way back, after which the renderer's own colour returns.
+    void ResetColor(Handle<MaterialPropertyColorModifier> target);
     void StopFlashing();
 
     const PropertyModifierType* _propertyModifierType = nullptr;
