@@ -9,9 +9,11 @@
 #include "economy/business/workers/contain_interactables_ability.h"
 #include "economy/location/i_location_manager.h"
 #include "engine/canvas/controls/button.h"
+#include "engine/canvas/graphics/image.h"
+#include "engine/canvas/graphics/sprite.h"
+#include "windows/business/workers/worker_slot_view.h"
 #include "world/characters/behaviours/character_roles.h"
 #include "world/characters/interactables/interactable.h"
-#include "windows/business/workers/worker_slot_view.h"
 
 namespace cr {
 
@@ -20,6 +22,7 @@ DESCRIBE(WorkersView) {
     FIELD(_slotContainer);
     FIELD(_removeButton);
     FIELD(_addButton);
+    FIELD(_inactiveButtonSprite).Required();
 }
 
 void WorkersView::Initialize(cr::Business& business, IGroupedDisposable& group) {
@@ -40,10 +43,8 @@ void WorkersView::Initialize(cr::Business& business, IGroupedDisposable& group) 
     }
     _slots.clear();
 
-    _freeWorkers = NewFilter<Character>()
-                       .With<CharacterWorkerAbility>()
-                       .Without<CharacterEmployedAbility>()
-                       .Build(_disposable);
+    _freeWorkers =
+        NewFilter<Character>().With<CharacterWorkerAbility>().Without<CharacterEmployedAbility>().Build(_disposable);
     _houses = NewFilter<cr::Business>().With<BusinessCharLimitAbility>().Build(_disposable);
     _houses->AddedAction.AddListener(this, &WorkersView::UpdateSlots).AddTo(_disposable);
     if (auto* forLevel = business.GetAbility<ActivateInteractablesForLevelAbility>()) {
@@ -80,8 +81,15 @@ void WorkersView::UpdateSlots() {
         _slots[i]->GetObject().SetActive(false);
     }
     const bool isOn = _workersAbility->IsActive();
-    _addButton->SetInteractable(isOn && _workersAbility->CanAddWorker());
-    _removeButton->SetInteractable(isOn && _workersAbility->CanRemoveWorker());
+    SetUsable(*_addButton, isOn && _workersAbility->CanAddWorker());
+    SetUsable(*_removeButton, isOn && _workersAbility->CanRemoveWorker());
+}
+
+void WorkersView::SetUsable(Button& button, bool isUsable) const {
+    button.SetInteractable(isUsable);
+    if (auto* plate = button.GetComponent<Image>()) {
+        plate->SetOverrideSprite(isUsable ? nullptr : _inactiveButtonSprite);
+    }
 }
 
 // Slot i shows the worker at place i of each kind of the business's places.

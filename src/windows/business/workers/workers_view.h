@@ -18,6 +18,7 @@ class ContainInteractablesAbility;
 class ILocationManager;
 class IObjectCreator;
 class Interactable;
+class Sprite;
 class WorkerSlotView;
 
 // The workers panel of one business: a slot per work place, filled or free, and the buttons that give the business
@@ -47,11 +48,13 @@ private:
     void AddWorker();
     void RemoveWorker();
     void GuideToHouse();
+    void SetUsable(Button& button, bool isUsable) const;
 
     Handle<WorkerSlotView> _slotPrefab;
     Handle<SceneObject> _slotContainer;
     Handle<Button> _removeButton;
     Handle<Button> _addButton;
+    const Sprite* _inactiveButtonSprite = nullptr;  // the plate of a button that cannot be pressed now
 
     Injected<IObjectCreator> _objectCreator;
     Handle<cr::Business> _business;
