@@ -57,6 +57,8 @@ void WorkerButton::HandleAddedBusiness(cr::Business& business) {
         workers->OnWorkersCountChanged.AddListener(this, &WorkerButton::UpdateWorkersNotifications)
             .WithInvoke()
             .AddTo(_disposable);
+        workers->Activated.AddListener(this, &WorkerButton::UpdateWorkersNotifications).AddTo(_disposable);
+        workers->Deactivated.AddListener(this, &WorkerButton::UpdateWorkersNotifications).AddTo(_disposable);
     }
     if (auto* places = business.GetAbility<ActivateInteractablesForUpgradeAbility>()) {
         places->OnAmountChanged.AddListener(this, &WorkerButton::UpdateWorkersNotifications).AddTo(_disposable);
