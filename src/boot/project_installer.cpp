@@ -1,6 +1,11 @@
 #include "boot/project_installer.h"
 
-#include "app/analytics/analytics_adapters.h"
+#include "app/ads/ad_manager.h"
+#include "app/ads/mediation_ad_adapter.h"
+#include "app/analytics/adapters/attribution_adapter.h"
+#include "app/analytics/adapters/attribution_callback_listener.h"
+#include "app/analytics/adapters/product_analytics_adapter.h"
+#include "app/analytics/adapters/social_events_adapter.h"
 #include "app/analytics/analytics_manager.h"
 #include "app/audio/audio_manager.h"
 #include "app/clock/time_manager.h"
@@ -30,10 +35,13 @@
 #include "framework/filters/unit_manager.h"
 #include "quests/conditions/condition_manager.h"
 #include "scripting/processor/yield_instruction_processor_pool.h"
+#include "ui/highlights/ui_highlight_manager.h"
 #include "ui/loading/curtain.h"
 #include "ui/loading/loading_screen.h"
 #include "ui/root/ui_manager.h"
 #include "ui/root/ui_raycast_manager.h"
+#include "ui/root/ui_root_ad_screen_layer.h"
+#include "ui/toasts/system_message_manager.h"
 #include "ui/windows/window_manager.h"
 #include "world/characters/hospital/recovery_health_manager.h"
 #include "world/taps/tap_raycaster.h"
@@ -53,6 +61,14 @@ void BindTemplate(Container& container, std::string_view name) {
     container.BindInstance(*service);
 }
 
+// A service that is a component of a new object of its own, kept across scene loads.
+template <class T>
+void BindNewObject(Container& container) {
+    SceneObject& object = SceneObject::Create(ClassName(typeid(T)));
+    object.KeepAcrossScenes();
+    container.BindInstance(object.AddComponent<T>());
+}
+
 }  // namespace
 
 void ProjectInstaller::InstallBindings(Container& container) {
@@ -66,10 +82,13 @@ void ProjectInstaller::InstallBindings(Container& container) {
     container.Bind<WebService>();
     container.Bind<OnlineConfigManager>();
     container.Bind<ApplicationIdentityManager>();
+    BindNewObject<AttributionCallbackListener>(container);
     container.Bind<ProductAnalyticsAdapter>();
     container.Bind<SocialEventsAdapter>();
     container.Bind<AttributionAdapter>();
+    container.Bind<MediationAdAdapter>();
     container.Bind<AnalyticsManager>();
+    container.Bind<AdManager>();
     container.Bind<PCInputManager>();
     container.Bind<AudioManager>();
     container.Bind<AudioSourcePool>();
@@ -86,6 +105,9 @@ void ProjectInstaller::InstallBindings(Container& container) {
     container.Bind<WalletManager>();
     container.Bind<UIManager>();
     container.Bind<UIRaycastManager>();
+    container.Bind<UIRootAdScreenLayer>();
+    container.Bind<UIHighlightManager>();
+    container.Bind<SystemMessageManager>();
     container.Bind<WindowManager>();
     container.Bind<YieldInstructionProcessorPool>();
     container.Bind<AppCallbacksProvider>();

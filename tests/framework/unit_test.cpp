@@ -1,5 +1,7 @@
 #include "framework/activators/activator.h"
 #include "framework/filters/unit_filter.h"
+#include "framework/filters/unit_manager.h"
+#include "framework/units/i_act_ability.h"
 #include "framework/units/state_machine_ability.h"
 #include "framework/updates/timer.h"
 #include "support/engine_test.h"
@@ -41,6 +43,24 @@ class Night : public StateAbility<Kiosk> {
 };
 struct Closed : Trade {};
 
+// A unit that is on only while something holds it on, with an ability that acts when asked.
+class Stall : public Unit<Stall>, public IActiveUnit {
+    REFLECTED(Stall, Unit<Stall>)
+};
+class Counter : public Ability<Stall>, public IActAbility {
+    REFLECTED(Counter, Ability<Stall>)
+
+public:
+    std::string Reports;
+
+private:
+    void OnActivated() override { Reports += '+'; }
+    void OnDeactivated() override { Reports += '-'; }
+    void OnAct() override { Reports += '!'; }
+};
+
+DESCRIBE(Stall) {}
+DESCRIBE(Counter) {}
 DESCRIBE(Kiosk) {}
 DESCRIBE(Trade) {}
 DESCRIBE(Selling) {}
@@ -51,12 +71,14 @@ DESCRIBE(Night) {}
 class UnitTest : public EngineTest {
 protected:
     UnitTest() {
-        LoadContent({{"templates/kiosk.jsonc", R"({ "Kiosk": {}, "children": [
+        LoadContent(
+            {{"templates/kiosk.jsonc", R"({ "Kiosk": {}, "children": [
             { "name": "trade", "Trade": {} },
             { "name": "selling", "Selling": {}, "ActivatorComponent": { "Activator": {
                 "Controller": { "$type": "NotActivatorController", "Child": "ManualActivatorController" },
                 "Processor": { "$type": "AbilityActivatorProcessor", "ability": "." } } } },
-            { "Day": { "abilities": [ "selling" ] }, "Night": {}, "Hours": {} } ] })"}});
+            { "Day": { "abilities": [ "selling" ] }, "Night": {}, "Hours": {} } ] })"},
+             {"templates/stall.jsonc", R"({ "Stall": {}, "children": [ { "name": "counter", "Counter": {} } ] })"}});
     }
 
     static Kiosk& NewKiosk() { return Instantiate(*GameContent().Template("kiosk").GetComponent<Kiosk>()); }
@@ -122,6 +144,37 @@ TEST_F(UnitTest, AnAbilityThatGoesLeavesEveryListAndCache) {
     kiosk.RemoveAbility<Selling>();
     EXPECT_EQ(kiosk.GetAbility<Trade>(), nullptr);
     EXPECT_EQ(Lifetime::GetCached<Trade>(), nullptr);
+}
+
+TEST_F(UnitTest, AnActiveUnitIsOnWhileAnyActivatorHoldsItAndActsWhenAsked) {
+    Stall& stall = Instantiate(*GameContent().Template("stall").GetComponent<Stall>());
+    Counter& counter = *stall.GetAbility<Counter>();
+    int acts = 0;
+    counter.Acted.AddListener(&_holder, [&] { ++acts; });
+    Object other;
+    Step();
+    stall.AddActivator(&_holder);
+    stall.AddActivator(&other);
+    stall.RemoveActivator(&_holder);
+    counter.Act();
+    EXPECT_FALSE(stall.RemoveActivator(&_holder));
+    EXPECT_TRUE(stall.RemoveActivator(&other));
+    EXPECT_EQ(counter.Reports, "+-+!-");
+    EXPECT_EQ(acts, 1);
+}
+
+TEST_F(UnitTest, ARemovedCallbackHearsOfNoMoreUnits) {
+    const UnitManager units;
+    int initialized = 0;
+    units.AddInitializedCallback<Kiosk>(&_holder, [&] { ++initialized; });
+    units.AddDisposedCallback<Kiosk>(&_holder, [&] { ++initialized; });
+    NewKiosk();
+    Step();
+    units.RemoveInitializedCallback<Kiosk>(&_holder);
+    units.RemoveDisposedCallback<Kiosk>(&_holder);
+    DestroyObjectOf(&NewKiosk());
+    Step();
+    EXPECT_EQ(initialized, 1);
 }
 
 TEST_F(UnitTest, AWalkSkipsNothingWhenItemsComeAndGo) {

@@ -29,5 +29,5 @@ tap "Collect"
 wait 1
 SCRIPT
 cash=$(grep -o '"Cash":[0-9.]*' "$DATA/Saves/Wallet.json" | cut -d: -f2)
-# 50 were left after the build; an hour away fills the racket's timer to its 30 a minute for 60 minutes.
-awk -v cash="$cash" 'BEGIN { exit !(cash >= 1850) }'
+# 150 were left after the build; an hour away fills the racket's timer to its 60 a minute for 60 minutes.
+awk -v cash="$cash" 'BEGIN { exit !(cash >= 3750) }'

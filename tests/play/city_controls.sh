@@ -6,7 +6,7 @@ wait 1
 tap "Accept"
 until settingsButton 10
 wait 2
-see "100"
+see "200"
 see "10"
 tap settingsButton
 until "Sound effects" 2

@@ -9,6 +9,8 @@ struct AnalyticsEventNames {
     static constexpr const char* LevelStart = "level_start";
     static constexpr const char* LevelFinish = "level_finish";
     static constexpr const char* BusinessUpgrade = "bussines_up";
+    // No report sends it yet.
+    static constexpr const char* RaidFinish = "raid_finish";
     static constexpr const char* VideoAdsAvailable = "video_ads_available";
     static constexpr const char* VideoAdsStarted = "video_ads_started";
     static constexpr const char* VideoAdsWatch = "video_ads_watch";

@@ -1,9 +1,12 @@
 #include "app/analytics/analytics_manager.h"
 
-#include "app/analytics/analytics_adapters.h"
+#include "app/analytics/adapters/attribution_adapter.h"
+#include "app/analytics/adapters/product_analytics_adapter.h"
 #include "app/analytics/analytics_event_names.h"
 #include "app/analytics/i_level_time_source.h"
 #include "app/clock/i_time_manager.h"
+#include "engine/core/format.h"
+#include "engine/core/log.h"
 #include "engine/core/math.h"
 #include "engine/core/text.h"
 #include "engine/frame/engine.h"
@@ -63,6 +66,7 @@ void AnalyticsManager::ReportVideoAdsWatch(Text adType, Text placement, Text res
                 {{"ad_type", adType}, {"placement", placement}, {"result", result}, {"connection", connection}});
 }
 
+// Revenue is no event: it goes to the attribution alone, without the general parameters.
 void AnalyticsManager::SendAdRevenue(const AdInfo& adInfo) {
     AttributionAdapter::SendAdRevenue(adInfo);
 }
@@ -235,12 +239,42 @@ void AnalyticsManager::ReportCustomEvent(Text eventName, const OrderedMap<std::s
 }
 
 void AnalyticsManager::ReportEvent(Text name, Json::Members parameters) {
-    if (!_adapter->IsInitialized()) {
-        return;
+    ReportEvent(name, std::move(parameters), {&typeid(ProductAnalyticsAdapter)});
+}
+
+// Each adapter decides for itself what to do while its service is not ready.
+void AnalyticsManager::ReportEvent(Text name, Json::Members parameters, const AdapterKinds& adapterKinds) {
+    AddGeneralParameters(parameters);
+    for (const std::type_info* kind : adapterKinds) {
+        if (const auto found = Adapters().find(*kind); found != Adapters().end()) {
+            found->second->ReportEvent(name, parameters);
+        }
     }
-    Json all(std::move(parameters));
-    all.Set("global_game_time", _timeManager->SecondsFromFirstStart());
-    _adapter->ReportEvent(name, all.AsObject());
+}
+
+// A caller's own "global_game_time" gives way to the clock's.
+void AnalyticsManager::AddGeneralParameters(Json::Members& parameters) const {
+    std::erase_if(parameters, [](const Json::Member& member) { return member.first == "global_game_time"; });
+    parameters.emplace_back("global_game_time", _timeManager->SecondsFromFirstStart());
+}
+
+const std::unordered_map<std::type_index, IAnalyticsAdapter*>& AnalyticsManager::Adapters() {
+    if (!std::exchange(_hasAdapters, true)) {
+        for (IAnalyticsAdapter* adapter : Engine::Current().Services().All<IAnalyticsAdapter>()) {
+            Require(_adapters.emplace(typeid(*adapter), adapter).second,
+                    "Two analytics adapters of the class " + ClassName(typeid(*adapter)) + " are bound");
+        }
+    }
+    return _adapters;
+}
+
+void AnalyticsManager::Log(Text name, const Json::Members& parameters, const AdapterKinds& adapterKinds) {
+    Json::Array kinds;
+    for (const std::type_info* kind : adapterKinds) {
+        kinds.emplace_back(ClassName(*kind));
+    }
+    cr::Log::Info(Format("Report event \"{0}\"\nwith parameters ({1}):\n{2}\nto:\n{3}", name, parameters.size(),
+                         Json(parameters).Dump(true), Json(kinds).Dump(true)));
 }
 
 }  // namespace cr

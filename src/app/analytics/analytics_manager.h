@@ -1,5 +1,9 @@
 #pragma once
 
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
 #include "app/analytics/i_analytics_manager.h"
 #include "app/saves/saved.h"
 #include "app/startup/i_initializable.h"
@@ -7,12 +11,16 @@
 
 namespace cr {
 
+class IAnalyticsAdapter;
 class ITimeManager;
-class ProductAnalyticsAdapter;
 
-// Gives each report its event name and parameters, and hands it to the product analytics.
+// Gives each report its event name and parameters, and hands it to the analytics adapters that it is for: every event
+// of the game goes to the product analytics alone.
 class AnalyticsManager : public Object, public IAnalyticsManager, public IInitializableSync {
 public:
+    // Adapters by their classes.
+    using AdapterKinds = std::vector<const std::type_info*>;
+
     struct PersistentData {
         RECORD(PersistentData)
 
@@ -62,12 +70,20 @@ public:
     void ReportDebugEvent(Text placement, Text message) override;
     void ReportCustomEvent(Text eventName, const OrderedMap<std::string, std::string>& eventParameters) override;
 
+    // Writes a line that describes an event to the debug log: its name, parameters and the adapters that it is for.
+    static void Log(Text name, const Json::Members& parameters, const AdapterKinds& adapterKinds);
+
 private:
+    // Every bound adapter, by its class. Two of one class are a wiring error.
+    const std::unordered_map<std::type_index, IAnalyticsAdapter*>& Adapters();
+    void ReportEvent(Text name, Json::Members parameters, const AdapterKinds& adapterKinds);
     void ReportEvent(Text name, Json::Members parameters);
+    void AddGeneralParameters(Json::Members& parameters) const;
 
     Saved<PersistentData> _persistentData;
     Injected<ITimeManager> _timeManager;
-    Injected<ProductAnalyticsAdapter> _adapter;
+    std::unordered_map<std::type_index, IAnalyticsAdapter*> _adapters;
+    bool _hasAdapters = false;
 };
 
 }  // namespace cr

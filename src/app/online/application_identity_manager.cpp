@@ -1,18 +1,16 @@
 #include "app/online/application_identity_manager.h"
 
 #include "engine/core/log.h"
-#include "engine/frame/engine.h"
-#include "engine/host/host.h"
 
 namespace cr {
 
-void ApplicationIdentityManager::Initialize() {
-    constexpr const char* Key = "install_id";
-    Host& host = Engine::Current().GetHost();
-    if (!host.Preferences().HasKey(Key)) {
-        host.Preferences().SetString(Key, std::to_string(host.Seed()));
+Task<> ApplicationIdentityManager::Initialize(ProgressSink /*progress*/) {
+    const OperationResult<std::string> result = co_await _identity.RequestAsync();
+    if (!result.IsSuccess()) {
+        Log::Error("Something went wrong : " + result.Message());
+        co_return;
     }
-    _userId = host.Preferences().GetString(Key);
+    _userId = result.Result();
     Log::Info("Application Id : " + _userId);
 }
 

@@ -1,17 +1,23 @@
 #pragma once
 
+#include "app/online/application_identity.h"
 #include "app/online/i_application_identity_manager.h"
 #include "app/startup/i_initializable.h"
 
 namespace cr {
 
-// Makes up an identifier at the first start and keeps it in the preferences.
-class ApplicationIdentityManager : public Object, public IApplicationIdentityManager, public IInitializableSync {
+// Learns this install's identifier once, at start-up. Should that fail, the id stays empty for the run and the start
+// goes on.
+class ApplicationIdentityManager : public Object, public IApplicationIdentityManager, public IInitializableAsync {
 public:
-    void Initialize() override;
+    explicit ApplicationIdentityManager(ApplicationIdentity identity = ApplicationIdentity())
+        : _identity(std::move(identity)) {}
+
+    Task<> Initialize(ProgressSink progress) override;
     const std::string& UserId() const override { return _userId; }
 
 private:
+    ApplicationIdentity _identity;
     std::string _userId;
 };
 

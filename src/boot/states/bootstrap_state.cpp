@@ -1,5 +1,6 @@
 #include "boot/states/bootstrap_state.h"
 
+#include "app/ads/local/local_ad_mediation.h"
 #include "app/consent/user_consent_manager.h"
 #include "app/scenes/i_scene_manager.h"
 #include "app/startup/i_initialization_manager.h"
@@ -42,6 +43,7 @@ Task<> BootstrapState::LoadCurrentLocation() {
 }
 
 void BootstrapState::OnConsentComplete() {
+    LocalAdMediation::Instance().SetHasUserConsent(UserConsentManager::Instance().GdprConsent());
     _gdprIsComplete = true;
     _initializationManager->Execute();
 }

@@ -9,6 +9,7 @@ class IAudioManager;
 class IConfigProvider;
 class ICurtain;
 class ILocationManager;
+class IObjectCreator;
 class ISceneManager;
 class IUIManager;
 class IWalletManager;
@@ -29,6 +30,7 @@ private:
     Injected<IAudioManager> _audioManager;
     Injected<IConfigProvider> _configProvider;
     Injected<ILocationManager> _locationManager;
+    Injected<IObjectCreator> _objectCreator;
     bool _isMusicStarted = false;
 };
 

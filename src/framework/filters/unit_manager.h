@@ -33,6 +33,15 @@ public:
     Subscription AddDisposedCallback(Owner* owner, Handler handler) const {
         return Lifetime::Of<T>().Disposed.AddListener(owner, std::move(handler));
     }
+    // End every callback of the owner for instances of T.
+    template <class T>
+    void RemoveInitializedCallback(const Object* owner) const {
+        Lifetime::Of<T>().Initialized.RemoveListeners(owner);
+    }
+    template <class T>
+    void RemoveDisposedCallback(const Object* owner) const {
+        Lifetime::Of<T>().Disposed.RemoveListeners(owner);
+    }
 };
 
 class UnitManager : public Object, public IUnitManager {};

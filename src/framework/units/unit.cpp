@@ -39,6 +39,7 @@ void UnitBase::Initialize() {
     for (size_t i = 0; i < _abilities.size(); ++i) {
         _abilities[i]->AbilityInitialize();
     }
+    UpdateIdleHold();
     _canUpdateState = true;
     if (GetObject().IsActiveInHierarchy()) {
         UpdateState();
@@ -70,6 +71,28 @@ void UnitBase::RemoveDeactivator(const Object* deactivator) {
     if (_deactivators.Remove(deactivator)) {
         UpdateState();
         DeactivatorsChanged.Invoke();
+    }
+}
+
+void UnitBase::AddActivator(const Object* activator) {
+    if (_activators.Add(activator)) {
+        UpdateIdleHold();
+    }
+}
+
+bool UnitBase::RemoveActivator(const Object* activator) {
+    const bool wasPresent = _activators.Remove(activator);
+    if (wasPresent) {
+        UpdateIdleHold();
+    }
+    return wasPresent;
+}
+
+void UnitBase::UpdateIdleHold() {
+    if (Is<IActiveUnit>() && _activators.Count() == 0) {
+        AddDeactivator(&_idleHold);
+    } else {
+        RemoveDeactivator(&_idleHold);
     }
 }
 

@@ -5,8 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/analytics/analytics_adapters.h"
-#include "app/analytics/analytics_manager.h"
+#include "app/analytics/analytics_services.h"
 #include "app/audio/audio_manager.h"
 #include "app/clock/time_manager.h"
 #include "app/configs/config_provider.h"
@@ -64,6 +63,7 @@ protected:
         GameContent().AddFolder(_sounds.Path());
         GameContent().AddFile("configs/time_services.jsonc", R"({ "$type": "TimeServicesConfig" })");
         GameContent().AddFile("configs/currencies.jsonc", Currencies);
+        AnalyticsServices::AddConfigs(GameContent());
         for (const auto& [path, text] : files) {
             GameContent().AddFile(path, text);
         }
@@ -73,8 +73,7 @@ protected:
         services.Bind<LocalJsonProgressContainer>();
         services.Bind<ProgressManager>();
         services.Bind<TimeManager>();
-        services.Bind<ProductAnalyticsAdapter>();
-        services.Bind<AnalyticsManager>();
+        AnalyticsServices::Bind(services);
         services.Bind<AudioManager>();
         services.Bind<AudioSourcePool>();
         services.Bind<ObjectCreator>();

@@ -1,6 +1,6 @@
 #include "world/characters/waypoints/move_along_path_ability.h"
 
-#include "world/characters/movement/rotate_ability.h"
+#include "world/characters/cosmetics/rotate_ability.h"
 #include "world/characters/stats/stats_container_ability.h"
 
 namespace cr {
