@@ -2,9 +2,9 @@
 
 #include "world/characters/attack/attack_ability.h"
 #include "world/characters/attack/selection_ability.h"
+#include "world/characters/cosmetics/rotate_ability.h"
 #include "world/characters/health/health_ability.h"
 #include "world/characters/movement/move_to_target_ability.h"
-#include "world/characters/movement/rotate_ability.h"
 #include "world/characters/weapons/weapon_ability.h"
 
 namespace cr {
