@@ -6,6 +6,7 @@
 #include "engine/core/format.h"
 #include "engine/localization/localized_string.h"
 #include "engine/tween/canvas_tweens.h"
+#include "ui/widgets/toggleable_widget.h"
 #include "world/characters/needs/recovery_health_ability.h"
 
 namespace cr {
@@ -14,7 +15,7 @@ DESCRIBE(WorkerSlotView) {
     FIELD(_activeSlot);
     FIELD(_lockSlot);
     FIELD(_levelText);
-    FIELD(_recoveryMark);
+    FIELD(_toggleableWidget);
     FIELD(_lockButton);
     FIELD(_requiredCanvasGroup);
     FIELD(_requiredText);
@@ -40,13 +41,12 @@ void WorkerSlotView::SetCharacter(Character* character) {
     if (!_recoveryHealthAbility) {
         return;
     }
-    _recoveryHealthAbility->OnStateChanged.AddListener(this, &WorkerSlotView::ShowRecovery)
-        .AddTo(_characterDisposable);
+    _recoveryHealthAbility->OnStateChanged.AddListener(this, &WorkerSlotView::ShowRecovery).AddTo(_characterDisposable);
     ShowRecovery(_recoveryHealthAbility->IsRecoveryHealth());
 }
 
 void WorkerSlotView::ShowRecovery(bool isRecovering) {
-    _recoveryMark->SetActive(isRecovering);
+    _toggleableWidget->SetState(!isRecovering);
 }
 
 void WorkerSlotView::ActiveState() {

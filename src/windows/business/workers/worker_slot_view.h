@@ -12,6 +12,7 @@ class CanvasGroup;
 class Character;
 class Label;
 class RecoveryHealthAbility;
+class ToggleableWidget;
 
 // One work place of a business in the workers panel: filled, free, or locked until a hero reaches a level. A filled
 // slot marks a worker who is in hospital. Pressing a locked slot shows for a moment which hero level opens it.
@@ -23,7 +24,7 @@ public:
     static constexpr float SPEED_ANIM = 0.3f;
     static constexpr float DELAY_VIEW_RECOVERY = 1;
 
-    // The worker in this place; null keeps the recovery mark as it was.
+    // The worker in this place; null keeps its look as it was.
     void SetCharacter(Character* character);
 
     // The filled, the free and the locked look.
@@ -45,7 +46,7 @@ private:
     Handle<SceneObject> _activeSlot;
     Handle<SceneObject> _lockSlot;
     Handle<Label> _levelText;
-    Handle<SceneObject> _recoveryMark;  // shown over a worker in hospital
+    Handle<ToggleableWidget> _toggleableWidget;  // active for a healthy worker, inactive for one in hospital
     Handle<Button> _lockButton;
     Handle<CanvasGroup> _requiredCanvasGroup;
     Handle<Label> _requiredText;

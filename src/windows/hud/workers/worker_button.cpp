@@ -3,7 +3,6 @@
 #include "economy/business/states/business_states.h"
 #include "economy/business/workers/activate_interactables_abilities.h"
 #include "economy/business/workers/business_workers_assign_ability.h"
-#include "engine/canvas/controls/button.h"
 #include "ui/windows/i_window_manager.h"
 #include "windows/business/workers/workers_window.h"
 #include "world/characters/behaviours/character_roles.h"
@@ -15,9 +14,6 @@ DESCRIBE(WorkerButton) {
 }
 
 void WorkerButton::OnFirstFrame() {
-    if (auto* button = GetComponent<Button>()) {
-        button->Clicked.AddListener(this, &WorkerButton::OnClick).AddTo(_disposable);
-    }
     _freeWorkers =
         NewFilter<Character>().With<CharacterWorkerAbility>().Without<CharacterEmployedAbility>().Build(_disposable);
     _allBusiness = NewFilter<cr::Business>().With<BusinessWorkersAssignAbility>().Build(_disposable);

@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "economy/business/business.h"
-#include "engine/scene/component.h"
 #include "framework/filters/unit_filter.h"
+#include "ui/buttons/base_btn_click.h"
 
 namespace cr {
 
@@ -13,11 +13,11 @@ class IWindowManager;
 
 // The HUD's workers button: opens the workers window, and wears its mark while a worker could be given out right
 // now, that is while a free worker walks the city and a working business has a place without one.
-class WorkerButton : public Component {
-    REFLECTED(WorkerButton, Component)
+class WorkerButton : public BaseBtnClick {
+    REFLECTED(WorkerButton, BaseBtnClick)
 
 public:
-    void OnClick();
+    void OnClick() override;
     void UpdateWorkersNotifications();
 
 private:
