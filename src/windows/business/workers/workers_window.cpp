@@ -43,10 +43,8 @@ void WorkersWindow::Initialize() {
 
     _recoveringWorkers = NewFilter<Character>().With<RecoveryHealthAbility, RecoveryHealthMarker>().Build(_disposable);
     _recoveringWorkers->ChangedAction.AddListener(this, &WorkersWindow::Recount).AddTo(_disposable);
-    _freeWorkers = NewFilter<Character>()
-                       .With<CharacterWorkerAbility>()
-                       .Without<CharacterEmployedAbility>()
-                       .Build(_disposable);
+    _freeWorkers =
+        NewFilter<Character>().With<CharacterWorkerAbility>().Without<CharacterEmployedAbility>().Build(_disposable);
     _freeWorkers->ChangedAction.AddListener(this, &WorkersWindow::CheckNotification).AddTo(_disposable);
     _businesses = NewFilter<cr::Business>().With<BusinessWorkersAssignAbility>().Build(_disposable);
     _businesses->ChangedAction.AddListener(this, &WorkersWindow::CheckNotification).AddTo(_disposable);
@@ -69,9 +67,10 @@ void WorkersWindow::Initialize() {
             states->OnStateChanged.AddListener(this, &WorkersWindow::RefreshRows).AddTo(_disposable);
         }
     }
-    _workers = NewFilter<Character>()
-                   .WithAdditionalRule([group = _workersGroup](Character& character) { return character.Group == group; })
-                   .Build(_disposable);
+    _workers =
+        NewFilter<Character>()
+            .WithAdditionalRule([group = _workersGroup](Character& character) { return character.Group == group; })
+            .Build(_disposable);
     _workers->ChangedAction.AddListener(this, &WorkersWindow::RefreshRows).AddTo(_disposable);
     RefreshRows();
     CheckNotification();

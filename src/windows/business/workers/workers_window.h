@@ -1,7 +1,7 @@
 #pragma once
 
-#include <unordered_map>
 #include <memory>
+#include <unordered_map>
 
 #include "economy/business/business.h"
 #include "framework/filters/unit_filter.h"
