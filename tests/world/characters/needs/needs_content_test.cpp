@@ -87,5 +87,15 @@ TEST_F(NeedsContentTest, AKnockedOutWorkerLiesInAHospitalBedUntilItIsHealed) {
     EXPECT_FALSE(_worker->GetAbility<RecoveryHealthAbility>()->IsRecoveryHealth());
 }
 
+TEST_F(NeedsContentTest, AWorkerOfTheLaterLocationsIsGoneOnceKnockedOut) {
+    const Handle<Character> worker =
+        Instantiate(*GameContent().Template("people/workers/docks_worker").GetComponent<Character>());
+    worker->SetPosition({-20, 0, -22});
+    PlaySeconds(0.5);
+    worker->GetAbility<HealthAbility>()->Damage({.Amount = 1000});
+    PlaySeconds(2.5);
+    EXPECT_EQ(worker.Get(), nullptr);
+}
+
 }  // namespace
 }  // namespace cr
