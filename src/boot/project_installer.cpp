@@ -46,6 +46,7 @@
 #include "ui/toasts/system_message_manager.h"
 #include "ui/windows/window_manager.h"
 #include "windows/effects/ui_particles_manager.h"
+#include "world/characters/hospital/recovery_health_manager.h"
 #include "world/taps/tap_raycaster.h"
 
 namespace cr {
@@ -104,6 +105,7 @@ void ProjectInstaller::InstallBindings(Container& container) {
     container.Bind<TapRaycaster>();
     container.Bind<OutOfPlayManager>();
     container.Bind<IncomeManager>();
+    container.Bind<RecoveryHealthManager>();
     container.Bind<ConditionManager>();
     container.Bind<WalletManager>();
     container.Bind<UIManager>();
