@@ -42,7 +42,10 @@ SCRIPT
 [[ $(workers) == '"WorkersCount":1' ]]
 
 play 2030-01-07T13:10:00Z <<SCRIPT
-until workerButton 20
+# The launderette's worker earned while the player was away, which the game offers first.
+until "While you were away" 20
+wait 1
+tap "Take"
 wait 2
 tap workerButton
 until "1/1" 5
