@@ -49,7 +49,7 @@ TEST_F(OutOfPlayManagerTest, StartsBankAbsencesOfAtLeastTheShortestTimeUntilTheO
     }
     StaffAll();
     Offline().TryShowPopup();
-    EXPECT_THAT(SavedRecord(), testing::HasSubstr("\"TimeOutOfPlay\":900"));
+    EXPECT_EQ(SavedTimeOutOfPlay(), 900);
 }
 
 TEST_F(OutOfPlayManagerTest, ThreeHoursAwayPayTheCappedTimeAndAWatchedAdDoublesBothAmounts) {
@@ -69,7 +69,7 @@ TEST_F(OutOfPlayManagerTest, ThreeHoursAwayPayTheCappedTimeAndAWatchedAdDoublesB
     EXPECT_EQ(Wallet().GetCurrency(Currency("test_lead")), 14400);
     EXPECT_EQ(Wallet().GetCurrency(Currency("test_gold")), 0);
     EXPECT_EQ(Offline().TimeOutOfPlay(), 0);
-    EXPECT_THAT(SavedRecord(), testing::HasSubstr("\"TimeOutOfPlay\":0"));
+    EXPECT_EQ(SavedTimeOutOfPlay(), 0);
     EXPECT_THAT(_events, testing::ElementsAre(true, false));
 }
 

@@ -120,8 +120,10 @@ protected:
     static IWindowManager& Windows() { return Service<IWindowManager>(); }
     static IWalletManager& Wallet() { return Service<IWalletManager>(); }
     static const CurrencyConfig* Currency(std::string_view name) { return &GameContent().Get<CurrencyConfig>(name); }
-    std::string SavedRecord() const {
-        return ReadFile(_host.DataFolder() / "Saves" / "OutOfPlayManager.json").value_or("");
+    // The time banked in the saved record, which developers' builds write indented.
+    double SavedTimeOutOfPlay() const {
+        const auto text = ReadFile(_host.DataFolder() / "Saves" / "OutOfPlayManager.json");
+        return text ? Json::Parse(*text).At("TimeOutOfPlay").AsNumber() : -1;
     }
 };
 
