@@ -1,0 +1,244 @@
+#include <algorithm>
+
+#include "app/configs/i_config_provider.h"
+#include "app/saves/i_progress_manager.h"
+#include "economy/business/upgrade/business_upgrade_ability.h"
+#include "economy/wallet/currency_config.h"
+#include "economy/wallet/i_wallet_manager.h"
+#include "engine/content/content.h"
+#include "quests/kinds/earn_currency_quest.h"
+#include "quests/kinds/master_quests_quest.h"
+#include "quests/managers/i_main_quests_manager.h"
+#include "quests/managers/i_master_quest_manager.h"
+#include "quests/model/all_quests_config.h"
+#include "quests/model/quests_collection.h"
+#include "quests/registry/i_general_quests_manager.h"
+#include "support/game_test.h"
+
+namespace cr {
+namespace {
+
+// Main quests that ask for cash, one of them only after another is claimed, one that a shop's level completes, and
+// milestones of 3 and 5 main quest rewards. They replace the game's own quests in the first location.
+const char* const QuestSheet =
+    "ID,UID,QuestNumber,Title,LocalizationKey,QuestType,DependencyToQuestId,ConditionsBusiness,ConditionsLevel,"
+    "RewardCurrencyType,RewardCurrencyValue,EarnCurrencyType,EarnCurrencyAmount,UpgradeBusinessType,"
+    "UpgradeBusinessTargetLevel,MasterQuestCount\n"
+    "TestMain,T_Earn_1,1,,,EarnCurrency,,,,Cash,10,Cash,100,,,\n"
+    ",T_Earn_2,2,,,EarnCurrency,T_Earn_1,,,Cash,20,Cash,50,,,\n"
+    ",,,,,,,,,Gems,1,,,,,\n"
+    ",T_Earn_3,3,,,EarnCurrency,,,,Cash,30,Cash,200,,,\n"
+    ",T_Shop,4,,,UpgradeBusiness,,,,Cash,40,,,test_shop,2,\n"
+    "TestMaster,T_Master_1,1,,,MasterQuests,,,,Gems,5,,,,,1\n"
+    ",T_Master_2,2,,,MasterQuests,,,,Gems,7,,,,,2\n";
+
+std::string QuestConfigs(int maxConcurrent) {
+    return R"({ "$assets": {
+        "quests_sheet": { "$type": "SheetConfig", "TableConfig": "balance", "SheetName": "Quests" },
+        "test_main": { "$type": "QuestsCollection", "OnlineConfigSheet": "quests_sheet", "OnlineConfigId": "TestMain" },
+        "test_master": { "$type": "QuestsCollection", "OnlineConfigSheet": "quests_sheet", "OnlineConfigId": "TestMaster" },
+        "test_general": { "$type": "GeneralQuestsConfig" },
+        "test_main_config": { "$type": "MainQuestsConfig", "QuestsCollection": "test_main", "MaxConcurrentQuestCount": )" +
+           std::to_string(maxConcurrent) + R"( },
+        "test_master_config": { "$type": "MasterMainQuestsConfig", "QuestsCollection": "test_master" },
+        "test_quests": { "$type": "AllQuestsConfig", "Location": "configs/locations/old_quarter",
+            "MainQuestsConfig": "test_main_config", "GeneralQuestsConfig": "test_general",
+            "MasterMainQuestsConfig": "test_master_config" },
+        "test_shop": { "$type": "BusinessConfig", "Id": "TestShop", "Parts": [
+            { "$type": "BusinessUpgradeConfig", "Levels": [ {}, {}, {}, {} ] } ] } } })";
+}
+
+const char* const ShopTemplate = R"({ "Business": { "BusinessConfig": "configs/quests/quests/test_shop" }, "children": [
+    { "name": "upgrade", "BusinessUpgradeAbility": {} } ] })";
+
+class QuestsTest : public GameTest {
+protected:
+    explicit QuestsTest(int maxConcurrent = 2)
+        : GameTest({{"sheets/Quests.csv", QuestSheet},
+                    {"configs/quests/quests.jsonc", QuestConfigs(maxConcurrent)},
+                    {"templates/test/shop.jsonc", ShopTemplate}}) {}
+
+    void SetUp() override {
+        GameTest::SetUp();
+        StartLocation(true);
+    }
+
+    // As the gameplay start does.
+    void StartLocation(bool isNew) {
+        Service<IGeneralQuestsManager>().Activate(0, isNew);
+        Service<IMainQuestsManager>().Activate(0, isNew);
+        Service<IMasterQuestManager>().Activate(0, isNew);
+    }
+
+    std::vector<std::string> RunningMain() {
+        std::vector<std::string> ids;
+        for (const auto& quest : Service<IMainQuestsManager>().ActiveQuests()) {
+            ids.push_back(quest->Id());
+        }
+        return ids;
+    }
+    Quest<>& Running(const std::string& id) {
+        for (const auto& quest : Service<IMainQuestsManager>().ActiveQuests()) {
+            if (quest->Id() == id) {
+                return *quest;
+            }
+        }
+        throw Error(id + " is not running");
+    }
+
+    const CurrencyConfig* Cash() { return GameContent().Find<CurrencyConfig>("cash"); }
+    const CurrencyConfig* Gems() { return GameContent().Find<CurrencyConfig>("gems"); }
+    double Balance(const CurrencyConfig* currency) { return Service<IWalletManager>().GetCurrency(currency); }
+    void Earn(double cash) { Service<IWalletManager>().IncreaseCurrency(Cash(), cash, false, true); }
+};
+
+TEST_F(QuestsTest, TheSheetMakesDefinitionsWithTheirKindsRewardsAndDefaultTitles) {
+    const auto& main = *Service<IMainQuestsManager>().MainQuestsConfig()->QuestsCollection;
+    ASSERT_EQ(main.size(), 4u);
+    const auto* second = dynamic_cast<const EarnCurrencyConfig*>(main.List[1].get());
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->Category, "TestMain");
+    EXPECT_EQ(second->Number, 2);
+    EXPECT_EQ(second->TargetCurrency, Cash());
+    EXPECT_EQ(second->TargetAmount, 50);
+    EXPECT_EQ(second->LocalizationKey(), "Quests/EarnCurrency");
+    ASSERT_EQ(second->DependencyToQuests.size(), 1u);
+    EXPECT_EQ(second->DependencyToQuests[0], main.List[0].get());
+    EXPECT_EQ(second->Rewards.size(), 2u) << "cash and gems, one per row of the quest";
+    EXPECT_EQ(Service<IMasterQuestManager>().Category(), "TestMaster");
+}
+
+TEST_F(QuestsTest, AQuestReachedAtItsStartIsCountedBeforeItIsAnnouncedAsStarted) {
+    auto& registry = Service<IGeneralQuestsManager>();
+    // An amount of 0 is reached at once.
+    auto config = std::make_shared<EarnCurrencyConfig>();
+    config->Category = "Later";
+    config->Id = "T_Later";
+    config->TargetCurrency = Cash();
+    EXPECT_FALSE(registry.IsQuestConditionMet(*config)) << "asked before it ever ran";
+    const auto& later = registry.GetActiveQuests("Later");
+    std::vector<std::string> events;
+    Object listener;
+    registry.CategorizedQuestProgressChangedAction("Later").AddListener(&listener,
+                                                                        [&] { events.push_back("progress"); });
+    registry.CategorizedQuestConditionsMetAction("Later").AddListener(
+        &listener, [&] { events.push_back("met " + std::to_string(registry.QuestFinishNumber())); });
+    registry.QuestActivatedAction().AddListener(&listener, [&] { events.push_back("activated"); });
+
+    auto quest = registry.CreateQuest(*config);
+    EXPECT_FALSE(registry.IsQuestActive(*config));
+    registry.StartQuest(quest);
+    EXPECT_EQ(events, (std::vector<std::string>{"progress", "met 1", "activated"}));
+    EXPECT_EQ(later.size(), 1u) << "the list asked for earlier shows the quest";
+    Earn(500);
+    EXPECT_EQ(events.size(), 3u) << "a reached quest hears no more";
+}
+
+TEST_F(QuestsTest, MainQuestsStartInOrderUpToTheLimitAndTheClaimPaysAndStartsTheNext) {
+    EXPECT_EQ(RunningMain(), (std::vector<std::string>{"T_Earn_1", "T_Earn_3"}))
+        << "the second waits for the first to be claimed";
+    Earn(150);
+    Quest<>& first = Running("T_Earn_1");
+    EXPECT_TRUE(first.IsConditionsMet());
+    EXPECT_FALSE(Running("T_Earn_3").IsConditionsMet());
+    EXPECT_EQ(Service<IMainQuestsManager>().GetActiveQuestWithConditionMetCount(), 1);
+    EXPECT_EQ(Running("T_Earn_3").Current(), "150");
+
+    const double cash = Balance(Cash());
+    first.ClaimReward();
+    first.ClaimReward();
+    EXPECT_EQ(Balance(Cash()), cash + 10) << "once";
+    EXPECT_EQ(RunningMain(), (std::vector<std::string>{"T_Earn_3", "T_Earn_2"}));
+    EXPECT_FALSE(Service<IMainQuestsManager>().IsAllQuestComplete());
+}
+
+TEST_F(QuestsTest, ABusinessQuestFollowsTheShopFromWhenItIsBuilt) {
+    Running("T_Earn_3");
+    Earn(300);
+    Running("T_Earn_1").ClaimReward();
+    Running("T_Earn_3").ClaimReward();
+    Earn(50);
+    Running("T_Earn_2").ClaimReward();
+    ASSERT_EQ(RunningMain(), (std::vector<std::string>{"T_Shop"}));
+    Quest<>& shop = Running("T_Shop");
+    EXPECT_TRUE(shop.CanBrowse());
+    EXPECT_EQ(shop.Current(), "0");
+
+    Business& business = Instantiate(*GameContent().Template("test/shop").GetComponent<Business>());
+    Play(1);
+    auto& upgrade = *business.GetAbility<BusinessUpgradeAbility>();
+    upgrade.CheatUpgradeBusinessOneLevel();
+    EXPECT_FALSE(shop.IsConditionsMet());
+    upgrade.CheatUpgradeBusinessOneLevel();
+    EXPECT_TRUE(shop.IsConditionsMet());
+    shop.ClaimReward();
+    EXPECT_TRUE(Service<IMainQuestsManager>().IsAllQuestComplete());
+    EXPECT_TRUE(RunningMain().empty());
+}
+
+TEST_F(QuestsTest, RunningQuestsComeBackAfterARestartWithTheirCounts) {
+    Earn(120);
+    Running("T_Earn_1").ClaimReward();
+    Earn(30);
+    ASSERT_EQ(RunningMain(), (std::vector<std::string>{"T_Earn_3", "T_Earn_2"}));
+    Restart();
+    StartLocation(false);
+    EXPECT_EQ(RunningMain(), (std::vector<std::string>{"T_Earn_3", "T_Earn_2"}));
+    EXPECT_EQ(Running("T_Earn_3").Current(), "150");
+    EXPECT_EQ(Running("T_Earn_2").Current(), "30");
+    EXPECT_EQ(Service<IGeneralQuestsManager>().QuestFinishNumber(), 1);
+    Earn(20);
+    EXPECT_TRUE(Running("T_Earn_2").IsConditionsMet());
+}
+
+TEST_F(QuestsTest, MilestonesAreClaimedAsTheyAreReachedAndTheLastEndsTheFirstLocation) {
+    auto& master = Service<IMasterQuestManager>();
+    int completed = 0;
+    Object listener;
+    master.AllQuestsCompletedAction.AddListener(&listener, [&] { ++completed; });
+    EXPECT_EQ(master.QuestAmount(), 2);
+    EXPECT_EQ(master.CurrentQuest()->Id(), "T_Master_1");
+    const double gems = Balance(Gems());
+
+    Earn(250);
+    Running("T_Earn_1").ClaimReward();
+    EXPECT_EQ(master.CompleteAmount(), 1) << "claimed at once";
+    EXPECT_EQ(Balance(Gems()), gems + 5);
+    ASSERT_EQ(master.CurrentQuest()->Id(), "T_Master_2");
+    EXPECT_EQ(master.CurrentQuest()->Current(), "0");
+    EXPECT_EQ(master.LastComplete(), 1);
+
+    Running("T_Earn_3").ClaimReward();
+    EXPECT_FALSE(master.IsNeedCallFinish());
+    Earn(50);
+    Running("T_Earn_2").ClaimReward();
+    EXPECT_EQ(master.CompleteAmount(), 2);
+    EXPECT_EQ(master.CurrentQuest()->Id(), "T_Master_2") << "the last stays current";
+    EXPECT_TRUE(master.IsNeedCallFinish());
+    EXPECT_EQ(completed, 1);
+
+    Restart();
+    Service<IMasterQuestManager>().AllQuestsCompletedAction.AddListener(&listener, [&] { ++completed; });
+    StartLocation(false);
+    EXPECT_EQ(completed, 2) << "told again on the restart, with nothing paid twice";
+    EXPECT_EQ(Balance(Gems()), gems + 5 + 7);
+}
+
+TEST_F(QuestsTest, EnteringTheLocationAnewStartsItsQuestsAndMilestonesOver) {
+    Earn(250);
+    Running("T_Earn_1").ClaimReward();
+    ASSERT_EQ(Service<IMasterQuestManager>().CompleteAmount(), 1);
+
+    // As after the wrap from the last location back to the first.
+    StartLocation(true);
+    EXPECT_EQ(RunningMain(), (std::vector<std::string>{"T_Earn_1", "T_Earn_3"}));
+    EXPECT_EQ(Running("T_Earn_1").Current(), "0");
+    auto& master = Service<IMasterQuestManager>();
+    EXPECT_EQ(master.CompleteAmount(), 0);
+    EXPECT_EQ(master.CurrentQuest()->Id(), "T_Master_1");
+    EXPECT_EQ(master.ActiveQuests().size(), 2u) << "no quest twice";
+    EXPECT_EQ(Service<IGeneralQuestsManager>().QuestFinishNumber(), 0);
+}
+
+}  // namespace
+}  // namespace cr
