@@ -77,10 +77,11 @@ protected:
         }
         return ids;
     }
-    Quest<>& Running(const std::string& id) {
+    // Held, as the registry lets go of a claimed quest.
+    std::shared_ptr<Quest<>> Running(const std::string& id) {
         for (const auto& quest : Service<IMainQuestsManager>().ActiveQuests()) {
             if (quest->Id() == id) {
-                return *quest;
+                return quest;
             }
         }
         throw Error(id + " is not running");
@@ -138,15 +139,15 @@ TEST_F(QuestsTest, MainQuestsStartInOrderUpToTheLimitAndTheClaimPaysAndStartsThe
     EXPECT_EQ(RunningMain(), (std::vector<std::string>{"T_Earn_1", "T_Earn_3"}))
         << "the second waits for the first to be claimed";
     Earn(150);
-    Quest<>& first = Running("T_Earn_1");
-    EXPECT_TRUE(first.IsConditionsMet());
-    EXPECT_FALSE(Running("T_Earn_3").IsConditionsMet());
+    const auto first = Running("T_Earn_1");
+    EXPECT_TRUE(first->IsConditionsMet());
+    EXPECT_FALSE(Running("T_Earn_3")->IsConditionsMet());
     EXPECT_EQ(Service<IMainQuestsManager>().GetActiveQuestWithConditionMetCount(), 1);
-    EXPECT_EQ(Running("T_Earn_3").Current(), "150");
+    EXPECT_EQ(Running("T_Earn_3")->Current(), "150");
 
     const double cash = Balance(Cash());
-    first.ClaimReward();
-    first.ClaimReward();
+    first->ClaimReward();
+    first->ClaimReward();
     EXPECT_EQ(Balance(Cash()), cash + 10) << "once";
     EXPECT_EQ(RunningMain(), (std::vector<std::string>{"T_Earn_3", "T_Earn_2"}));
     EXPECT_FALSE(Service<IMainQuestsManager>().IsAllQuestComplete());
@@ -155,40 +156,43 @@ TEST_F(QuestsTest, MainQuestsStartInOrderUpToTheLimitAndTheClaimPaysAndStartsThe
 TEST_F(QuestsTest, ABusinessQuestFollowsTheShopFromWhenItIsBuilt) {
     Running("T_Earn_3");
     Earn(300);
-    Running("T_Earn_1").ClaimReward();
-    Running("T_Earn_3").ClaimReward();
+    Running("T_Earn_1")->ClaimReward();
+    Running("T_Earn_3")->ClaimReward();
     Earn(50);
-    Running("T_Earn_2").ClaimReward();
+    Running("T_Earn_2")->ClaimReward();
     ASSERT_EQ(RunningMain(), (std::vector<std::string>{"T_Shop"}));
-    Quest<>& shop = Running("T_Shop");
-    EXPECT_TRUE(shop.CanBrowse());
-    EXPECT_EQ(shop.Current(), "0");
+    const auto shop = Running("T_Shop");
+    EXPECT_TRUE(shop->CanBrowse());
+    EXPECT_EQ(shop->Current(), "0");
 
+    // Built already, and turning up only now.
+    auto record = std::make_shared<BusinessUpgradeAbility::PersistentData>();
+    record->Level = 1;
+    Service<IProgressManager>().Set("Location/Businesses/TestShop/Upgrade", record);
     Business& business = Instantiate(*GameContent().Template("test/shop").GetComponent<Business>());
     Play(1);
-    auto& upgrade = *business.GetAbility<BusinessUpgradeAbility>();
-    upgrade.CheatUpgradeBusinessOneLevel();
-    EXPECT_FALSE(shop.IsConditionsMet());
-    upgrade.CheatUpgradeBusinessOneLevel();
-    EXPECT_TRUE(shop.IsConditionsMet());
-    shop.ClaimReward();
+    EXPECT_EQ(shop->Current(), "1");
+    EXPECT_FALSE(shop->IsConditionsMet());
+    business.GetAbility<BusinessUpgradeAbility>()->CheatUpgradeBusinessOneLevel();
+    EXPECT_TRUE(shop->IsConditionsMet());
+    shop->ClaimReward();
     EXPECT_TRUE(Service<IMainQuestsManager>().IsAllQuestComplete());
     EXPECT_TRUE(RunningMain().empty());
 }
 
 TEST_F(QuestsTest, RunningQuestsComeBackAfterARestartWithTheirCounts) {
     Earn(120);
-    Running("T_Earn_1").ClaimReward();
+    Running("T_Earn_1")->ClaimReward();
     Earn(30);
     ASSERT_EQ(RunningMain(), (std::vector<std::string>{"T_Earn_3", "T_Earn_2"}));
     Restart();
     StartLocation(false);
     EXPECT_EQ(RunningMain(), (std::vector<std::string>{"T_Earn_3", "T_Earn_2"}));
-    EXPECT_EQ(Running("T_Earn_3").Current(), "150");
-    EXPECT_EQ(Running("T_Earn_2").Current(), "30");
-    EXPECT_EQ(Service<IGeneralQuestsManager>().QuestFinishNumber(), 1);
+    EXPECT_EQ(Running("T_Earn_3")->Current(), "160") << "the first one's reward is earned cash too";
+    EXPECT_EQ(Running("T_Earn_2")->Current(), "30");
+    EXPECT_EQ(Service<IGeneralQuestsManager>().QuestFinishNumber(), 2) << "the first and the first milestone";
     Earn(20);
-    EXPECT_TRUE(Running("T_Earn_2").IsConditionsMet());
+    EXPECT_TRUE(Running("T_Earn_2")->IsConditionsMet());
 }
 
 TEST_F(QuestsTest, MilestonesAreClaimedAsTheyAreReachedAndTheLastEndsTheFirstLocation) {
@@ -201,17 +205,17 @@ TEST_F(QuestsTest, MilestonesAreClaimedAsTheyAreReachedAndTheLastEndsTheFirstLoc
     const double gems = Balance(Gems());
 
     Earn(250);
-    Running("T_Earn_1").ClaimReward();
+    Running("T_Earn_1")->ClaimReward();
     EXPECT_EQ(master.CompleteAmount(), 1) << "claimed at once";
     EXPECT_EQ(Balance(Gems()), gems + 5);
     ASSERT_EQ(master.CurrentQuest()->Id(), "T_Master_2");
     EXPECT_EQ(master.CurrentQuest()->Current(), "0");
     EXPECT_EQ(master.LastComplete(), 1);
 
-    Running("T_Earn_3").ClaimReward();
+    Running("T_Earn_3")->ClaimReward();
     EXPECT_FALSE(master.IsNeedCallFinish());
     Earn(50);
-    Running("T_Earn_2").ClaimReward();
+    Running("T_Earn_2")->ClaimReward();
     EXPECT_EQ(master.CompleteAmount(), 2);
     EXPECT_EQ(master.CurrentQuest()->Id(), "T_Master_2") << "the last stays current";
     EXPECT_TRUE(master.IsNeedCallFinish());
@@ -221,18 +225,18 @@ TEST_F(QuestsTest, MilestonesAreClaimedAsTheyAreReachedAndTheLastEndsTheFirstLoc
     Service<IMasterQuestManager>().AllQuestsCompletedAction.AddListener(&listener, [&] { ++completed; });
     StartLocation(false);
     EXPECT_EQ(completed, 2) << "told again on the restart, with nothing paid twice";
-    EXPECT_EQ(Balance(Gems()), gems + 5 + 7);
+    EXPECT_EQ(Balance(Gems()), gems + 1 + 5 + 7) << "the second main quest pays a gem";
 }
 
 TEST_F(QuestsTest, EnteringTheLocationAnewStartsItsQuestsAndMilestonesOver) {
     Earn(250);
-    Running("T_Earn_1").ClaimReward();
+    Running("T_Earn_1")->ClaimReward();
     ASSERT_EQ(Service<IMasterQuestManager>().CompleteAmount(), 1);
 
     // As after the wrap from the last location back to the first.
     StartLocation(true);
     EXPECT_EQ(RunningMain(), (std::vector<std::string>{"T_Earn_1", "T_Earn_3"}));
-    EXPECT_EQ(Running("T_Earn_1").Current(), "0");
+    EXPECT_EQ(Running("T_Earn_1")->Current(), "0");
     auto& master = Service<IMasterQuestManager>();
     EXPECT_EQ(master.CompleteAmount(), 0);
     EXPECT_EQ(master.CurrentQuest()->Id(), "T_Master_1");
