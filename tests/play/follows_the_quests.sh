@@ -14,7 +14,7 @@ wait 1
 tap "Build"
 wait 12
 SCRIPT
-[[ $(cash) == 150 ]]
+awk -v cash="$(cash)" 'BEGIN { exit !(cash == 150) }'
 
 play 2030-01-07T12:10:00Z <<SCRIPT
 until Hud 20
@@ -25,4 +25,4 @@ tap taskLableBtn
 wait 1
 see "Build Suds & Sons"
 SCRIPT
-[[ $(cash) == 200 ]]
+awk -v cash="$(cash)" 'BEGIN { exit !(cash == 200) }'
