@@ -13,6 +13,7 @@
 #include "quests/managers/i_master_quest_manager.h"
 #include "quests/model/quest.h"
 #include "ui/windows/i_window_manager.h"
+#include "windows/quests/quests_window.h"
 
 namespace cr {
 
@@ -92,7 +93,9 @@ void TaskButton::SubscribeQuests() {
 void TaskButton::OnClick() {
     if (_masterQuestManager->IsNeedCallFinish()) {
         _masterQuestManager->TryCallFinish();
+        return;
     }
+    _windowManager->Open<QuestsWindow>();
 }
 
 void TaskButton::HandleButtonClicked(Quest<>* quest) {
