@@ -66,7 +66,8 @@ int BusinessLevelQuestBinding::Level() const {
 }
 
 const Sprite* BusinessLevelQuestBinding::Icon() const {
-    return _config ? _config->Configs.Get<parts::MainIcon>() : nullptr;
+    const auto* icon = _config ? _config->Configs.TryGet<parts::MainIcon>() : nullptr;
+    return icon ? static_cast<const Sprite*>(*icon) : nullptr;
 }
 
 std::string BusinessLevelQuestBinding::Name() const {
