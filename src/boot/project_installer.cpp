@@ -28,7 +28,9 @@
 #include "boot/states/bootstrap_state.h"
 #include "boot/states/gameplay_state.h"
 #include "boot/states/load_next_location_state.h"
+#include "economy/income/income_manager.h"
 #include "economy/location/location_manager.h"
+#include "economy/offline/out_of_play_manager.h"
 #include "economy/wallet/wallet_manager.h"
 #include "engine/frame/engine.h"
 #include "engine/services/container.h"
@@ -39,12 +41,16 @@
 #include "quests/model/quests_factory.h"
 #include "quests/registry/general_quests_manager.h"
 #include "scripting/processor/yield_instruction_processor_pool.h"
+#include "ui/highlights/ui_highlight_manager.h"
 #include "ui/loading/curtain.h"
 #include "ui/loading/loading_screen.h"
 #include "ui/root/ui_manager.h"
 #include "ui/root/ui_raycast_manager.h"
 #include "ui/root/ui_root_ad_screen_layer.h"
+#include "ui/toasts/system_message_manager.h"
 #include "ui/windows/window_manager.h"
+#include "windows/effects/ui_particles_manager.h"
+#include "world/characters/hospital/recovery_health_manager.h"
 #include "world/taps/tap_raycaster.h"
 
 namespace cr {
@@ -101,6 +107,9 @@ void ProjectInstaller::InstallBindings(Container& container) {
     container.Bind<ObjectCreator>();
     container.Bind<UnitManager>();
     container.Bind<TapRaycaster>();
+    container.Bind<OutOfPlayManager>();
+    container.Bind<IncomeManager>();
+    container.Bind<RecoveryHealthManager>();
     container.Bind<ConditionManager>();
     container.Bind<QuestsFactory>();
     container.Bind<GeneralQuestsManager>();
@@ -110,7 +119,10 @@ void ProjectInstaller::InstallBindings(Container& container) {
     container.Bind<UIManager>();
     container.Bind<UIRaycastManager>();
     container.Bind<UIRootAdScreenLayer>();
+    container.Bind<UIHighlightManager>();
+    container.Bind<SystemMessageManager>();
     container.Bind<WindowManager>();
+    container.Bind<UIParticlesManager>();
     container.Bind<YieldInstructionProcessorPool>();
     container.Bind<AppCallbacksProvider>();
     container.Bind<InitializationManager>();

@@ -16,6 +16,8 @@
 #include "quests/model/quests_collection.h"
 #include "quests/registry/i_general_quests_manager.h"
 #include "support/game_test.h"
+#include "ui/root/i_ui_manager.h"
+#include "ui/windows/i_window_manager.h"
 
 namespace cr {
 
@@ -72,6 +74,8 @@ protected:
 
     // As the gameplay start does.
     void StartLocation(bool isNew) {
+        Service<IWindowManager>().Initialize();
+        Service<IUIManager>().OnActivate();
         Service<IGeneralQuestsManager>().Activate(0, isNew);
         Service<IMainQuestsManager>().Activate(0, isNew);
         Service<IMasterQuestManager>().Activate(0, isNew);

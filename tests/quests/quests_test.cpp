@@ -1,6 +1,8 @@
 #include "economy/business/upgrade/business_upgrade_ability.h"
 #include "quests/kinds/earn_currency_quest.h"
 #include "quests/quests_fixture.h"
+#include "ui/windows/i_window_manager.h"
+#include "windows/location/level_complete_window.h"
 
 namespace cr {
 namespace {
@@ -109,9 +111,6 @@ TEST_F(QuestsTest, RunningQuestsComeBackAfterARestartWithTheirCounts) {
 
 TEST_F(QuestsTest, MilestonesAreClaimedAsTheyAreReachedAndTheLastEndsTheFirstLocation) {
     auto& master = Service<IMasterQuestManager>();
-    int completed = 0;
-    Object listener;
-    master.AllQuestsCompletedAction.AddListener(&listener, [&] { ++completed; });
     EXPECT_EQ(master.QuestAmount(), 2);
     EXPECT_EQ(master.CurrentQuest()->Id(), "T_Master_1");
     const double gems = Balance(Gems());
@@ -131,12 +130,12 @@ TEST_F(QuestsTest, MilestonesAreClaimedAsTheyAreReachedAndTheLastEndsTheFirstLoc
     EXPECT_EQ(master.CompleteAmount(), 2);
     EXPECT_EQ(master.CurrentQuest()->Id(), "T_Master_2") << "the last stays current";
     EXPECT_TRUE(master.IsNeedCallFinish());
-    EXPECT_EQ(completed, 1);
+    EXPECT_TRUE(Service<IWindowManager>().IsOpen(LevelCompleteWindow::StaticType()));
 
     Restart();
-    Service<IMasterQuestManager>().AllQuestsCompletedAction.AddListener(&listener, [&] { ++completed; });
     StartLocation(false);
-    EXPECT_EQ(completed, 2) << "told again on the restart, with nothing paid twice";
+    Play(30);
+    EXPECT_TRUE(Service<IWindowManager>().IsOpen(LevelCompleteWindow::StaticType())) << "again on the restart";
     EXPECT_EQ(Balance(Gems()), gems + 1 + 5 + 7) << "the second main quest pays a gem";
 }
 

@@ -2,13 +2,18 @@
 
 #include "app/audio/i_audio_manager.h"
 #include "app/configs/i_config_provider.h"
+#include "app/lifecycle/i_object_creator.h"
 #include "app/scenes/i_scene_manager.h"
 #include "economy/location/i_location_manager.h"
+#include "economy/offline/i_out_of_play_manager.h"
 #include "economy/wallet/i_wallet_manager.h"
 #include "quests/managers/i_main_quests_manager.h"
 #include "quests/managers/i_master_quest_manager.h"
+#include "ui/buttons/click_effect_controller.h"
+#include "ui/buttons/click_layer_config.h"
 #include "ui/loading/i_curtain.h"
 #include "ui/root/i_ui_manager.h"
+#include "ui/root/ui_root.h"
 #include "ui/windows/i_window_manager.h"
 
 namespace cr {
@@ -31,9 +36,12 @@ Task<> GameplayState::OnEnter() {
         _audioManager->PlayLoop(audio.AmbientTrack);
         _isMusicStarted = true;
     }
+    const ClickLayerConfig& clicks = _configProvider->Get<ClickLayerConfig>();
+    _objectCreator->Instantiate(*clicks.Prefab, &_uiManager->Root()->Layer(clicks.Layer).GetTransform());
     // Everything that starts afresh on a new location has done so.
     _locationManager->ConfirmLocationEntered();
     co_await _curtain->Hide();
+    co_await _outOfPlayManager->TryShowPopup();
     _sceneManager->OnFinishLoad();
 }
 

@@ -12,6 +12,8 @@ class IMainQuestsManager;
 class IMasterQuestManager;
 class ICurtain;
 class ILocationManager;
+class IObjectCreator;
+class IOutOfPlayManager;
 class ISceneManager;
 class IUIManager;
 class IWalletManager;
@@ -35,6 +37,8 @@ private:
     Injected<IGeneralQuestsManager> _generalQuestsManager;
     Injected<IMainQuestsManager> _mainQuestsManager;
     Injected<IMasterQuestManager> _masterQuestManager;
+    Injected<IObjectCreator> _objectCreator;
+    Injected<IOutOfPlayManager> _outOfPlayManager;
     bool _isMusicStarted = false;
 };
 

@@ -11,7 +11,7 @@ class QuestsCollection;
 class IMainQuestsManager : public virtual IBaseQuestsManager {
 public:
     // Whether every main quest of the location has been claimed; true for none.
-    virtual bool IsAllQuestComplete() = 0;
+    virtual bool IsAllQuestComplete() const = 0;
     // The collection's running quests that are reached and not claimed.
     virtual int CountQuestsHaveReward(const QuestsCollection& collection) = 0;
     virtual const cr::MainQuestsConfig* MainQuestsConfig() const = 0;

@@ -15,18 +15,12 @@ public:
     virtual int LastComplete() = 0;
     // In the first location, once every milestone is done: the location is to be finished.
     virtual bool IsNeedCallFinish() = 0;
-
-    // Raised once each time every milestone of the location is done, in whatever location; the location's end
-    // listens to it.
-    DisposableAction<> AllQuestsCompletedAction;
-    // Asked for the location's finish while it is due.
-    DisposableAction<> FinishCalledAction;
 };
 
 class IMasterQuestManager : public IReadOnlyMasterQuestManager {
 public:
     virtual void TryTakeReward() = 0;
-    // Asks for the location's finish when it is due.
+    // Completes the first location and opens the level-complete window, unless it is open, when that is due.
     virtual void TryCallFinish() = 0;
 };
 

@@ -112,9 +112,10 @@ void MainQuestsManager::OnQuestRewardReceived(Quest<>* quest) {
     std::erase(_data->ActiveQuests, quest->Id());
     _data.Save();
     StartNextQuests();
+    _rewardReceived.Invoke();
 }
 
-bool MainQuestsManager::IsAllQuestComplete() {
+bool MainQuestsManager::IsAllQuestComplete() const {
     if (!_config) {
         return false;
     }

@@ -8,6 +8,8 @@
 #include "quests/model/all_quests_config.h"
 #include "quests/model/quests_collection.h"
 #include "quests/model/quests_factory.h"
+#include "ui/windows/i_window_manager.h"
+#include "windows/location/level_complete_window.h"
 
 namespace cr {
 
@@ -31,7 +33,6 @@ void MasterQuestManager::Activate(int /*level*/, bool isNewLevel) {
         _data.Reset();
         ForgetQuests(collection);
     }
-    _isAllCompletedAnnounced = false;
     for (const auto& config : collection) {
         _generalQuestsManager->CacheQuestPersistentData(*config);
     }
@@ -123,18 +124,16 @@ void MasterQuestManager::TryTakeReward() {
     const auto self = quest->shared_from_this();
     quest->ClaimReward();
     _data.Save();
-    if (QuestAmount() > 0 && CompleteAmount() >= QuestAmount() && !_isAllCompletedAnnounced) {
-        _isAllCompletedAnnounced = true;
-        AllQuestsCompletedAction.Invoke();
-    }
     TryCallFinish();
     StartQuests();
 }
 
 void MasterQuestManager::TryCallFinish() {
-    if (IsNeedCallFinish()) {
-        FinishCalledAction.Invoke();
+    if (!IsNeedCallFinish() || _windowManager->IsOpen(LevelCompleteWindow::StaticType())) {
+        return;
     }
+    _locationManager->CompleteCurrentLocation();
+    _windowManager->Open<LevelCompleteWindow>();
 }
 
 Task<> MasterQuestManager::CallFinishLater() {

@@ -13,10 +13,11 @@ namespace cr {
 class ILocationManager;
 class IQuestsFactory;
 class ISceneManager;
+class IWindowManager;
 class MasterMainQuestsConfig;
 
 // Runs the location's milestones: all start together, the current one is claimed as soon as it is reached, and when
-// all are done the location's end is told.
+// all are done in the first location, that location ends.
 class MasterQuestManager : public BaseQuestsManager, public IMasterQuestManager {
 public:
     static constexpr const char* SAVE_KEY = "MasterQuestManager";
@@ -49,11 +50,11 @@ private:
     const MasterMainQuestsConfig* _config = nullptr;
     Saved<PersistentData> _data;
     CompositeDisposable _disposable;
-    bool _isAllCompletedAnnounced = false;
 
     Injected<IQuestsFactory> _questsFactory;
     Injected<ILocationManager> _locationManager;
     Injected<ISceneManager> _sceneManager;
+    Injected<IWindowManager> _windowManager;
 };
 
 }  // namespace cr

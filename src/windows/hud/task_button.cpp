@@ -49,7 +49,7 @@ int TaskButton::CountQuestsHaveReward() {
     return count;
 }
 
-void TaskButton::OnInitialize() {
+void TaskButton::OnFirstFrame() {
     _startScale = taskButtonAnimationAnchor->LocalScale();
     taskNotification->SetActive(false);
     if (manyTaskNotification) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/tween/tween.h"
-#include "windows/hud/base_bottom_button.h"
+#include "ui/buttons/base_btn_click.h"
 
 namespace cr {
 
@@ -22,8 +22,8 @@ class Quest;
 // The quests button of the heads-up display. Beside it a label names the next main quest, a claimable one first:
 // tapping the label claims that one, or runs the quest's go-to. A marker shows, and the button pulses, while a
 // reward waits. Once the first location's milestones are done, both ask for the location's finish.
-class TaskButton : public BaseBottomButton {
-    REFLECTED(TaskButton, BaseBottomButton)
+class TaskButton : public BaseBtnClick {
+    REFLECTED(TaskButton, BaseBtnClick)
 
 public:
     // Running main quests that are reached and not claimed; in the first location the milestones too.
@@ -31,7 +31,7 @@ public:
     void HandleButtonClicked(Quest<void, void>* quest);
 
 private:
-    void OnInitialize() override;
+    void OnFirstFrame() override;
     void OnEnabled() override;
     void OnClick() override;
     void OnFinishLoadHandler();

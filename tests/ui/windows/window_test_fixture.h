@@ -17,6 +17,9 @@ class FixtureUIManager : public Object, public IUIManager {
 public:
     void OnActivate() override {}
     Handle<UIRoot> Root() const override { return RootHandle; }
+    UIGroup* GetGroup(const Type&) const override { return nullptr; }
+    void DisposeGroup(const Type&) override {}
+    UIGroup* CreateUIGroup(const Type&, Transform&) override { return nullptr; }
     void ClearAll() override {}
 
     Handle<UIRoot> RootHandle;

@@ -166,6 +166,9 @@ TEST_F(CanvasRendererTest, EveryFeatureAndEveryWindowOfTheKitIsOneDrawCall) {
             GameContent().AddFile(file.lexically_relative(ProjectRoot() / "content").string(), *ReadFile(file));
         }
     }
+    // The kit's buttons click, silently here.
+    GameContent().AddFile("configs/sounds.jsonc",
+                          R"({ "$assets": { "click": { "$type": "RandomizedAudioTrack", "Clips": [] } } })");
     const std::filesystem::path fixtures = ProjectRoot() / "tests/fixtures/templates";
     LoadContent({{"templates/graphics.jsonc", *ReadFile(fixtures / "graphics.jsonc")},
                  {"templates/kit_sheet.jsonc", *ReadFile(fixtures / "kit_sheet.jsonc")}});

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <optional>
+
+#include "app/utilities/pool.h"
+#include "ui/toasts/i_system_message_manager.h"
+
+namespace cr {
+
+class IConfigProvider;
+class IObjectCreator;
+class IUIManager;
+class SystemMessageConfig;
+class SystemMessagePopup;
+
+// Keeps a pool of toasts of each look in the toasts layer of the current UI root. Toasts that went with an earlier
+// root are never handed out.
+class SystemMessageManager : public Object, public ISystemMessageManager {
+public:
+    void CreateMessage(std::string_view text) override;
+    void CreateAttantionMessage(std::string_view text) override;
+
+private:
+    using PopupPool = Pool<Handle<SystemMessagePopup>>;
+
+    void Show(std::optional<PopupPool>& pool, Handle<SystemMessagePopup> SystemMessageConfig::* look,
+              std::string_view text);
+
+    Injected<IUIManager> _uiManager;
+    Injected<IConfigProvider> _configProvider;
+    Injected<IObjectCreator> _objectCreator;
+    std::optional<PopupPool> _systemMsgGeneralPopupPool;
+    std::optional<PopupPool> _systemMsgAttantionPopupPool;
+    const SystemMessageConfig* _config = nullptr;
+};
+
+}  // namespace cr

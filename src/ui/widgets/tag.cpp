@@ -1,0 +1,7 @@
+#include "ui/widgets/tag.h"
+
+namespace cr {
+
+DESCRIBE(Tag) {}
+
+}  // namespace cr
