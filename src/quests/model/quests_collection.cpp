@@ -1,6 +1,8 @@
 #include "quests/model/quests_collection.h"
 
+#include "engine/content/content.h"
 #include "engine/core/log.h"
+#include "engine/frame/engine.h"
 
 namespace cr {
 
@@ -43,6 +45,22 @@ void QuestsCollection::CompleteLoad() {
                 continue;
             }
             List[i]->DependencyToQuests.push_back(dependency);
+        }
+    }
+}
+
+void QuestsCollection::Validate() const {
+    for (size_t i = 0; i < List.size(); ++i) {
+        for (size_t j = 0; j < i; ++j) {
+            Require(List[i]->Id != List[j]->Id, "The quest id " + List[i]->Id + " is given twice");
+        }
+    }
+    for (const QuestsCollection* other : GameContent().All<QuestsCollection>()) {
+        if (other == this) {
+            continue;
+        }
+        for (const auto& config : List) {
+            Require(!other->Find(config->Id), "The quest id " + config->Id + " is also one of " + other->OnlineConfigId);
         }
     }
 }

@@ -30,6 +30,8 @@ public:
 
     // Builds the definitions from the rows, then their dependencies, which name quests of this collection.
     void CompleteLoad() override;
+    // Ids are unique over every collection: the registry and the saves tell quests apart by id.
+    void Validate() const override;
 };
 
 }  // namespace cr
