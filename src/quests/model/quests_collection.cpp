@@ -60,7 +60,8 @@ void QuestsCollection::Validate() const {
             continue;
         }
         for (const auto& config : List) {
-            Require(!other->Find(config->Id), "The quest id " + config->Id + " is also one of " + other->OnlineConfigId);
+            Require(!other->Find(config->Id),
+                    "The quest id " + config->Id + " is also one of " + other->OnlineConfigId);
         }
     }
 }
