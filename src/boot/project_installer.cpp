@@ -36,6 +36,10 @@
 #include "engine/services/container.h"
 #include "framework/filters/unit_manager.h"
 #include "quests/conditions/condition_manager.h"
+#include "quests/managers/main_quests_manager.h"
+#include "quests/managers/master_quest_manager.h"
+#include "quests/model/quests_factory.h"
+#include "quests/registry/general_quests_manager.h"
 #include "scripting/processor/yield_instruction_processor_pool.h"
 #include "ui/highlights/ui_highlight_manager.h"
 #include "ui/loading/curtain.h"
@@ -107,6 +111,10 @@ void ProjectInstaller::InstallBindings(Container& container) {
     container.Bind<IncomeManager>();
     container.Bind<RecoveryHealthManager>();
     container.Bind<ConditionManager>();
+    container.Bind<QuestsFactory>();
+    container.Bind<GeneralQuestsManager>();
+    container.Bind<MainQuestsManager>();
+    container.Bind<MasterQuestManager>();
     container.Bind<WalletManager>();
     container.Bind<UIManager>();
     container.Bind<UIRaycastManager>();

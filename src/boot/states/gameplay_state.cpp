@@ -7,6 +7,8 @@
 #include "economy/location/i_location_manager.h"
 #include "economy/offline/i_out_of_play_manager.h"
 #include "economy/wallet/i_wallet_manager.h"
+#include "quests/managers/i_main_quests_manager.h"
+#include "quests/managers/i_master_quest_manager.h"
 #include "ui/buttons/click_effect_controller.h"
 #include "ui/buttons/click_layer_config.h"
 #include "ui/loading/i_curtain.h"
@@ -23,6 +25,10 @@ Task<> GameplayState::OnEnter() {
     _uiManager->OnActivate();
     co_await _sceneManager->LoadingTask();
     co_await _sceneManager->Activate();
+    const int index = _locationManager->CurrentLocationIndex();
+    _generalQuestsManager->Activate(index, _locationManager->IsNewLocation());
+    _mainQuestsManager->Activate(index, _locationManager->IsNewLocation());
+    _masterQuestManager->Activate(index, _locationManager->IsNewLocation());
     // A move to the next location leaves the music playing; a run that resumes such a move has none yet.
     if (!_isMusicStarted) {
         const AudioConfig& audio = _configProvider->Get<AudioConfig>();

@@ -7,6 +7,9 @@ namespace cr {
 
 class IAudioManager;
 class IConfigProvider;
+class IGeneralQuestsManager;
+class IMainQuestsManager;
+class IMasterQuestManager;
 class ICurtain;
 class ILocationManager;
 class IObjectCreator;
@@ -31,6 +34,9 @@ private:
     Injected<IAudioManager> _audioManager;
     Injected<IConfigProvider> _configProvider;
     Injected<ILocationManager> _locationManager;
+    Injected<IGeneralQuestsManager> _generalQuestsManager;
+    Injected<IMainQuestsManager> _mainQuestsManager;
+    Injected<IMasterQuestManager> _masterQuestManager;
     Injected<IObjectCreator> _objectCreator;
     Injected<IOutOfPlayManager> _outOfPlayManager;
     bool _isMusicStarted = false;

@@ -1,0 +1,125 @@
+#include "quests/kinds/business_quests.h"
+
+#include <algorithm>
+
+#include "app/configs/config_parts.h"
+#include "app/formatters/currency_formatter.h"
+#include "economy/business/business_extensions.h"
+#include "economy/business/conditions/business_conditions.h"
+#include "economy/business/config/business_config.h"
+#include "engine/core/format.h"
+#include "engine/localization/localized_string.h"
+#include "framework/filters/unit_manager.h"
+#include "quests/model/quest_online_data.h"
+
+namespace cr {
+
+DESCRIBE(StartBusinessConfig) {
+    FIELD(BusinessConfig);
+    FIELD(TitleKey);
+}
+
+DESCRIBE(StartBusinessData) {}
+
+DESCRIBE(UpgradeBusinessConfig) {
+    FIELD(BusinessConfig);
+    FIELD(TargetLevel);
+    FIELD(TitleKey);
+}
+
+DESCRIBE(UpgradeBusinessData) {}
+
+DESCRIBE(StartBusinessQuest) {}
+
+DESCRIBE(UpgradeBusinessQuest) {}
+
+void StartBusinessConfig::ConfigurateFromOnline(const QuestOnlineData& data) {
+    QuestConfig<>::ConfigurateFromOnline(data);
+    BusinessConfig = data.BusinessConfig;
+}
+
+void UpgradeBusinessConfig::ConfigurateFromOnline(const QuestOnlineData& data) {
+    QuestConfig<>::ConfigurateFromOnline(data);
+    BusinessConfig = data.BusinessConfig;
+    TargetLevel = data.LevelTarget;
+}
+
+void BusinessLevelQuestBinding::Bind(const cr::BusinessConfig* config, int targetLevel,
+                                     const std::function<void()>& onChanged, IGroupedDisposable& group) {
+    _config = config;
+    _condition = std::make_shared<BusinessUpgradeCondition>(config, targetLevel);
+    Inject(_condition);
+    _condition->AddChangeValidCallback(onChanged, group);
+}
+
+Business* BusinessLevelQuestBinding::Find() const {
+    return _config ? BusinessExtensions::TryGetBusiness(Service<IUnitManager>(), _config) : nullptr;
+}
+
+bool BusinessLevelQuestBinding::IsReached() const {
+    return _condition && _condition->IsValid();
+}
+
+int BusinessLevelQuestBinding::Level() const {
+    const Business* business = Find();
+    return business ? std::max(0, BusinessExtensions::GetLevel(*business)) : 0;
+}
+
+const Sprite* BusinessLevelQuestBinding::Icon() const {
+    const auto* icon = _config ? _config->Configs.TryGet<parts::MainIcon>() : nullptr;
+    return icon ? static_cast<const Sprite*>(*icon) : nullptr;
+}
+
+std::string BusinessLevelQuestBinding::Name() const {
+    return _config ? _config->GetLocalizedName(false) : std::string();
+}
+
+void BusinessLevelQuestBinding::Browse() const {
+    if (Business* business = Find()) {
+        // Not awaited: the camera flies and the window opens while the caller goes on.
+        BusinessExtensions::Focus(*business);
+    }
+}
+
+const Sprite* StartBusinessQuest::Icon() const {
+    const Sprite* icon = _binding.Icon();
+    return icon ? icon : Quest::Icon();
+}
+
+std::string StartBusinessQuest::GetLocalizedTitle(const std::string& overrideLanguage) const {
+    return Format(Translate(TypedConfig->LocalizationKey(), overrideLanguage), _binding.Name());
+}
+
+void StartBusinessQuest::OnActivate() {
+    _binding.Bind(TypedConfig->BusinessConfig, 1, [this] { NotifyProgressChanged(); }, Disposable);
+}
+
+const Sprite* UpgradeBusinessQuest::Icon() const {
+    const Sprite* icon = _binding.Icon();
+    return icon ? icon : Quest::Icon();
+}
+
+float UpgradeBusinessQuest::Progress() const {
+    const int target = TypedConfig->TargetLevel;
+    return target > 0 ? std::clamp(static_cast<float>(_binding.Level()) / static_cast<float>(target), 0.f, 1.f) : 1.f;
+}
+
+std::string UpgradeBusinessQuest::Current() const {
+    return CurrencyFormatter::ToShortCurrency(std::min(_binding.Level(), TypedConfig->TargetLevel));
+}
+
+std::string UpgradeBusinessQuest::Target() const {
+    return CurrencyFormatter::ToShortCurrency(TypedConfig->TargetLevel);
+}
+
+std::string UpgradeBusinessQuest::GetLocalizedTitle(const std::string& overrideLanguage) const {
+    return Format(Translate(TypedConfig->LocalizationKey(), overrideLanguage), _binding.Name(),
+                  TypedConfig->TargetLevel);
+}
+
+void UpgradeBusinessQuest::OnActivate() {
+    _binding.Bind(
+        TypedConfig->BusinessConfig, TypedConfig->TargetLevel, [this] { NotifyProgressChanged(); }, Disposable);
+}
+
+}  // namespace cr

@@ -1,0 +1,111 @@
+#pragma once
+
+#include <memory>
+
+#include "quests/model/quest.h"
+
+namespace cr {
+
+class Business;
+class BusinessConfig;
+class BusinessUpgradeCondition;
+class IUnitManager;
+class StartBusinessData;
+class StartBusinessQuest;
+class UpgradeBusinessData;
+class UpgradeBusinessQuest;
+
+// Build a business.
+class StartBusinessConfig : public QuestConfig<StartBusinessQuest, StartBusinessData> {
+    REFLECTED(StartBusinessConfig, QuestConfig<StartBusinessQuest, StartBusinessData>)
+
+public:
+    const cr::BusinessConfig* BusinessConfig = nullptr;
+    std::string TitleKey = "Quests/ConstructBusiness";
+
+    const std::string& LocalizationKey() const override { return TitleKey; }
+    void SetLocalizationKey(const std::string& key) override { TitleKey = key; }
+    void ConfigurateFromOnline(const QuestOnlineData& data) override;
+};
+
+class StartBusinessData : public QuestPersistentData {
+    REFLECTED(StartBusinessData, QuestPersistentData)
+};
+
+// Raise a business to a level.
+class UpgradeBusinessConfig : public QuestConfig<UpgradeBusinessQuest, UpgradeBusinessData> {
+    REFLECTED(UpgradeBusinessConfig, QuestConfig<UpgradeBusinessQuest, UpgradeBusinessData>)
+
+public:
+    const cr::BusinessConfig* BusinessConfig = nullptr;
+    int TargetLevel = 1;
+    std::string TitleKey = "Quests/UpgradeBusiness";
+
+    const std::string& LocalizationKey() const override { return TitleKey; }
+    void SetLocalizationKey(const std::string& key) override { TitleKey = key; }
+    void ConfigurateFromOnline(const QuestOnlineData& data) override;
+};
+
+class UpgradeBusinessData : public QuestPersistentData {
+    REFLECTED(UpgradeBusinessData, QuestPersistentData)
+};
+
+// What both business kinds share: the business found by its config, once it exists, whose level they watch, and a
+// go-to that flies to it and opens its window.
+class BusinessLevelQuestBinding {
+public:
+    void Bind(const cr::BusinessConfig* config, int targetLevel, const std::function<void()>& onChanged,
+              IGroupedDisposable& group);
+    bool IsReached() const;
+    // 0 while the business is not there.
+    int Level() const;
+    const Sprite* Icon() const;
+    std::string Name() const;
+    void Browse() const;
+
+private:
+    Business* Find() const;
+
+    const cr::BusinessConfig* _config = nullptr;
+    std::shared_ptr<BusinessUpgradeCondition> _condition;
+};
+
+class StartBusinessQuest : public Quest<StartBusinessConfig, StartBusinessData> {
+    REFLECTED(StartBusinessQuest, Quest<StartBusinessConfig, StartBusinessData>)
+
+public:
+    const Sprite* Icon() const override;
+    float Progress() const override { return IsConditionsMet() ? 1.f : 0.f; }
+    std::string Current() const override { return IsConditionsMet() ? "1" : "0"; }
+    std::string Target() const override { return "1"; }
+    bool CanBrowse() const override { return true; }
+    std::string GetLocalizedTitle(const std::string& overrideLanguage = {}) const override;
+    void Browse() override { _binding.Browse(); }
+
+private:
+    bool EnsureConditionMet() override { return _binding.IsReached(); }
+    void OnActivate() override;
+
+    BusinessLevelQuestBinding _binding;
+};
+
+class UpgradeBusinessQuest : public Quest<UpgradeBusinessConfig, UpgradeBusinessData> {
+    REFLECTED(UpgradeBusinessQuest, Quest<UpgradeBusinessConfig, UpgradeBusinessData>)
+
+public:
+    const Sprite* Icon() const override;
+    float Progress() const override;
+    std::string Current() const override;
+    std::string Target() const override;
+    bool CanBrowse() const override { return true; }
+    std::string GetLocalizedTitle(const std::string& overrideLanguage = {}) const override;
+    void Browse() override { _binding.Browse(); }
+
+private:
+    bool EnsureConditionMet() override { return _binding.IsReached(); }
+    void OnActivate() override;
+
+    BusinessLevelQuestBinding _binding;
+};
+
+}  // namespace cr

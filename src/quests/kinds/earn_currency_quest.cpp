@@ -1,0 +1,70 @@
+#include "quests/kinds/earn_currency_quest.h"
+
+#include <algorithm>
+
+#include "app/configs/config_parts.h"
+#include "app/formatters/currency_formatter.h"
+#include "economy/wallet/currency_config.h"
+#include "economy/wallet/i_wallet_manager.h"
+#include "engine/core/format.h"
+#include "engine/localization/localized_string.h"
+#include "quests/model/quest_online_data.h"
+
+namespace cr {
+
+DESCRIBE(EarnCurrencyConfig) {
+    FIELD(TargetCurrency);
+    FIELD(TargetAmount);
+    FIELD(TitleKey);
+}
+
+DESCRIBE(EarnCurrencyData) {
+    FIELD(Counter);
+}
+
+DESCRIBE(EarnCurrencyQuest) {}
+
+void EarnCurrencyConfig::ConfigurateFromOnline(const QuestOnlineData& data) {
+    QuestConfig<>::ConfigurateFromOnline(data);
+    TargetCurrency = data.EarnCurrencyType;
+    TargetAmount = data.EarnCurrencyAmount;
+}
+
+const Sprite* EarnCurrencyQuest::Icon() const {
+    const Sprite* icon =
+        TypedConfig->TargetCurrency ? TypedConfig->TargetCurrency->Config.Get<parts::MainIcon>() : nullptr;
+    return icon ? icon : Quest::Icon();
+}
+
+float EarnCurrencyQuest::Progress() const {
+    const double target = TypedConfig->TargetAmount;
+    return target > 0 ? static_cast<float>(std::clamp(Data->Counter / target, 0.0, 1.0)) : 1.f;
+}
+
+std::string EarnCurrencyQuest::Current() const {
+    return CurrencyFormatter::ToShortCurrency(std::min<double>(Data->Counter, TypedConfig->TargetAmount));
+}
+
+std::string EarnCurrencyQuest::Target() const {
+    return CurrencyFormatter::ToShortCurrency(TypedConfig->TargetAmount);
+}
+
+std::string EarnCurrencyQuest::GetLocalizedTitle(const std::string& overrideLanguage) const {
+    return Format(Translate(TypedConfig->LocalizationKey(), overrideLanguage),
+                  CurrencyFormatter::ToShortCurrency(TypedConfig->TargetAmount));
+}
+
+void EarnCurrencyQuest::OnActivate() {
+    _walletManager->OnCurrencyIncreased
+        .AddListener(this,
+                     [this](const CurrencyConfig* currency, double value) {
+                         if (currency != TypedConfig->TargetCurrency) {
+                             return;
+                         }
+                         Data->Counter += value;
+                         NotifyProgressChanged();
+                     })
+        .AddTo(Disposable);
+}
+
+}  // namespace cr

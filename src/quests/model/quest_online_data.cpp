@@ -1,0 +1,52 @@
+#include "quests/model/quest_online_data.h"
+
+#include "app/sheets/table_record_converter.h"
+#include "economy/business/conditions/business_conditions.h"
+#include "economy/business/config/business_config.h"
+#include "economy/wallet/currency_amount.h"
+#include "economy/wallet/currency_config.h"
+#include "quests/model/quest_config.h"
+
+namespace cr {
+
+DESCRIBE(QuestOnlineData) {
+    FIELD(Id).Column("UID");
+    FIELD(QuestNumber).Column("QuestNumber");
+    FIELD(Title).Column("Title");
+    FIELD(LocalizationKey).Column("LocalizationKey");
+    FIELD(QuestType).Column("QuestType");
+    FIELD(DependencyToQuestIds).Column("DependencyToQuestId");
+    FIELD(_conditionBusinessNames).Column("ConditionsBusiness");
+    FIELD(_conditionBusinessLevels).Column("ConditionsLevel");
+    FIELD(_rewardCurrencyTypes).Column("RewardCurrencyType");
+    FIELD(_rewardCurrencyValues).Column("RewardCurrencyValue");
+    FIELD(_earnCurrencyType).Column("EarnCurrencyType");
+    FIELD(EarnCurrencyAmount).Column("EarnCurrencyAmount");
+    FIELD(_upgradeBusinessType).Column("UpgradeBusinessType");
+    FIELD(LevelTarget).Column("UpgradeBusinessTargetLevel");
+    FIELD(MasterQuestCount).Column("MasterQuestCount");
+}
+
+void QuestOnlineData::CompleteLoad() {
+    if (HasParallelColumns(*this, "ConditionsBusiness", _conditionBusinessNames.size(), "ConditionsLevel",
+                           _conditionBusinessLevels.size()) &&
+        !_conditionBusinessNames.empty()) {
+        Conditions.clear();
+        for (size_t i = 0; i < _conditionBusinessNames.size(); ++i) {
+            const auto* business = FindConfigById<cr::BusinessConfig>(_conditionBusinessNames[i]);
+            Conditions.push_back(std::make_shared<BusinessUpgradeCondition>(business, _conditionBusinessLevels[i]));
+        }
+    }
+    if (HasParallelColumns(*this, "RewardCurrencyType", _rewardCurrencyTypes.size(), "RewardCurrencyValue",
+                           _rewardCurrencyValues.size())) {
+        Rewards.clear();
+        for (size_t i = 0; i < _rewardCurrencyTypes.size(); ++i) {
+            const auto* currency = FindConfigById<CurrencyConfig>(_rewardCurrencyTypes[i]);
+            Rewards.push_back(std::make_shared<CurrencyAmount>(currency, _rewardCurrencyValues[i]));
+        }
+    }
+    EarnCurrencyType = FindConfigById<CurrencyConfig>(_earnCurrencyType);
+    BusinessConfig = FindConfigById<cr::BusinessConfig>(_upgradeBusinessType);
+}
+
+}  // namespace cr

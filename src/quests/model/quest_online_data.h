@@ -1,0 +1,61 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/sheets/i_table_record.h"
+#include "engine/types/reflection.h"
+#include "quests/model/quest_fwd.h"
+
+namespace cr {
+
+class BusinessConfig;
+class CurrencyConfig;
+class ICondition;
+class IReward;
+
+// One row of the quest sheet: the columns that every quest has, then those of each kind. The rows of one collection
+// follow its "ID" cell, and each begins at a filled "UID" cell; a list (dependencies, conditions, rewards) takes one
+// cell per row of the quest.
+class QuestOnlineData : public Object, public ITableRecord {
+    REFLECTED(QuestOnlineData, Object)
+
+public:
+    // Given by the collection that reads the row.
+    std::string Category;
+    std::string Id;
+    std::string QuestNumber;
+    // The designer's title; not shown.
+    std::string Title;
+    // Empty keeps the kind's default term.
+    std::string LocalizationKey;
+    // The name of the kind: "StartBusiness" makes a StartBusinessConfig.
+    std::string QuestType;
+
+    // Built by the collection once all its rows are read, from the "DependencyToQuestId" cells.
+    std::vector<const QuestConfig<void, void>*> DependencyToQuests;
+    std::vector<std::string> DependencyToQuestIds;
+    // One BusinessUpgradeCondition per "ConditionsBusiness" and "ConditionsLevel" pair.
+    std::vector<std::shared_ptr<ICondition>> Conditions;
+    // One currency amount per "RewardCurrencyType" and "RewardCurrencyValue" pair.
+    std::vector<std::shared_ptr<IReward>> Rewards;
+
+    const CurrencyConfig* EarnCurrencyType = nullptr;
+    int EarnCurrencyAmount = 0;
+    const cr::BusinessConfig* BusinessConfig = nullptr;
+    int LevelTarget = 0;
+    int MasterQuestCount = 0;
+
+    void CompleteLoad() override;
+
+private:
+    std::vector<std::string> _conditionBusinessNames;
+    std::vector<int> _conditionBusinessLevels;
+    std::vector<std::string> _rewardCurrencyTypes;
+    std::vector<double> _rewardCurrencyValues;
+    std::string _earnCurrencyType;
+    std::string _upgradeBusinessType;
+};
+
+}  // namespace cr

@@ -1,0 +1,11 @@
+#include "quests/model/quest_persistent_data.h"
+
+namespace cr {
+
+DESCRIBE(QuestPersistentData) {
+    FIELD(IsConditionsMet);
+    FIELD(IsRewardReceived);
+    FIELD(Time);
+}
+
+}  // namespace cr
