@@ -17,6 +17,7 @@ namespace {
 
 constexpr double TimeBetweenTaps = 0.5;
 constexpr int MostPresses = 3;
+constexpr int MustTake = 4;
 
 // What a greedy player wants most, by the words on a button.
 int Appeal(const Sighting& sighting) {
@@ -63,21 +64,24 @@ bool AutoPlayer::Act() {
     const std::vector<Sighting> tappables = ScreenReader::Tappables();
     const Sighting* offer = nullptr;
     const Sighting* close = nullptr;
-    std::vector<const Sighting*> buildings;
+    std::vector<const Sighting*> rounds;  // the buttons over the city and its buildings, taken in turn
     for (const Sighting& sighting : tappables) {
         const SceneObject& object = *sighting.Thing;
-        if (object.GetComponent<Collider>()) {
-            buildings.push_back(&sighting);
-            continue;
-        }
         const Window* window = object.GetComponentInParent<Window>();
         if (window && IsCloseButton(*window, object)) {
             close = &sighting;
             continue;
         }
-        const bool isWanted = window || Appeal(sighting) > 0;
-        if (isWanted && _presses[object.GetInstanceID().Value()] < MostPresses &&
-            (!offer || Appeal(sighting) > Appeal(*offer))) {
+        // A greedy player never gives back what it has: no worker is let go, nothing is sold.
+        if (ToLower(object.Name()).find("remove") != std::string::npos) {
+            continue;
+        }
+        // A window's buttons, and what any button says must be taken at once (accept, claim, collect).
+        const bool isWanted = window || Appeal(sighting) >= MustTake;
+        if (!isWanted) {
+            rounds.push_back(&sighting);
+        } else if (_presses[object.GetInstanceID().Value()] < MostPresses &&
+                   (!offer || Appeal(sighting) > Appeal(*offer))) {
             offer = &sighting;
         }
     }
@@ -85,9 +89,9 @@ bool AutoPlayer::Act() {
         Press(*offer);
     } else if (close) {
         _driver.Tap(close->Point);
-    } else if (!buildings.empty()) {
+    } else if (!rounds.empty()) {
         _presses.clear();
-        _driver.Tap(buildings[_nextBuilding++ % buildings.size()]->Point);
+        _driver.Tap(rounds[_next++ % rounds.size()]->Point);
     } else {
         return false;
     }

@@ -8,7 +8,8 @@
 namespace cr {
 
 // A plain greedy player who only taps. It accepts, claims and buys whatever a window offers, closes a window once it
-// has nothing left to take there, and otherwise taps the city's buildings in turn, so that each opens its window.
+// has nothing left to take there, and otherwise taps the city's buildings and the buttons over it in turn, so that
+// each opens its window.
 class AutoPlayer {
 public:
     explicit AutoPlayer(PlayDriver& driver) : _driver(driver) {}
@@ -24,7 +25,7 @@ private:
     // How often each control was pressed since the last tap on the city: a control that keeps its place after three
     // presses does nothing more for the player.
     std::unordered_map<uint64_t, int> _presses;
-    size_t _nextBuilding = 0;
+    size_t _next = 0;
 };
 
 }  // namespace cr
