@@ -1,0 +1,32 @@
+# The gear opens the settings; a switched-off music stays off after a restart; then a monkey plays the city.
+play() { "$PLAYTEST" --data "$DATA" --now "$1" --seed 3 -; }
+music() { grep -o '"IsMusic":[a-z]*' "$DATA/Saves/Setting.json"; }
+
+play 2030-01-07T12:00:00Z <<SCRIPT
+tap "Accept"
+until Hud 20
+wait 2
+tap settingsButton
+until musicToggle 5
+wait 1
+tap musicToggle
+wait 1
+shot $DATA/settings.png
+SCRIPT
+[[ $(music) == '"IsMusic":false' ]]
+
+play 2030-01-07T12:10:00Z <<SCRIPT
+until Hud 20
+wait 2
+tap settingsButton
+until musicToggle 5
+wait 1
+shot $DATA/settings_again.png
+SCRIPT
+[[ $(music) == '"IsMusic":false' ]]
+
+play 2030-01-07T12:20:00Z <<SCRIPT
+until Hud 20
+wait 2
+monkey 20
+SCRIPT
