@@ -28,6 +28,7 @@
 #include "ui/elements/progress_bar.h"
 #include "ui/windows/i_window_manager.h"
 #include "windows/business/panel/business_level_up_window.h"
+#include "windows/business/panel/hospital_panel.h"
 #include "windows/business/panel/house_panel.h"
 #include "windows/business/panel/income_view.h"
 #include "windows/business/panel/parameter_view.h"
@@ -48,6 +49,8 @@ DESCRIBE(BusinessUpgradeWindow) {
     FIELD(_incomeView);
     FIELD(_incomeWithCostView);
     FIELD(_housePanel);
+    FIELD(_hospitalPanel).Optional();
+    FIELD(HospitalTypeConfig);
     FIELD(_parameterViewPrefab);
     FIELD(_parameterViewContainer);
     FIELD(_inactiveUpgradeSprite).Required();
@@ -135,8 +138,9 @@ void BusinessUpgradeWindow::ShowNameAndIcon() {
 }
 
 void BusinessUpgradeWindow::BuildRowsAndPanels() {
-    for (Component* panel : std::initializer_list<Component*>{_upgradeProgressView.Get(), _incomeView.Get(),
-                                                              _incomeWithCostView.Get(), _housePanel.Get()}) {
+    for (Component* panel :
+         std::initializer_list<Component*>{_upgradeProgressView.Get(), _incomeView.Get(), _incomeWithCostView.Get(),
+                                           _housePanel.Get(), _hospitalPanel.Get()}) {
         if (panel) {
             panel->GetObject().SetActive(false);
         }
@@ -170,6 +174,11 @@ void BusinessUpgradeWindow::BuildRowsAndPanels() {
             panel->GetObject().SetActive(true);
             panel->Initialize(*_business, _showing);
         }
+    }
+
+    if (HospitalTypeConfig && _business->BusinessConfig->Type == HospitalTypeConfig) {
+        _hospitalPanel->GetObject().SetActive(true);
+        _hospitalPanel->Initialize(*_business, _showing);
     }
 
     if (_business->GetAbility<BusinessCharLimitAbility>()) {

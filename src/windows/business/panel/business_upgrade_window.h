@@ -13,6 +13,7 @@ class BusinessTypeConfig;
 class BusinessUpgradeAbility;
 class Button;
 class CameraUnit;
+class HospitalPanel;
 class HousePanel;
 class Image;
 class IncomeView;
@@ -76,7 +77,9 @@ private:
     Handle<UpgradeProgressView> _upgradeProgressView;  // the home's level track
     Handle<IncomeView> _incomeView;                    // for a business that produces from nothing
     Handle<IncomeView> _incomeWithCostView;            // for one that uses inputs up
-    Handle<HousePanel> _housePanel;                    // for one that houses the crew
+    Handle<HospitalPanel> _hospitalPanel;              // for the hospital
+    const BusinessTypeConfig* HospitalTypeConfig = nullptr;
+    Handle<HousePanel> _housePanel;  // for one that houses the crew
     const BusinessTypeConfig* HomeTypeConfig = nullptr;
     Handle<ParameterView> _parameterViewPrefab;
     Handle<Transform> _parameterViewContainer;

@@ -78,18 +78,27 @@ protected:
               "Borders": [0, 2, 4],
               "ValueProgression": { "$type": "ArithmeticProgression", "baseValue": 0.05, "delta": 0.2 },
               "ParameterConfigPrices": [ { "PriceResource": "cash",
-                  "PriceProgression": { "$type": "ArithmeticProgression", "baseValue": 10, "delta": 0 } } ] } ] } ] } } })";
+                  "PriceProgression": { "$type": "ArithmeticProgression", "baseValue": 10, "delta": 0 } } ] } ] } ] },
+    "test_clinic": { "$type": "BusinessConfig", "Id": "TestClinic", "OnlineConfigId": "TestClinic", "Name": "Clinic",
+        "LocalizeName": "TestClinic", "Type": "hospital", "Configs": [ { "$type": "MainIcon", "Value": "icons/heart" } ],
+        "Parts": [
+        { "$type": "BusinessUpgradeConfig", "Levels": [ { "Time": 5 }, {} ] },
+        { "$type": "BusinessParameterConfig", "Parameters": [
+            { "Type": "time", "Borders": [0, 0],
+              "ValueProgression": { "$type": "ArithmeticProgression", "baseValue": 20, "delta": -2 } } ] } ] } } })";
         const char* texts = R"({ "Areas_Business/TestBar": "Brass Rail", "Areas_Business/TestShop": "Corner Shop",
     "Areas_Business/TestAnnex": "Annex", "Areas_Business/TestYard": "Yard", "Areas_Business/TestYardDoes": "stores crates",
     "Parameters/TestTakings": "Takings", "Parameters/TestTakingsText": "What a round brings in",
     "Parameters/TestService": "Service", "Parameters/TestServiceText": "How fast a round comes",
-    "Areas_Business/TestHouse": "Safe House", "Parameters/TestBonus": "Bonus", "Parameters/TestBonusText": "For all" })";
+    "Areas_Business/TestHouse": "Safe House", "Areas_Business/TestClinic": "Back Door", "Parameters/TestBonus": "Bonus", "Parameters/TestBonusText": "For all" })";
         return {{"configs/test_panel.jsonc", configs},
                 {"texts/english/test_panel.jsonc", texts},
                 {"templates/test/bar.jsonc", Template("test_bar")},
                 {"templates/test/shop.jsonc", Template("test_shop")},
                 {"templates/test/annex.jsonc", Template("test_annex")},
                 {"templates/test/yard.jsonc", Template("test_yard")},
+                {"templates/test/clinic.jsonc", Template("test_clinic", R"(,
+        { "name": "places", "ContainInteractablesAbility": {} })")},
                 {"templates/test/house.jsonc", Template("test_house", R"(,
         { "name": "bonus", "BusinessIncomeFactorAbility": { "AmountParameterType": "test_bonus" } },
         { "name": "limit", "BusinessCharLimitAbility": {} })")}};

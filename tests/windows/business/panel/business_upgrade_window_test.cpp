@@ -115,6 +115,17 @@ TEST_F(BusinessUpgradeWindowTest, ArrowsStepThroughTheBuiltBusinessesOfTheGroup)
     EXPECT_EQ(window.ParameterViews().size(), 1u);
 }
 
+// A hospital tells its beds in use, the crew recovering anywhere and how long a treatment takes.
+TEST_F(BusinessUpgradeWindowTest, TheHospitalPanelShowsItsBedsThePatientsAndTheTreatment) {
+    Business& clinic = Built("clinic", 1);
+    auto& window = Open<BusinessUpgradeWindow>(clinic);
+    EXPECT_TRUE(Find(window, "hospitalPanel").IsActiveSelf());
+    EXPECT_FALSE(Find(window, "housePanel").IsActiveSelf());
+    EXPECT_EQ(TextOf(window, "hospitalPanel/beds/amount"), "0/0");
+    EXPECT_EQ(TextOf(window, "hospitalPanel/recovering/amount"), "0");
+    EXPECT_EQ(TextOf(window, "hospitalPanel/speed/amount"), "20");
+}
+
 // The house's bonus counts once its parameter has been raised, and then adds what the curve gives on its level.
 TEST_F(BusinessUpgradeWindowTest, TheHousePanelShowsTheCrewItHoldsAndWhatItAddsToIncome) {
     Business& house = Built("house", 1);
