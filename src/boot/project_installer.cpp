@@ -34,7 +34,9 @@
 #include "engine/services/container.h"
 #include "framework/filters/unit_manager.h"
 #include "quests/conditions/condition_manager.h"
+#include "scripting/dialogue/dialogue_manager.h"
 #include "scripting/processor/yield_instruction_processor_pool.h"
+#include "scripting/tutorial/tutorial_manager.h"
 #include "ui/highlights/ui_highlight_manager.h"
 #include "ui/loading/curtain.h"
 #include "ui/loading/loading_screen.h"
@@ -91,6 +93,7 @@ void ProjectInstaller::InstallBindings(Container& container) {
     container.Bind<PCInputManager>();
     container.Bind<AudioManager>();
     container.Bind<AudioSourcePool>();
+    container.Bind<TutorialManager>();
     container.Bind<LocationManager>();
     container.Bind<SceneManager>();
     container.Bind<SettingManager>();
@@ -108,6 +111,7 @@ void ProjectInstaller::InstallBindings(Container& container) {
     container.Bind<SystemMessageManager>();
     container.Bind<WindowManager>();
     container.Bind<YieldInstructionProcessorPool>();
+    container.Bind<DialogueManager>();
     container.Bind<AppCallbacksProvider>();
     container.Bind<InitializationManager>();
     container.Bind<BootstrapState>();

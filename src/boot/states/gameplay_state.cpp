@@ -5,7 +5,9 @@
 #include "app/lifecycle/i_object_creator.h"
 #include "app/scenes/i_scene_manager.h"
 #include "economy/location/i_location_manager.h"
+#include "economy/location/location_config.h"
 #include "economy/wallet/i_wallet_manager.h"
+#include "scripting/tutorial/i_tutorial_manager.h"
 #include "ui/buttons/click_effect_controller.h"
 #include "ui/buttons/click_layer_config.h"
 #include "ui/loading/i_curtain.h"
@@ -31,9 +33,12 @@ Task<> GameplayState::OnEnter() {
     }
     const ClickLayerConfig& clicks = _configProvider->Get<ClickLayerConfig>();
     _objectCreator->Instantiate(*clicks.Prefab, &_uiManager->Root()->Layer(clicks.Layer).GetTransform());
+    _tutorialManager->Activate(_locationManager->CurrentLocation().LocationTutorials);
+    _tutorialManager->SetIsActive(true);
     // Everything that starts afresh on a new location has done so.
     _locationManager->ConfirmLocationEntered();
     co_await _curtain->Hide();
+    _tutorialManager->SetIsActive(true);
     _sceneManager->OnFinishLoad();
 }
 

@@ -11,6 +11,7 @@ class ICurtain;
 class ILocationManager;
 class IObjectCreator;
 class ISceneManager;
+class ITutorialManager;
 class IUIManager;
 class IWalletManager;
 class IWindowManager;
@@ -30,6 +31,7 @@ private:
     Injected<IAudioManager> _audioManager;
     Injected<IConfigProvider> _configProvider;
     Injected<ILocationManager> _locationManager;
+    Injected<ITutorialManager> _tutorialManager;
     Injected<IObjectCreator> _objectCreator;
     bool _isMusicStarted = false;
 };

@@ -1,0 +1,48 @@
+#include "scripting/providers/object_providers.h"
+
+#include "framework/filters/unit_manager.h"
+#include "framework/lifetime/lifetime_behaviour.h"
+#include "ui/elements/ui_element.h"
+
+namespace cr {
+
+DESCRIBE(UIElementProvider) {
+    FIELD(validators);
+}
+
+UIElement* UIElementProvider::TryProvide() const {
+    for (UIElement& element : _unitManager->GetUnits<UIElement>()) {
+        if (PassesAll(validators, element.GetObject())) {
+            return &element;
+        }
+    }
+    return nullptr;
+}
+
+DESCRIBE(SceneObjectProvider) {
+    FIELD(validators);
+}
+
+SceneObject* SceneObjectProvider::TryProvideObject() const {
+    for (LifetimeBehaviour* behaviour : Scenes().FindComponents<LifetimeBehaviour>(Inactive::Include)) {
+        if (PassesAll(validators, behaviour->GetObject())) {
+            return &behaviour->GetObject();
+        }
+    }
+    return nullptr;
+}
+
+std::optional<ScriptValue> SceneObjectProvider::TryProvide() {
+    SceneObject* found = TryProvideObject();
+    return found ? std::optional(ScriptValue(Handle<Object>(found))) : std::nullopt;
+}
+
+DESCRIBE(LinkSceneObjectProvider) {
+    FIELD(_object);
+}
+
+DESCRIBE(StringProvider) {
+    FIELD(stringValue);
+}
+
+}  // namespace cr

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "engine/services/injected.h"
+#include "scripting/providers/i_object_provider.h"
+#include "scripting/providers/scene_object_validators.h"
+
+namespace cr {
+
+class IUnitManager;
+class UIElement;
+
+// The first live UI element that every validator accepts.
+class UIElementProvider : public Object {
+    REFLECTED(UIElementProvider, Object)
+
+public:
+    UIElement* TryProvide() const;
+
+private:
+    SceneObjectValidators validators;
+    Injected<IUnitManager> _unitManager;
+};
+
+// The first scene object of the loaded scenes, switched off ones too, that every validator accepts.
+class SceneObjectProvider : public Object, public IObjectProvider {
+    REFLECTED(SceneObjectProvider, Object)
+
+public:
+    std::optional<ScriptValue> TryProvide() override;
+    SceneObject* TryProvideObject() const;
+
+private:
+    SceneObjectValidators validators;
+};
+
+// The scene object that content names.
+class LinkSceneObjectProvider : public Object, public IObjectProvider {
+    REFLECTED(LinkSceneObjectProvider, Object)
+
+public:
+    std::optional<ScriptValue> TryProvide() override { return ScriptValue(Handle<Object>(_object.Get())); }
+
+private:
+    Handle<SceneObject> _object;
+};
+
+class StringProvider : public Object, public IObjectProvider {
+    REFLECTED(StringProvider, Object)
+
+public:
+    std::optional<ScriptValue> TryProvide() override { return ScriptValue(stringValue); }
+
+private:
+    std::string stringValue;
+};
+
+}  // namespace cr

@@ -1,0 +1,11 @@
+#include "scripting/providers/tag_component.h"
+
+#include "ui/widgets/tag.h"
+
+namespace cr {
+
+DESCRIBE(TagComponent) {
+    FIELD(Tag).Required();
+}
+
+}  // namespace cr
