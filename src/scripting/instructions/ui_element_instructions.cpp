@@ -7,8 +7,8 @@
 
 namespace cr {
 
-UIElement* SelectTarget(YieldInstructionProcessor& processor, SelectTargetType type,
-                        const UIElementProvider* provider, const std::string& variable) {
+UIElement* SelectTarget(YieldInstructionProcessor& processor, SelectTargetType type, const UIElementProvider* provider,
+                        const std::string& variable) {
     switch (type) {
         case SelectTargetType::FromVariable: {
             SceneObject* object = processor.GetVariable<SceneObject>(variable);

@@ -13,8 +13,8 @@ class UIElement;
 enum class SelectTargetType { FromProvider = 0, FromVariable = 1 };
 
 // The target of a step that may take it either way. A variable's object itself must be the element.
-UIElement* SelectTarget(YieldInstructionProcessor& processor, SelectTargetType type,
-                        const UIElementProvider* provider, const std::string& variable);
+UIElement* SelectTarget(YieldInstructionProcessor& processor, SelectTargetType type, const UIElementProvider* provider,
+                        const std::string& variable);
 
 // A step with a target chosen either way.
 class SelectedUIElementInstruction : public BaseYieldInstruction {

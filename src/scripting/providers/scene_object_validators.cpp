@@ -8,9 +8,8 @@
 namespace cr {
 
 bool PassesAll(const SceneObjectValidators& validators, const SceneObject& object) {
-    return std::ranges::all_of(validators, [&object](const auto& validator) {
-        return validator && validator->IsValid(object);
-    });
+    return std::ranges::all_of(validators,
+                               [&object](const auto& validator) { return validator && validator->IsValid(object); });
 }
 
 DESCRIBE(ActiveInHierarchyValidator) {

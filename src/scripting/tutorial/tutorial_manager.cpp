@@ -27,9 +27,8 @@ std::string NameOf(const TutorialConfig& config) {
 }
 
 int StepIndex(const TutorialConfig& config, const std::string& stepId) {
-    const auto found = std::ranges::find_if(config.Steps, [&](const TutorialStep& step) {
-        return step.Identifier.Value == stepId;
-    });
+    const auto found =
+        std::ranges::find_if(config.Steps, [&](const TutorialStep& step) { return step.Identifier.Value == stepId; });
     return found == config.Steps.end() ? -1 : static_cast<int>(found - config.Steps.begin());
 }
 
@@ -56,9 +55,9 @@ bool TutorialManager::IsComplete(const TutorialConfig& config) const {
 
 bool TutorialManager::IsCompleteAll() const {
     // The list may hold an id twice, so counting it says nothing.
-    return _tutorialCollection && std::ranges::all_of(_tutorialCollection->Configs, [this](const TutorialConfig* config) {
-               return !config || IsComplete(*config);
-           });
+    return _tutorialCollection &&
+           std::ranges::all_of(_tutorialCollection->Configs,
+                               [this](const TutorialConfig* config) { return !config || IsComplete(*config); });
 }
 
 void TutorialManager::Activate(const TutorialCollection* collection) {
