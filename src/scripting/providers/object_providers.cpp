@@ -3,6 +3,7 @@
 #include "framework/filters/unit_manager.h"
 #include "framework/lifetime/lifetime_behaviour.h"
 #include "ui/elements/ui_element.h"
+#include "world/game_unit/game_unit.h"
 
 namespace cr {
 
@@ -14,6 +15,20 @@ UIElement* UIElementProvider::TryProvide() const {
     for (UIElement& element : _unitManager->GetUnits<UIElement>()) {
         if (PassesAll(validators, element.GetObject())) {
             return &element;
+        }
+    }
+    return nullptr;
+}
+
+DESCRIBE(UnitProvider) {
+    FIELD(validators);
+}
+
+GameUnit* UnitProvider::TryProvide() const {
+    for (GameUnit& unit : _unitManager->GetUnits<GameUnit>()) {
+        if (std::ranges::all_of(validators,
+                                [&unit](const auto& validator) { return validator && validator->IsValid(unit); })) {
+            return &unit;
         }
     }
     return nullptr;

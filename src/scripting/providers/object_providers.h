@@ -6,8 +6,17 @@
 
 namespace cr {
 
+class GameUnit;
 class IUnitManager;
 class UIElement;
+
+// Accepts or rejects a game unit of a provider's search.
+class IUnitValidator {
+public:
+    virtual ~IUnitValidator() = default;
+
+    virtual bool IsValid(const GameUnit& unit) const = 0;
+};
 
 // The first live UI element that every validator accepts.
 class UIElementProvider : public Object {
@@ -18,6 +27,18 @@ public:
 
 private:
     SceneObjectValidators validators;
+    Injected<IUnitManager> _unitManager;
+};
+
+// The first live game unit that every validator accepts.
+class UnitProvider : public Object {
+    REFLECTED(UnitProvider, Object)
+
+public:
+    GameUnit* TryProvide() const;
+
+private:
+    std::vector<std::shared_ptr<IUnitValidator>> validators;
     Injected<IUnitManager> _unitManager;
 };
 
