@@ -9,8 +9,8 @@ namespace cr {
 DESCRIBE(UIRoot) {
     FIELD(Layers);
     FIELD(Hud);
-    FIELD(TutorialHighlight);
-    FIELD(TutorialWorldHighlight);
+    FIELD(TutorialHighlight).Optional();
+    FIELD(TutorialWorldHighlight).Optional();
 }
 
 RectTransform& UIRoot::Layer(const UILayerConfig* layer) const {
