@@ -3,10 +3,13 @@
 #include <algorithm>
 
 #include "app/analytics/i_analytics_manager.h"
+#include "app/configs/i_config_provider.h"
 #include "app/saves/i_progress_manager.h"
 #include "app/scenes/i_scene_manager.h"
+#include "engine/canvas/canvas_group.h"
 #include "engine/core/guarded.h"
 #include "quests/conditions/i_condition.h"
+#include "scripting/dialogue/dialogue_config.h"
 #include "scripting/processor/yield_instruction_processor_pool.h"
 #include "scripting/tutorial/tutorial_config.h"
 #include "ui/root/i_ui_manager.h"
@@ -251,8 +254,17 @@ void TutorialManager::CheatSkipTutor() {
 }
 
 void TutorialManager::Cancel() {
+    // Switched-off objects are not found again, so this ends.
+    while (SceneObject* pointer = Scenes().FindWithTag("TutorialPointer")) {
+        if (auto* group = pointer->GetComponent<CanvasGroup>()) {
+            group->SetAlpha(0);
+            group->Interactable = false;
+        }
+        pointer->SetActive(false);
+    }
     const Handle<UIRoot> root = _uiManager->Root();
     if (root) {
+        root->Layer(_configProvider->Get<DialogueSystemConfig>().Layer).GetObject().SetActive(false);
         if (root->TutorialHighlight) {
             root->TutorialHighlight->GetObject().SetActive(false);
         }

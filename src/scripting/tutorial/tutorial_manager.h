@@ -13,6 +13,7 @@
 namespace cr {
 
 class IAnalyticsManager;
+class IConfigProvider;
 class IProgressManager;
 class ISceneManager;
 class IUIManager;
@@ -68,6 +69,7 @@ private:
 
     Injected<IAnalyticsManager> _analyticsManager;
     Injected<IProgressManager> _progressManager;
+    Injected<IConfigProvider> _configProvider;
     Injected<IUIManager> _uiManager;
     Injected<ISceneManager> _sceneManager;
     Injected<IWindowManager> _windowManager;

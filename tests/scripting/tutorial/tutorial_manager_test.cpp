@@ -1,10 +1,14 @@
 #include "engine/content/content.h"
 #include "engine/core/text.h"
 #include "quests/conditions/manual_condition.h"
+#include "scripting/instructions/wait_instructions.h"
 #include "scripting/processor/base_yield_instruction.h"
+#include "scripting/processor/yield_instruction_processor_pool.h"
 #include "scripting/tutorial/i_tutorial_manager.h"
 #include "scripting/tutorial/tutorial_config.h"
 #include "support/game_test.h"
+#include "ui/root/i_ui_manager.h"
+#include "ui/windows/i_window_manager.h"
 
 namespace cr {
 
@@ -179,6 +183,29 @@ TEST_F(TutorialManagerTest, ATutorialStillRunningAtTheNextActivateIsStoppedNotCo
     EXPECT_EQ(Diary(), "l0 f0");
     EXPECT_FALSE(Runner().IsComplete(Config("later")));
     EXPECT_TRUE(Runner().IsComplete(Config("first")));
+}
+
+TEST_F(TutorialManagerTest, TheSkipCompletesTheCollectionAndKeepsTheRunnersProcessorToItself) {
+    Service<IWindowManager>().Initialize();
+    Service<IUIManager>().OnActivate();
+    std::vector<std::string> completed;
+    Runner().CompleteAction().AddListener(
+        &Runner(), [&](const TutorialConfig& config) { completed.emplace_back(config.AssetName()); });
+    Runner().Activate(&Collection("queue"));
+    PlaySeconds(0.5);
+    Runner().CheatSkipTutor();
+    EXPECT_THAT(completed, testing::ElementsAre("first", "second", "third"));
+    EXPECT_FALSE(Runner().InProgress());
+    EXPECT_TRUE(Runner().IsCompleteAll());
+    PlaySeconds(3);
+    EXPECT_EQ(Diary(), "f0");
+
+    // Whoever borrows a processor now gets another one, which the runner never stops.
+    YieldInstructionProcessor& borrowed = Service<YieldInstructionProcessorPool>().Spawn();
+    const Task<> wait = borrowed.Run(std::make_shared<WaitSeconds>(5));
+    Runner().Activate(&Alone("later"));
+    Runner().Activate(&Alone("first"));
+    EXPECT_TRUE(wait.IsRunning());
 }
 
 }  // namespace
