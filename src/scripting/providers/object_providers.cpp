@@ -3,6 +3,7 @@
 #include "framework/filters/unit_manager.h"
 #include "framework/lifetime/lifetime_behaviour.h"
 #include "ui/elements/ui_element.h"
+#include "world/characters/behaviours/character_roles.h"
 #include "world/game_unit/game_unit.h"
 
 namespace cr {
@@ -50,6 +51,17 @@ SceneObject* SceneObjectProvider::TryProvideObject() const {
 std::optional<ScriptValue> SceneObjectProvider::TryProvide() {
     SceneObject* found = TryProvideObject();
     return found ? std::optional(ScriptValue(Handle<Object>(found))) : std::nullopt;
+}
+
+DESCRIBE(LastAssignedWorkerProvider) {}
+
+std::optional<ScriptValue> LastAssignedWorkerProvider::TryProvide() {
+    const auto& employed = _unitManager->GetUnits<CharacterEmployedAbility>();
+    if (employed.Count() == 0) {
+        return std::nullopt;
+    }
+    const CharacterEmployedAbility& last = employed[employed.Count() - 1];
+    return ScriptValue(Handle<Object>(&last.BaseUnit()->GetObject()));
 }
 
 DESCRIBE(LinkSceneObjectProvider) {

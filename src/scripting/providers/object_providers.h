@@ -54,6 +54,17 @@ private:
     SceneObjectValidators validators;
 };
 
+// The character that was hired last, as the registry orders the employed.
+class LastAssignedWorkerProvider : public Object, public IObjectProvider {
+    REFLECTED(LastAssignedWorkerProvider, Object)
+
+public:
+    std::optional<ScriptValue> TryProvide() override;
+
+private:
+    Injected<IUnitManager> _unitManager;
+};
+
 // The scene object that content names.
 class LinkSceneObjectProvider : public Object, public IObjectProvider {
     REFLECTED(LinkSceneObjectProvider, Object)

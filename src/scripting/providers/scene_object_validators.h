@@ -6,6 +6,7 @@ namespace cr {
 
 class BusinessConfig;
 class Tag;
+class Window;
 
 // Accepts or rejects a candidate of a provider's search.
 class ISceneObjectValidator {
@@ -52,6 +53,29 @@ public:
 
 private:
     const BusinessConfig* config = nullptr;
+};
+
+// The nearest window at or above the object, passing over switched-off objects, is of the same class as the
+// template's.
+class LocatedInWindowValidator : public Object, public ISceneObjectValidator {
+    REFLECTED(LocatedInWindowValidator, Object)
+
+public:
+    bool IsValid(const SceneObject& object) const override;
+
+private:
+    Handle<Window> locatedInWindow;
+};
+
+// The object lies in a recycled list.
+class SceneObjectInRecycleViewValidator : public Object, public ISceneObjectValidator {
+    REFLECTED(SceneObjectInRecycleViewValidator, Object)
+
+public:
+    bool IsValid(const SceneObject& object) const override;
+
+    // A label for authors.
+    std::string Name = "SceneObjectInRecycleViewValidator";
 };
 
 }  // namespace cr
