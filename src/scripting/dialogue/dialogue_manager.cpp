@@ -66,7 +66,12 @@ Routine DialogueManager::Play(YieldInstructionProcessor* processor, const Dialog
     co_await processor->Run(view.MainPanel->ShowRoutine());
 
     const AudioConfig& audio = _configProvider->Get<AudioConfig>();
+    // The panel goes with its UI root, at the start of the next location, and the dialogue with it.
+    const Handle<DialogueView> panel = &view;
     for (const Speech& speech : *dialogue) {
+        if (!panel) {
+            co_return;
+        }
         SpeechView& bubble = Instantiate(*_config->SpeechViewPrefab, &view.SpeechAnchor->GetTransform());
         _speechViews.emplace_back(&bubble);
         const bool isLeft = speech.Side == Side::Left;
@@ -93,9 +98,17 @@ Routine DialogueManager::Play(YieldInstructionProcessor* processor, const Dialog
         co_await InstructionProcessorExtensions::WaitAny(*processor, std::move(waits));
     }
 
+    if (!panel) {
+        co_return;
+    }
     co_await processor->Run(view.SkipPanel->ShowRoutine());
+    if (!panel) {
+        co_return;
+    }
     co_await InstructionProcessorExtensions::WaitAny(*processor, WaitForTap(view));
-    co_await view.MainPanel->HideRoutine();
+    if (panel) {
+        co_await view.MainPanel->HideRoutine();
+    }
 }
 
 void DialogueManager::Dispose() {

@@ -16,10 +16,13 @@ void TutorialHighlight::Setup(RectTransform& target, float scale) {
     Dispose();
     _target = &target;
     _scale = scale;
-    // A piece that has a canvas of its own keeps it; it is lifted through that one.
+    // A piece that has a canvas of its own is lifted through that one, and gets its order back on release.
     Canvas* own = target.GetObject().GetComponent<Canvas>();
     Canvas& lifted = own ? *own : target.GetObject().AddComponent<Canvas>();
-    if (!own) {
+    if (own) {
+        _ownCanvas = own;
+        _ownOrder = own->IsSortedAlone() ? std::optional(own->SortingOrder()) : std::nullopt;
+    } else {
         _targetCanvas = &lifted;
     }
     lifted.SetSortingOrder((_canvas ? _canvas->SortingOrder() : 0) + 1);
@@ -31,6 +34,10 @@ void TutorialHighlight::Dispose() {
     if (_targetCanvas) {
         DestroyComponent(_targetCanvas.Get());
         _targetCanvas = nullptr;
+    }
+    if (_ownCanvas) {
+        _ownCanvas->SetSortingOrder(_ownOrder);
+        _ownCanvas = nullptr;
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/canvas/rect_transform.h"
 #include "engine/tween/tween.h"
 
@@ -33,7 +35,10 @@ private:
     Handle<RectTransform> _target;
     float _scale = 1;
     Tween _scaleTween;
+    // The canvas added to the target, or the target's own one with the order it had.
     Handle<Canvas> _targetCanvas;
+    Handle<Canvas> _ownCanvas;
+    std::optional<int> _ownOrder;
 };
 
 }  // namespace cr

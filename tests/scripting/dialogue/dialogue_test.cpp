@@ -96,6 +96,14 @@ TEST_F(DialogueTest, ATapShowsTheNextBubbleAtOnceAndAStopTakesEverythingAway) {
     EXPECT_TRUE(Bubbles().empty());
 }
 
+TEST_F(DialogueTest, ADialogueWhosePanelGoesWithItsRootEnds) {
+    const Task<> run = Run("test_play");
+    PlaySeconds(1);
+    Destroy(&Panel()->GetObject());
+    PlaySeconds(4);
+    EXPECT_TRUE(run.IsFinished());
+}
+
 TEST_F(DialogueTest, ASingleBubbleStaysUntilItIsHiddenOnce) {
     Run("test_single");
     PlaySeconds(1);
