@@ -28,7 +28,9 @@
 #include "boot/states/bootstrap_state.h"
 #include "boot/states/gameplay_state.h"
 #include "boot/states/load_next_location_state.h"
+#include "economy/income/income_manager.h"
 #include "economy/location/location_manager.h"
+#include "economy/offline/out_of_play_manager.h"
 #include "economy/wallet/wallet_manager.h"
 #include "engine/frame/engine.h"
 #include "engine/services/container.h"
@@ -45,6 +47,8 @@
 #include "ui/root/ui_root_ad_screen_layer.h"
 #include "ui/toasts/system_message_manager.h"
 #include "ui/windows/window_manager.h"
+#include "windows/effects/ui_particles_manager.h"
+#include "world/characters/hospital/recovery_health_manager.h"
 #include "world/taps/tap_raycaster.h"
 
 namespace cr {
@@ -102,6 +106,9 @@ void ProjectInstaller::InstallBindings(Container& container) {
     container.Bind<ObjectCreator>();
     container.Bind<UnitManager>();
     container.Bind<TapRaycaster>();
+    container.Bind<OutOfPlayManager>();
+    container.Bind<IncomeManager>();
+    container.Bind<RecoveryHealthManager>();
     container.Bind<ConditionManager>();
     container.Bind<WalletManager>();
     container.Bind<UIManager>();
@@ -110,6 +117,7 @@ void ProjectInstaller::InstallBindings(Container& container) {
     container.Bind<UIHighlightManager>();
     container.Bind<SystemMessageManager>();
     container.Bind<WindowManager>();
+    container.Bind<UIParticlesManager>();
     container.Bind<YieldInstructionProcessorPool>();
     container.Bind<DialogueManager>();
     container.Bind<AppCallbacksProvider>();

@@ -32,6 +32,8 @@ SCRIPT
 play 2030-01-07T13:00:00Z <<SCRIPT
 until Businesses/racket/tap 20
 wait 2
+# The dice game's timer stands over it, and flies there when tapped.
+see PassiveIncomeOverlay(Clone)
 tap Businesses/racket/tap
 until "Collect" 5
 wait 1

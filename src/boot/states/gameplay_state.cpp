@@ -6,6 +6,7 @@
 #include "app/scenes/i_scene_manager.h"
 #include "economy/location/i_location_manager.h"
 #include "economy/location/location_config.h"
+#include "economy/offline/i_out_of_play_manager.h"
 #include "economy/wallet/i_wallet_manager.h"
 #include "scripting/tutorial/i_tutorial_manager.h"
 #include "ui/buttons/click_effect_controller.h"
@@ -38,6 +39,7 @@ Task<> GameplayState::OnEnter() {
     // Everything that starts afresh on a new location has done so.
     _locationManager->ConfirmLocationEntered();
     co_await _curtain->Hide();
+    co_await _outOfPlayManager->TryShowPopup();
     _tutorialManager->SetIsActive(true);
     _sceneManager->OnFinishLoad();
 }

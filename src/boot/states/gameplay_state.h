@@ -10,6 +10,7 @@ class IConfigProvider;
 class ICurtain;
 class ILocationManager;
 class IObjectCreator;
+class IOutOfPlayManager;
 class ISceneManager;
 class ITutorialManager;
 class IUIManager;
@@ -33,6 +34,7 @@ private:
     Injected<ILocationManager> _locationManager;
     Injected<ITutorialManager> _tutorialManager;
     Injected<IObjectCreator> _objectCreator;
+    Injected<IOutOfPlayManager> _outOfPlayManager;
     bool _isMusicStarted = false;
 };
 

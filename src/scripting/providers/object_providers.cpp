@@ -3,8 +3,10 @@
 #include "framework/filters/unit_manager.h"
 #include "framework/lifetime/lifetime_behaviour.h"
 #include "ui/elements/ui_element.h"
+#include "ui/widgets/tag.h"
 #include "world/characters/behaviours/character_roles.h"
 #include "world/game_unit/game_unit.h"
+#include "world/game_unit/tag_ability.h"
 
 namespace cr {
 
@@ -19,6 +21,14 @@ UIElement* UIElementProvider::TryProvide() const {
         }
     }
     return nullptr;
+}
+
+DESCRIBE(UnitTagValidator) {
+    FIELD(tag).Required();
+}
+
+bool UnitTagValidator::IsValid(const GameUnit& unit) const {
+    return GameUnitExtensions::HasTag(unit, tag);
 }
 
 DESCRIBE(UnitProvider) {

@@ -30,6 +30,17 @@ private:
     Injected<IUnitManager> _unitManager;
 };
 
+// The unit carries the tag among those of its TagAbility.
+class UnitTagValidator : public Object, public IUnitValidator {
+    REFLECTED(UnitTagValidator, Object)
+
+public:
+    bool IsValid(const GameUnit& unit) const override;
+
+private:
+    const Tag* tag = nullptr;
+};
+
 // The first live game unit that every validator accepts.
 class UnitProvider : public Object {
     REFLECTED(UnitProvider, Object)

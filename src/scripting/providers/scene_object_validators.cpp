@@ -2,8 +2,8 @@
 
 #include "economy/business/business.h"
 #include "economy/business/config/business_config.h"
-#include "scripting/providers/tag_component.h"
 #include "ui/lists/recycler_view.h"
+#include "ui/scene/tag_component.h"
 #include "ui/widgets/tag.h"
 #include "ui/windows/window.h"
 

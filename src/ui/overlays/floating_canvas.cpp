@@ -1,6 +1,8 @@
 #include "ui/overlays/floating_canvas.h"
 
 #include "engine/render/camera.h"
+#include "framework/filters/unit_manager.h"
+#include "ui/overlays/i_world_camera.h"
 
 namespace cr {
 
@@ -13,7 +15,8 @@ void FloatingCanvas::Construct(Transform* target, float offsetX, float offsetY) 
         return;
     }
     _delta = {offsetX, offsetY};
-    _mainCamera = Camera::Main();
+    const IWorldCamera* camera = _unitManager->Get<IWorldCamera>();
+    _mainCamera = camera ? camera->WorldCamera() : nullptr;
     _target = target;
     _lastPosition = target->Position();
     SetEnabled(true);

@@ -5,6 +5,7 @@
 namespace cr {
 
 class Camera;
+class IUnitManager;
 
 // How an overlay is held inside its layer: not at all, within the layer's rectangle, or within the circle that fits
 // the layer's width.
@@ -16,8 +17,9 @@ class FloatingCanvas : public Component {
     REFLECTED(FloatingCanvas, Component)
 
 public:
-    // Follows the target, shifted by the offset in the layer's units, through the camera that draws the world. A null
-    // target changes nothing. Without a camera the canvas switches itself off until the next call.
+    // Follows the target, shifted by the offset in the layer's units, through the camera that draws the world (the
+    // live IWorldCamera). A null target changes nothing. Without a camera the canvas switches itself off until the
+    // next call.
     void Construct(Transform* target, float offsetX, float offsetY);
 
     // Where an overlay of that size at that point of its parent ends up.
@@ -27,6 +29,7 @@ private:
     void OnCreated() override;
     void OnLateFrame() override;
 
+    Injected<IUnitManager> _unitManager;
     ClampType _clamp = ClampType::None;
     Handle<Camera> _mainCamera;
     Handle<Transform> _target;

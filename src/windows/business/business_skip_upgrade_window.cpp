@@ -1,5 +1,6 @@
 #include "windows/business/business_skip_upgrade_window.h"
 
+#include "app/ads/i_ad_manager.h"
 #include "app/clock/i_time_manager.h"
 #include "app/configs/config_parts.h"
 #include "app/formatters/currency_formatter.h"
@@ -15,6 +16,8 @@
 #include "engine/canvas/graphics/sprite.h"
 #include "engine/core/format.h"
 #include "engine/localization/localized_string.h"
+#include "ui/widgets/toggleable_widget.h"
+#include "windows/business/business_ad_skip.h"
 #include "windows/business/business_skip_pricing.h"
 
 namespace cr {
@@ -31,6 +34,8 @@ DESCRIBE(BusinessSkipUpgradeWindow) {
     FIELD(_skipButtonHardCurrencyImage);
     FIELD(_constructionIcon).Required();
     FIELD(_smallIconImage);
+    FIELD(_adRewardButton);
+    FIELD(_adRewardToggleableWidget);
 }
 
 void BusinessSkipUpgradeWindow::Initialize(const Payload& payload) {
@@ -38,11 +43,13 @@ void BusinessSkipUpgradeWindow::Initialize(const Payload& payload) {
     _showing.Dispose();
     _payload = payload;
     _isTrySkip = false;
+    _isLevelChanged = false;
     Business& business = *_payload.Business;
     _upgradeAbility = business.GetAbility<BusinessUpgradeAbility>();
     Require(_upgradeAbility, "Only a business that can be built has a construction to skip");
     _upgradeAbility->OnLevelChanged.AddListener(this, &BusinessSkipUpgradeWindow::OnLevelChanged).AddTo(_showing);
     _skipButtonHardCurrency->Clicked.AddListener(this, &BusinessSkipUpgradeWindow::SkipForCurrency).AddTo(_showing);
+    _adRewardButton->Clicked.AddListener(this, &BusinessSkipUpgradeWindow::SkipForAd).AddTo(_showing);
 
     const CurrencyConfig* currency = Step().SkipFromCurrencyPrice.Type;
     _skipButtonHardCurrencyImage->SetOverrideSprite(currency ? currency->Config.Get<parts::MainIcon>().Value : nullptr);
@@ -87,6 +94,8 @@ void BusinessSkipUpgradeWindow::Redraw() {
     _skipButtonHardCurrencyValue->SetText(CurrencyFormatter::ToShortCurrency(price));
     const bool isSkipTime = _payload.IsCanSkip && remaining.TotalSeconds() > SkipHiddenBelowSeconds;
     _skipButtonHardCurrency->GetObject().SetActive(isSkipTime && price > 0);
+    _adRewardButton->GetObject().SetActive(isSkipTime);
+    _adRewardToggleableWidget->SetState(_adManager->IsRewardedReady());
 }
 
 void BusinessSkipUpgradeWindow::SkipForCurrency() {
@@ -104,7 +113,28 @@ void BusinessSkipUpgradeWindow::SkipForCurrency() {
     Close();
 }
 
+void BusinessSkipUpgradeWindow::SkipForAd() {
+    if (!_upgradeAbility->IsInUpgrade()) {
+        return;
+    }
+    _isTrySkip = true;
+    if (!_adManager->IsRewardedReady()) {
+        return;
+    }
+    BusinessAdSkip::ShortenConstruction(*_adManager, *_upgradeAbility,
+                                        BusinessAdSkip::WhileShowing(_showing, [this] { OnAdEnded(true); }),
+                                        BusinessAdSkip::WhileShowing(_showing, [this] { OnAdEnded(false); }));
+}
+
+void BusinessSkipUpgradeWindow::OnAdEnded(bool isWatched) {
+    _isTrySkip = false;
+    if (isWatched || _isLevelChanged) {
+        Close();
+    }
+}
+
 void BusinessSkipUpgradeWindow::OnLevelChanged() {
+    _isLevelChanged = true;
     if (!_isTrySkip) {
         Close();
     }

@@ -11,15 +11,17 @@ namespace cr {
 class BusinessLevelConfig;
 class BusinessUpgradeAbility;
 class Button;
+class IAdManager;
 class Image;
 class ITimeManager;
 class IWalletManager;
 class Label;
 class Sprite;
+class ToggleableWidget;
 
 // Counts a business's construction down and offers to finish it for hard currency, at the step's skip price shrunk
-// to the time that is left. A paid skip leaves 1.5 seconds of construction. The window closes itself when the
-// construction is over.
+// to the time that is left, or for a rewarded ad. A skip leaves 1.5 seconds of construction. The window closes itself
+// when the construction is over.
 class BusinessSkipUpgradeWindow : public PayloadWindow<BusinessSkipUpgradeWindow>, public IUpdatable {
     REFLECTED(BusinessSkipUpgradeWindow, PayloadWindow<BusinessSkipUpgradeWindow>)
 
@@ -43,10 +45,13 @@ private:
 
     void Redraw();
     void SkipForCurrency();
+    void SkipForAd();
+    void OnAdEnded(bool isWatched);
     void OnLevelChanged();
     const BusinessLevelConfig& Step() const;
     Duration Remaining() const;
 
+    Injected<IAdManager> _adManager;
     Injected<ITimeManager> _timeManager;
     Injected<IWalletManager> _walletManager;
 
@@ -61,11 +66,15 @@ private:
     Handle<Image> _skipButtonHardCurrencyImage;
     const Sprite* _constructionIcon = nullptr;  // the current icon of a business that is built for the first time
     Handle<Image> _smallIconImage;
+    Handle<Button> _adRewardButton;
+    Handle<ToggleableWidget> _adRewardToggleableWidget;  // whether an ad is ready
 
     Payload _payload;
     Handle<BusinessUpgradeAbility> _upgradeAbility;
-    // A skip under way: a level change does not close the window then. A skip that could not be paid leaves it set.
+    // A skip under way: a level change does not close the window then. A skip that could not be paid, or an ad that
+    // was not ready, leaves it set.
     bool _isTrySkip = false;
+    bool _isLevelChanged = false;  // while this showing lasted; an ad that was not watched closes the window then
     CompositeDisposable _showing;  // what one showing subscribed, dropped before the next
 };
 

@@ -12,6 +12,7 @@
 #include "engine/canvas/graphics/image.h"
 #include "engine/canvas/graphics/label.h"
 #include "engine/core/format.h"
+#include "ui/buttons/base_change_ui_button_activity.h"
 #include "windows/business/business_skip_pricing.h"
 
 namespace cr {
@@ -23,12 +24,15 @@ DESCRIBE(MaxBuildingView) {
     FIELD(_timeLabel);
     FIELD(_businessLevelLabel);
     FIELD(_nextbusinessLevelLabel);
+    FIELD(_skipButton);
+    FIELD(_skipButtonActivity);
     FIELD(_skipButtonHardCurrency);
     FIELD(_skipButtonHardCurrencyValue);
     FIELD(_skipButtonHardCurrencyImage);
 }
 
-void MaxBuildingView::Setting(cr::Business& business, SkipAction skipForCurrency, IGroupedDisposable& group) {
+void MaxBuildingView::Setting(cr::Business& business, SkipAction skipByAd, SkipAction skipForCurrency,
+                              IGroupedDisposable& group) {
     GetObject().SetActive(true);
     _business = &business;
     const BusinessConfig& config = *business.BusinessConfig;
@@ -39,17 +43,13 @@ void MaxBuildingView::Setting(cr::Business& business, SkipAction skipForCurrency
 
     const CurrencyConfig* skipCurrency = _upgradeAbility->LevelConfig().SkipFromCurrencyPrice.Type;
     _skipButtonHardCurrency->GetObject().SetActive(skipCurrency != nullptr);
+    _skipButton->GetObject().SetActive(skipCurrency == nullptr);
     _skipButtonHardCurrencyImage->SetOverrideSprite(skipCurrency ? skipCurrency->Config.Get<parts::MainIcon>().Value
                                                                  : nullptr);
     if (skipCurrency) {
-        _skipButtonHardCurrency->Clicked
-            .AddListener(this,
-                         [this, skip = std::move(skipForCurrency)] {
-                             if (IsInConstruction()) {
-                                 skip(*_upgradeAbility);
-                             }
-                         })
-            .AddTo(group);
+        ListenWhileInConstruction(*_skipButtonHardCurrency, std::move(skipForCurrency), group);
+    } else {
+        ListenWhileInConstruction(*_skipButton, std::move(skipByAd), group);
     }
     _businessIconImage->SetOverrideSprite(config.Configs.Get<parts::MainIcon>());
     const int level = _upgradeAbility->Level();
@@ -77,6 +77,21 @@ void MaxBuildingView::UpdateTime(DateTime now) {
     const Duration whole = _upgradeAbility->UpgradeEndTime() - _upgradeAbility->UpgradeStartTime();
     _progressBar->SetFillAmount(
         whole > Duration::Zero() ? static_cast<float>((now - _upgradeAbility->UpgradeStartTime()) / whole) : 1);
+}
+
+void MaxBuildingView::UpdateSkipButtonActivity(bool isReady) {
+    _skipButtonActivity->ChangeActivity(isReady);
+}
+
+void MaxBuildingView::ListenWhileInConstruction(Button& button, SkipAction skip, IGroupedDisposable& group) {
+    button.Clicked
+        .AddListener(this,
+                     [this, skip = std::move(skip)] {
+                         if (IsInConstruction()) {
+                             skip(*_upgradeAbility);
+                         }
+                     })
+        .AddTo(group);
 }
 
 bool MaxBuildingView::IsInConstruction() const {

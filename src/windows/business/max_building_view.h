@@ -8,6 +8,7 @@
 
 namespace cr {
 
+class BaseChangeUIButtonActivity;
 class BusinessStateMachine;
 class BusinessUpgradeAbility;
 class Button;
@@ -15,7 +16,8 @@ class Image;
 class Label;
 
 // One business of the full construction queue: its name, levels, countdown and progress, and a skip for hard
-// currency that acts only while the business is under construction.
+// currency where its step has a skip price, else for a rewarded ad; either acts only while the business is under
+// construction.
 class MaxBuildingView : public Component {
     REFLECTED(MaxBuildingView, Component)
 
@@ -25,13 +27,16 @@ public:
     cr::Business* Business() const { return _business.Get(); }
 
     // The skip's listener joins the group.
-    void Setting(cr::Business& business, SkipAction skipForCurrency, IGroupedDisposable& group);
+    void Setting(cr::Business& business, SkipAction skipByAd, SkipAction skipForCurrency, IGroupedDisposable& group);
     // Empties and hides a row that shows no business.
     void Clear();
     void UpdateTime(DateTime now);
+    // The ad skip takes presses only while an ad is ready.
+    void UpdateSkipButtonActivity(bool isReady);
 
 private:
     bool IsInConstruction() const;
+    void ListenWhileInConstruction(Button& button, SkipAction skip, IGroupedDisposable& group);
 
     Handle<Label> _nameLabel;
     Handle<Image> _businessIconImage;
@@ -39,6 +44,8 @@ private:
     Handle<Label> _timeLabel;
     Handle<Label> _businessLevelLabel;
     Handle<Label> _nextbusinessLevelLabel;
+    Handle<Button> _skipButton;  // the ad skip
+    Handle<BaseChangeUIButtonActivity> _skipButtonActivity;
     Handle<Button> _skipButtonHardCurrency;
     Handle<Label> _skipButtonHardCurrencyValue;
     Handle<Image> _skipButtonHardCurrencyImage;

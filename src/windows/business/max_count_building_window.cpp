@@ -1,9 +1,11 @@
 #include "windows/business/max_count_building_window.h"
 
+#include "app/ads/i_ad_manager.h"
 #include "app/clock/i_time_manager.h"
 #include "economy/business/upgrade/business_upgrade_ability.h"
 #include "economy/business/upgrade/business_upgrade_config.h"
 #include "economy/wallet/i_wallet_manager.h"
+#include "windows/business/business_ad_skip.h"
 #include "windows/business/business_skip_pricing.h"
 #include "windows/business/business_skip_upgrade_window.h"
 #include "windows/business/max_building_view.h"
@@ -17,6 +19,16 @@ DESCRIBE(MaxCountBuildingWindow) {
 void MaxCountBuildingWindow::Initialize(const Payload& payload) {
     _showing.Dispose();
     _isTrySkip = false;
+    _isLevelChanged = false;
+    _adManager->RewardedStateChanged
+        .AddListener(this,
+                     [this] {
+                         for (const Handle<MaxBuildingView>& view : _buildingView) {
+                             view->UpdateSkipButtonActivity(_adManager->IsRewardedReady());
+                         }
+                     })
+        .WithInvoke()
+        .AddTo(_showing);
     size_t row = 0;
     for (const Handle<Business>& business : payload.Business) {
         if (row == _buildingView.size()) {
@@ -26,7 +38,8 @@ void MaxCountBuildingWindow::Initialize(const Payload& payload) {
             continue;
         }
         _buildingView[row++]->Setting(
-            *business, [this](BusinessUpgradeAbility& upgradeAbility) { SkipForCurrency(upgradeAbility); }, _showing);
+            *business, [this](BusinessUpgradeAbility& upgradeAbility) { SkipByAd(upgradeAbility); },
+            [this](BusinessUpgradeAbility& upgradeAbility) { SkipForCurrency(upgradeAbility); }, _showing);
         business->GetAbility<BusinessUpgradeAbility>()
             ->OnLevelChanged.AddListener(this, &MaxCountBuildingWindow::OnLevelChanged)
             .AddTo(_showing);
@@ -68,7 +81,26 @@ void MaxCountBuildingWindow::SkipForCurrency(BusinessUpgradeAbility& upgradeAbil
     Close();
 }
 
+void MaxCountBuildingWindow::SkipByAd(BusinessUpgradeAbility& upgradeAbility) {
+    // The rows take no presses then; an ad that cannot start would never clear the mark.
+    if (!_adManager->IsRewardedReady()) {
+        return;
+    }
+    _isTrySkip = true;
+    BusinessAdSkip::ShortenConstruction(*_adManager, upgradeAbility,
+                                        BusinessAdSkip::WhileShowing(_showing, [this] { OnAdEnded(true); }),
+                                        BusinessAdSkip::WhileShowing(_showing, [this] { OnAdEnded(false); }));
+}
+
+void MaxCountBuildingWindow::OnAdEnded(bool isWatched) {
+    _isTrySkip = false;
+    if (isWatched || _isLevelChanged) {
+        Close();
+    }
+}
+
 void MaxCountBuildingWindow::OnLevelChanged() {
+    _isLevelChanged = true;
     if (!_isTrySkip) {
         Close();
     }

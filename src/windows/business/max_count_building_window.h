@@ -10,12 +10,14 @@
 namespace cr {
 
 class BusinessUpgradeAbility;
+class IAdManager;
 class ITimeManager;
 class IWalletManager;
 class MaxBuildingView;
 
 // Shown when a construction is asked for while the construction queue is full: one row per business under
-// construction, each with its countdown and a skip for hard currency, so that the player can free a place.
+// construction, each with its countdown and a skip for hard currency or a rewarded ad, so that the player can free a
+// place.
 class MaxCountBuildingWindow : public PayloadWindow<MaxCountBuildingWindow>, public IUpdatable {
     REFLECTED(MaxCountBuildingWindow, PayloadWindow<MaxCountBuildingWindow>)
 
@@ -32,8 +34,11 @@ private:
     void OnDispose() override;
 
     void SkipForCurrency(BusinessUpgradeAbility& upgradeAbility);
+    void SkipByAd(BusinessUpgradeAbility& upgradeAbility);
+    void OnAdEnded(bool isWatched);
     void OnLevelChanged();
 
+    Injected<IAdManager> _adManager;
     Injected<ITimeManager> _timeManager;
     Injected<IWalletManager> _walletManager;
 
@@ -41,6 +46,7 @@ private:
 
     // A skip under way: a level change does not close the window then. A skip that could not be paid leaves it set.
     bool _isTrySkip = false;
+    bool _isLevelChanged = false;  // a listed business rose while this showing lasted
     CompositeDisposable _showing;  // what one showing subscribed, dropped before the next
 };
 

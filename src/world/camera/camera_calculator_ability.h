@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/overlays/i_world_camera.h"
 #include "world/camera/camera_unit.h"
 
 namespace cr {
@@ -11,7 +12,7 @@ class IUnitManager;
 // Holds where the camera should be and how far out, and brings the real camera a share of the way there in every
 // frame. Everything that moves the camera only writes CurrentPosition and CurrentZoom. Until a location's bounds
 // arrive it is not ready, and nothing moves.
-class CameraCalculatorAbility : public Ability<CameraUnit>, public IPassiveAbility {
+class CameraCalculatorAbility : public Ability<CameraUnit>, public IPassiveAbility, public IWorldCamera {
     REFLECTED(CameraCalculatorAbility, Ability<CameraUnit>)
 
 public:
@@ -25,6 +26,9 @@ public:
     Vec3 CurrentPosition{0};
 
     bool IsReady() const { return _bounds.Get() != nullptr; }
+
+    // The overlays over the city project through the unit's camera.
+    cr::Camera* WorldCamera() const override { return Unit().Camera.Get(); }
 
     // The bounds, in their own units.
     float MainBoundsWidth() const;

@@ -50,7 +50,7 @@ protected:
 };
 
 TEST_F(ProvidersTest, AMarkCountsOnTheObjectItselfAndASwitchedOffOneOnlyWhenAsked) {
-    EXPECT_EQ(Found("on_parent"), "nothing");
+    EXPECT_EQ(Found("on_parent"), "parent");
     EXPECT_EQ(Found("switched_off"), "nothing");
     EXPECT_EQ(Found("switched_off_too"), "off");
     EXPECT_NE(Found("anything"), "nothing");

@@ -2,13 +2,17 @@
 
 #include "economy/business/business_focus_test.h"
 #include "economy/business/config/business_config.h"
+#include "economy/business/states/business_states.h"
 #include "economy/business/upgrade/business_upgrade_config.h"
+#include "engine/canvas/graphics/image.h"
+#include "engine/canvas/graphics/sprite.h"
 #include "windows/business/business_skip_pricing.h"
+#include "windows/business/rewarded_ads.h"
 
 namespace cr {
 namespace {
 
-class BusinessSkipUpgradeWindowTest : public BusinessFocusTest {
+class BusinessSkipUpgradeWindowTest : public WithRewardedAds<BusinessFocusTest> {
 protected:
     // The shop, `level` times built, with its next level under construction and its skip window open.
     BusinessUpgradeAbility& StartConstruction(int level) {
@@ -22,6 +26,15 @@ protected:
     static std::string Time() { return TextOf<BusinessSkipUpgradeWindow>("timeLabel"); }
     static std::string Price() { return TextOf<BusinessSkipUpgradeWindow>("skipButtonHardCurrency/amount"); }
     static bool OffersSkip() { return Shows<BusinessSkipUpgradeWindow>("skipButtonHardCurrency"); }
+    static bool OffersAd() { return Shows<BusinessSkipUpgradeWindow>("adRewardButton"); }
+    static const Sprite* AdPlate() {
+        return Shown<BusinessSkipUpgradeWindow>()
+            .GetObject()
+            .Find("adRewardButton")
+            ->GetComponent<Image>()
+            ->GetSprite();
+    }
+    static const Sprite* Plate(std::string_view name) { return &GameContent().Get<Sprite>(std::string(name)); }
     double SecondsLeft(const BusinessUpgradeAbility& upgrade) const {
         return (upgrade.UpgradeEndTime() - Service<ITimeManager>().CurrentDateTime()).TotalSeconds();
     }
@@ -53,8 +66,10 @@ TEST_F(BusinessSkipUpgradeWindowTest, TheWindowCountsDownHidesTheSkipInTheLastSe
     EXPECT_EQ(Price(), "5");
     PlaySeconds(27.5);
     EXPECT_TRUE(OffersSkip());
+    EXPECT_TRUE(OffersAd());
     PlaySeconds(1);
     EXPECT_FALSE(OffersSkip()) << Time();
+    EXPECT_FALSE(OffersAd());
     PlaySeconds(2);
     EXPECT_FALSE(Windows().IsOpen<BusinessSkipUpgradeWindow>());
 }
@@ -93,7 +108,53 @@ TEST_F(BusinessSkipUpgradeWindowTest, AWindowThatOnlyCountsDownOffersNoSkip) {
     Windows().Open<BusinessSkipUpgradeWindow>({.Business = &shop, .IsCanSkip = false});
     Play(1);
     EXPECT_FALSE(OffersSkip());
+    EXPECT_FALSE(OffersAd());
     EXPECT_EQ(Time(), "01:00");
+}
+
+TEST_F(BusinessSkipUpgradeWindowTest, AWatchedAdLeavesASecondAndAHalfAndAClosedOneChangesNothing) {
+    BusinessUpgradeAbility& upgrade = StartConstruction(0);
+    PlayUntilAdReady();
+    EXPECT_EQ(AdPlate(), Plate("button_blue"));
+
+    Press<BusinessSkipUpgradeWindow>("adRewardButton");
+    const DateTime end = upgrade.UpgradeEndTime();
+    SkipAd();
+    EXPECT_EQ(upgrade.UpgradeEndTime(), end);
+    EXPECT_TRUE(Windows().IsOpen<BusinessSkipUpgradeWindow>()) << "the level has not changed";
+
+    PlayUntilAdReady();
+    Press<BusinessSkipUpgradeWindow>("adRewardButton");
+    Press<BusinessSkipUpgradeWindow>("adRewardButton");
+    Play(1);
+    EXPECT_EQ(AdPlate(), Plate("button_grey")) << "the ad is on, and none is ready";
+    PlaySeconds(AdSeconds + 0.1);
+    EXPECT_EQ(Card(), nullptr);
+    EXPECT_NEAR(SecondsLeft(upgrade), 1.45, 0.05);
+    Play(1);
+    EXPECT_FALSE(Windows().IsOpen<BusinessSkipUpgradeWindow>());
+    PlaySeconds(1.6);
+    EXPECT_EQ(upgrade.Level(), 1);
+    EXPECT_FALSE(upgrade.IsInUpgrade());
+}
+
+TEST_F(BusinessSkipUpgradeWindowTest, AnAdThatEndsAfterTheConstructionLeavesTheBuildingStanding) {
+    BusinessUpgradeAbility& upgrade = StartConstruction(0);
+    Business& shop = upgrade.Unit();
+    PlaySeconds(57);
+    PlayUntilAdReady();
+    ASSERT_TRUE(OffersAd());
+    const DateTime end = upgrade.UpgradeEndTime();
+    Press<BusinessSkipUpgradeWindow>("adRewardButton");
+    PlaySeconds(4);
+    EXPECT_EQ(upgrade.Level(), 1) << "built while the ad ran";
+    EXPECT_FALSE(Windows().IsOpen<BusinessSkipUpgradeWindow>());
+    PlaySeconds(AdSeconds - 4 + 0.2);
+    ASSERT_EQ(Card(), nullptr);
+    EXPECT_EQ(upgrade.UpgradeEndTime(), end);
+    PlaySeconds(0.5);
+    EXPECT_TRUE(BusinessExtensions::CurrentStateIs<BusinessActiveState>(shop)) << "no construction again";
+    EXPECT_EQ(upgrade.Level(), 1);
 }
 
 }  // namespace

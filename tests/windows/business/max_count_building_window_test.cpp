@@ -2,11 +2,13 @@
 
 #include "economy/business/business_focus_test.h"
 #include "engine/canvas/graphics/image.h"
+#include "ui/buttons/base_change_ui_button_activity.h"
+#include "windows/business/rewarded_ads.h"
 
 namespace cr {
 namespace {
 
-class MaxCountBuildingWindowTest : public BusinessFocusTest {
+class MaxCountBuildingWindowTest : public WithRewardedAds<BusinessFocusTest> {
 protected:
     static std::string RowText(int row, std::string_view label) {
         return TextOf<MaxCountBuildingWindow>("row" + std::to_string(row) + "/" + std::string(label));
@@ -48,6 +50,8 @@ TEST_F(MaxCountBuildingWindowTest, AFullQueueListsWhatIsBuiltAndTheAskingBusines
     EXPECT_EQ(RowText(1, "timeLabel"), "") << "not under construction";
     EXPECT_EQ(RowDone(1), 0);
     EXPECT_FALSE(Shows<MaxCountBuildingWindow>("row1/skipButtonHardCurrency")) << "no skip currency";
+    EXPECT_TRUE(Shows<MaxCountBuildingWindow>("row1/skipButton")) << "but an ad";
+    EXPECT_FALSE(Shows<MaxCountBuildingWindow>("row0/skipButton"));
 
     // A business that is there twice over, and more than the rows can hold, are left out.
     Windows().CloseAllImmediate();
@@ -77,6 +81,39 @@ TEST_F(MaxCountBuildingWindowTest, ARowSkipsItsOwnConstructionButNotOneThatHasJu
     EXPECT_FALSE(Windows().IsOpen<MaxCountBuildingWindow>());
     PlaySeconds(1.7);
     EXPECT_EQ(upgrade.Level(), 1);
+}
+
+TEST_F(MaxCountBuildingWindowTest, ARowWithoutASkipPriceIsSkippedForAnAdThatItWaitsFor) {
+    Business& shop = BuildRaised("shop", 0);
+    Business& stand = BuildRaised("stand", 0, {10, 0, 0});
+    auto& shopUpgrade = *shop.GetAbility<BusinessUpgradeAbility>();
+    auto& standUpgrade = *stand.GetAbility<BusinessUpgradeAbility>();
+    shopUpgrade.UpgradeBusiness(false);
+    standUpgrade.UpgradeBusiness(false);
+    PlayUntilAdReady();
+    Windows().Open<MaxCountBuildingWindow>({{&shop, &stand}});
+    Play(1);
+    const auto isAdUsable = [] {
+        return Shown<MaxCountBuildingWindow>()
+            .GetObject()
+            .Find("row1/skipButton")
+            ->GetComponent<BaseChangeUIButtonActivity>()
+            ->IsActive();
+    };
+    EXPECT_TRUE(isAdUsable());
+
+    const DateTime shopEnd = shopUpgrade.UpgradeEndTime();
+    Press<MaxCountBuildingWindow>("row1/skipButton");
+    Play(1);
+    EXPECT_FALSE(isAdUsable()) << "the ad is on, and none is ready";
+    PlaySeconds(AdSeconds + 0.1);
+    ASSERT_EQ(Card(), nullptr);
+    EXPECT_NEAR((standUpgrade.UpgradeEndTime() - Service<ITimeManager>().CurrentDateTime()).TotalSeconds(), 1.45, 0.05);
+    EXPECT_EQ(shopUpgrade.UpgradeEndTime(), shopEnd);
+    Play(1);
+    EXPECT_FALSE(Windows().IsOpen<MaxCountBuildingWindow>());
+    PlaySeconds(1.6);
+    EXPECT_EQ(standUpgrade.Level(), 1);
 }
 
 TEST_F(MaxCountBuildingWindowTest, TheWindowClosesWhenAListedBusinessIsBuilt) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/ads/i_ad_manager.h"
 #include "app/configs/config_parts.h"
 #include "app/formatters/currency_formatter.h"
 #include "app/formatters/time_formatter.h"
@@ -22,8 +23,10 @@
 #include "engine/canvas/layout/layout_system.h"
 #include "engine/core/format.h"
 #include "framework/filters/unit_manager.h"
+#include "ui/buttons/base_change_ui_button_activity.h"
 #include "ui/elements/progress_bar.h"
 #include "ui/windows/i_window_manager.h"
+#include "windows/business/business_ad_skip.h"
 #include "windows/business/panel/business_level_up_condition_view.h"
 #include "world/camera/camera_extensions.h"
 #include "world/camera/camera_unit.h"
@@ -40,10 +43,14 @@ DESCRIBE(BusinessLevelUpWindow) {
     FIELD(_conditionPrefab);
     FIELD(_conditionParent);
     FIELD(_defaultUpgradeButton);
+    FIELD(_defaultUpgradeButtonActivity);
     FIELD(_skipButtonHardCurrency);
+    FIELD(_skipHardCurrencyUpgradeButtonActivity);
     FIELD(_skipButtonHardCurrencyValue);
     FIELD(_skipButtonHardCurrencyImage);
-    FIELD(_inactiveButtonSprite).Required();
+    FIELD(_adUpgradeButton);
+    FIELD(_adUpgradeButtonActivity);
+    FIELD(_minAdUpgradeTime);
 }
 
 std::string BusinessLevelUpWindow::ConstructionTimeText(float seconds) {
@@ -61,10 +68,6 @@ void BusinessLevelUpWindow::Initialize(const Payload& payload) {
     _businessUpgradeAbility = _business->GetAbility<BusinessUpgradeAbility>();
     Require(_businessUpgradeAbility, "The level-up window needs a business with levels");
     _businessUpgradeConfig = &_businessUpgradeAbility->UpgradeConfig();
-    if (!_defaultButtonSprite) {
-        _defaultButtonSprite = _defaultUpgradeButton->GetComponent<Image>()->GetSprite();
-        _skipButtonSprite = _skipButtonHardCurrency->GetComponent<Image>()->GetSprite();
-    }
 
     const BusinessConfig& config = *_business->BusinessConfig;
     _nameLabel->SetText(config.GetLocalizedName(true));
@@ -140,11 +143,13 @@ void BusinessLevelUpWindow::Initialize(const Payload& payload) {
         .AddTo(_showing);
     _businessUpgradeAbility->UpgradeStartedAction.AddListener(this, &BusinessLevelUpWindow::RefreshButtons)
         .AddTo(_showing);
+    _adManager->RewardedStateChanged.AddListener(this, &BusinessLevelUpWindow::RefreshButtons).AddTo(_showing);
     // Readiness is announced only as it comes; a falling wallet must grey the buttons too.
     _walletManager->OnCurrencyChanged.AddListener(this, [this](const CurrencyConfig*) { RefreshButtons(); })
         .AddTo(_showing);
     _defaultUpgradeButton->Clicked.AddListener(this, &BusinessLevelUpWindow::Buy).AddTo(_showing);
     _skipButtonHardCurrency->Clicked.AddListener(this, &BusinessLevelUpWindow::SkipForHardCurrency).AddTo(_showing);
+    _adUpgradeButton->Clicked.AddListener(this, &BusinessLevelUpWindow::SkipForAd).AddTo(_showing);
     RebuildLayouts();
 }
 
@@ -187,22 +192,26 @@ bool BusinessLevelUpWindow::CanSkip() const {
     return CanBuy() || _businessUpgradeAbility->IsInUpgrade();
 }
 
+bool BusinessLevelUpWindow::CanSkipForAd() const {
+    return _adManager->IsRewardedReady() && !_adManager->IsShowing() && CanSkip();
+}
+
 void BusinessLevelUpWindow::RefreshButtons() {
     if (!_business) {
         return;
     }
     const bool canBuy = CanBuy();
-    _defaultUpgradeButton->SetInteractable(canBuy);
-    _defaultUpgradeButton->GetComponent<Image>()->SetSprite(canBuy ? _defaultButtonSprite : _inactiveButtonSprite);
+    _defaultUpgradeButtonActivity->ChangeActivity(canBuy);
 
+    // A level with a skip price is finished for it, never for an ad.
     const CurrencyAmount& skipPrice = Step().SkipFromCurrencyPrice;
     _skipButtonHardCurrency->GetObject().SetActive(skipPrice.Type != nullptr);
+    _adUpgradeButton->GetObject().SetActive(!skipPrice.Type && Step().Time >= _minAdUpgradeTime);
     if (!skipPrice.Type) {
+        _adUpgradeButtonActivity->ChangeActivity(CanSkipForAd());
         return;
     }
-    const bool canSkip = CanSkip();
-    _skipButtonHardCurrency->SetInteractable(canSkip);
-    _skipButtonHardCurrency->GetComponent<Image>()->SetSprite(canSkip ? _skipButtonSprite : _inactiveButtonSprite);
+    _skipHardCurrencyUpgradeButtonActivity->ChangeActivity(CanSkip());
     _skipButtonHardCurrencyImage->SetOverrideSprite(skipPrice.Type->Config.Get<parts::MainIcon>());
     _skipButtonHardCurrencyValue->SetText(CurrencyFormatter::ToShortCurrency(std::ceil(skipPrice.Value)));
 }
@@ -226,6 +235,15 @@ void BusinessLevelUpWindow::SkipForHardCurrency() {
     _businessUpgradeAbility->UpgradeOneLevel();
     _businessUpgradeAbility->ResetUpgradeTime(SecondsLeftAfterSkip);
     _windowManager->CloseAll();
+}
+
+void BusinessLevelUpWindow::SkipForAd() {
+    const BusinessLevelConfig& step = Step();
+    if (step.SkipFromCurrencyPrice.Type || step.Time < _minAdUpgradeTime || !CanSkipForAd()) {
+        return;
+    }
+    BusinessAdSkip::BuyOrShortenConstruction(*_adManager, *_businessUpgradeAbility,
+                                             BusinessAdSkip::WhileShowing(_showing, [this] { Close(); }));
 }
 
 void BusinessLevelUpWindow::OnDispose() {

@@ -10,6 +10,7 @@
 
 namespace cr {
 
+class BaseChangeUIButtonActivity;
 class BusinessConfig;
 class BusinessLevelConfig;
 class BusinessLevelUpConditionView;
@@ -17,17 +18,18 @@ class BusinessUpgradeAbility;
 class BusinessUpgradeConfig;
 class Button;
 class CurrencyConfig;
+class IAdManager;
 class Image;
 class IObjectCreator;
 class IUnitManager;
 class IWalletManager;
 class Label;
 class SmoothedBar;
-class Sprite;
 
 // The purchase of a business's next level: what it requires (other businesses at their levels, and the price in
-// each currency, each marked met or not), how long the construction takes, and two ways up: buy it and wait, or
-// pay the hard-currency skip price for the level at once. An unmet business requirement goes to that business.
+// each currency, each marked met or not), how long the construction takes, and the ways up: buy it and wait, or
+// finish it almost at once, for the level's hard-currency skip price where it has one, else for a rewarded ad. An
+// unmet business requirement goes to that business.
 class BusinessLevelUpWindow : public PayloadWindow<BusinessLevelUpWindow> {
     REFLECTED(BusinessLevelUpWindow, PayloadWindow<BusinessLevelUpWindow>)
 
@@ -58,12 +60,15 @@ private:
     void RefreshButtons();
     bool CanBuy() const;
     bool CanSkip() const;
+    bool CanSkipForAd() const;
     void Buy();
     void SkipForHardCurrency();
+    void SkipForAd();
 
     Injected<IUnitManager> _unitManager;
     Injected<IObjectCreator> _objectCreator;
     Injected<IWalletManager> _walletManager;
+    Injected<IAdManager> _adManager;
 
     Handle<Image> _iconImage;
     Handle<Label> _nameLabel;
@@ -74,17 +79,19 @@ private:
     Handle<BusinessLevelUpConditionView> _conditionPrefab;
     Handle<Transform> _conditionParent;
     Handle<Button> _defaultUpgradeButton;
+    Handle<BaseChangeUIButtonActivity> _defaultUpgradeButtonActivity;
     Handle<Button> _skipButtonHardCurrency;
+    Handle<BaseChangeUIButtonActivity> _skipHardCurrencyUpgradeButtonActivity;
     Handle<Label> _skipButtonHardCurrencyValue;
     Handle<Image> _skipButtonHardCurrencyImage;
-    const Sprite* _inactiveButtonSprite = nullptr;  // the plate of a button that cannot be used now
+    Handle<Button> _adUpgradeButton;
+    Handle<BaseChangeUIButtonActivity> _adUpgradeButtonActivity;
+    float _minAdUpgradeTime = 0;  // seconds: a shorter construction is not worth an ad
 
     Handle<cr::Business> _business;
     Handle<BusinessUpgradeAbility> _businessUpgradeAbility;
     const BusinessUpgradeConfig* _businessUpgradeConfig = nullptr;
     std::vector<Handle<BusinessLevelUpConditionView>> _conditionViews;
-    const Sprite* _defaultButtonSprite = nullptr;
-    const Sprite* _skipButtonSprite = nullptr;
     bool _isClickSkip = false;     // a skip was bought in this showing
     CompositeDisposable _showing;  // what this showing subscribed
 };

@@ -9,6 +9,7 @@
 #include "economy/business/focus/business_focus_ability.h"
 #include "economy/business/income/business_income_ability.h"
 #include "economy/business/income/business_income_config.h"
+#include "economy/business/limits/business_char_limit_ability.h"
 #include "economy/business/parameters/parameter.h"
 #include "economy/business/parameters/parameter_config.h"
 #include "economy/business/parameters/parameter_container_ability.h"
@@ -27,6 +28,7 @@
 #include "ui/elements/progress_bar.h"
 #include "ui/windows/i_window_manager.h"
 #include "windows/business/panel/business_level_up_window.h"
+#include "windows/business/panel/house_panel.h"
 #include "windows/business/panel/income_view.h"
 #include "windows/business/panel/parameter_view.h"
 #include "windows/business/panel/upgrade_progress_view.h"
@@ -45,6 +47,7 @@ DESCRIBE(BusinessUpgradeWindow) {
     FIELD(HomeTypeConfig);
     FIELD(_incomeView);
     FIELD(_incomeWithCostView);
+    FIELD(_housePanel);
     FIELD(_parameterViewPrefab);
     FIELD(_parameterViewContainer);
     FIELD(_inactiveUpgradeSprite).Required();
@@ -132,8 +135,8 @@ void BusinessUpgradeWindow::ShowNameAndIcon() {
 }
 
 void BusinessUpgradeWindow::BuildRowsAndPanels() {
-    for (Component* panel :
-         std::initializer_list<Component*>{_upgradeProgressView.Get(), _incomeView.Get(), _incomeWithCostView.Get()}) {
+    for (Component* panel : std::initializer_list<Component*>{_upgradeProgressView.Get(), _incomeView.Get(),
+                                                              _incomeWithCostView.Get(), _housePanel.Get()}) {
         if (panel) {
             panel->GetObject().SetActive(false);
         }
@@ -167,6 +170,11 @@ void BusinessUpgradeWindow::BuildRowsAndPanels() {
             panel->GetObject().SetActive(true);
             panel->Initialize(*_business, _showing);
         }
+    }
+
+    if (_business->GetAbility<BusinessCharLimitAbility>()) {
+        _housePanel->GetObject().SetActive(true);
+        _housePanel->Initialize(*_business, _showing);
     }
 }
 

@@ -13,6 +13,7 @@ class BusinessTypeConfig;
 class BusinessUpgradeAbility;
 class Button;
 class CameraUnit;
+class HousePanel;
 class Image;
 class IncomeView;
 class ILocationManager;
@@ -75,6 +76,7 @@ private:
     Handle<UpgradeProgressView> _upgradeProgressView;  // the home's level track
     Handle<IncomeView> _incomeView;                    // for a business that produces from nothing
     Handle<IncomeView> _incomeWithCostView;            // for one that uses inputs up
+    Handle<HousePanel> _housePanel;                    // for one that houses the crew
     const BusinessTypeConfig* HomeTypeConfig = nullptr;
     Handle<ParameterView> _parameterViewPrefab;
     Handle<Transform> _parameterViewContainer;

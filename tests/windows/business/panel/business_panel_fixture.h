@@ -14,9 +14,11 @@
 
 namespace cr {
 
-// A bar and a shop in one group, an annex and a yard that need them, with the game's windows and UI root. The bar
-// has two parameters: its takings, raised from level 1 on, and its service, only from level 2 on. Its second step
-// needs the shop at level 1 and can be skipped for gems.
+// A bar and a shop in one group, an annex and a yard that need them, and a house, with the game's windows and UI
+// root. The bar has two parameters: its takings, raised from level 1 on, and its service, only from level 2 on. Its
+// second step needs the shop at level 1 and can be skipped for gems; its third takes two hours and has no skip price.
+// The house holds 4 people on level 1 and 2 more a level; its bonus parameter gives 5 per cent on level 0 and
+// 20 more a level.
 class BusinessPanelTest : public GameTest {
 protected:
     BusinessPanelTest() : GameTest(Files()) {}
@@ -25,6 +27,7 @@ protected:
         const char* configs = R"({ "$assets": {
     "test_takings": { "$type": "ParameterTypeConfig", "Id": "TestTakings" },
     "test_service": { "$type": "ParameterTypeConfig", "Id": "TestService" },
+    "test_bonus": { "$type": "ParameterTypeConfig", "Id": "TestBonus" },
     "test_group": { "$type": "BusinessGroupConfig", "OrderedList": [ "test_bar", "test_shop", "test_annex" ] },
     "test_bar": { "$type": "BusinessConfig", "Id": "TestBar", "OnlineConfigId": "TestBar", "Name": "Bar",
         "LocalizeName": "TestBar", "Group": "test_group",
@@ -63,21 +66,37 @@ protected:
             { "$type": "BusinessUpgradeCondition", "BusinessConfig": "test_bar", "TargetLevel": 1 },
             { "$type": "BusinessUpgradeCondition", "BusinessConfig": "test_shop", "TargetLevel": 1 },
             { "$type": "BusinessUpgradeCondition", "BusinessConfig": "test_annex", "TargetLevel": 1 },
-            { "$type": "BusinessUpgradeCondition", "BusinessConfig": "test_bar", "TargetLevel": 2 } ] }, {} ] } ] } } })";
+            { "$type": "BusinessUpgradeCondition", "BusinessConfig": "test_bar", "TargetLevel": 2 } ] }, {} ] } ] },
+    "test_house": { "$type": "BusinessConfig", "Id": "TestHouse", "OnlineConfigId": "TestHouse", "Name": "House",
+        "LocalizeName": "TestHouse", "Configs": [ { "$type": "MainIcon", "Value": "icons/home" } ],
+        "Parts": [
+        { "$type": "BusinessUpgradeConfig", "Levels": [ { "Time": 5 }, { "Time": 5 }, {} ] },
+        { "$type": "BusinessGangLimitConfig",
+          "ValueProgression": { "$type": "ArithmeticProgression", "baseValue": 4, "delta": 2 } },
+        { "$type": "BusinessParameterConfig", "Parameters": [
+            { "Type": "test_bonus", "LocalizeNameKey": "TestBonus", "Description": "TestBonusText", "Icon": "cash",
+              "Borders": [0, 2, 4],
+              "ValueProgression": { "$type": "ArithmeticProgression", "baseValue": 0.05, "delta": 0.2 },
+              "ParameterConfigPrices": [ { "PriceResource": "cash",
+                  "PriceProgression": { "$type": "ArithmeticProgression", "baseValue": 10, "delta": 0 } } ] } ] } ] } } })";
         const char* texts = R"({ "Areas_Business/TestBar": "Brass Rail", "Areas_Business/TestShop": "Corner Shop",
     "Areas_Business/TestAnnex": "Annex", "Areas_Business/TestYard": "Yard", "Areas_Business/TestYardDoes": "stores crates",
     "Parameters/TestTakings": "Takings", "Parameters/TestTakingsText": "What a round brings in",
-    "Parameters/TestService": "Service", "Parameters/TestServiceText": "How fast a round comes" })";
+    "Parameters/TestService": "Service", "Parameters/TestServiceText": "How fast a round comes",
+    "Areas_Business/TestHouse": "Safe House", "Parameters/TestBonus": "Bonus", "Parameters/TestBonusText": "For all" })";
         return {{"configs/test_panel.jsonc", configs},
                 {"texts/english/test_panel.jsonc", texts},
                 {"templates/test/bar.jsonc", Template("test_bar")},
                 {"templates/test/shop.jsonc", Template("test_shop")},
                 {"templates/test/annex.jsonc", Template("test_annex")},
-                {"templates/test/yard.jsonc", Template("test_yard")}};
+                {"templates/test/yard.jsonc", Template("test_yard")},
+                {"templates/test/house.jsonc", Template("test_house", R"(,
+        { "name": "bonus", "BusinessIncomeFactorAbility": { "AmountParameterType": "test_bonus" } },
+        { "name": "limit", "BusinessCharLimitAbility": {} })")}};
     }
 
-    // A business that shows itself with an overlay and opens its windows through its focus.
-    static std::string Template(const std::string& config) {
+    // A business that shows itself with an overlay and opens its windows through its focus, with more abilities.
+    static std::string Template(const std::string& config, const std::string& more = "") {
         return R"({ "Business": { "BusinessConfig": ")" + config + R"(" }, "children": [
         { "name": "look", "BusinessRepresentation": {} },
         { "name": "parameters", "ParameterContainerAbility": {} },
@@ -91,7 +110,8 @@ protected:
         { "name": "states", "BusinessHiddenState": { "abilities": [ "looks" ] },
           "BusinessConstructionState": { "abilities": [ "looks", "construction" ] },
           "BusinessActiveState": { "abilities": [ "looks", "upgrade" ] },
-          "BusinessStateMachine": {} } ] })";
+          "BusinessStateMachine": {} } )" +
+               more + "] }";
     }
 
     void SetUp() override {

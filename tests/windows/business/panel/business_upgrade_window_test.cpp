@@ -6,6 +6,7 @@
 #include "engine/canvas/graphics/sprite.h"
 #include "ui/elements/progress_bar.h"
 #include "windows/business/panel/business_level_up_window.h"
+#include "windows/business/panel/income_view.h"
 #include "windows/business/panel/parameter_view.h"
 
 namespace cr {
@@ -112,6 +113,39 @@ TEST_F(BusinessUpgradeWindowTest, ArrowsStepThroughTheBuiltBusinessesOfTheGroup)
     Press(window, "arrowLeftButton");
     EXPECT_EQ(window.Business(), &bar);
     EXPECT_EQ(window.ParameterViews().size(), 1u);
+}
+
+// The house's bonus counts once its parameter has been raised, and then adds what the curve gives on its level.
+TEST_F(BusinessUpgradeWindowTest, TheHousePanelShowsTheCrewItHoldsAndWhatItAddsToIncome) {
+    Business& house = Built("house", 1);
+    auto& window = Open<BusinessUpgradeWindow>(house);
+    EXPECT_TRUE(Find(window, "housePanel").IsActiveSelf());
+    EXPECT_FALSE(Find(window, "incomeView").IsActiveSelf());
+    EXPECT_EQ(TextOf(window, "housePanel/crew/amount"), "4");
+    EXPECT_EQ(TextOf(window, "housePanel/bonus/amount"), "+0%");
+    Wallet().SetCurrency(Cash(), 20, true);
+    ASSERT_EQ(window.ParameterViews().size(), 1u);
+    Press(*window.ParameterViews()[0], "upgradeButton");
+    EXPECT_EQ(TextOf(window, "housePanel/bonus/amount"), "+25%");
+    Press(*window.ParameterViews()[0], "upgradeButton");
+    EXPECT_EQ(TextOf(window, "housePanel/bonus/amount"), "+45%");
+
+    house.GetAbility<BusinessUpgradeAbility>()->UpgradeOneLevel();
+    window.Dispose();
+    window.Initialize({&house});
+    EXPECT_EQ(TextOf(window, "housePanel/crew/amount"), "6");
+
+    Business& bar = Built("bar", 1);
+    window.Dispose();
+    window.Initialize({&bar});
+    EXPECT_FALSE(Find(window, "housePanel").IsActiveSelf());
+}
+
+TEST_F(BusinessUpgradeWindowTest, AWorkCycleOfAMinuteOrMoreKeepsItsMinutes) {
+    for (const auto& [seconds, text] :
+         {std::pair{2.5f, "02.50s"}, {59.5f, "59.50s"}, {60.0f, "1m 00s"}, {90.0f, "1m 30s"}, {3725.0f, "1h 2m 05s"}}) {
+        EXPECT_EQ(IncomeView::CycleTimeText(seconds), text) << seconds;
+    }
 }
 
 }  // namespace

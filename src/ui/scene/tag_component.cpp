@@ -1,4 +1,4 @@
-#include "scripting/providers/tag_component.h"
+#include "ui/scene/tag_component.h"
 
 #include "ui/widgets/tag.h"
 

@@ -1,0 +1,106 @@
+#include "economy/offline/out_of_play_manager.h"
+
+#include <algorithm>
+
+#include "app/ads/i_ad_manager.h"
+#include "app/clock/i_time_manager.h"
+#include "app/configs/i_config_provider.h"
+#include "app/lifecycle/i_object_creator.h"
+#include "app/scenes/i_scene_manager.h"
+#include "economy/income/i_income_manager.h"
+#include "economy/location/i_location_manager.h"
+#include "economy/offline/out_of_play_config.h"
+#include "economy/wallet/i_wallet_manager.h"
+#include "quests/conditions/i_condition.h"
+#include "ui/windows/i_window_manager.h"
+#include "windows/offline/out_of_play_window.h"
+
+namespace cr {
+
+DESCRIBE(OutOfPlayManager::PersistentData) {
+    FIELD(TimeOutOfPlay);
+}
+
+void OutOfPlayManager::Initialize() {
+    _config = &_configProvider->Get<OutOfPlayConfig>();
+    _persistentData.Load(SaveKey);
+    _timeManager->OnPauseEvent.AddListener(this, &OutOfPlayManager::OnPause).AddTo(_disposable);
+    _sceneManager->OnFinishLoadChanged.AddListener(this, [this] { _isInPlay = true; }).AddTo(_disposable);
+    // The next location's start empties the window queue and asks for the offer itself.
+    _locationManager->OnLocationIndexChanged
+        .AddListener(this,
+                     [this] {
+                         _isInPlay = false;
+                         _isOfferWaiting = false;
+                     })
+        .AddTo(_disposable);
+    _windowManager->OnClosed()
+        .AddListener(this,
+                     [this](const Type& type) {
+                         if (&type == &OutOfPlayWindow::StaticType()) {
+                             _isOfferWaiting = false;
+                         }
+                     })
+        .AddTo(_disposable);
+    _objectCreator->InjectInstance(_config->Condition);
+    // Saved only once the offer is due: until then a crash loses nothing that the next start would not count again.
+    Bank(_timeManager->SecondsOffline());
+}
+
+double OutOfPlayManager::RewardTime() const {
+    return std::min(TimeOutOfPlay(), static_cast<double>(_config->MaxTime));
+}
+
+double OutOfPlayManager::RewardValue(const CurrencyConfig* currencyConfig) const {
+    return _incomeManager->IncomeInSecond(currencyConfig) * RewardTime();
+}
+
+void OutOfPlayManager::AddReward(bool isAdReward) {
+    const double factor = isAdReward ? _config->AdFactor : 1;
+    const double bucks = RewardValue(_config->BucksCurrency) * factor;
+    const double bullets = RewardValue(_config->BulletsCurrency) * factor;
+    _walletManager->IncreaseCurrency(_config->BucksCurrency, bucks, true, true);
+    _walletManager->IncreaseCurrency(_config->BulletsCurrency, bullets, true, true);
+    OnChangeActiveEvent.Invoke(false);
+    _persistentData->TimeOutOfPlay = 0;
+    _persistentData.Save();
+}
+
+Task<> OutOfPlayManager::TryShowPopup() {
+    if (!IsDue()) {
+        co_return;
+    }
+    _persistentData.Save();
+    if (_isOfferWaiting || _windowManager->IsOpen<OutOfPlayWindow>()) {
+        co_return;
+    }
+    // Nothing produces yet: the time stays banked for a later check.
+    if (RewardValue(_config->BucksCurrency) > 0 || RewardValue(_config->BulletsCurrency) > 0) {
+        _isOfferWaiting = true;
+        _windowManager->AddQueue<OutOfPlayWindow>();
+        OnChangeActiveEvent.Invoke(true);
+    }
+}
+
+void OutOfPlayManager::OnPause(bool isPause) {
+    // An ad pauses the game itself; its end is no absence.
+    if (isPause || _adManager->IsShowing()) {
+        return;
+    }
+    Bank(_timeManager->TimeInLastPause());
+    if (_isInPlay) {
+        TryShowPopup();
+    }
+}
+
+void OutOfPlayManager::Bank(double seconds) {
+    if (seconds >= _config->MinTime) {
+        _persistentData->TimeOutOfPlay += seconds;
+    }
+}
+
+bool OutOfPlayManager::IsDue() const {
+    return _config->Condition->IsValid() && TimeOutOfPlay() >= _config->MinTime;
+}
+
+}  // namespace cr

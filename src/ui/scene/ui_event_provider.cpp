@@ -1,0 +1,7 @@
+#include "ui/scene/ui_event_provider.h"
+
+namespace cr {
+
+DESCRIBE(UIEventProvider) {}
+
+}  // namespace cr

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "economy/business/business.h"
+#include "engine/scene/component.h"
+#include "framework/filters/unit_filter.h"
+
+namespace cr {
+
+class ActivateInteractablesForLevelAbility;
+class ActivateInteractablesForUpgradeAbility;
+class BusinessWorkersAssignAbility;
+class Button;
+class Character;
+class ContainInteractablesAbility;
+class ILocationManager;
+class IObjectCreator;
+class Interactable;
+class Sprite;
+class WorkerSlotView;
+
+// The workers panel of one business: a slot per work place, filled or free, and the buttons that give the business
+// one more of the city's free workers or let one go. Where no worker is free in the first location, the add button
+// leads the player to a house, which brings more workers to the city.
+class WorkersView : public Component {
+    REFLECTED(WorkersView, Component)
+
+public:
+    // Binds the panel to a business anew, dropping all that an earlier binding left. The subscriptions end with the
+    // group as well, so that a closed window no longer follows the business.
+    virtual void Initialize(cr::Business& business, IGroupedDisposable& group);
+    // Redraws the slots and the buttons.
+    virtual void UpdateSlots();
+
+    Button& AddButton() const { return *_addButton; }
+    cr::Business* Business() const { return _business.Get(); }
+
+protected:
+    Injected<ILocationManager> _locationManager;
+
+private:
+    void OnDestroyed() override { _disposable.Dispose(); }
+
+    void BindSlot(size_t index);
+    void ShowCharacter(Character& character);
+    void AddWorker();
+    void RemoveWorker();
+    void GuideToHouse();
+    void SetUsable(Button& button, bool isUsable) const;
+
+    Handle<WorkerSlotView> _slotPrefab;
+    Handle<SceneObject> _slotContainer;
+    Handle<Button> _removeButton;
+    Handle<Button> _addButton;
+    const Sprite* _inactiveButtonSprite = nullptr;  // the plate of a button that cannot be pressed now
+
+    Injected<IObjectCreator> _objectCreator;
+    Handle<cr::Business> _business;
+    std::vector<Handle<WorkerSlotView>> _slots;
+    Handle<BusinessWorkersAssignAbility> _workersAbility;
+    Handle<ContainInteractablesAbility> _containInteractablesAbility;
+    std::shared_ptr<UnitFilter<Character>> _freeWorkers;
+    std::shared_ptr<UnitFilter<cr::Business>> _houses;
+    CompositeDisposable _disposable;  // one binding's subscriptions
+};
+
+}  // namespace cr

@@ -1,0 +1,36 @@
+#include "world/characters/needs/need_places.h"
+
+#include "world/characters/interactables/behaviours/interact_behaviour.h"
+#include "world/characters/interactables/interactable_extensions.h"
+#include "world/characters/interactables/interactable_markers.h"
+
+namespace cr {
+
+std::shared_ptr<UnitFilter<Interactable>> NeedPlaces::FreePlaces(const InteractableConfig* kind,
+                                                                 IGroupedDisposable& group) {
+    return NewFilter<Interactable>()
+        .With<InteractableActiveAbility>()
+        .Without<InteractableOccupiedAbility>()
+        .WithAdditionalRule(
+            [kind](Interactable& place) { return InteractableExtensions::InteractableConfigEquals(place, kind); })
+        .Build(group);
+}
+
+Interactable* NeedPlaces::First(const UnitFilter<Interactable>& places) {
+    for (Interactable& place : places) {
+        return &place;
+    }
+    return nullptr;
+}
+
+void NeedPlaces::ReleaseUnused(Interactable* place, const Character& worker, const InteractBehaviour* behaviour) {
+    if (!place || (behaviour && behaviour->Interactable() == place)) {
+        return;
+    }
+    const auto* occupied = place->GetAbility<InteractableOccupiedAbility>();
+    if (occupied && occupied->Character == &worker) {
+        InteractableExtensions::ReleaseInteractable(*place);
+    }
+}
+
+}  // namespace cr

@@ -1,0 +1,52 @@
+# A player builds the crew house and the launderette, opens the workers window from the HUD and gives the
+# launderette one of the free workers, who is still at work after a restart.
+play() { "$PLAYTEST" --data "$DATA" --now "$1" -; }
+workers() { grep -o '"WorkersCount":[0-9]*' "$DATA/Saves/Location/Businesses/Laundromat_1/Work.json"; }
+
+play 2030-01-07T12:00:00Z <<SCRIPT
+tap "Accept"
+until Businesses/home/tap 20
+wait 2
+tap Businesses/home/tap
+until "Build" 5
+wait 1
+tap "Build"
+wait 10
+SCRIPT
+
+play 2030-01-07T13:00:00Z <<SCRIPT
+until Businesses/racket/tap 20
+wait 2
+tap Businesses/racket/tap
+until "Collect" 5
+wait 1
+tap "Collect"
+wait 1
+tap closeButton
+wait 2
+drag 400 300 150 500
+wait 1
+tap Businesses/laundromat/tap
+until "Build" 5
+wait 1
+tap "Build"
+wait 14
+tap workerButton
+until "Suds & Sons" 5
+wait 1
+see "In hospital"
+tap addButton
+wait 1
+shot $DATA/workers.png
+SCRIPT
+[[ $(workers) == '"WorkersCount":1' ]]
+
+play 2030-01-07T13:10:00Z <<SCRIPT
+# The launderette's worker earned while the player was away, which the game offers first.
+until "While you were away" 20
+wait 1
+tap "Take"
+wait 2
+tap workerButton
+until "1/1" 5
+SCRIPT

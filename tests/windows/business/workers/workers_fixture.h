@@ -1,0 +1,96 @@
+#pragma once
+
+#include "economy/business/business_extensions.h"
+#include "economy/business/config/business_config.h"
+#include "economy/business/parameters/parameter.h"
+#include "economy/business/parameters/parameter_container_ability.h"
+#include "economy/business/upgrade/business_upgrade_ability.h"
+#include "economy/business/upgrade/business_upgrade_config.h"
+#include "economy/business/workers/business_workers_assign_ability.h"
+#include "economy/wallet/currency_config.h"
+#include "engine/canvas/controls/button.h"
+#include "engine/canvas/graphics/label.h"
+#include "engine/content/content.h"
+#include "engine/scene/scene_graph.h"
+#include "framework/filters/unit_manager.h"
+#include "support/game_test.h"
+#include "ui/root/i_ui_manager.h"
+#include "ui/windows/i_window_manager.h"
+#include "world/characters/health/health_ability.h"
+
+namespace cr {
+
+// The old quarter as the game has it, with its camera and UI, the crew house and the launderette built, and as many
+// of the city's workers as a test asks for.
+class WorkersFixture : public GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        Instantiate(GameContent().Template("city/old_quarter"));
+        Instantiate(GameContent().Template("city/old_quarter_businesses"));
+        Instantiate(GameContent().Template("city/camera"));
+        Service<IUIManager>().OnActivate();
+        Service<IWindowManager>().Initialize();
+        Service<IWalletManager>().SetCurrency(&GameContent().Get<CurrencyConfig>("cash"), 100000, true);
+        PlaySeconds(0.5);
+        for (const char* name : {"home", "laundromat"}) {
+            const float time = Upgrade(Of(name)).LevelConfig().Time;
+            ASSERT_TRUE(Upgrade(Of(name)).TryUpgradeBusiness()) << name;
+            PlaySeconds(time + 1);
+        }
+    }
+
+    static Business& Of(const char* name) {
+        return *BusinessExtensions::TryGetBusiness(
+            Service<IUnitManager>(),
+            &GameContent().Get<BusinessConfig>(std::string("configs/businesses/old_quarter/") + name));
+    }
+    static BusinessUpgradeAbility& Upgrade(const Business& business) {
+        return *business.GetAbility<BusinessUpgradeAbility>();
+    }
+    static BusinessWorkersAssignAbility& Workers(const Business& business) {
+        return *business.GetAbility<BusinessWorkersAssignAbility>();
+    }
+    // The launderette's places in use: one, and one more for each level of its workers parameter.
+    void SetPlaces(int places) {
+        Of("laundromat").GetAbility<ParameterContainerAbility>()->TryGetParameter("Workers")->SetLevel(places - 1);
+        Play(1);
+    }
+    Character& Spawn() {
+        Character& worker = Instantiate(*GameContent().Template("people/workers/worker").GetComponent<Character>());
+        worker.SetPosition({0, 0, -16});
+        Play(1);
+        return worker;
+    }
+    static void Knock(const Character& worker) { worker.GetAbility<HealthAbility>()->Damage({.Amount = 1000}); }
+
+    static IWindowManager& Windows() { return Service<IWindowManager>(); }
+    template <class TWindow>
+    static TWindow& Shown() {
+        TWindow* window = Windows().TryGetWindow<TWindow>();
+        Require(window != nullptr, "The window is not open");
+        return *window;
+    }
+    template <class TWindow>
+    static std::string TextOf(std::string_view path) {
+        return Shown<TWindow>().GetObject().Find(path)->template GetComponent<Label>()->PlainText();
+    }
+    template <class TWindow>
+    static bool Shows(std::string_view path) {
+        const SceneObject* object = Shown<TWindow>().GetObject().Find(path);
+        return object && object->IsActiveInHierarchy();
+    }
+    template <class TWindow>
+    static void Press(std::string_view button) {
+        Shown<TWindow>().GetObject().Find(button)->template GetComponent<Button>()->Clicked.Invoke();
+    }
+    template <class TWindow>
+    void Open() {
+        Windows().Open<TWindow>();
+        PlaySeconds(0.5);
+    }
+
+    Object _owner;
+};
+
+}  // namespace cr
