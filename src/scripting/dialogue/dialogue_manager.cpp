@@ -13,6 +13,7 @@
 #include "ui/elements/ui_element.h"
 #include "ui/root/i_ui_manager.h"
 #include "ui/root/ui_root.h"
+#include "ui/scene/scroll_button.h"
 #include "ui/tutorial/dialogue_view.h"
 #include "ui/tutorial/speech_view.h"
 #include "ui/windows/i_window_manager.h"
@@ -21,7 +22,8 @@ namespace cr {
 namespace {
 
 InstructionList WaitForTap(const DialogueView& view) {
-    return {std::make_shared<WaitEngineEvent>(view.SkipButton->Clicked)};
+    return {std::make_shared<WaitEngineEvent>(view.SkipButton->Clicked),
+            std::make_shared<WaitEngineEvent>(view.ScrollSkipButton->OnClick)};
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "engine/canvas/controls/button.h"
 #include "engine/canvas/graphics/image.h"
 #include "ui/elements/ui_element.h"
+#include "ui/scene/scroll_button.h"
 
 namespace cr {
 
@@ -12,6 +13,7 @@ DESCRIBE(DialogueView) {
     FIELD(SkipPanel).Required();
     FIELD(FadeImage).Required();
     FIELD(SkipButton).Required();
+    FIELD(ScrollSkipButton).Required();
 }
 
 }  // namespace cr

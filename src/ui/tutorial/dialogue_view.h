@@ -6,6 +6,7 @@ namespace cr {
 
 class Button;
 class Image;
+class ScrollButton;
 class UIElement;
 
 // The panel of a dialogue: a dimmed screen, the stack of bubbles and the prompt that ends it.
@@ -17,8 +18,9 @@ public:
     Handle<UIElement> MainPanel;
     Handle<UIElement> SkipPanel;
     Handle<Image> FadeImage;
-    // Covers the screen: a tap anywhere advances.
     Handle<Button> SkipButton;
+    // Covers the screen: a tap anywhere advances, and a drag does not.
+    Handle<ScrollButton> ScrollSkipButton;
 };
 
 }  // namespace cr
