@@ -8,6 +8,7 @@
 #include "support/game_test.h"
 #include "ui/root/i_ui_manager.h"
 #include "ui/root/ui_root.h"
+#include "ui/tutorial/tutorial_world_highlight.h"
 #include "ui/windows/i_window_manager.h"
 
 namespace cr {
@@ -30,7 +31,14 @@ protected:
                      R"({ "$assets": { "test_a": { "$type": "Tag" }, "test_b": { "$type": "Tag" },
                           "frame_a": )" +
                          Framing("test_a", R"("overrideScale": true, "scale": 1.2,)") + R"(, "frame_b": )" +
-                         Framing("test_b") + "} }"},
+                         Framing("test_b") + R"(,
+                          "mark_world": { "$type": "ExternalYieldInstructionConfig", "Instruction": {
+                              "$type": "ShowTutorialWorldHighlightInstruction", "size": [120, 80], "delta": [0, 50],
+                              "provider": { "$type": "SceneObjectProvider", "validators": [
+                                  { "$type": "TagValidator", "tag": "test_a" } ] } } },
+                          "unmark_world": { "$type": "ExternalYieldInstructionConfig", "Instruction": {
+                              "$type": "HideTutorialWorldHighlightInstruction" } } } })"},
+                    {"templates/test/lamp.jsonc", R"({ "name": "lamp", "TagComponent": { "Tag": "test_a" } })"},
                     {"templates/test/target.jsonc", R"({ "params": { "tag": null },
                         "RectTransform": { "Size": [200, 100] }, "CanvasGroup": {}, "UIElement": {}, "Image": {},
                         "Button": {}, "TagComponent": { "Tag": "$tag" } })"},
@@ -93,6 +101,22 @@ TEST_F(TutorialHighlightTest, ASecondShowReleasesTheFirstAndADestroyedTargetIsLe
     Destroy(&b);
     Play(2);
     EXPECT_EQ(Highlight().Target(), nullptr);
+}
+
+TEST_F(TutorialHighlightTest, TheWorldMarkerPopsOverItsObjectAndKeepsFollowingItWhenHidden) {
+    SceneObject& lamp = Instantiate(GameContent().Template("test/lamp"));
+    Play(1);
+    Run("mark_world");
+    Play(1);
+    TutorialWorldHighlight& marker = *Service<IUIManager>().Root()->TutorialWorldHighlight;
+    EXPECT_EQ(marker.Target.Get(), &lamp.GetTransform());
+    EXPECT_GT(marker.GetTransform().LocalScale().x, 1.5f);
+    PlaySeconds(0.5);
+    EXPECT_NEAR(marker.GetTransform().LocalScale().x, 1, 0.01f);
+    EXPECT_EQ(marker.SelfTransform().Size(), Vec2(120, 80));
+    Run("unmark_world");
+    PlaySeconds(0.5);
+    EXPECT_EQ(marker.Target.Get(), &lamp.GetTransform());
 }
 
 }  // namespace
