@@ -68,13 +68,13 @@ void TutorialManager::Activate(const TutorialCollection* collection) {
         return;
     }
     // A tutorial of the last location that is still running is broken off, not completed: it resumes at its step
-    // when its location comes again.
+    // when its location comes again. A step of it may have held saving off.
     if (_config) {
         StopRunning();
+        _progressManager->EnebleSaves();
     }
     _queue.clear();
     _tutorialLaunchConditionDisposables.clear();
-    _progressManager->EnebleSaves();
     _tutorialCollection = collection;
     for (const TutorialConfig* config : collection->Configs) {
         if (!config || IsComplete(*config)) {
