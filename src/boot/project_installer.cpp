@@ -40,7 +40,9 @@
 #include "quests/managers/master_quest_manager.h"
 #include "quests/model/quests_factory.h"
 #include "quests/registry/general_quests_manager.h"
+#include "scripting/dialogue/dialogue_manager.h"
 #include "scripting/processor/yield_instruction_processor_pool.h"
+#include "scripting/tutorial/tutorial_manager.h"
 #include "ui/highlights/ui_highlight_manager.h"
 #include "ui/loading/curtain.h"
 #include "ui/loading/loading_screen.h"
@@ -99,6 +101,7 @@ void ProjectInstaller::InstallBindings(Container& container) {
     container.Bind<PCInputManager>();
     container.Bind<AudioManager>();
     container.Bind<AudioSourcePool>();
+    container.Bind<TutorialManager>();
     container.Bind<LocationManager>();
     container.Bind<SceneManager>();
     container.Bind<SettingManager>();
@@ -124,6 +127,7 @@ void ProjectInstaller::InstallBindings(Container& container) {
     container.Bind<WindowManager>();
     container.Bind<UIParticlesManager>();
     container.Bind<YieldInstructionProcessorPool>();
+    container.Bind<DialogueManager>();
     container.Bind<AppCallbacksProvider>();
     container.Bind<InitializationManager>();
     container.Bind<BootstrapState>();

@@ -5,6 +5,16 @@ level() { grep -o '"Level":[0-9]*' "$DATA/Saves/Location/Businesses/$1/Upgrade.j
 
 play 2030-01-07T12:00:00Z <<SCRIPT
 tap "Accept"
+# The Don's greeting, and the gear that it points at.
+until "Tap to continue" 20
+wait 0.5
+tap tapArea
+wait 1
+tap settingsButton
+until closeButton 5
+wait 1
+tap closeButton
+wait 1
 until Businesses/home/tap 20
 # The curtain lifts, and the business decides that it is open.
 wait 2

@@ -5,10 +5,12 @@
 #include "app/lifecycle/i_object_creator.h"
 #include "app/scenes/i_scene_manager.h"
 #include "economy/location/i_location_manager.h"
+#include "economy/location/location_config.h"
 #include "economy/offline/i_out_of_play_manager.h"
 #include "economy/wallet/i_wallet_manager.h"
 #include "quests/managers/i_main_quests_manager.h"
 #include "quests/managers/i_master_quest_manager.h"
+#include "scripting/tutorial/i_tutorial_manager.h"
 #include "ui/buttons/click_effect_controller.h"
 #include "ui/buttons/click_layer_config.h"
 #include "ui/loading/i_curtain.h"
@@ -38,10 +40,13 @@ Task<> GameplayState::OnEnter() {
     }
     const ClickLayerConfig& clicks = _configProvider->Get<ClickLayerConfig>();
     _objectCreator->Instantiate(*clicks.Prefab, &_uiManager->Root()->Layer(clicks.Layer).GetTransform());
+    _tutorialManager->Activate(_locationManager->CurrentLocation().LocationTutorials);
+    _tutorialManager->SetIsActive(true);
     // Everything that starts afresh on a new location has done so.
     _locationManager->ConfirmLocationEntered();
     co_await _curtain->Hide();
     co_await _outOfPlayManager->TryShowPopup();
+    _tutorialManager->SetIsActive(true);
     _sceneManager->OnFinishLoad();
 }
 

@@ -15,6 +15,7 @@ class ILocationManager;
 class IObjectCreator;
 class IOutOfPlayManager;
 class ISceneManager;
+class ITutorialManager;
 class IUIManager;
 class IWalletManager;
 class IWindowManager;
@@ -37,6 +38,7 @@ private:
     Injected<IGeneralQuestsManager> _generalQuestsManager;
     Injected<IMainQuestsManager> _mainQuestsManager;
     Injected<IMasterQuestManager> _masterQuestManager;
+    Injected<ITutorialManager> _tutorialManager;
     Injected<IObjectCreator> _objectCreator;
     Injected<IOutOfPlayManager> _outOfPlayManager;
     bool _isMusicStarted = false;

@@ -2,6 +2,7 @@
 
 #include "app/scenes/scene_config.h"
 #include "economy/wallet/start_resources.h"
+#include "scripting/tutorial/tutorial_config.h"
 #include "ui/root/ui_root.h"
 
 namespace cr {
@@ -12,6 +13,7 @@ DESCRIBE(LocationConfig) {
     FIELD(SceneConfig).Required();
     FIELD(UIRootPrefab).Required();
     FIELD(StartResources);
+    FIELD(LocationTutorials);
 }
 
 void LocationConfig::Validate() const {

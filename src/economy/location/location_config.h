@@ -8,6 +8,7 @@ namespace cr {
 
 class SceneConfig;
 class StartResources;
+class TutorialCollection;
 class UIRoot;
 
 // Everything that differs from one location of the city to the next.
@@ -22,6 +23,8 @@ public:
     Handle<UIRoot> UIRootPrefab;
     // The currencies that a player starts here with, and those that carry over into it.
     const cr::StartResources* StartResources = nullptr;
+    // Handed to the tutorial runner at every start of the location.
+    const TutorialCollection* LocationTutorials = nullptr;
 
     void Validate() const override;
 };

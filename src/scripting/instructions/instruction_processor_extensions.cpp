@@ -21,8 +21,12 @@ Task<> WaitAny(YieldInstructionProcessor& processor, InstructionList instruction
     return processor.Run(std::make_shared<cr::WaitAny>(std::move(instructions)));
 }
 
+Task<> WaitEngineEvent(YieldInstructionProcessor& processor, const DisposableAction<>& event) {
+    return processor.Run(std::make_shared<cr::WaitEngineEvent>(event));
+}
+
 Task<> WaitButtonClick(YieldInstructionProcessor& processor, const Button& button) {
-    return WaitObservable(processor, button.Clicked);
+    return WaitEngineEvent(processor, button.Clicked);
 }
 
 }  // namespace cr::InstructionProcessorExtensions

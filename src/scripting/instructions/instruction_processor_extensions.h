@@ -14,6 +14,7 @@ Task<> WaitSeconds(YieldInstructionProcessor& processor, float seconds);
 Task<> WaitUntil(YieldInstructionProcessor& processor, std::function<bool()> predicate);
 Task<> WaitAll(YieldInstructionProcessor& processor, InstructionList instructions);
 Task<> WaitAny(YieldInstructionProcessor& processor, InstructionList instructions);
+Task<> WaitEngineEvent(YieldInstructionProcessor& processor, const DisposableAction<>& event);
 Task<> WaitButtonClick(YieldInstructionProcessor& processor, const Button& button);
 
 template <class... Payload>

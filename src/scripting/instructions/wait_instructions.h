@@ -47,4 +47,10 @@ private:
     Subscription _subscription;
 };
 
+// Waits for the next raise of a parameterless engine event, such as a button's click.
+class WaitEngineEvent : public WaitObservable {
+public:
+    explicit WaitEngineEvent(const DisposableAction<>& event) : WaitObservable(event) {}
+};
+
 }  // namespace cr

@@ -1,12 +1,16 @@
 #include "ui/root/ui_root.h"
 
 #include "ui/elements/ui_element.h"
+#include "ui/tutorial/tutorial_highlight.h"
+#include "ui/tutorial/tutorial_world_highlight.h"
 
 namespace cr {
 
 DESCRIBE(UIRoot) {
     FIELD(Layers);
     FIELD(Hud);
+    FIELD(TutorialHighlight).Optional();
+    FIELD(TutorialWorldHighlight).Optional();
 }
 
 RectTransform& UIRoot::Layer(const UILayerConfig* layer) const {

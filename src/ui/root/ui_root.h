@@ -7,6 +7,8 @@
 
 namespace cr {
 
+class TutorialHighlight;
+class TutorialWorldHighlight;
 class UIElement;
 
 // The top of a location's UI. It is replaced at every start of gameplay, so ask IUIManager for it at each use.
@@ -17,6 +19,9 @@ public:
     // Every layer that a config names is in every location's root.
     std::map<const UILayerConfig*, Handle<RectTransform>> Layers;
     Handle<UIElement> Hud;
+    // The tutorial's frame around a piece of UI and its marker over the world.
+    Handle<cr::TutorialHighlight> TutorialHighlight;
+    Handle<cr::TutorialWorldHighlight> TutorialWorldHighlight;
 
     // The container of that layer. Throws when the root lacks it.
     RectTransform& Layer(const UILayerConfig* layer) const;

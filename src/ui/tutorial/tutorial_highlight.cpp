@@ -1,0 +1,70 @@
+#include "ui/tutorial/tutorial_highlight.h"
+
+#include "engine/canvas/canvas.h"
+#include "engine/tween/transform_tweens.h"
+
+namespace cr {
+
+DESCRIBE(TutorialHighlight) {}
+
+void TutorialHighlight::OnCreated() {
+    _canvas = GetComponentInParent<Canvas>();
+    _self = GetObject().GetComponent<RectTransform>();
+}
+
+void TutorialHighlight::Setup(RectTransform& target, float scale) {
+    Dispose();
+    _target = &target;
+    _scale = scale;
+    // A piece that has a canvas of its own is lifted through that one, and gets its order back on release.
+    Canvas* own = target.GetObject().GetComponent<Canvas>();
+    Canvas& lifted = own ? *own : target.GetObject().AddComponent<Canvas>();
+    if (own) {
+        _ownCanvas = own;
+        _ownOrder = own->IsSortedAlone() ? std::optional(own->SortingOrder()) : std::nullopt;
+    } else {
+        _targetCanvas = &lifted;
+    }
+    lifted.SetSortingOrder((_canvas ? _canvas->SortingOrder() : 0) + 1);
+    Place();
+}
+
+void TutorialHighlight::Dispose() {
+    _target = nullptr;
+    if (_targetCanvas) {
+        DestroyComponent(_targetCanvas.Get());
+        _targetCanvas = nullptr;
+    }
+    if (_ownCanvas) {
+        _ownCanvas->SetSortingOrder(_ownOrder);
+        _ownCanvas = nullptr;
+    }
+}
+
+void TutorialHighlight::OnLateFrame() {
+    if (!_target) {
+        return;
+    }
+    // A destroyed target is not followed.
+    if (_target->IsBeingDestroyed()) {
+        Dispose();
+        return;
+    }
+    Place();
+}
+
+void TutorialHighlight::Place() {
+    const Rect rect = _target->LocalRect();
+    const Vec3 centre(rect.x + rect.width * 0.5f, rect.y + rect.height * 0.5f, 0);
+    GetTransform().SetPosition(_target->GetTransform().TransformPoint(centre));
+    _self->SetSize(_target->Size() * _scale);
+}
+
+Routine TutorialHighlight::PlayScaleAnimation() {
+    _scaleTween.Kill();
+    GetTransform().SetLocalScale(Vec3(2));
+    _scaleTween = TweenScale(GetTransform(), 1, 0.25f);
+    co_await _scaleTween;
+}
+
+}  // namespace cr

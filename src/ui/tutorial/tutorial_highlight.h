@@ -1,0 +1,44 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/canvas/rect_transform.h"
+#include "engine/tween/tween.h"
+
+namespace cr {
+
+class Canvas;
+
+// The tutorial's frame around one piece of UI. The framed piece is lifted above the frame's own graphics, so that it
+// stays in sight and takes touches while the rest of the screen is covered.
+class TutorialHighlight : public Component {
+    REFLECTED(TutorialHighlight, Component)
+
+public:
+    // Frames the target, its size times the scale. A target framed before is released first.
+    void Setup(RectTransform& target, float scale);
+    // Releases the target. Nothing when none is framed.
+    void Dispose();
+    // Pops from twice the size down to its own.
+    Routine PlayScaleAnimation();
+
+    const RectTransform* Target() const { return _target.Get(); }
+
+private:
+    void OnCreated() override;
+    void OnLateFrame() override;
+    void OnDestroyed() override { Dispose(); }
+    void Place();
+
+    Handle<Canvas> _canvas;
+    Handle<RectTransform> _self;
+    Handle<RectTransform> _target;
+    float _scale = 1;
+    Tween _scaleTween;
+    // The canvas added to the target, or the target's own one with the order it had.
+    Handle<Canvas> _targetCanvas;
+    Handle<Canvas> _ownCanvas;
+    std::optional<int> _ownOrder;
+};
+
+}  // namespace cr

@@ -1,0 +1,123 @@
+#include "ui/tutorial/tutorial_highlight.h"
+
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/controls/button.h"
+#include "engine/content/content.h"
+#include "scripting/instructions/external_yield_instruction.h"
+#include "scripting/processor/yield_instruction_processor_pool.h"
+#include "support/game_test.h"
+#include "ui/root/i_ui_manager.h"
+#include "ui/root/ui_root.h"
+#include "ui/tutorial/tutorial_world_highlight.h"
+#include "ui/windows/i_window_manager.h"
+
+namespace cr {
+namespace {
+
+std::string Framing(std::string_view tag, std::string_view extra = "") {
+    return Format(R"({{ "$type": "ExternalYieldInstructionConfig", "Instruction": {{ "$type": "Sequence",
+        "Instructions": [ {{ "$type": "ShowTutorialHighlightInstruction", {1}
+            "provider": {{ "$type": "UIElementProvider", "validators": [ {{ "$type": "TagValidator", "tag": "{0}" }} ] }} }},
+          {{ "$type": "WaitButtonClickInstruction",
+            "provider": {{ "$type": "UIElementProvider", "validators": [ {{ "$type": "TagValidator", "tag": "{0}" }} ] }} }},
+          {{ "$type": "HideTutorialHighlightInstruction" }} ] }} }})",
+                  tag, extra);
+}
+
+class TutorialHighlightTest : public GameTest {
+protected:
+    TutorialHighlightTest()
+        : GameTest({{"configs/test_highlights.jsonc",
+                     R"({ "$assets": { "test_a": { "$type": "Tag" }, "test_b": { "$type": "Tag" },
+                          "frame_a": )" +
+                         Framing("test_a", R"("overrideScale": true, "scale": 1.2,)") + R"(, "frame_b": )" +
+                         Framing("test_b") + R"(,
+                          "mark_world": { "$type": "ExternalYieldInstructionConfig", "Instruction": {
+                              "$type": "ShowTutorialWorldHighlightInstruction", "size": [120, 80], "delta": [0, 50],
+                              "provider": { "$type": "SceneObjectProvider", "validators": [
+                                  { "$type": "TagValidator", "tag": "test_a" } ] } } },
+                          "unmark_world": { "$type": "ExternalYieldInstructionConfig", "Instruction": {
+                              "$type": "HideTutorialWorldHighlightInstruction" } } } })"},
+                    {"templates/test/lamp.jsonc", R"({ "name": "lamp", "TagComponent": { "Tag": "test_a" } })"},
+                    {"templates/test/target.jsonc", R"({ "params": { "tag": null },
+                        "RectTransform": { "Size": [200, 100] }, "CanvasGroup": {}, "UIElement": {}, "Image": {},
+                        "Button": {}, "TagComponent": { "Tag": "$tag" } })"},
+                    {"templates/test/test_a.jsonc", R"({ "use": "test/target", "tag": "test_a" })"},
+                    {"templates/test/test_b.jsonc", R"({ "use": "test/target", "tag": "test_b" })"}}) {}
+
+    void SetUp() override {
+        GameTest::SetUp();
+        Service<IWindowManager>().Initialize();
+        Service<IUIManager>().OnActivate();
+        _processor = &Service<YieldInstructionProcessorPool>().Spawn();
+    }
+
+    Task<> Run(std::string_view name) {
+        const auto& script = GameContent().Get<ExternalYieldInstructionConfig>(name).Instruction;
+        Inject(script);
+        return _processor->Run(script);
+    }
+    static SceneObject& Place(std::string_view tag) {
+        SceneObject& target = Instantiate(GameContent().Template("test/" + std::string(tag)),
+                                          &Service<IUIManager>().Root()->GetTransform());
+        return target;
+    }
+    static TutorialHighlight& Highlight() { return *Service<IUIManager>().Root()->TutorialHighlight; }
+    static Vec2 SizeOf(const SceneObject& object) { return object.GetComponent<RectTransform>()->Size(); }
+
+    YieldInstructionProcessor* _processor = nullptr;
+};
+
+TEST_F(TutorialHighlightTest, TheFramedPieceIsLiftedFollowedAndReleasedByItsTap) {
+    SceneObject& a = Place("test_a");
+    const Task<> run = Run("frame_a");
+    Play(2);
+    EXPECT_EQ(Highlight().Target(), a.GetComponent<RectTransform>());
+    ASSERT_NE(a.GetComponent<Canvas>(), nullptr);
+    EXPECT_GT(a.GetComponent<Canvas>()->SortingOrder(), Highlight().GetComponentInParent<Canvas>()->SortingOrder());
+    a.GetComponent<RectTransform>()->SetSize({300, 50});
+    PlaySeconds(0.5);
+    EXPECT_NEAR(SizeOf(Highlight().GetObject()).x, 360, 0.01);
+    EXPECT_NEAR(SizeOf(Highlight().GetObject()).y, 60, 0.01);
+
+    a.GetComponent<Button>()->OnPointerClick({});
+    Play(3);
+    EXPECT_TRUE(run.IsFinished());
+    EXPECT_EQ(Highlight().Target(), nullptr);
+    EXPECT_EQ(a.GetComponent<Canvas>(), nullptr);
+}
+
+TEST_F(TutorialHighlightTest, ASecondShowReleasesTheFirstAndADestroyedTargetIsLetGo) {
+    SceneObject& a = Place("test_a");
+    SceneObject& b = Place("test_b");
+    Run("frame_a");
+    Play(2);
+    Run("frame_b");
+    Play(2);
+    EXPECT_EQ(a.GetComponent<Canvas>(), nullptr);
+    EXPECT_NE(b.GetComponent<Canvas>(), nullptr);
+    EXPECT_NEAR(SizeOf(Highlight().GetObject()).x, 200, 0.01);
+
+    Destroy(&b);
+    Play(2);
+    EXPECT_EQ(Highlight().Target(), nullptr);
+}
+
+TEST_F(TutorialHighlightTest, TheWorldMarkerPopsOverItsObjectAndKeepsFollowingItWhenHidden) {
+    SceneObject& lamp = Instantiate(GameContent().Template("test/lamp"));
+    Play(1);
+    Run("mark_world");
+    Play(1);
+    TutorialWorldHighlight& marker = *Service<IUIManager>().Root()->TutorialWorldHighlight;
+    EXPECT_EQ(marker.Target.Get(), &lamp.GetTransform());
+    EXPECT_GT(marker.GetTransform().LocalScale().x, 1.5f);
+    PlaySeconds(0.5);
+    EXPECT_NEAR(marker.GetTransform().LocalScale().x, 1, 0.01f);
+    EXPECT_EQ(marker.SelfTransform().Size(), Vec2(120, 80));
+    Run("unmark_world");
+    PlaySeconds(0.5);
+    EXPECT_EQ(marker.Target.Get(), &lamp.GetTransform());
+}
+
+}  // namespace
+}  // namespace cr
