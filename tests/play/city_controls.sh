@@ -4,6 +4,16 @@ play() {
     "$PLAYTEST" --data "$DATA/$1" --seed 3 - <<SCRIPT
 wait 1
 tap "Accept"
+# The Don's greeting, and the gear that it points at.
+until "Tap to continue" 20
+wait 0.5
+tap tapArea
+wait 1
+tap settingsButton
+until closeButton 5
+wait 1
+tap closeButton
+wait 1
 until settingsButton 10
 wait 2
 see "200"

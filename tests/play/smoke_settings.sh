@@ -4,8 +4,11 @@ music() { grep -o '"IsMusic":[a-z]*' "$DATA/Saves/Setting.json"; }
 
 play 2030-01-07T12:00:00Z <<SCRIPT
 tap "Accept"
-until Hud 20
-wait 2
+# The Don's greeting points at the gear.
+until "Tap to continue" 20
+wait 0.5
+tap tapArea
+wait 1
 tap settingsButton
 until musicToggle 5
 wait 1
