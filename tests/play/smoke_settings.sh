@@ -1,6 +1,7 @@
 # The gear opens the settings; a switched-off music stays off after a restart; then a monkey plays the city.
 play() { "$PLAYTEST" --data "$DATA" --now "$1" --seed 3 -; }
-music() { grep -o '"IsMusic":[a-z]*' "$DATA/Saves/Setting.json"; }
+# Developers' builds indent the saves.
+music() { grep -o '"IsMusic": *[a-z]*' "$DATA/Saves/Setting.json" | tr -d ' '; }
 
 play 2030-01-07T12:00:00Z <<SCRIPT
 tap "Accept"
