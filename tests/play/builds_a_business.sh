@@ -1,28 +1,12 @@
 # A new player taps the empty plot of the crew house, builds it, watches the scaffold, and finds it standing after a
 # restart; the dice game in the park pays what it took while the player was away.
+source "$(dirname "$0")/support/new_game.sh"
 play() { "$PLAYTEST" --data "$DATA" --now "$1" -; }
 level() { grep -o '"Level":[0-9]*' "$DATA/Saves/Location/Businesses/$1/Upgrade.json"; }
 
 play 2030-01-07T12:00:00Z <<SCRIPT
-tap "Accept"
-# The Don's greeting, and the gear that it points at.
-until "Tap to continue" 20
-wait 0.5
-tap tapArea
-wait 1
-tap settingsButton
-until closeButton 5
-wait 1
-tap closeButton
-wait 1
-until Businesses/home/tap 20
-# The curtain lifts, and the business decides that it is open.
-wait 2
-tap Businesses/home/tap
-until "Build" 5
-# The window takes taps once it has opened.
-wait 1
-tap "Build"
+$(past_the_greeting)
+$(build home)
 wait 2
 see Businesses/home/looks/scaffold
 wait 8

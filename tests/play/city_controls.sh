@@ -1,19 +1,10 @@
 # The game boots into the old quarter with the balances along the top, the gear opens the settings, and a drag and a
 # pinch move the camera: each picture differs from that of a run whose finger stands still, at the same moment.
+source "$(dirname "$0")/support/new_game.sh"
 play() {
     "$PLAYTEST" --data "$DATA/$1" --seed 3 - <<SCRIPT
 wait 1
-tap "Accept"
-# The Don's greeting, and the gear that it points at.
-until "Tap to continue" 20
-wait 0.5
-tap tapArea
-wait 1
-tap settingsButton
-until closeButton 5
-wait 1
-tap closeButton
-wait 1
+$(past_the_greeting)
 until settingsButton 10
 wait 2
 see "200"

@@ -1,20 +1,11 @@
 # A new player follows the task button: its go-to opens the crew house's window, the built house turns the label into
 # a claim that pays, and the next quest takes its place.
+source "$(dirname "$0")/support/new_game.sh"
 play() { "$PLAYTEST" --data "$DATA" --now "$1" -; }
 cash() { grep -o '"Cash":[0-9.]*' "$DATA/Saves/Wallet.json" | cut -d: -f2; }
 
 play 2030-01-07T12:00:00Z <<SCRIPT
-tap "Accept"
-# The Don's greeting, and the gear that it points at.
-until "Tap to continue" 20
-wait 0.5
-tap tapArea
-wait 1
-tap settingsButton
-until closeButton 5
-wait 1
-tap closeButton
-wait 1
+$(past_the_greeting)
 until Hud 20
 wait 3
 see "Build Crew House"

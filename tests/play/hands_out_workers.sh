@@ -1,26 +1,12 @@
 # A player builds the crew house and the launderette, opens the workers window from the HUD and gives the
 # launderette one of the free workers, who is still at work after a restart.
+source "$(dirname "$0")/support/new_game.sh"
 play() { "$PLAYTEST" --data "$DATA" --now "$1" -; }
 workers() { grep -o '"WorkersCount":[0-9]*' "$DATA/Saves/Location/Businesses/Laundromat_1/Work.json"; }
 
 play 2030-01-07T12:00:00Z <<SCRIPT
-tap "Accept"
-# The Don's greeting, and the gear that it points at.
-until "Tap to continue" 20
-wait 0.5
-tap tapArea
-wait 1
-tap settingsButton
-until closeButton 5
-wait 1
-tap closeButton
-wait 1
-until Businesses/home/tap 20
-wait 2
-tap Businesses/home/tap
-until "Build" 5
-wait 1
-tap "Build"
+$(past_the_greeting)
+$(build home)
 wait 10
 SCRIPT
 
@@ -36,10 +22,7 @@ tap closeButton
 wait 2
 drag 400 300 150 500
 wait 1
-tap Businesses/laundromat/tap
-until "Build" 5
-wait 1
-tap "Build"
+$(build laundromat)
 wait 14
 tap workerButton
 until "Suds & Sons" 5

@@ -1,31 +1,14 @@
 # A player opens the laundromat and staffs it, stays away for a day, and on coming back is offered what it earned in
 # the two paid hours and takes it; a day in the background brings the offer again.
+source "$(dirname "$0")/support/new_game.sh"
 play() { "$PLAYTEST" --data "$DATA" --now "$1" -; }
 cash() { grep -o '"Cash":[0-9.]*' "$DATA/Saves/Wallet.json" | cut -d: -f2; }
 
 play 2030-01-07T12:00:00Z <<SCRIPT
-tap "Accept"
-# The Don's greeting, and the gear that it points at.
-until "Tap to continue" 20
-wait 0.5
-tap tapArea
-wait 1
-tap settingsButton
-until closeButton 5
-wait 1
-tap closeButton
-wait 1
-until Businesses/home/tap 20
-wait 2
-tap Businesses/home/tap
-until "Build" 5
-wait 1
-tap "Build"
+$(past_the_greeting)
+$(build home)
 wait 12
-tap Businesses/laundromat/tap
-until "Build" 5
-wait 1
-tap "Build"
+$(build laundromat)
 wait 14
 SCRIPT
 # The crew is hired through the laundromat's record, as the game has no panel to hire it yet.

@@ -1,28 +1,14 @@
 # A player builds the crew house and skips its construction for gems, buys its beds in the business panel, comes
 # back to the dice game's takings, levels the house up and watches an ad to finish that construction, and finds it
 # all in the saves.
+source "$(dirname "$0")/support/new_game.sh"
 play() { "$PLAYTEST" --data "$DATA" --now "$1" -; }
 home() { cat "$DATA/Saves/Location/Businesses/Home_1/Upgrade.json"; }
 gems() { grep -o '"Gems":[0-9.]*' "$DATA/Saves/Wallet.json" | cut -d: -f2; }
 
 play 2030-01-07T12:00:00Z <<SCRIPT
-tap "Accept"
-# The Don's greeting, and the gear that it points at.
-until "Tap to continue" 20
-wait 0.5
-tap tapArea
-wait 1
-tap settingsButton
-until closeButton 5
-wait 1
-tap closeButton
-wait 1
-until Businesses/home/tap 20
-wait 2
-tap Businesses/home/tap
-until "Build" 5
-wait 1
-tap "Build"
+$(past_the_greeting)
+$(build home)
 until "Finish now" 5
 wait 1
 tap skipButtonHardCurrency
