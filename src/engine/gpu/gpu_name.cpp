@@ -4,27 +4,40 @@
 
 namespace cr {
 
+namespace {
+
+// How each kind of name is made and freed. A program is made on its own; the rest come from their generators.
+struct NameCalls {
+    void (*Generate)(GLsizei, GLuint*);
+    void (*Delete)(GLsizei, const GLuint*);
+};
+
+NameCalls CallsFor(GpuName::Kind kind) {
+    switch (kind) {
+        case GpuName::Kind::Buffer:
+            return {glGenBuffers, glDeleteBuffers};
+        case GpuName::Kind::VertexArray:
+            return {glGenVertexArrays, glDeleteVertexArrays};
+        case GpuName::Kind::Texture:
+            return {glGenTextures, glDeleteTextures};
+        case GpuName::Kind::Renderbuffer:
+            return {glGenRenderbuffers, glDeleteRenderbuffers};
+        case GpuName::Kind::Framebuffer:
+            return {glGenFramebuffers, glDeleteFramebuffers};
+        case GpuName::Kind::Program:
+            break;
+    }
+    return {nullptr, nullptr};
+}
+
+}  // namespace
+
 GpuName::GpuName(Gpu& gpu, Kind kind) : _gpu(gpu.shared_from_this()), _kind(kind) {
     gpu.MakeCurrent();
-    switch (kind) {
-        case Kind::Buffer:
-            glGenBuffers(1, &_id);
-            break;
-        case Kind::VertexArray:
-            glGenVertexArrays(1, &_id);
-            break;
-        case Kind::Texture:
-            glGenTextures(1, &_id);
-            break;
-        case Kind::Renderbuffer:
-            glGenRenderbuffers(1, &_id);
-            break;
-        case Kind::Framebuffer:
-            glGenFramebuffers(1, &_id);
-            break;
-        case Kind::Program:
-            _id = glCreateProgram();
-            break;
+    if (kind == Kind::Program) {
+        _id = glCreateProgram();
+    } else {
+        CallsFor(kind).Generate(1, &_id);
     }
 }
 
@@ -33,25 +46,10 @@ GpuName::~GpuName() {
         return;
     }
     _gpu->MakeCurrent();
-    switch (_kind) {
-        case Kind::Buffer:
-            glDeleteBuffers(1, &_id);
-            break;
-        case Kind::VertexArray:
-            glDeleteVertexArrays(1, &_id);
-            break;
-        case Kind::Texture:
-            glDeleteTextures(1, &_id);
-            break;
-        case Kind::Renderbuffer:
-            glDeleteRenderbuffers(1, &_id);
-            break;
-        case Kind::Framebuffer:
-            glDeleteFramebuffers(1, &_id);
-            break;
-        case Kind::Program:
-            glDeleteProgram(_id);
-            break;
+    if (_kind == Kind::Program) {
+        glDeleteProgram(_id);
+    } else {
+        CallsFor(_kind).Delete(1, &_id);
     }
 }
 

@@ -12,42 +12,6 @@ DESCRIBE(AbilityBase) {
     FIELD(IgnoreUnitDeactivation);
 }
 
-void AbilityBase::AddDeactivator(const Object* deactivator) {
-    if (_deactivators.Add(deactivator)) {
-        UpdateState();
-        DeactivatorsChanged.Invoke();
-    }
-}
-
-void AbilityBase::RemoveDeactivator(const Object* deactivator) {
-    if (_deactivators.Remove(deactivator)) {
-        UpdateState();
-        DeactivatorsChanged.Invoke();
-    }
-}
-
-void AbilityBase::AddActivator(const Object* activator) {
-    if (_activators.Add(activator)) {
-        UpdateIdleHold();
-    }
-}
-
-bool AbilityBase::RemoveActivator(const Object* activator) {
-    const bool wasPresent = _activators.Remove(activator);
-    if (wasPresent) {
-        UpdateIdleHold();
-    }
-    return wasPresent;
-}
-
-void AbilityBase::UpdateIdleHold() {
-    if (Is<IActiveAbility>() && _activators.Count() == 0) {
-        AddDeactivator(&_idleHold);
-    } else {
-        RemoveDeactivator(&_idleHold);
-    }
-}
-
 void AbilityBase::AbilityConstruct(UnitBase& unit) {
     _unit = unit;
     _innerAbilities.clear();

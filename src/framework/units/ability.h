@@ -2,7 +2,7 @@
 
 #include "engine/scene/component.h"
 #include "framework/lifetime/lifetime.h"
-#include "framework/units/id_set.h"
+#include "framework/units/holds.h"
 
 namespace cr {
 
@@ -23,7 +23,7 @@ public:
 
 // One behaviour of a unit, on one of the unit's child objects. Derive from Ability<T>.
 // It is active exactly while nothing holds it off, and reports its state once when it is initialized, whatever it is.
-class AbilityBase : public Component, public ILifetime {
+class AbilityBase : public Component, public ILifetime, public Holds<AbilityBase, IActiveAbility> {
     REFLECTED(AbilityBase, Component)
 
 public:
@@ -32,21 +32,10 @@ public:
 
     DisposableAction<AbilityBase&> Activated;
     DisposableAction<AbilityBase&> Deactivated;
-    DisposableAction<> DeactivatorsChanged;
 
     bool IsActive() const { return _isActive; }
     UnitBase* BaseUnit() const { return _unit.Get(); }
 
-    // Any object can hold the ability off. Adding one twice, or removing one that is absent, does nothing.
-    void AddDeactivator(const Object* deactivator);
-    void RemoveDeactivator(const Object* deactivator);
-    bool HasDeactivator(const Object* deactivator) const { return _deactivators.Contains(deactivator); }
-    int DeactivatorsCount() const { return _deactivators.Count(); }
-
-    // For an IActiveAbility, which is its own deactivator while it has no activator.
-    void AddActivator(const Object* activator);
-    bool RemoveActivator(const Object* activator);
-    int ActivatorsCount() const { return _activators.Count(); }
     // Nothing but the lack of an activator holds it off.
     bool IsAvailable() const { return DeactivatorsCount() == (HasDeactivator(&_idleHold) ? 1 : 0); }
 
@@ -61,6 +50,7 @@ protected:
 
 private:
     friend class UnitBase;
+    friend Holds;
 
     virtual bool Serves(const UnitBase& unit) const = 0;
 
@@ -68,7 +58,6 @@ private:
     void AbilityInitialize();
     void AbilityDispose();
     void UpdateState();
-    void UpdateIdleHold();
 
     void OnEnabled() final;
     void OnDisabled() final;
@@ -76,9 +65,6 @@ private:
 
     Handle<UnitBase> _unit;
     std::vector<Handle<AbilityBase>> _innerAbilities;  // those below this one's object, which go off with it
-    IdSet _deactivators;
-    IdSet _activators;
-    Object _idleHold;
     bool _isActive = false;
     bool _canUpdateState = false;
     bool _firstUpdateState = true;

@@ -60,42 +60,6 @@ void UnitBase::Dispose() {
     }
 }
 
-void UnitBase::AddDeactivator(const Object* deactivator) {
-    if (_deactivators.Add(deactivator)) {
-        UpdateState();
-        DeactivatorsChanged.Invoke();
-    }
-}
-
-void UnitBase::RemoveDeactivator(const Object* deactivator) {
-    if (_deactivators.Remove(deactivator)) {
-        UpdateState();
-        DeactivatorsChanged.Invoke();
-    }
-}
-
-void UnitBase::AddActivator(const Object* activator) {
-    if (_activators.Add(activator)) {
-        UpdateIdleHold();
-    }
-}
-
-bool UnitBase::RemoveActivator(const Object* activator) {
-    const bool wasPresent = _activators.Remove(activator);
-    if (wasPresent) {
-        UpdateIdleHold();
-    }
-    return wasPresent;
-}
-
-void UnitBase::UpdateIdleHold() {
-    if (Is<IActiveUnit>() && _activators.Count() == 0) {
-        AddDeactivator(&_idleHold);
-    } else {
-        RemoveDeactivator(&_idleHold);
-    }
-}
-
 void UnitBase::UpdateState() {
     if (!_canUpdateState) {
         return;

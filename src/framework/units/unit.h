@@ -17,7 +17,7 @@ public:
 
 // A world object made of the abilities on its child objects (but for those of a nested unit). Derive from Unit<T>.
 // It is active exactly while nothing holds it off; an inactive unit holds its abilities off.
-class UnitBase : public LifetimeBehaviour {
+class UnitBase : public LifetimeBehaviour, public Holds<UnitBase, IActiveUnit> {
     REFLECTED(UnitBase, LifetimeBehaviour)
 
 public:
@@ -25,20 +25,11 @@ public:
     DisposableAction<UnitBase&> OnInitialized;
     DisposableAction<UnitBase&> Activated;
     DisposableAction<UnitBase&> Deactivated;
-    DisposableAction<> DeactivatorsChanged;
     // For changes at run time.
     DisposableAction<AbilityBase&> AbilityAdded;
     DisposableAction<AbilityBase&> AbilityRemoved;
 
     bool IsActive() const { return _isActive; }
-    void AddDeactivator(const Object* deactivator);
-    void RemoveDeactivator(const Object* deactivator);
-    int DeactivatorsCount() const { return _deactivators.Count(); }
-
-    // For an IActiveUnit, which is its own deactivator while it has no activator.
-    void AddActivator(const Object* activator);
-    bool RemoveActivator(const Object* activator);
-    int ActivatorsCount() const { return _activators.Count(); }
 
     // The first ability of a class, base class or interface, or null. Hits and misses are both cached.
     template <class A>
@@ -113,6 +104,7 @@ protected:
 
 private:
     friend class AbilityBase;
+    friend Holds;
 
     void Gather(const SceneObject& parent);
     void Enlist(AbilityBase& ability, bool isOwned);
@@ -120,14 +112,10 @@ private:
     AbilityBase* Cached(std::type_index type) const;
     AbilityBase* FindAbility(std::type_index type, bool (*fits)(const AbilityBase&)) const;
     void UpdateState();
-    void UpdateIdleHold();
 
     std::vector<Handle<AbilityBase>> _abilities;
     std::vector<Handle<AbilityBase>> _addedAbilities;
     mutable std::unordered_map<std::type_index, Handle<AbilityBase>> _cache;  // an empty entry is a miss
-    IdSet _deactivators;
-    IdSet _activators;
-    Object _idleHold;
     bool _isActive = false;
     bool _isGathered = false;
     bool _canUpdateState = false;

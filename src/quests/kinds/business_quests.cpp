@@ -16,7 +16,6 @@ namespace cr {
 
 DESCRIBE(StartBusinessConfig) {
     FIELD(BusinessConfig);
-    FIELD(TitleKey);
 }
 
 DESCRIBE(StartBusinessData) {}
@@ -24,7 +23,6 @@ DESCRIBE(StartBusinessData) {}
 DESCRIBE(UpgradeBusinessConfig) {
     FIELD(BusinessConfig);
     FIELD(TargetLevel);
-    FIELD(TitleKey);
 }
 
 DESCRIBE(UpgradeBusinessData) {}

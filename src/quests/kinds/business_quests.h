@@ -20,11 +20,10 @@ class StartBusinessConfig : public QuestConfig<StartBusinessQuest, StartBusiness
     REFLECTED(StartBusinessConfig, QuestConfig<StartBusinessQuest, StartBusinessData>)
 
 public:
-    const cr::BusinessConfig* BusinessConfig = nullptr;
-    std::string TitleKey = "Quests/ConstructBusiness";
+    StartBusinessConfig() { SetLocalizationKey("Quests/ConstructBusiness"); }
 
-    const std::string& LocalizationKey() const override { return TitleKey; }
-    void SetLocalizationKey(const std::string& key) override { TitleKey = key; }
+    const cr::BusinessConfig* BusinessConfig = nullptr;
+
     void ConfigurateFromOnline(const QuestOnlineData& data) override;
 };
 
@@ -37,12 +36,11 @@ class UpgradeBusinessConfig : public QuestConfig<UpgradeBusinessQuest, UpgradeBu
     REFLECTED(UpgradeBusinessConfig, QuestConfig<UpgradeBusinessQuest, UpgradeBusinessData>)
 
 public:
+    UpgradeBusinessConfig() { SetLocalizationKey("Quests/UpgradeBusiness"); }
+
     const cr::BusinessConfig* BusinessConfig = nullptr;
     int TargetLevel = 1;
-    std::string TitleKey = "Quests/UpgradeBusiness";
 
-    const std::string& LocalizationKey() const override { return TitleKey; }
-    void SetLocalizationKey(const std::string& key) override { TitleKey = key; }
     void ConfigurateFromOnline(const QuestOnlineData& data) override;
 };
 

@@ -15,7 +15,6 @@ namespace cr {
 DESCRIBE(EarnCurrencyConfig) {
     FIELD(TargetCurrency);
     FIELD(TargetAmount);
-    FIELD(TitleKey);
 }
 
 DESCRIBE(EarnCurrencyData) {

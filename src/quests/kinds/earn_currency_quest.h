@@ -14,12 +14,11 @@ class EarnCurrencyConfig : public QuestConfig<EarnCurrencyQuest, EarnCurrencyDat
     REFLECTED(EarnCurrencyConfig, QuestConfig<EarnCurrencyQuest, EarnCurrencyData>)
 
 public:
+    EarnCurrencyConfig() { SetLocalizationKey("Quests/EarnCurrency"); }
+
     const CurrencyConfig* TargetCurrency = nullptr;
     int TargetAmount = 0;
-    std::string TitleKey = "Quests/EarnCurrency";
 
-    const std::string& LocalizationKey() const override { return TitleKey; }
-    void SetLocalizationKey(const std::string& key) override { TitleKey = key; }
     void ConfigurateFromOnline(const QuestOnlineData& data) override;
 };
 

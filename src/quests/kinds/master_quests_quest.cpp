@@ -11,7 +11,6 @@ namespace cr {
 
 DESCRIBE(MasterQuestsConfig) {
     FIELD(MasterQuestCount);
-    FIELD(TitleKey);
 }
 
 DESCRIBE(MasterQuestsData) {

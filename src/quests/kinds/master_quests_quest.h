@@ -14,11 +14,10 @@ class MasterQuestsConfig : public QuestConfig<MasterQuestsQuest, MasterQuestsDat
     REFLECTED(MasterQuestsConfig, QuestConfig<MasterQuestsQuest, MasterQuestsData>)
 
 public:
-    int MasterQuestCount = 0;
-    std::string TitleKey = "Quests/MasterQuest";
+    MasterQuestsConfig() { SetLocalizationKey("Quests/MasterQuest"); }
 
-    const std::string& LocalizationKey() const override { return TitleKey; }
-    void SetLocalizationKey(const std::string& key) override { TitleKey = key; }
+    int MasterQuestCount = 0;
+
     void ConfigurateFromOnline(const QuestOnlineData& data) override;
 };
 

@@ -32,9 +32,9 @@ public:
     std::vector<std::shared_ptr<ICondition>> Conditions;
     std::vector<std::shared_ptr<IReward>> Rewards;
 
-    // The title term. A kind with a default term of its own keeps it in a field of its own.
-    virtual const std::string& LocalizationKey() const { return _localizationKey; }
-    virtual void SetLocalizationKey(const std::string& key) { _localizationKey = key; }
+    // The title term: the sheet's, or else the kind's own default, which its constructor sets.
+    const std::string& LocalizationKey() const { return _localizationKey; }
+    void SetLocalizationKey(const std::string& key) { _localizationKey = key; }
 
     // The classes of the running quest and of its saved record.
     virtual const Type& QuestType() const = 0;

@@ -76,74 +76,52 @@ Routine ChangeScaleUIElementInstruction::Execute(YieldInstructionProcessor& proc
     }
 }
 
-DESCRIBE(ShowUIElementInstruction) {
+DESCRIBE(FadeUIElementInstruction) {
     FIELD(waitComplete);
 }
 
-Routine ShowUIElementInstruction::Execute(YieldInstructionProcessor& processor) {
+Routine FadeUIElementInstruction::Execute(YieldInstructionProcessor& processor) {
     UIElement* element = Target(processor);
     if (!element) {
         co_return;
     }
     if (waitComplete) {
-        co_await element->ShowRoutine();
+        co_await (_show ? element->ShowRoutine() : element->HideRoutine());
     } else {
-        processor.StartRoutine(element->ShowRoutine());
+        processor.StartRoutine(_show ? element->ShowRoutine() : element->HideRoutine());
         co_await NextFrame();
     }
 }
 
-DESCRIBE(HideUIElementInstruction) {
-    FIELD(waitComplete);
-}
+DESCRIBE(ShowUIElementInstruction) {}
+DESCRIBE(HideUIElementInstruction) {}
 
-Routine HideUIElementInstruction::Execute(YieldInstructionProcessor& processor) {
-    UIElement* element = Target(processor);
-    if (!element) {
-        co_return;
+DESCRIBE(SetInteractableUIElementInstruction) {}
+
+Routine SetInteractableUIElementInstruction::Execute(YieldInstructionProcessor&) {
+    if (UIElement* element = Target()) {
+        element->SetInteractable(_interactable);
     }
-    if (waitComplete) {
-        co_await element->HideRoutine();
-    } else {
-        processor.StartRoutine(element->HideRoutine());
-        co_await NextFrame();
-    }
+    co_await NextFrame();
 }
 
 DESCRIBE(DisableUIElementInstruction) {}
-
-Routine DisableUIElementInstruction::Execute(YieldInstructionProcessor&) {
-    if (UIElement* element = Target()) {
-        element->SetInteractable(false);
-    }
-    co_await NextFrame();
-}
-
 DESCRIBE(EnableUIElementInstruction) {}
 
-Routine EnableUIElementInstruction::Execute(YieldInstructionProcessor&) {
+DESCRIBE(ForceActiveUIElementInstruction) {}
+
+Routine ForceActiveUIElementInstruction::Execute(YieldInstructionProcessor&) {
     if (UIElement* element = Target()) {
-        element->SetInteractable(true);
+        if (_show) {
+            element->ShowImmediate();
+        } else {
+            element->HideImmediate();
+        }
+        co_await NextFrame();
     }
-    co_await NextFrame();
 }
 
 DESCRIBE(ForceHideUIElementInstruction) {}
-
-Routine ForceHideUIElementInstruction::Execute(YieldInstructionProcessor&) {
-    if (UIElement* element = Target()) {
-        element->HideImmediate();
-        co_await NextFrame();
-    }
-}
-
 DESCRIBE(ForceShowUIElementInstruction) {}
-
-Routine ForceShowUIElementInstruction::Execute(YieldInstructionProcessor&) {
-    if (UIElement* element = Target()) {
-        element->ShowImmediate();
-        co_await NextFrame();
-    }
-}
 
 }  // namespace cr

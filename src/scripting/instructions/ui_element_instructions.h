@@ -79,60 +79,90 @@ private:
     float _duration = 0.3f;
 };
 
-// A fade in. Without waitComplete it goes on by itself, also when the processor stops.
-class ShowUIElementInstruction : public SelectedUIElementInstruction {
-    REFLECTED(ShowUIElementInstruction, SelectedUIElementInstruction)
+// Fades the element in or out. Without waitComplete the fade goes on by itself, also when the processor stops.
+class FadeUIElementInstruction : public SelectedUIElementInstruction {
+    REFLECTED(FadeUIElementInstruction, SelectedUIElementInstruction)
 
 public:
-    ShowUIElementInstruction() : Base("Show UI Element") {}
     Routine Execute(YieldInstructionProcessor& processor) override;
+
+protected:
+    FadeUIElementInstruction(std::string name, bool show) : Base(std::move(name)), _show(show) {}
 
 private:
     bool waitComplete = false;
+    bool _show;
 };
 
-class HideUIElementInstruction : public SelectedUIElementInstruction {
-    REFLECTED(HideUIElementInstruction, SelectedUIElementInstruction)
+class ShowUIElementInstruction : public FadeUIElementInstruction {
+    REFLECTED(ShowUIElementInstruction, FadeUIElementInstruction)
 
 public:
-    HideUIElementInstruction() : Base("Hide UI Element") {}
+    ShowUIElementInstruction() : Base("Show UI Element", true) {}
+};
+
+class HideUIElementInstruction : public FadeUIElementInstruction {
+    REFLECTED(HideUIElementInstruction, FadeUIElementInstruction)
+
+public:
+    HideUIElementInstruction() : Base("Hide UI Element", false) {}
+};
+
+// Gives the element's input back or takes it away, and leaves its look.
+class SetInteractableUIElementInstruction : public ProvidedUIElementInstruction {
+    REFLECTED(SetInteractableUIElementInstruction, ProvidedUIElementInstruction)
+
+public:
     Routine Execute(YieldInstructionProcessor& processor) override;
+
+protected:
+    SetInteractableUIElementInstruction(std::string name, bool interactable)
+        : Base(std::move(name)), _interactable(interactable) {}
 
 private:
-    bool waitComplete = false;
+    bool _interactable;
 };
 
-// Takes the element's input away, and leaves its look.
-class DisableUIElementInstruction : public ProvidedUIElementInstruction {
-    REFLECTED(DisableUIElementInstruction, ProvidedUIElementInstruction)
+class DisableUIElementInstruction : public SetInteractableUIElementInstruction {
+    REFLECTED(DisableUIElementInstruction, SetInteractableUIElementInstruction)
 
 public:
-    DisableUIElementInstruction() : Base("Disable UI Element") {}
-    Routine Execute(YieldInstructionProcessor& processor) override;
+    DisableUIElementInstruction() : Base("Disable UI Element", false) {}
 };
 
-class EnableUIElementInstruction : public ProvidedUIElementInstruction {
-    REFLECTED(EnableUIElementInstruction, ProvidedUIElementInstruction)
+class EnableUIElementInstruction : public SetInteractableUIElementInstruction {
+    REFLECTED(EnableUIElementInstruction, SetInteractableUIElementInstruction)
 
 public:
-    EnableUIElementInstruction() : Base("Enable UI Element") {}
-    Routine Execute(YieldInstructionProcessor& processor) override;
+    EnableUIElementInstruction() : Base("Enable UI Element", true) {}
 };
 
-class ForceHideUIElementInstruction : public ProvidedUIElementInstruction {
-    REFLECTED(ForceHideUIElementInstruction, ProvidedUIElementInstruction)
+// Shows or hides the element at once.
+class ForceActiveUIElementInstruction : public ProvidedUIElementInstruction {
+    REFLECTED(ForceActiveUIElementInstruction, ProvidedUIElementInstruction)
 
 public:
-    ForceHideUIElementInstruction() : Base("Force Hide UI Element") {}
     Routine Execute(YieldInstructionProcessor& processor) override;
+
+protected:
+    ForceActiveUIElementInstruction(std::string name, bool show) : Base(std::move(name)), _show(show) {}
+
+private:
+    bool _show;
 };
 
-class ForceShowUIElementInstruction : public ProvidedUIElementInstruction {
-    REFLECTED(ForceShowUIElementInstruction, ProvidedUIElementInstruction)
+class ForceHideUIElementInstruction : public ForceActiveUIElementInstruction {
+    REFLECTED(ForceHideUIElementInstruction, ForceActiveUIElementInstruction)
 
 public:
-    ForceShowUIElementInstruction() : Base("Force Show UI Element") {}
-    Routine Execute(YieldInstructionProcessor& processor) override;
+    ForceHideUIElementInstruction() : Base("Force Hide UI Element", false) {}
+};
+
+class ForceShowUIElementInstruction : public ForceActiveUIElementInstruction {
+    REFLECTED(ForceShowUIElementInstruction, ForceActiveUIElementInstruction)
+
+public:
+    ForceShowUIElementInstruction() : Base("Force Show UI Element", true) {}
 };
 
 }  // namespace cr
