@@ -18,8 +18,10 @@ public:
     virtual void Initialize() = 0;
     virtual void AddTask(TaskFactory task) = 0;
     virtual void InsertTask(int index, TaskFactory task) = 0;
-    // Ends with the first failure; the tasks after it do not run.
+    // A task that fails is logged and counted as done, so that the start goes on and the bar fills.
     virtual Task<> Execute() = 0;
+    // How many tasks failed in the last run, for telling the player. TakeFailedCount reads it and starts over.
+    virtual int TakeFailedCount() = 0;
 
     DisposableAction<float> OnProgressChanged;
 };

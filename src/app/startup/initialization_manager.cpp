@@ -1,6 +1,7 @@
 #include "app/startup/initialization_manager.h"
 
 #include "app/startup/i_initializable.h"
+#include "engine/core/log.h"
 #include "engine/frame/engine.h"
 
 namespace cr {
@@ -30,7 +31,12 @@ Task<> InitializationManager::Execute() {
     Report();
     while (_completedTaskCount < _tasks.size()) {
         const TaskFactory start = _tasks[_completedTaskCount];
-        co_await start();
+        try {
+            co_await start();
+        } catch (const std::exception& error) {
+            Log::Error(std::string("A start-up task failed: ") + error.what());
+            ++_failedTaskCount;
+        }
         ++_completedTaskCount;
         Report();
     }

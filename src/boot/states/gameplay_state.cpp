@@ -4,10 +4,12 @@
 #include "app/configs/i_config_provider.h"
 #include "app/lifecycle/i_object_creator.h"
 #include "app/scenes/i_scene_manager.h"
+#include "app/startup/i_initialization_manager.h"
 #include "economy/location/i_location_manager.h"
 #include "economy/location/location_config.h"
 #include "economy/offline/i_out_of_play_manager.h"
 #include "economy/wallet/i_wallet_manager.h"
+#include "engine/localization/localized_string.h"
 #include "quests/managers/i_main_quests_manager.h"
 #include "quests/managers/i_master_quest_manager.h"
 #include "scripting/tutorial/i_tutorial_manager.h"
@@ -16,6 +18,7 @@
 #include "ui/loading/i_curtain.h"
 #include "ui/root/i_ui_manager.h"
 #include "ui/root/ui_root.h"
+#include "ui/toasts/i_system_message_manager.h"
 #include "ui/windows/i_window_manager.h"
 
 namespace cr {
@@ -45,6 +48,10 @@ Task<> GameplayState::OnEnter() {
     // Everything that starts afresh on a new location has done so.
     _locationManager->ConfirmLocationEntered();
     co_await _curtain->Hide();
+    // A start-up task that failed was logged; the player hears of it once, and plays on.
+    if (_initializationManager->TakeFailedCount() > 0) {
+        _systemMessageManager->CreateAttantionMessage(Translate("Loading/TaskFailed"));
+    }
     co_await _outOfPlayManager->TryShowPopup();
     _tutorialManager->SetIsActive(true);
     _sceneManager->OnFinishLoad();

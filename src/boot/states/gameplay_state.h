@@ -13,7 +13,9 @@ class IMasterQuestManager;
 class ICurtain;
 class ILocationManager;
 class IObjectCreator;
+class IInitializationManager;
 class IOutOfPlayManager;
+class ISystemMessageManager;
 class ISceneManager;
 class ITutorialManager;
 class IUIManager;
@@ -41,6 +43,8 @@ private:
     Injected<ITutorialManager> _tutorialManager;
     Injected<IObjectCreator> _objectCreator;
     Injected<IOutOfPlayManager> _outOfPlayManager;
+    Injected<IInitializationManager> _initializationManager;
+    Injected<ISystemMessageManager> _systemMessageManager;
     bool _isMusicStarted = false;
 };
 

@@ -24,7 +24,7 @@ struct SlowStarter : Object, IInitializableAsync {
 
 using StartUpTest = EngineTest;
 
-TEST_F(StartUpTest, TasksRunInTurnWithProgressOneAheadUntilOneFails) {
+TEST_F(StartUpTest, TasksRunInTurnWithProgressOneAheadAndAFailureNeitherStopsNorHangsTheStart) {
     _engine->Services().Bind<PlainStarter>();
     _engine->Services().Bind<SlowStarter>();
     const PlainStarter& last = _engine->Services().Bind<PlainStarter>();
@@ -38,11 +38,15 @@ TEST_F(StartUpTest, TasksRunInTurnWithProgressOneAheadUntilOneFails) {
     EXPECT_THAT(reported, testing::Pointwise(testing::FloatEq(), std::vector<float>{0, 1 / 3.f, 0.5f, 2 / 3.f, 1, 1}));
 
     runner.InsertTask(2, []() -> Task<> { throw Error("no room"); });
+    reported.clear();
     const Task<> again = runner.Execute();
     Step(5);
-    EXPECT_EQ(again.Status(), TaskStatus::Failed);
-    EXPECT_EQ(last.Runs, 1);
+    EXPECT_EQ(again.Status(), TaskStatus::Succeeded);
+    EXPECT_EQ(last.Runs, 2) << "the tasks after the failed one still run";
+    EXPECT_FLOAT_EQ(reported.back(), 1) << "and the bar fills";
     EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("no room")));
+    EXPECT_EQ(runner.TakeFailedCount(), 1);
+    EXPECT_EQ(runner.TakeFailedCount(), 0);
 }
 
 }  // namespace
