@@ -15,8 +15,6 @@ class HeroRecruitingConfig;
 class IReward;
 class LootBoxConfig;
 
-using Rewards = std::vector<std::shared_ptr<IReward>>;
-
 class IReadOnlyLootBoxManager {
 public:
     virtual ~IReadOnlyLootBoxManager() = default;
@@ -28,6 +26,8 @@ public:
 // Draws the contents of loot boxes, grants them and shows them in the chest window.
 class ILootBoxManager : public IReadOnlyLootBoxManager {
 public:
+    using Rewards = std::vector<std::shared_ptr<IReward>>;
+
     // Every entry of a group with its chance, conditions or not.
     struct ProbabilitiesByGroup {
         std::vector<std::pair<std::shared_ptr<IReward>, double>> Probabilities;

@@ -29,7 +29,7 @@ const LootBoxConfig* LootBoxManager::CurrentTargetLootbox(const HeroRecruitingCo
     return heroRecruitingConfig.TargetLootbox;
 }
 
-Rewards LootBoxManager::OpenLootBox(const LootBoxConfig& lootBoxConfig, std::string placement,
+LootBoxManager::Rewards LootBoxManager::OpenLootBox(const LootBoxConfig& lootBoxConfig, std::string placement,
                                     std::optional<Rewards> rewards, int count, bool autoAcceptReward,
                                     std::function<void()> reopenClickAction, bool isCallEvent) {
     Rewards opened = rewards ? std::move(*rewards) : GenerateRewards(lootBoxConfig);
@@ -61,7 +61,7 @@ std::map<int, ILootBoxManager::ProbabilitiesByGroup> LootBoxManager::GetAllProba
     return result;
 }
 
-Rewards LootBoxManager::GenerateRewards(const LootBoxConfig& lootBoxConfig) const {
+LootBoxManager::Rewards LootBoxManager::GenerateRewards(const LootBoxConfig& lootBoxConfig) const {
     Rewards rewards;
     for (const auto& group : lootBoxConfig.RewardsByGroup) {
         if (group.RewardsInGroup.empty()) {

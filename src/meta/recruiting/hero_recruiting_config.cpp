@@ -8,6 +8,7 @@
 namespace cr {
 
 DESCRIBE(HeroRecruitingConfig) {
+    FIELD(TargetLootbox);
     FIELD(BoxName).Column("BoxName");
     FIELD(MaxOpenInDay).Column("MaxOpenInDay");
     FIELD(CooldownNextFree).Column("CooldownNextFree");
@@ -22,6 +23,9 @@ DESCRIBE(HeroRecruitingCollection) {
 }
 
 void HeroRecruitingConfig::CompleteLoad() {
+    if (_targetLootbox.empty()) {
+        return;
+    }
     TargetLootbox = nullptr;
     for (const LootBoxConfig* box : GameContent().All<LootBoxConfig>()) {
         if (box->LootboxID == _targetLootbox) {

@@ -18,7 +18,7 @@ class HeroRecruitingConfig : public OnlineConfigBase {
     REFLECTED(HeroRecruitingConfig, OnlineConfigBase)
 
 public:
-    // Found by the "TargetLootbox" cell, which names the box's LootboxID.
+    // Found by the "TargetLootbox" cell, which names the box's LootboxID; content without a sheet names the box.
     const LootBoxConfig* TargetLootbox = nullptr;
     // The term of its name.
     std::string BoxName;

@@ -167,7 +167,7 @@ void HeroRecruitingPanel::TryOpenMultiplyLootBox() {
         return;
     }
     _walletManager->ReduceCurrency(Key(), price);
-    Rewards rewards;
+    ILootBoxManager::Rewards rewards;
     for (int i = 0; i < _multiplyOpenCount; ++i) {
         for (auto& reward : _lootBoxManager->OpenLootBox(*box, "", std::nullopt, 1, false, {}, true)) {
             rewards.push_back(std::move(reward));
