@@ -169,20 +169,34 @@ void HeroesManager::UnlockByTokens(const InventoryInstantChangeArgs& args) {
     const auto changed = args.Changes->ChangedItems();
     for (const auto& [item, change] : changed) {
         const auto* token = dynamic_cast<const HeroTokenItem*>(item.get());
-        if (!token || change <= 0) {
-            continue;
+        if (token && change > 0) {
+            TryUnlock(*token, args.Placement);
         }
-        const auto* hero = dynamic_cast<const HeroItemConfig*>(token->Config()->TargetConfig);
-        if (!hero || OwnedHero(hero) || token->Count() < hero->TokensToOpen) {
-            continue;
-        }
-        _inventoryManager->TryRemove(token->Config(), hero->TokensToOpen, {});
-        _inventoryManager->TryAdd(hero, 1, args.Placement);
-        _analyticsManager->ReportHeroUnlock(token->Config()->OnlineConfigId, args.Placement);
-        if (std::ranges::find(_queuedUnlockWindows, hero) == _queuedUnlockWindows.end()) {
-            _queuedUnlockWindows.push_back(hero);
-            _windowManager->AddQueue<OpenHeroWindow>(OpenHeroWindow::Payload{hero});
-        }
+    }
+}
+
+void HeroesManager::UnlockHeldTokens() {
+    std::vector<std::shared_ptr<HeroTokenItem>> tokens;
+    for (auto token : _inventoryManager->GetAll<HeroTokenItem>()) {
+        tokens.push_back(std::move(token));
+    }
+    for (const auto& token : tokens) {
+        TryUnlock(*token, "Inventory");
+    }
+}
+
+void HeroesManager::TryUnlock(const HeroTokenItem& token, const std::string& placement) {
+    const auto* hero = dynamic_cast<const HeroItemConfig*>(token.Config()->TargetConfig);
+    if (!hero || OwnedHero(hero) || token.Count() < hero->TokensToOpen) {
+        return;
+    }
+    const HeroTokenItemConfig* tokenConfig = token.Config();
+    _inventoryManager->TryRemove(tokenConfig, hero->TokensToOpen, {});
+    _inventoryManager->TryAdd(hero, 1, placement);
+    _analyticsManager->ReportHeroUnlock(tokenConfig->OnlineConfigId, placement);
+    if (std::ranges::find(_queuedUnlockWindows, hero) == _queuedUnlockWindows.end()) {
+        _queuedUnlockWindows.push_back(hero);
+        _windowManager->AddQueue<OpenHeroWindow>(OpenHeroWindow::Payload{hero});
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "app/startup/i_initializable.h"
@@ -13,6 +14,7 @@ namespace cr {
 
 class BusinessUpgradeAbility;
 class HeroesCollection;
+class HeroTokenItem;
 class HeroesManagerConfig;
 class IAnalyticsManager;
 class IAudioManager;
@@ -48,6 +50,7 @@ public:
 
     void TryUpgradeLevel(HeroItem* hero) override;
     void TryUpgradePartsStar(HeroItem* hero) override;
+    void UnlockHeldTokens() override;
     void CheckFirstOpen(const HeroItemConfig* config) override;
     const HeroTokenItemConfig* GetHeroTokenItemConfig(const HeroItemConfig* config) const override;
     const HeroTokenItemConfig* GetHeroTokenItemGradeConfig(const HeroItemConfig* config) const override;
@@ -59,6 +62,7 @@ public:
 
 private:
     void UnlockByTokens(const InventoryInstantChangeArgs& args);
+    void TryUnlock(const HeroTokenItem& token, const std::string& placement);
     // The home business's level, 0 while it is not there.
     int HomeLevel() const;
     void ReportUpgrade(const HeroItem& hero);

@@ -1,10 +1,11 @@
+#include "meta/inventory/inventory_manager.h"
+
 #include "app/saves/i_progress_manager.h"
 #include "meta/heroes/hero_item.h"
+#include "meta/heroes/heroes_content.h"
 #include "meta/inventory/hero_token_item.h"
 #include "meta/inventory/i_inventory_manager.h"
 #include "meta/inventory/inventory_item_reward.h"
-#include "meta/inventory/inventory_manager.h"
-#include "meta/heroes/heroes_content.h"
 #include "meta/rewards/settings_take_reward.h"
 #include "support/game_test.h"
 
@@ -64,8 +65,9 @@ TEST_F(InventoryManagerTest, AmountsFillStacksUpToTheirMaximumAndRemovalsEmptyTh
 TEST_F(InventoryManagerTest, DeferredChangesGatherEverythingSinceTheLastNotice) {
     const InventoryItemConfig* token = Item("token_a");
     std::vector<int> deferred;
-    Inventory().InventoryDeferredChangeAction.AddListener(
-        &_listener, [&](const InventoryDeferredChangeArgs& args) { deferred.push_back(args.Changes->ChangeOf(token)); });
+    Inventory().InventoryDeferredChangeAction.AddListener(&_listener, [&](const InventoryDeferredChangeArgs& args) {
+        deferred.push_back(args.Changes->ChangeOf(token));
+    });
     Inventory().TryAdd(token, 3, "Test");
     Inventory().TryAdd(token, 4, "Test");
     Inventory().NotifyDeferredChanges();
