@@ -63,8 +63,10 @@ public:
 private:
     void UnlockByTokens(const InventoryInstantChangeArgs& args);
     void TryUnlock(const HeroTokenItem& token, const std::string& placement);
+    // The shared settings of the location's heroes, or the hero's own while the location has none.
+    const DefaultHeroItemConfig& Settings(const HeroItemConfig& config) const;
     // The home business's level, 0 while it is not there.
-    int HomeLevel() const;
+    int HomeLevel(const DefaultHeroItemConfig& settings) const;
     void ReportUpgrade(const HeroItem& hero);
     std::shared_ptr<HeroItem> OwnedHero(const HeroItemConfig* config) const;
     // Every owned hero of the location's collection.
