@@ -35,8 +35,8 @@ std::shared_ptr<IReward> RewardConverter::ConvertGeneric() {
     if (row->RewardType == RewardOnlineData::LootBoxReward && row->LootBoxConfig) {
         return std::make_shared<LootBoxReward>(row->LootBoxConfig, value);
     }
-    Log::Error(Format("The reward \"{0}\" of the reward table names nothing that a {1} can give", _rewardId,
-                      row->RewardType));
+    Log::Error(
+        Format("The reward \"{0}\" of the reward table names nothing that a {1} can give", _rewardId, row->RewardType));
     return nullptr;
 }
 

@@ -13,8 +13,8 @@
 #include "ui/widgets/ui_helper.h"
 #include "windows/heroes/hero_item_view.h"
 #include "windows/heroes/hero_upgrade_window.h"
-#include "world/camera/camera_active_ability.h"
 #include "windows/recruiting/hero_recruiting_window.h"
+#include "world/camera/camera_active_ability.h"
 
 namespace cr {
 
