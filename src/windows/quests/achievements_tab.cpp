@@ -10,9 +10,14 @@ namespace cr {
 DESCRIBE(AchievementsTab) {
     FIELD(mainQuestListView);
     FIELD(sideQuestListView);
+    FIELD(newBadge);
 }
 
 void AchievementsTab::OnInitialize() {
+    _achievementsQuestManager->OnNewNotificationChanged()
+        .AddListener(this, &AchievementsTab::ShowBadge)
+        .AddTo(*Disposable);
+    ShowBadge();
     // A tutorial in progress keeps the lists empty for this opening.
     if (_tutorialManager->InProgress()) {
         return;
@@ -20,6 +25,10 @@ void AchievementsTab::OnInitialize() {
     const auto close = [this] { Window().HardClose(); };
     mainQuestListView->Initialize(_achievementsQuestManager->MainQuestsCategory(), *Disposable, close);
     sideQuestListView->Initialize(_achievementsQuestManager->SideQuestsCategory(), *Disposable, close);
+}
+
+void AchievementsTab::ShowBadge() {
+    newBadge->SetActive(_achievementsQuestManager->NeedViewNewNotification());
 }
 
 void AchievementsTab::OnOpen() {

@@ -18,9 +18,12 @@ public:
 
 private:
     void OnInitialize() override;
+    void ShowBadge();
 
     Handle<QuestListView> mainQuestListView;
     Handle<QuestListView> sideQuestListView;
+    // On the tab's button while there are achievements the player has not looked at.
+    Handle<SceneObject> newBadge;
 
     Injected<IAchievementsQuestManager> _achievementsQuestManager;
     Injected<ITutorialManager> _tutorialManager;
