@@ -97,6 +97,11 @@ protected:
                     {"sheets/WeeklyEvents.csv", PeriodWeeklySheet},
                     {"configs/quests/quests.jsonc", PeriodQuestConfigs},
                     {"configs/quests/weekly.jsonc", PeriodWeeklyConfigs},
+                    // Gates switched by the state of a daily quest.
+                    {"templates/test/gates.jsonc", R"({ "GameUnit": {}, "children": [
+                        { "name": "started", "TagAbility": {}, "QuestActiveOrCompleteActivator": { "targetQuest": "P_After" } },
+                        { "name": "reached", "TagAbility": {}, "children": [
+                            { "name": "gate", "QuestConditionMetActivator": { "targetQuest": "P_Earn" } } ] } ] })"},
                     {"templates/test/shop.jsonc",
                      R"({ "Business": { "BusinessConfig": "configs/quests/quests/test_shop" }, "children": [
                          { "name": "upgrade", "BusinessUpgradeAbility": {} } ] })"}}) {}

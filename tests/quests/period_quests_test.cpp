@@ -1,7 +1,10 @@
 #include "app/ads/i_ad_manager.h"
 #include "app/saves/i_progress_manager.h"
 #include "economy/business/upgrade/business_upgrade_ability.h"
+#include "quests/activators/quest_activators.h"
 #include "quests/kinds/count_quests.h"
+#include "world/game_unit/game_unit.h"
+#include "world/game_unit/tag_ability.h"
 #include "quests/kinds/worker_quests.h"
 #include "quests/managers/daily_quest_manager.h"
 #include "quests/managers/weekly_quests_manager.h"
@@ -205,6 +208,24 @@ TEST_F(PeriodQuestsTest, TheCountingKindsCountWhatTheyWatch) {
     registry.StartQuest(workers);
     EXPECT_EQ(workers->Current(), "0");
     EXPECT_FALSE(workers->IsConditionsMet());
+}
+
+TEST_F(PeriodQuestsTest, QuestActivatorsHoldAnAbilityOffUntilTheirQuestGetsThere) {
+    GameUnit* gates = &Instantiate(*GameContent().Template("test/gates").GetComponent<GameUnit>());
+    Play(1);
+    const auto isOn = [&](const char* name) { return gates->GetObject().Find(name)->GetComponent<TagAbility>()->IsActive(); };
+    EXPECT_FALSE(isOn("started")) << "P_After waits for P_Done";
+    EXPECT_FALSE(isOn("reached"));
+    Running("PDaily", "P_Done")->ClaimReward();
+    EXPECT_TRUE(isOn("started"));
+    Running("PDaily", "P_After")->ClaimReward();
+    EXPECT_TRUE(isOn("started")) << "claimed counts as well";
+
+    // Gone before its quest got there, the goal activator leaves the ability free.
+    TagAbility* reached = gates->GetObject().Find("reached")->GetComponent<TagAbility>();
+    Destroy(gates->GetObject().Find("reached/gate"));
+    Play(1);
+    EXPECT_TRUE(reached->IsActive());
 }
 
 }  // namespace

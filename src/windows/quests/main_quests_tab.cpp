@@ -64,8 +64,11 @@ void MainQuestsTab::OnInitialize() {
     BindRows();
 
     _home = {};
+    // Each location has a home of its own, of the same kind as the one named.
     for (Business& business : _unitManager->GetUnits<Business>()) {
-        if (homeBusinessConfig && business.BusinessConfig == homeBusinessConfig) {
+        const auto* config = business.BusinessConfig;
+        if (homeBusinessConfig && config &&
+            (config == homeBusinessConfig || (config->Type && config->Type == homeBusinessConfig->Type))) {
             _home = business;
             break;
         }
@@ -152,7 +155,7 @@ void MainQuestsTab::ShowHomeProgress() {
     const int iconLevel = std::min(level + 1, lastLevel);
     const Sprite* icon = iconLevel >= 0 ? levels[iconLevel]->OverrideIcon : nullptr;
     if (!icon) {
-        const auto* mainIcon = homeBusinessConfig->Configs.TryGet<parts::MainIcon>();
+        const auto* mainIcon = _home->BusinessConfig->Configs.TryGet<parts::MainIcon>();
         icon = mainIcon ? static_cast<const Sprite*>(*mainIcon) : nullptr;
     }
     homeIconImage->SetOverrideSprite(icon);
