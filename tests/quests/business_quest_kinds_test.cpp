@@ -43,10 +43,11 @@ std::string KindsShopTemplate(const std::string& config) {
 class BusinessQuestKindsTest : public GameTest {
 protected:
     BusinessQuestKindsTest()
-        : GameTest({{"configs/test_kinds.jsonc", KindsConfigs},
-                    {"templates/test/north.jsonc", KindsShopTemplate("test_north")},
-                    {"templates/test/south.jsonc", KindsShopTemplate("test_south")},
-                    {"templates/test/stall.jsonc", R"({ "Business": { "BusinessConfig": "configs/test_kinds/test_stall" },
+        : GameTest(
+              {{"configs/test_kinds.jsonc", KindsConfigs},
+               {"templates/test/north.jsonc", KindsShopTemplate("test_north")},
+               {"templates/test/south.jsonc", KindsShopTemplate("test_south")},
+               {"templates/test/stall.jsonc", R"({ "Business": { "BusinessConfig": "configs/test_kinds/test_stall" },
                         "children": [ { "name": "upgrade", "BusinessUpgradeAbility": {} },
                                       { "name": "passive", "BusinessPassiveIncomeAbility": {} } ] })"}}) {}
 

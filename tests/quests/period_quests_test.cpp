@@ -3,12 +3,12 @@
 #include "economy/business/upgrade/business_upgrade_ability.h"
 #include "quests/activators/quest_activators.h"
 #include "quests/kinds/count_quests.h"
-#include "world/game_unit/game_unit.h"
-#include "world/game_unit/tag_ability.h"
 #include "quests/kinds/worker_quests.h"
 #include "quests/managers/daily_quest_manager.h"
 #include "quests/managers/weekly_quests_manager.h"
 #include "quests/period_quests_fixture.h"
+#include "world/game_unit/game_unit.h"
+#include "world/game_unit/tag_ability.h"
 
 namespace cr {
 namespace {
@@ -60,8 +60,7 @@ TEST_F(PeriodQuestsTest, TheFirstLookAfterMidnightRenewsTheDailySetAndEmptiesThe
     EXPECT_TRUE(daily.IsResetQuestsIfNecessary());
     EXPECT_EQ(Balance("test_exp"), 0);
     EXPECT_FALSE(daily.IsRewardClaimed(0));
-    EXPECT_EQ(Ids("PDaily"), (std::vector<std::string>{"P_Done", "P_Earn", "P_Count"}))
-        << "the claimed one runs again";
+    EXPECT_EQ(Ids("PDaily"), (std::vector<std::string>{"P_Done", "P_Earn", "P_Count"})) << "the claimed one runs again";
     EXPECT_FALSE(Running("PDaily", "P_Done")->IsRewardReceived());
     EXPECT_FALSE(daily.IsResetQuestsIfNecessary());
 
@@ -213,7 +212,9 @@ TEST_F(PeriodQuestsTest, TheCountingKindsCountWhatTheyWatch) {
 TEST_F(PeriodQuestsTest, QuestActivatorsHoldAnAbilityOffUntilTheirQuestGetsThere) {
     GameUnit* gates = &Instantiate(*GameContent().Template("test/gates").GetComponent<GameUnit>());
     Play(1);
-    const auto isOn = [&](const char* name) { return gates->GetObject().Find(name)->GetComponent<TagAbility>()->IsActive(); };
+    const auto isOn = [&](const char* name) {
+        return gates->GetObject().Find(name)->GetComponent<TagAbility>()->IsActive();
+    };
     EXPECT_FALSE(isOn("started")) << "P_After waits for P_Done";
     EXPECT_FALSE(isOn("reached"));
     Running("PDaily", "P_Done")->ClaimReward();

@@ -15,8 +15,9 @@ DESCRIBE(QuestConditionMetActivator) {
 
 void QuestActiveOrCompleteActivator::OnInitialize() {
     _quest = QuestsCollection::FindInAll(targetQuest);
-    _generalQuestsManager->QuestActivatedAction().AddListener(this, &QuestActiveOrCompleteActivator::Evaluate).AddTo(
-        _disposable);
+    _generalQuestsManager->QuestActivatedAction()
+        .AddListener(this, &QuestActiveOrCompleteActivator::Evaluate)
+        .AddTo(_disposable);
     _generalQuestsManager->QuestRewardReceivedAction()
         .AddListener(this, &QuestActiveOrCompleteActivator::Evaluate)
         .AddTo(_disposable);

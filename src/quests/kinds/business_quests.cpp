@@ -7,12 +7,12 @@
 #include "economy/business/business_extensions.h"
 #include "economy/business/conditions/business_conditions.h"
 #include "economy/business/config/business_config.h"
-#include "engine/core/format.h"
-#include "engine/localization/localized_string.h"
 #include "economy/business/states/business_states.h"
 #include "economy/business/upgrade/business_upgrade_ability.h"
 #include "engine/canvas/graphics/sprite.h"
 #include "engine/content/content.h"
+#include "engine/core/format.h"
+#include "engine/localization/localized_string.h"
 #include "framework/filters/unit_filter.h"
 #include "framework/filters/unit_manager.h"
 #include "quests/model/quest_online_data.h"
@@ -188,9 +188,8 @@ void UpgradeAnyBusinessesQuest::Browse() {
         }
         return nullptr;
     };
-    target = firstWhere([](Business&, const BusinessUpgradeAbility& upgrade) {
-        return upgrade.AssertBusinessUpgradeAbility();
-    });
+    target = firstWhere(
+        [](Business&, const BusinessUpgradeAbility& upgrade) { return upgrade.AssertBusinessUpgradeAbility(); });
     if (!target) {
         target = firstWhere([](Business&, const BusinessUpgradeAbility& upgrade) {
             return upgrade.TryGetFirstUpgradableParameter() != nullptr;

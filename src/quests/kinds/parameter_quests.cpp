@@ -75,8 +75,8 @@ float ParameterFraction(double current, double target) {
     return target > 0 ? static_cast<float>(std::clamp(current / target, 0.0, 1.0)) : 1.f;
 }
 
-std::string ParameterTitle(const std::string& key, const std::string& overrideLanguage,
-                           const ParameterConfig* first, const std::string& target) {
+std::string ParameterTitle(const std::string& key, const std::string& overrideLanguage, const ParameterConfig* first,
+                           const std::string& target) {
     if (!first) {
         return {};
     }
@@ -111,12 +111,11 @@ void ParameterQuestTracking::Track(const std::string& parameterName, Object& own
     _onLevelChanged = std::move(onLevelChanged);
     _targetBusinesses.clear();
     _tracked.clear();
-    _initializedBusinesses =
-        NewFilter<Business>()
-            .WithAdditionalRule([name = parameterName](Business& business) {
-                return FirstMatching(business.BusinessConfig, name) != nullptr;
-            })
-            .Build(group);
+    _initializedBusinesses = NewFilter<Business>()
+                                 .WithAdditionalRule([name = parameterName](Business& business) {
+                                     return FirstMatching(business.BusinessConfig, name) != nullptr;
+                                 })
+                                 .Build(group);
     for (Business& business : *_initializedBusinesses) {
         TrackBusiness(business);
     }
@@ -197,17 +196,19 @@ void ParameterQuestTracking::Browse(bool lastBorderBeyondTable) const {
         }
     }
     Business* target = businesses.front();
-    if (const auto notAtMax = std::find_if(businesses.begin(), businesses.end(),
-                                           [](Business* business) {
-                                               return !business->GetAbility<BusinessUpgradeAbility>()
-                                                           ->IsBusinessUpgradedToMax();
-                                           });
+    if (const auto notAtMax =
+            std::find_if(businesses.begin(), businesses.end(),
+                         [](Business* business) {
+                             return !business->GetAbility<BusinessUpgradeAbility>()->IsBusinessUpgradedToMax();
+                         });
         notAtMax != businesses.end()) {
         target = *notAtMax;
     }
-    if (const auto building = std::find_if(
-            businesses.begin(), businesses.end(),
-            [](Business* business) { return BusinessExtensions::CurrentStateIs<BusinessConstructionState>(*business); });
+    if (const auto building =
+            std::find_if(businesses.begin(), businesses.end(),
+                         [](Business* business) {
+                             return BusinessExtensions::CurrentStateIs<BusinessConstructionState>(*business);
+                         });
         building != businesses.end()) {
         target = *building;
     }
@@ -234,8 +235,7 @@ std::string UpgradeParameterFewTimesQuest::Target() const {
 std::string UpgradeParameterFewTimesQuest::GetLocalizedTitle(const std::string& overrideLanguage) const {
     const ParameterConfig* first = _tracking.FirstConfig();
     return Format(Translate(TypedConfig->LocalizationKey(), overrideLanguage),
-                  first ? first->GetLocalizedName(overrideLanguage) : TypedConfig->ParameterName,
-                  TypedConfig->Target);
+                  first ? first->GetLocalizedName(overrideLanguage) : TypedConfig->ParameterName, TypedConfig->Target);
 }
 
 void UpgradeParameterFewTimesQuest::OnActivate() {

@@ -25,8 +25,7 @@ class UnitFilter;
 
 // Raise a named parameter a number of times, on any business that has it.
 class UpgradeParameterFewTimesConfig : public QuestConfig<UpgradeParameterFewTimesQuest, UpgradeParameterFewTimesData> {
-    REFLECTED(UpgradeParameterFewTimesConfig,
-              QuestConfig<UpgradeParameterFewTimesQuest, UpgradeParameterFewTimesData>)
+    REFLECTED(UpgradeParameterFewTimesConfig, QuestConfig<UpgradeParameterFewTimesQuest, UpgradeParameterFewTimesData>)
 
 public:
     UpgradeParameterFewTimesConfig() { SetLocalizationKey("Quests/UpgradeParameterFewTimes"); }

@@ -84,22 +84,20 @@ std::string HireWorkersQuest::GetLocalizedTitle(const std::string& overrideLangu
 }
 
 void HireWorkersQuest::OnActivate() {
-    if (auto* ability =
-            BusinessExtensions::TryGetBusinessAbility<BusinessWorkersAssignAbility>(*_unitManager,
-                                                                                    TypedConfig->BusinessConfig)) {
+    if (auto* ability = BusinessExtensions::TryGetBusinessAbility<BusinessWorkersAssignAbility>(
+            *_unitManager, TypedConfig->BusinessConfig)) {
         Bind(*ability);
         return;
     }
     _unitManager
-        ->AddInitializedCallback<BusinessWorkersAssignAbility>(this,
-                                                               [this](BusinessWorkersAssignAbility& ability) {
-                                                                   if (_businessWorkersAssign ||
-                                                                       ability.Unit().BusinessConfig !=
-                                                                           TypedConfig->BusinessConfig) {
-                                                                       return;
-                                                                   }
-                                                                   Bind(ability);
-                                                               })
+        ->AddInitializedCallback<BusinessWorkersAssignAbility>(
+            this,
+            [this](BusinessWorkersAssignAbility& ability) {
+                if (_businessWorkersAssign || ability.Unit().BusinessConfig != TypedConfig->BusinessConfig) {
+                    return;
+                }
+                Bind(ability);
+            })
         .AddTo(_disposable);
 }
 

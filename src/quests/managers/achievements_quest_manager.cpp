@@ -33,8 +33,8 @@ void AchievementsQuestManager::Activate(int /*level*/, bool isNewLevel) {
                 continue;
             }
             for (const auto& config : *collection) {
-                for (const auto& quest : IGeneralQuestsManager::QuestList(
-                         _generalQuestsManager->GetActiveQuests(config->Category))) {
+                for (const auto& quest :
+                     IGeneralQuestsManager::QuestList(_generalQuestsManager->GetActiveQuests(config->Category))) {
                     if (quest->Id() == config->Id) {
                         _generalQuestsManager->DeactivateQuest(quest);
                     }
@@ -46,9 +46,7 @@ void AchievementsQuestManager::Activate(int /*level*/, bool isNewLevel) {
     Restore(_side, _data->ActiveSideQuests);
     _data.Save();
     StartAvailableQuests();
-    QuestConditionsMetAction()
-        .AddListener(this, [this](Quest<>*) { StartAvailableQuests(); })
-        .AddTo(_disposable);
+    QuestConditionsMetAction().AddListener(this, [this](Quest<>*) { StartAvailableQuests(); }).AddTo(_disposable);
     QuestRewardReceivedAction().AddListener(this, &AchievementsQuestManager::OnQuestRewardReceived).AddTo(_disposable);
 }
 
@@ -95,9 +93,11 @@ void AchievementsQuestManager::OnQuestRewardReceived(Quest<>* quest) {
 int AchievementsQuestManager::CountQuestsHaveReward(const QuestsCollection& collection) {
     int count = 0;
     for (const auto& config : collection) {
-        const bool dependenciesClaimed = std::all_of(
-            config->DependencyToQuests.begin(), config->DependencyToQuests.end(),
-            [this](const QuestConfig<>* dependency) { return _generalQuestsManager->IsQuestRewardReceived(*dependency); });
+        const bool dependenciesClaimed =
+            std::all_of(config->DependencyToQuests.begin(), config->DependencyToQuests.end(),
+                        [this](const QuestConfig<>* dependency) {
+                            return _generalQuestsManager->IsQuestRewardReceived(*dependency);
+                        });
         if (dependenciesClaimed && _generalQuestsManager->IsQuestActive(*config) &&
             !_generalQuestsManager->IsQuestRewardReceived(*config) &&
             _generalQuestsManager->IsQuestConditionMet(*config)) {

@@ -120,10 +120,9 @@ bool DailyQuestManager::IsEligible(const QuestConfig<>& config) {
     if (std::find(ids.begin(), ids.end(), config.Id) != ids.end()) {
         return false;
     }
-    return std::all_of(config.DependencyToQuests.begin(), config.DependencyToQuests.end(),
-                       [this](const QuestConfig<>* dependency) {
-                           return _generalQuestsManager->IsQuestRewardReceived(*dependency);
-                       });
+    return std::all_of(
+        config.DependencyToQuests.begin(), config.DependencyToQuests.end(),
+        [this](const QuestConfig<>* dependency) { return _generalQuestsManager->IsQuestRewardReceived(*dependency); });
 }
 
 void DailyQuestManager::StartAvailableQuests() {

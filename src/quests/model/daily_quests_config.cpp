@@ -1,5 +1,6 @@
 #include "quests/model/daily_quests_config.h"
 
+#include "economy/wallet/currency_config.h"
 #include "meta/rewards/i_reward.h"
 #include "quests/conditions/i_condition.h"
 #include "quests/model/quest_online_data.h"

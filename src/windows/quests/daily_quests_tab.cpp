@@ -11,8 +11,8 @@
 #include "engine/canvas/canvas_group.h"
 #include "engine/canvas/controls/button.h"
 #include "engine/canvas/graphics/image.h"
-#include "engine/canvas/rect_transform.h"
 #include "engine/canvas/graphics/label.h"
+#include "engine/canvas/rect_transform.h"
 #include "engine/core/format.h"
 #include "engine/localization/localized_string.h"
 #include "engine/tween/canvas_tweens.h"
@@ -153,7 +153,7 @@ void DailyQuestsTab::RefreshStageViews() {
     const int count = static_cast<int>(_config->Stages.size());
     const double balance = _walletManager->GetCurrency(_config->ExpCurrency);
     for (int stage = 0; stage < count; ++stage) {
-        DailyQuestRewardView* view = stage + 1 == count ? lastRewardView.Get()
+        DailyQuestRewardView* view = stage + 1 == count                              ? lastRewardView.Get()
                                      : stage < static_cast<int>(_rewardViews.size()) ? _rewardViews[stage].Get()
                                                                                      : nullptr;
         if (!view) {
@@ -196,8 +196,8 @@ void DailyQuestsTab::Sort() {
 }
 
 void DailyQuestsTab::UpdateTimer() {
-    timeText->SetText(Format(_refreshTimeFormat, "<color=white>", TimeFormatter::ToShortTime(_dailyQuestManager->TimeLeft()),
-                             "</color>"));
+    timeText->SetText(Format(_refreshTimeFormat, "<color=white>",
+                             TimeFormatter::ToShortTime(_dailyQuestManager->TimeLeft()), "</color>"));
 }
 
 void DailyQuestsTab::OnQuestRewardReceived(Quest<>* quest) {

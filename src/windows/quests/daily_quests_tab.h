@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/tasks/task.h"
 #include "engine/core/math.h"
+#include "engine/tasks/task.h"
 #include "windows/quests/quest_rows.h"
 #include "windows/quests/quests_tab.h"
 
@@ -20,6 +20,7 @@ class ITimeManager;
 class IWalletManager;
 class Image;
 class Label;
+class RectTransform;
 
 // The day's quests, the experience bar with a chest per stage, and the time until the set is renewed. Opening it
 // renews the set first when the day is over. Available once the daily quests' condition holds.

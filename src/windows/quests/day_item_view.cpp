@@ -2,8 +2,8 @@
 
 #include "engine/canvas/controls/button.h"
 #include "engine/canvas/graphics/image.h"
-#include "engine/canvas/graphics/sprite.h"
 #include "engine/canvas/graphics/label.h"
+#include "engine/canvas/graphics/sprite.h"
 
 namespace cr {
 

@@ -42,12 +42,15 @@ void EventsWindow::Initialize() {
     const WeeklyQuestsEventConfig* event = _weeklyQuestsManager->CurrentEvent();
     eventNameText->SetText(event ? event->Title.ToString() : std::string());
     chestButton->Clicked.AddListener(this, &EventsWindow::OnChest).AddTo(_disposable);
-    _generalQuestsManager->QuestProgressChangedAction().AddListener(this, &EventsWindow::OnQuestChanged).AddTo(
-        _disposable);
-    _generalQuestsManager->QuestConditionsMetAction().AddListener(this, &EventsWindow::OnQuestChanged).AddTo(
-        _disposable);
-    _generalQuestsManager->QuestRewardReceivedAction().AddListener(this, &EventsWindow::OnQuestChanged).AddTo(
-        _disposable);
+    _generalQuestsManager->QuestProgressChangedAction()
+        .AddListener(this, &EventsWindow::OnQuestChanged)
+        .AddTo(_disposable);
+    _generalQuestsManager->QuestConditionsMetAction()
+        .AddListener(this, &EventsWindow::OnQuestChanged)
+        .AddTo(_disposable);
+    _generalQuestsManager->QuestRewardReceivedAction()
+        .AddListener(this, &EventsWindow::OnQuestChanged)
+        .AddTo(_disposable);
     _weeklyQuestsManager->ChangeDayAction().AddListener(this, [this] { ShowDay(false); }).AddTo(_disposable);
     // The day may lie past the event's last one until the next event starts.
     const int days = static_cast<int>(dayItemViews.size());
@@ -63,9 +66,8 @@ bool EventsWindow::IsAllMet(int day) {
 
 bool EventsWindow::IsAllRewardsReceived(int day) {
     const auto& quests = _generalQuestsManager->GetActiveQuests(_weeklyQuestsManager->DayCategory(day));
-    return std::none_of(quests.begin(), quests.end(), [](const auto& quest) {
-        return quest->IsConditionsMet() && !quest->IsRewardReceived();
-    });
+    return std::none_of(quests.begin(), quests.end(),
+                        [](const auto& quest) { return quest->IsConditionsMet() && !quest->IsRewardReceived(); });
 }
 
 bool EventsWindow::IsDayRewardWaiting(int day) {
@@ -83,7 +85,8 @@ void EventsWindow::ShowDay(bool isRebindDayTabs) {
 
 void EventsWindow::ShowProgress() {
     const auto& quests = _generalQuestsManager->GetActiveQuests(_weeklyQuestsManager->DayCategory(_currentDay));
-    const auto met = std::count_if(quests.begin(), quests.end(), [](const auto& quest) { return quest->IsConditionsMet(); });
+    const auto met =
+        std::count_if(quests.begin(), quests.end(), [](const auto& quest) { return quest->IsConditionsMet(); });
     const float share =
         quests.empty() ? 0.f : std::clamp(static_cast<float>(met) / static_cast<float>(quests.size()), 0.f, 1.f);
     progressBar->SetFillAmount(share);

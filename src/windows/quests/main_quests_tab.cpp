@@ -165,8 +165,8 @@ void MainQuestsTab::ShowHomeProgress() {
     const auto holding = std::count_if(conditions.begin(), conditions.end(),
                                        [](const auto& condition) { return condition && condition->IsValid(); });
     // A level without conditions has nothing left to do.
-    progressBar->SetFillAmount(conditions.empty() ? 1.f
-                                                  : static_cast<float>(holding) / static_cast<float>(conditions.size()));
+    progressBar->SetFillAmount(
+        conditions.empty() ? 1.f : static_cast<float>(holding) / static_cast<float>(conditions.size()));
 }
 
 namespace {
