@@ -23,7 +23,7 @@ DESCRIBE(DailyQuestManager::PersistentData) {
 }
 
 std::string DailyQuestManager::Category() const {
-    const_cast<DailyQuestManager*>(this)->ReadConfig();
+    ReadConfig();
     return _config ? _config->QuestsCollection->OnlineConfigId : std::string();
 }
 
@@ -32,7 +32,7 @@ const DailyQuestsConfig* DailyQuestManager::CurrentDailyQuestsConfig() {
     return _config;
 }
 
-void DailyQuestManager::ReadConfig() {
+void DailyQuestManager::ReadConfig() const {
     if (_config) {
         return;
     }
@@ -85,6 +85,9 @@ Duration DailyQuestManager::TimeLeft() const {
 }
 
 bool DailyQuestManager::IsRewardClaimed(int stage) const {
+    if (!_data) {
+        return false;
+    }
     const auto& claimed = _data->ClaimedRewards;
     return std::find(claimed.begin(), claimed.end(), stage) != claimed.end();
 }

@@ -44,12 +44,13 @@ public:
     bool ClaimReward(int stage) override;
 
 private:
-    void ReadConfig();
+    // Reads the current location's config on first need.
+    void ReadConfig() const;
     void StartAvailableQuests();
     bool IsEligible(const QuestConfig<>& config);
     void OnQuestRewardReceived(Quest<>* quest);
 
-    const DailyQuestsConfig* _config = nullptr;
+    mutable const DailyQuestsConfig* _config = nullptr;
     bool _isActive = false;
     Saved<PersistentData> _data;
     // One wait for the condition, and one reward subscription, however often the location starts.
