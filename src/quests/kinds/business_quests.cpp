@@ -88,6 +88,11 @@ const Sprite* BusinessLevelQuestBinding::Icon() const {
     return icon ? static_cast<const Sprite*>(*icon) : nullptr;
 }
 
+bool BusinessLevelQuestBinding::IsShown() const {
+    const Business* business = Find();
+    return business && !BusinessExtensions::CurrentStateIs<BusinessHiddenState>(*business);
+}
+
 std::string BusinessLevelQuestBinding::Name() const {
     return _config ? _config->GetLocalizedName(false) : std::string();
 }

@@ -82,6 +82,8 @@ public:
     int Level() const;
     const Sprite* Icon() const;
     std::string Name() const;
+    // The business is there and not hidden behind its first level's conditions.
+    bool IsShown() const;
     void Browse() const;
 
 private:
@@ -99,7 +101,8 @@ public:
     float Progress() const override { return IsConditionsMet() ? 1.f : 0.f; }
     std::string Current() const override { return IsConditionsMet() ? "1" : "0"; }
     std::string Target() const override { return "1"; }
-    bool CanBrowse() const override { return true; }
+    // Once the business is there and shown.
+    bool CanBrowse() const override { return _binding.IsShown(); }
     std::string GetLocalizedTitle(const std::string& overrideLanguage = {}) const override;
     void Browse() override { _binding.Browse(); }
 
