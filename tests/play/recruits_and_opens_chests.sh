@@ -31,7 +31,7 @@ wait 1.5
 tap epicPanel/row/onceButton
 wait 6.5
 see "Open again"
-tap openButton
+tap currencyBlock/openButton
 wait 6.5
 tap tapArea
 wait 1.5
