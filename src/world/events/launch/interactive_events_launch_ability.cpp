@@ -16,6 +16,8 @@ DESCRIBE(InteractiveEventsLaunchAbility::PersistentData) {
     FIELD(LastLaunchTime);
 }
 
+DESCRIBE(InteractiveEventsExecuteAbility<>) {}
+
 DESCRIBE(InteractiveEventsLaunchAbility) {}
 
 bool InteractiveEventsLaunchAbility::IsEventActive(const InteractiveEventConfig& config) const {
