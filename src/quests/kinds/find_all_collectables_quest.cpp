@@ -76,7 +76,16 @@ bool FindAllCollectablesQuest::EnsureConditionMet() {
 void FindAllCollectablesQuest::OnActivate() {
     _active = NewFilter<GameUnit>().With<CollectableActivatedMarker>().Build(Disposable);
     _collected = NewFilter<GameUnit>().With<CollectableCollectedMarker>().Build(Disposable);
-    _collected->ChangedAction.AddListener(this, [this] { NotifyProgressChanged(); }).AddTo(Disposable);
+    // A hint that has been picked up gives way to another spot, so that the go-to always leads somewhere.
+    _collected->ChangedAction
+        .AddListener(this,
+                     [this] {
+                         if (!CanBrowse()) {
+                             ChooseHint();
+                         }
+                         NotifyProgressChanged();
+                     })
+        .AddTo(Disposable);
     ChooseHint();
 }
 
@@ -86,6 +95,7 @@ void FindAllCollectablesQuest::OnDispose() {
 
 // The tutorial spot first, then the one hinted before, then any.
 void FindAllCollectablesQuest::ChooseHint() {
+    _hint = {};
     std::vector<GameUnit*> active;
     for (GameUnit& unit : *_active) {
         active.push_back(&unit);

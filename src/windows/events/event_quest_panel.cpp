@@ -1,0 +1,49 @@
+#include "windows/events/event_quest_panel.h"
+
+#include "engine/localization/localized_string.h"
+#include "quests/model/quest.h"
+#include "quests/registry/i_general_quests_manager.h"
+#include "ui/toasts/i_system_message_manager.h"
+#include "windows/quests/quest_view.h"
+
+namespace cr {
+
+DESCRIBE(EventQuestPanel) {
+    FIELD(_questView);
+}
+
+void EventQuestPanel::OnEnabled() {
+    _generalQuestsManager->CategorizedQuestActivatedAction(Category)
+        .AddListener(this, &EventQuestPanel::OnQuestActivated)
+        .AddTo(_disposable);
+    _generalQuestsManager->QuestRewardReceivedAction()
+        .AddListener(this, [this](Quest<void, void>*) { Refresh(); })
+        .AddTo(_disposable);
+    Refresh();
+}
+
+// A quest that is registered again after a restart is not news.
+void EventQuestPanel::OnQuestActivated(Quest<void, void>* quest) {
+    if (quest && !quest->IsConditionsMet() && quest->Progress() <= 0) {
+        _systemMessageManager->CreateMessage(Translate("Events/" + quest->Id()));
+    }
+    Refresh();
+}
+
+// The registry unregisters a claimed event quest from inside the claim, so the row waits for the next frame's look.
+void EventQuestPanel::Refresh() {
+    std::shared_ptr<Quest<void, void>> running;
+    for (const auto& quest : _generalQuestsManager->GetActiveQuests(Category)) {
+        if (!quest->IsRewardReceived()) {
+            running = quest;
+            break;
+        }
+    }
+    _questView->GetObject().SetActive(running != nullptr);
+    if (running && running.get() != _shown) {
+        _questView->Construct(running, _disposable, [] {});
+    }
+    _shown = running.get();
+}
+
+}  // namespace cr
