@@ -23,7 +23,10 @@ public:
 
 protected:
     void Construct() override;
-    void Dispose() override { _disposable.Dispose(); }
+    void Dispose() override {
+        _firstActivation.Dispose();
+        _disposable.Dispose();
+    }
     virtual void InitializeActivator(cr::PerkAbility& perk);
     virtual void UpdateActivator(cr::PerkAbility&, AbilityState) {}
     void Release();
@@ -31,7 +34,10 @@ protected:
     CompositeDisposable _disposable;
 
 private:
+    void OnFirstActivation(cr::PerkAbility& perk);
+
     Handle<cr::PerkAbility> _perkAbility;
+    Subscription _firstActivation;
 };
 
 // Lets go once a blow leaves the character below a share of its health.
@@ -46,8 +52,8 @@ private:
     Handle<HealthAbility> _healthAbility;
 };
 
-// Lets go in the first frame after locking in which the target is within the character's attack range; it looks in
-// that one frame only.
+// Lets go in the first frame after locking in which the character has a target within its attack range. Should the
+// perk be off in that frame, the lock stays for good.
 class SelectEnemyPerkActivator : public PerkActivator, public IUpdatable {
     REFLECTED(SelectEnemyPerkActivator, PerkActivator)
 
