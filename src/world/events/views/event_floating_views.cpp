@@ -11,6 +11,8 @@ DESCRIBE(EventButtonFloatingView) {
     FIELD(_button);
 }
 
+DESCRIBE(EventButtonFloatingViewAbility) {}
+
 DESCRIBE(EventBarFloatingView) {
     FIELD(_animator);
     FIELD(_fillImage);

@@ -3,7 +3,9 @@
 #include <functional>
 
 #include "engine/core/handle.h"
+#include "engine/core/disposable_action.h"
 #include "ui/overlays/floating_view.h"
+#include "world/game_unit/floating_view_ability.h"
 
 namespace cr {
 
@@ -42,6 +44,19 @@ private:
     Handle<AnimViewUIItem> _animator;
     Handle<Image> _fillImage;
     Handle<Image> _iconImage;
+};
+
+// A button over a game unit that calls the player to act on it; a click raises Clicked.
+class EventButtonFloatingViewAbility : public FloatingViewAbility<EventButtonFloatingView> {
+    REFLECTED(EventButtonFloatingViewAbility, FloatingViewAbility<EventButtonFloatingView>)
+
+public:
+    DisposableAction<> Clicked;
+
+private:
+    void OnViewCreated(EventButtonFloatingView& view) override {
+        view.Initialize([this] { Clicked.Invoke(); });
+    }
 };
 
 }  // namespace cr
