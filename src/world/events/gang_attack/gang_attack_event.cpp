@@ -100,9 +100,6 @@ void GangAttackAbility::Initialize() {
 
 void GangAttackAbility::ResetObjects() {
     _pathBehaviour->AddDeactivator(this);
-    _gang->SetParent(_gangPoint.Get(), Keep::Local);
-    _gang->GetTransform().SetLocalPosition(Vec3(0));
-    _gang->GetTransform().SetLocalRotation(Quat(1, 0, 0, 0));
     _gangCar->GetObject().SetActive(false);
     _gang->SetActive(false);
 }
@@ -149,7 +146,6 @@ void GangAttackAbility::OnActivated() {
     _pathBehaviour->SetWaypoints(_waypoints, true);
     _pathBehaviour->RemoveDeactivator(this);
     _gang->SetActive(true);
-    _gang->SetParent(nullptr, Keep::World);
     if (_callToTap) {
         _callToTap->RemoveDeactivator(this);
     }
