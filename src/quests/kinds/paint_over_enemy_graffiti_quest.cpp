@@ -57,7 +57,13 @@ void PaintOverEnemyGraffitiQuest::Browse() {
 // A wall counts once, when it is painted while the quest runs.
 void PaintOverEnemyGraffitiQuest::OnActivate() {
     if (auto* executor = Service<IUnitManager>().GetUnit<GraffitiInteractiveEventsExecuteAbility>()) {
-        executor->OnStart.AddListener(this, [this] { ChooseHint(); }).AddTo(Disposable);
+        executor->OnStart
+            .AddListener(this,
+                         [this] {
+                             ChooseHint();
+                             NotifyProgressChanged();
+                         })
+            .AddTo(Disposable);
     }
     _active = NewFilter<GameUnit>().With<GraffitiActivatedMarker>().Build(Disposable);
     _painted = NewFilter<GameUnit>().With<GraffitiPaintedMarker>().Build(Disposable);

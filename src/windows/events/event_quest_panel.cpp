@@ -1,9 +1,7 @@
 #include "windows/events/event_quest_panel.h"
 
-#include "engine/localization/localized_string.h"
 #include "quests/model/quest.h"
 #include "quests/registry/i_general_quests_manager.h"
-#include "ui/toasts/i_system_message_manager.h"
 #include "windows/quests/quest_view.h"
 
 namespace cr {
@@ -22,11 +20,7 @@ void EventQuestPanel::OnEnabled() {
     Refresh();
 }
 
-// A quest that is registered again after a restart is not news.
-void EventQuestPanel::OnQuestActivated(Quest<void, void>* quest) {
-    if (quest && !quest->IsConditionsMet() && quest->Progress() <= 0) {
-        _systemMessageManager->CreateMessage(Translate("Events/" + quest->Id()));
-    }
+void EventQuestPanel::OnQuestActivated(Quest<void, void>* /*quest*/) {
     Refresh();
 }
 

@@ -10,13 +10,12 @@
 namespace cr {
 
 class IGeneralQuestsManager;
-class ISystemMessageManager;
 class QuestView;
 template <class TConfig, class TData>
 class Quest;
 
 // The running city event's quest on the heads-up display: its row, with the go-to that points at the event and the
-// claim that ends it. It is hidden while no event quest runs, and a quest that starts is announced with a toast.
+// claim that ends it. It is hidden while no event quest runs.
 class EventQuestPanel : public Component {
     REFLECTED(EventQuestPanel, Component)
 
@@ -31,7 +30,6 @@ private:
 
     Handle<QuestView> _questView;
     Injected<IGeneralQuestsManager> _generalQuestsManager;
-    Injected<ISystemMessageManager> _systemMessageManager;
     CompositeDisposable _disposable;
     Quest<void, void>* _shown = nullptr;
 };

@@ -43,12 +43,18 @@ Rect GraffitiFillProcessor::MeasuredRect() const {
                             {rect.x + rect.width - _gridRightPadding, rect.y + rect.height - _gridTopPadding});
 }
 
-// A complete processor that is shown again keeps its whole picture.
 void GraffitiFillProcessor::OnEnabled() {
     _image = GetObject().GetComponent<RawImage>();
+    EnableUpdates();
+    Prepare();
+}
+
+// A window lays itself out at the end of its first frame, so a processor that has no size yet tries again each frame
+// until it has one. A complete processor that is shown again keeps its whole picture.
+bool GraffitiFillProcessor::Prepare() {
     const Rect measured = MeasuredRect();
     if (!_image || measured.IsEmpty()) {
-        return;
+        return false;
     }
     _grid = GraffitiGrid::Generate(measured, _brushScale, std::max(_gridScale, 1.f), _grid);
     const int width = static_cast<int>(std::min(_maxMaskTextureSize, measured.width * _maskTextureScale));
@@ -58,7 +64,7 @@ void GraffitiFillProcessor::OnEnabled() {
         mask = &_image->CreateMask({width, height});
     }
     mask->Influence = _isComplete ? 0 : 1;
-    EnableUpdates();
+    return true;
 }
 
 void GraffitiFillProcessor::OnDisabled() {
@@ -110,6 +116,9 @@ void GraffitiFillProcessor::StopSpray() {
 }
 
 void GraffitiFillProcessor::OnUpdate() {
+    if (!_grid.Valid() && !Prepare()) {
+        return;
+    }
     if (_isComplete || !_isDrawing || !_image || !_image->Mask() || !_brushTexture) {
         return;
     }

@@ -47,6 +47,8 @@ public:
 private:
     void OnEnabled() override;
     void OnDisabled() override;
+    // Builds the grid, the mask and the brush for the present size; false while there is no size.
+    bool Prepare();
     Rect MeasuredRect() const;
     void Finish();
     void StopSpray();
