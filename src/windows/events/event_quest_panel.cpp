@@ -24,7 +24,7 @@ void EventQuestPanel::OnQuestActivated(Quest<void, void>* /*quest*/) {
     Refresh();
 }
 
-// The registry unregisters a claimed event quest from inside the claim, so the row waits for the next frame's look.
+// The registry still lists a quest whose reward is being claimed, so a claimed quest counts as gone.
 void EventQuestPanel::Refresh() {
     std::shared_ptr<Quest<void, void>> running;
     for (const auto& quest : _generalQuestsManager->GetActiveQuests(Category)) {
@@ -33,10 +33,11 @@ void EventQuestPanel::Refresh() {
             break;
         }
     }
-    _questView->GetObject().SetActive(running != nullptr);
+    // The row is bound before it shows, as a row that shows a claimed quest hides itself.
     if (running && running.get() != _shown) {
         _questView->Construct(running, _disposable, [] {});
     }
+    _questView->GetObject().SetActive(running != nullptr);
     _shown = running.get();
 }
 
