@@ -55,8 +55,8 @@ private:
 };
 
 // The bar of a gang car's tap health, and the call to tap it.
-class GangAttackFloatingViewAbility : public FloatingViewAbility<EventBarFloatingView> {
-    REFLECTED(GangAttackFloatingViewAbility, FloatingViewAbility<EventBarFloatingView>)
+class GangAttackFloatingViewAbility : public EventFloatingViewAbility<EventBarFloatingView> {
+    REFLECTED(GangAttackFloatingViewAbility, EventFloatingViewAbility<EventBarFloatingView>)
 
 public:
     // Only while the ability is on.
