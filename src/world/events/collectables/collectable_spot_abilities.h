@@ -91,7 +91,8 @@ private:
 };
 
 // The pick-up's progress over the spot, with the kind's icon.
-class CollectableProgressFloatingViewAbility : public EventFloatingViewAbility<EventBarFloatingView>, public IUpdatable {
+class CollectableProgressFloatingViewAbility : public EventFloatingViewAbility<EventBarFloatingView>,
+                                               public IUpdatable {
     REFLECTED(CollectableProgressFloatingViewAbility, EventFloatingViewAbility<EventBarFloatingView>)
 
 private:
