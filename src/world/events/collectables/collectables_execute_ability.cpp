@@ -3,6 +3,7 @@
 #include "app/saves/i_progress_manager.h"
 #include "engine/core/log.h"
 #include "quests/kinds/find_all_collectables_quest.h"
+#include "quests/managers/interactive_events_quests_manager.h"
 #include "quests/model/quests_factory.h"
 #include "quests/registry/i_general_quests_manager.h"
 #include "world/events/collectables/collectable_spot_abilities.h"
@@ -38,7 +39,7 @@ void CollectablesInteractiveEventsExecuteAbility::Dispose() {
 // a quest whose spots are gone. Saved spots of another location start the event anew.
 void CollectablesInteractiveEventsExecuteAbility::Launch() {
     _disposable.Dispose();
-    for (const auto& running : std::vector(_generalQuestsManager->GetActiveQuests(QuestCategory))) {
+    for (const auto& running : std::vector(_generalQuestsManager->GetActiveQuests(_eventsQuestsManager->Category()))) {
         if (running->Id() == QuestId) {
             _generalQuestsManager->DeactivateQuest(running);
         }
@@ -99,7 +100,7 @@ void CollectablesInteractiveEventsExecuteAbility::StartNew() {
         Watch(spot);
         _data->Activated.push_back(*spot.GetAbility<IdentificateAbility>());
     }
-    _generalQuestsManager->DeleteQuestData(QuestCategory, QuestId);
+    _generalQuestsManager->DeleteQuestData(_eventsQuestsManager->Category(), QuestId);
     _quest = CreateQuest(*kind);
     _generalQuestsManager->StartQuest(_quest);
     _progressManager->Save(SaveKey);
@@ -195,7 +196,7 @@ std::shared_ptr<Quest<void, void>> CollectablesInteractiveEventsExecuteAbility::
     auto config = std::make_shared<FindAllCollectablesConfig>();
     config->Id = QuestId;
     config->Number = -1;
-    config->Category = QuestCategory;
+    config->Category = _eventsQuestsManager->Category();
     config->Icon = kind.Icon;
     if (!Config->QuestTitle.empty()) {
         config->SetLocalizationKey(Config->QuestTitle);
