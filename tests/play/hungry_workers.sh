@@ -4,5 +4,5 @@ source "$(dirname "$0")/support/new_game.sh"
 wait 1
 $(past_the_greeting)
 until settingsButton 10
-until HungerOverlay 240
+until HungerOverlay_null 240
 SCRIPT
