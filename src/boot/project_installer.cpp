@@ -14,6 +14,7 @@
 #include "app/input/input_managers.h"
 #include "app/lifecycle/app_callbacks_provider.h"
 #include "app/lifecycle/object_creator.h"
+#include "app/lifecycle/optional_installers.h"
 #include "app/online/application_identity_manager.h"
 #include "app/online/internet_connection_manager.h"
 #include "app/saves/local_json_progress_container.h"
@@ -35,6 +36,9 @@
 #include "engine/frame/engine.h"
 #include "engine/services/container.h"
 #include "framework/filters/unit_manager.h"
+#include "meta/heroes/heroes_manager.h"
+#include "meta/inventory/inventory_item_factory.h"
+#include "meta/inventory/inventory_manager.h"
 #include "quests/conditions/condition_manager.h"
 #include "quests/managers/main_quests_manager.h"
 #include "quests/managers/master_quest_manager.h"
@@ -112,6 +116,7 @@ void ProjectInstaller::InstallBindings(Container& container) {
     container.Bind<TapRaycaster>();
     container.Bind<OutOfPlayManager>();
     container.Bind<IncomeManager>();
+    container.Bind<InventoryManager>();
     container.Bind<RecoveryHealthManager>();
     container.Bind<ConditionManager>();
     container.Bind<QuestsFactory>();
@@ -126,9 +131,13 @@ void ProjectInstaller::InstallBindings(Container& container) {
     container.Bind<SystemMessageManager>();
     container.Bind<WindowManager>();
     container.Bind<UIParticlesManager>();
+    container.Bind<InventoryItemFactory>();
+    container.Bind<HeroesManager>();
     container.Bind<YieldInstructionProcessorPool>();
     container.Bind<DialogueManager>();
     container.Bind<AppCallbacksProvider>();
+    // The developer's tools, in debug builds only.
+    RunOptionalInstallers(container);
     container.Bind<InitializationManager>();
     container.Bind<BootstrapState>();
     container.Bind<LoadNextLocationState>();

@@ -2,6 +2,7 @@
 
 #include "app/scenes/scene_config.h"
 #include "economy/wallet/start_resources.h"
+#include "meta/heroes/hero_item.h"
 #include "scripting/tutorial/tutorial_config.h"
 #include "ui/root/ui_root.h"
 
@@ -14,6 +15,7 @@ DESCRIBE(LocationConfig) {
     FIELD(UIRootPrefab).Required();
     FIELD(StartResources);
     FIELD(LocationTutorials);
+    FIELD(HeroesCollection);
 }
 
 void LocationConfig::Validate() const {

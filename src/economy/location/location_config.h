@@ -6,6 +6,7 @@
 
 namespace cr {
 
+class HeroesCollection;
 class SceneConfig;
 class StartResources;
 class TutorialCollection;
@@ -25,6 +26,8 @@ public:
     const cr::StartResources* StartResources = nullptr;
     // Handed to the tutorial runner at every start of the location.
     const TutorialCollection* LocationTutorials = nullptr;
+    // The heroes that the player can collect here.
+    const cr::HeroesCollection* HeroesCollection = nullptr;
 
     void Validate() const override;
 };
