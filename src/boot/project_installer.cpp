@@ -40,8 +40,12 @@
 #include "meta/inventory/inventory_item_factory.h"
 #include "meta/inventory/inventory_manager.h"
 #include "quests/conditions/condition_manager.h"
+#include "quests/managers/achievements_quest_manager.h"
+#include "quests/managers/daily_quest_manager.h"
+#include "quests/managers/interactive_events_quests_manager.h"
 #include "quests/managers/main_quests_manager.h"
 #include "quests/managers/master_quest_manager.h"
+#include "quests/managers/weekly_quests_manager.h"
 #include "quests/model/quests_factory.h"
 #include "quests/registry/general_quests_manager.h"
 #include "scripting/dialogue/dialogue_manager.h"
@@ -123,6 +127,10 @@ void ProjectInstaller::InstallBindings(Container& container) {
     container.Bind<GeneralQuestsManager>();
     container.Bind<MainQuestsManager>();
     container.Bind<MasterQuestManager>();
+    container.Bind<InteractiveEventsQuestsManager>();
+    container.Bind<DailyQuestManager>();
+    container.Bind<AchievementsQuestManager>();
+    container.Bind<WeeklyQuestsManager>();
     container.Bind<WalletManager>();
     container.Bind<UIManager>();
     container.Bind<UIRaycastManager>();
