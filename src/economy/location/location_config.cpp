@@ -4,6 +4,7 @@
 #include "economy/wallet/start_resources.h"
 #include "scripting/tutorial/tutorial_config.h"
 #include "ui/root/ui_root.h"
+#include "world/areas/area_config.h"
 
 namespace cr {
 
@@ -14,6 +15,7 @@ DESCRIBE(LocationConfig) {
     FIELD(UIRootPrefab).Required();
     FIELD(StartResources);
     FIELD(LocationTutorials);
+    FIELD(PlayerAreaConfig);
 }
 
 void LocationConfig::Validate() const {

@@ -6,6 +6,7 @@
 
 namespace cr {
 
+class AreaConfig;
 class SceneConfig;
 class StartResources;
 class TutorialCollection;
@@ -25,6 +26,8 @@ public:
     const cr::StartResources* StartResources = nullptr;
     // Handed to the tutorial runner at every start of the location.
     const TutorialCollection* LocationTutorials = nullptr;
+    // The player's own turf: its gang is the side that wins the areas.
+    const AreaConfig* PlayerAreaConfig = nullptr;
 
     void Validate() const override;
 };
