@@ -5,6 +5,7 @@
 #include "economy/location/location_config.h"
 #include "economy/wallet/currency_amount.h"
 #include "economy/wallet/currency_config.h"
+#include "engine/canvas/graphics/sprite.h"
 #include "engine/content/content.h"
 #include "engine/localization/localized_string.h"
 #include "world/characters/character.h"
