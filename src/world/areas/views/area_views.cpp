@@ -1,0 +1,96 @@
+#include "world/areas/views/area_views.h"
+
+#include "app/lifecycle/i_object_creator.h"
+#include "engine/physics/collider.h"
+#include "ui/overlays/floating_canvas.h"
+#include "ui/root/i_ui_manager.h"
+#include "ui/root/ui_layer_config.h"
+#include "ui/root/ui_root.h"
+#include "ui/windows/i_window_manager.h"
+#include "windows/areas/area_floating_canvas.h"
+#include "windows/areas/area_raid_window.h"
+
+namespace cr {
+
+DESCRIBE(AreaTapHandleAbility) {
+    FIELD(_collider).Optional();
+}
+
+void AreaTapHandleAbility::OnTap() {
+    if (IsActive()) {
+        OnTapHandled.Invoke();
+    }
+}
+
+void AreaTapHandleAbility::EnableCollider(bool enabled) {
+    if (_collider) {
+        _collider->SetEnabled(enabled);
+    }
+}
+
+DESCRIBE(AreaRaidViewAbility) {}
+
+void AreaRaidViewAbility::Initialize() {
+    Base::Initialize();
+    _tapHandleAbility = GetAbility<AreaTapHandleAbility>();
+}
+
+void AreaRaidViewAbility::OnActivated() {
+    if (!_tapHandleAbility) {
+        return;
+    }
+    _tapHandleAbility->OnTapHandled
+        .AddListener(this, [this] { _windowManager->Open<AreaRaidWindow>(AreaRaidWindow::Payload{Unit()}); })
+        .AddTo(_disposable);
+}
+
+DESCRIBE(AreaRoofAbility) {
+    FIELD(_roof).Optional();
+}
+
+void AreaRoofAbility::OnActivated() {
+    if (_roof) {
+        _roof->SetActive(true);
+    }
+}
+
+void AreaRoofAbility::OnDeactivated() {
+    if (_roof) {
+        _roof->SetActive(false);
+    }
+}
+
+DESCRIBE(RaidSquadFloatingViewAbility) {
+    FIELD(_layer).Required();
+    FIELD(_viewPrefab);
+    FIELD(_viewTarget);
+}
+
+void RaidSquadFloatingViewAbility::OnActivated() {
+    if (!_viewInstance && _uiManager->Root() && !Unit().GetObject().IsBeingDestroyed()) {
+        RectTransform& layer = _uiManager->Root()->Layer(_layer);
+        _viewInstance = _objectCreator->Instantiate(*_viewPrefab, &layer.GetTransform());
+        _viewInstance->GetComponent<FloatingCanvas>()->Construct(_viewTarget.Get(), 0, 0);
+        _viewInstance->Setup(Unit());
+    }
+    if (_viewInstance) {
+        _viewInstance->GetComponent<FloatingCanvas>()->Construct(_viewTarget.Get(), 0, 0);
+        _viewInstance->SetActiveView(true);
+    }
+}
+
+void RaidSquadFloatingViewAbility::OnDeactivated() {
+    if (_viewInstance) {
+        _viewInstance->SetActiveView(false);
+    }
+}
+
+// The marker lives as long as its ground.
+void RaidSquadFloatingViewAbility::Destroy() {
+    if (_viewInstance) {
+        cr::Destroy(&_viewInstance->GetObject());
+    }
+    Base::Destroy();
+}
+
+}  // namespace cr
