@@ -9,6 +9,9 @@
 #include "economy/business/parameters/parameter_container_ability.h"
 #include "economy/location/location_unit.h"
 #include "engine/core/random.h"
+#include "meta/heroes/hero_item.h"
+#include "meta/inventory/i_inventory_manager.h"
+#include "meta/inventory/inventory_manager_extensions.h"
 #include "meta/rewards/i_reward.h"
 #include "world/areas/area.h"
 #include "world/areas/area_config.h"
@@ -19,6 +22,7 @@
 #include "world/battles/squad_battle_ability.h"
 #include "world/characters/behaviours/character_roles.h"
 #include "world/characters/character.h"
+#include "world/characters/inventory_item_ability.h"
 #include "world/characters/stats/stat_element.h"
 #include "world/characters/stats/stats_container_ability.h"
 #include "world/game_unit/game_unit.h"
@@ -81,12 +85,22 @@ double LocationAreaBattleAbility::DamageByBuilds() const {
     return damage;
 }
 
+std::shared_ptr<HeroItem> LocationAreaBattleAbility::GetHeroItem() const {
+    const auto* identity = _heroCharacter ? _heroCharacter->GetAbility<InventoryItemAbility>() : nullptr;
+    return identity ? InventoryManagerExtensions::GetHeroItem(*_inventoryManager, identity->HeroItemConfig) : nullptr;
+}
+
 double LocationAreaBattleAbility::GetHeroPower() const {
-    return 0;
+    const auto hero = GetHeroItem();
+    return hero ? hero->Power() : 0;
 }
 
 std::optional<std::string> LocationAreaBattleAbility::GetHeroId() const {
-    return std::nullopt;
+    const auto hero = GetHeroItem();
+    if (!hero || !hero->Config()) {
+        return std::nullopt;
+    }
+    return hero->Config()->OnlineConfigId;
 }
 
 double LocationAreaBattleAbility::GetGeneralPlayerPower() const {

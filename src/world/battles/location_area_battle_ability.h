@@ -14,7 +14,9 @@ class Business;
 class Character;
 class CharactersGroup;
 class GameUnit;
+class HeroItem;
 class IAreaRaidManager;
+class IInventoryManager;
 class LocationUnit;
 class SpawnSquadAbility;
 class StatConfig;
@@ -44,6 +46,8 @@ public:
     double GetCurrentPlayerPower(int count) const;
     float GetEnemyPower() const;
     double DamageByBuilds() const;
+    // None while the raid's hero is not one of the player's own.
+    std::shared_ptr<HeroItem> GetHeroItem() const;
     double GetHeroPower() const;
     // The hero's config id, for analytics; none without a hero.
     std::optional<std::string> GetHeroId() const;
@@ -66,6 +70,7 @@ private:
     const StatConfig* _damageConfig = nullptr;
 
     Injected<IAreaRaidManager> _areaRaidManager;
+    Injected<IInventoryManager> _inventoryManager;
     Handle<Area> _area;
     Handle<Character> _heroCharacter;
     std::shared_ptr<UnitFilter<Business>> _businesses;
