@@ -31,6 +31,12 @@ AreaStatusAbility* AreaStatusActivatorBase::FindStatus() {
             }
         }
     }
+    // Left out, it is the area of the ability that it switches.
+    if (!_external && !_area) {
+        if (auto* own = dynamic_cast<cr::Ability<Area>*>(&Ability())) {
+            _area = own->Unit();
+        }
+    }
     return _area ? _area->GetAbility<AreaStatusAbility>() : nullptr;
 }
 

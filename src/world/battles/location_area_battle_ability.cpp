@@ -145,6 +145,8 @@ void LocationAreaBattleAbility::StartRaid(int) {
         return;
     }
     battle->CompleteAction.AddListener(this, &LocationAreaBattleAbility::OnBattleComplete).AddTo(_raidDisposable);
+    // Another area's window may open during the battle; the result still belongs to this one.
+    _raidArea = _area;
 
     const bool isWin = _areaRaidManager->IsForceWin()    ? true
                        : _areaRaidManager->IsForceLose() ? false
@@ -180,9 +182,10 @@ void LocationAreaBattleAbility::StartRaid(int) {
 void LocationAreaBattleAbility::OnBattleComplete(GameUnit* winner) {
     _raidDisposable.Dispose();
     const auto* group = winner ? winner->GetAbility<GameUnitGroupAbility>() : nullptr;
-    if (auto* raid = _area ? _area->GetAbility<AreaRaidAbility>() : nullptr) {
+    if (auto* raid = _raidArea ? _raidArea->GetAbility<AreaRaidAbility>() : nullptr) {
         group && group->Group() == _workersGroup ? raid->OnWinBattle() : raid->OnLoseBattle();
     }
+    _raidArea = nullptr;
     _isAttack = false;
     RaidCompleteAction.Invoke();
 }

@@ -72,6 +72,7 @@ private:
     Injected<IAreaRaidManager> _areaRaidManager;
     Injected<IInventoryManager> _inventoryManager;
     Handle<Area> _area;
+    Handle<Area> _raidArea;  // the area of the running raid
     Handle<Character> _heroCharacter;
     std::shared_ptr<UnitFilter<Business>> _businesses;
     std::shared_ptr<UnitFilter<Character>> _fighters;

@@ -9,6 +9,7 @@
 #include "ui/windows/i_window_manager.h"
 #include "windows/areas/area_floating_canvas.h"
 #include "windows/areas/area_raid_window.h"
+#include "world/areas/area_raid_ability.h"
 
 namespace cr {
 
@@ -40,7 +41,14 @@ void AreaRaidViewAbility::OnActivated() {
         return;
     }
     _tapHandleAbility->OnTapHandled
-        .AddListener(this, [this] { _windowManager->Open<AreaRaidWindow>(AreaRaidWindow::Payload{Unit()}); })
+        .AddListener(this,
+                     [this] {
+                         // Closing the window would send both squads of the running raid home.
+                         const auto* raid = GetAbility<AreaRaidAbility>();
+                         if (!raid || !raid->IsInAttack()) {
+                             _windowManager->Open<AreaRaidWindow>(AreaRaidWindow::Payload{Unit()});
+                         }
+                     })
         .AddTo(_disposable);
 }
 
