@@ -35,6 +35,9 @@
 #include "engine/frame/engine.h"
 #include "engine/services/container.h"
 #include "framework/filters/unit_manager.h"
+#include "meta/heroes/heroes_manager.h"
+#include "meta/inventory/inventory_item_factory.h"
+#include "meta/inventory/inventory_manager.h"
 #include "quests/conditions/condition_manager.h"
 #include "quests/managers/main_quests_manager.h"
 #include "quests/managers/master_quest_manager.h"
@@ -114,6 +117,7 @@ void ProjectInstaller::InstallBindings(Container& container) {
     container.Bind<TapRaycaster>();
     container.Bind<OutOfPlayManager>();
     container.Bind<IncomeManager>();
+    container.Bind<InventoryManager>();
     container.Bind<RecoveryHealthManager>();
     container.Bind<ConditionManager>();
     container.Bind<QuestsFactory>();
@@ -128,6 +132,8 @@ void ProjectInstaller::InstallBindings(Container& container) {
     container.Bind<SystemMessageManager>();
     container.Bind<WindowManager>();
     container.Bind<UIParticlesManager>();
+    container.Bind<InventoryItemFactory>();
+    container.Bind<HeroesManager>();
     container.Bind<YieldInstructionProcessorPool>();
     container.Bind<DialogueManager>();
     container.Bind<AppCallbacksProvider>();

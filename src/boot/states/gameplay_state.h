@@ -14,6 +14,7 @@ class ICurtain;
 class ILocationManager;
 class IObjectCreator;
 class IInitializationManager;
+class IHeroesManager;
 class IOutOfPlayManager;
 class ISystemMessageManager;
 class ISceneManager;
@@ -43,6 +44,7 @@ private:
     Injected<ITutorialManager> _tutorialManager;
     Injected<IObjectCreator> _objectCreator;
     Injected<IOutOfPlayManager> _outOfPlayManager;
+    Injected<IHeroesManager> _heroesManager;
     Injected<IInitializationManager> _initializationManager;
     Injected<ISystemMessageManager> _systemMessageManager;
     bool _isMusicStarted = false;

@@ -2,6 +2,7 @@
 
 #include "app/scenes/scene_config.h"
 #include "economy/wallet/start_resources.h"
+#include "meta/heroes/hero_item.h"
 #include "scripting/tutorial/tutorial_config.h"
 #include "ui/root/ui_root.h"
 #include "world/areas/area_config.h"
@@ -16,6 +17,7 @@ DESCRIBE(LocationConfig) {
     FIELD(StartResources);
     FIELD(LocationTutorials);
     FIELD(PlayerAreaConfig);
+    FIELD(HeroesCollection);
 }
 
 void LocationConfig::Validate() const {

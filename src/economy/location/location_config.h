@@ -7,6 +7,7 @@
 namespace cr {
 
 class AreaConfig;
+class HeroesCollection;
 class SceneConfig;
 class StartResources;
 class TutorialCollection;
@@ -28,6 +29,8 @@ public:
     const TutorialCollection* LocationTutorials = nullptr;
     // The player's own turf: its gang is the side that wins the areas.
     const AreaConfig* PlayerAreaConfig = nullptr;
+    // The heroes that the player can collect here.
+    const cr::HeroesCollection* HeroesCollection = nullptr;
 
     void Validate() const override;
 };
