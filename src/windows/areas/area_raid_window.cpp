@@ -14,6 +14,11 @@
 #include "meta/heroes/hero_item.h"
 #include "meta/heroes/i_heroes_manager.h"
 #include "meta/inventory/i_inventory_manager.h"
+#include "meta/inventory/inventory_manager_extensions.h"
+#include "economy/location/i_location_manager.h"
+#include "economy/location/location_config.h"
+#include "ui/windows/i_window_manager.h"
+#include "windows/heroes/heroes_window.h"
 #include "quests/conditions/i_condition.h"
 #include "ui/buttons/change_ui_button_activity_with_visual.h"
 #include "windows/areas/hero_fight_item_view.h"
@@ -35,6 +40,7 @@ namespace cr {
 
 DESCRIBE(AreaRaidWindow) {
     FIELD(_fightButton);
+    FIELD(_heroesButton);
     FIELD(_raidButtonActivity).Optional();
     FIELD(_workersGroup).Required();
     FIELD(_canNotAttackPanel);
@@ -59,6 +65,7 @@ void AreaRaidWindow::Initialize(const Payload& payload) {
         _battleAbility->BattleEndedAction.AddListener(this, &AreaRaidWindow::UpdateButtons).AddTo(_disposable);
     }
     _fightButton->Clicked.AddListener(this, &AreaRaidWindow::OnFightClick).AddTo(_disposable);
+    _heroesButton->Clicked.AddListener(this, &AreaRaidWindow::OnHeroesClick).AddTo(_disposable);
     _areas = NewFilter<cr::Area>().With<AreaRaidAbility>().Build(_filters);
     _area = payload.Area;
     _freeWorkers = NewFilter<Character>().With<CharacterWorkerAbility>().Without<CharacterEmployedAbility>().Build(_filters);
@@ -128,7 +135,9 @@ void AreaRaidWindow::SpawnHeroItemViews() {
         }
     }
     _heroViews.clear();
-    for (const std::shared_ptr<HeroItem>& hero : _heroesManager->AllOpenHeroItems()) {
+    const HeroesCollection* collection = _locationManager->CurrentLocation().HeroesCollection;
+    for (const HeroItemConfig* config : collection ? collection->Configs : std::vector<const HeroItemConfig*>{}) {
+        const std::shared_ptr<HeroItem> hero = InventoryManagerExtensions::GetHeroItem(*_inventoryManager, config);
         if (!hero || !hero->Config()) {
             continue;
         }
@@ -198,11 +207,13 @@ void AreaRaidWindow::HandleHeroChanged(const std::shared_ptr<HeroItem>& hero) {
     _chosenHero = hero;
     const auto* model = hero && hero->Config() ? hero->Config()->Parts.TryGet<parts::Model>() : nullptr;
     const Character* prefab = model && model->Value ? model->Value->GetComponent<Character>() : nullptr;
-    if (SpawnSquadAbility* squad = PlayerSquad(); squad && prefab) {
-        squad->SpawnHero(*prefab);
+    if (SpawnSquadAbility* squad = PlayerSquad()) {
+        // A hero whose model is no fighter leads the squad through its default leader.
+        if (prefab) {
+            squad->SpawnHero(*prefab);
+        }
         if (Character* body = squad->Hero()) {
-            body->AddAbility<InventoryItemAbility>(
-                [&hero](InventoryItemAbility& identity) { identity.HeroItemConfig = hero->Config(); });
+            body->AddAbility<InventoryItemAbility>().HeroItemConfig = hero ? hero->Config() : nullptr;
         }
     }
     for (const Handle<HeroFightItemView>& view : _heroViews) {
@@ -220,6 +231,10 @@ void AreaRaidWindow::OnFightClick() {
     _isRaidStarted = true;
     _areaBattleAbility->StartRaid(0);
     Close();
+}
+
+void AreaRaidWindow::OnHeroesClick() {
+    _windowManager->Open<HeroesWindow>();
 }
 
 void AreaRaidWindow::OnDispose() {

@@ -19,6 +19,8 @@ class HeroItem;
 class ICondition;
 class IHeroesManager;
 class IInventoryManager;
+class ILocationManager;
+class IWindowManager;
 class Image;
 class IObjectCreator;
 class IUnitManager;
@@ -47,6 +49,7 @@ private:
     void OnDispose() override;
 
     void OnFightClick();
+    void OnHeroesClick();
     void HandleHeroChanged(const std::shared_ptr<HeroItem>& hero);
     void SpawnHeroItemViews();
     void SortViews();
@@ -58,6 +61,7 @@ private:
     std::vector<SpawnSquadAbility*> Squads() const;
 
     Handle<Button> _fightButton;
+    Handle<Button> _heroesButton;
     Handle<ChangeUIButtonActivityWithVisual> _raidButtonActivity;
     const CharactersGroup* _workersGroup = nullptr;
     Handle<SceneObject> _canNotAttackPanel;
@@ -76,6 +80,8 @@ private:
     Injected<IUnitManager> _unitManager;
     Injected<IHeroesManager> _heroesManager;
     Injected<IObjectCreator> _objectCreator;
+    Injected<ILocationManager> _locationManager;
+    Injected<IWindowManager> _windowManager;
 
     std::vector<Handle<HeroFightItemView>> _heroViews;
     Handle<cr::Area> _area;

@@ -82,8 +82,9 @@ void CaptureAreaItemView::ViewParametrs() {
     CheckActiveButton(progress < stages);
     _valueText->SetText(Format("{0}/{1}", progress, stages));
     _progressBar->SetValue(stages > 0 ? static_cast<float>(progress) / static_cast<float>(stages) : 0);
+    // An area without a business of its own is told by its description.
     _nameText->SetText(_areaConfig->BusinessConfig ? _areaConfig->BusinessConfig->GetLocalizedName()
-                                                   : _areaConfig->GetLocalizedName());
+                                                   : _areaConfig->GetLocalizeDescription());
     _typeText->SetText(_areaConfig->GetLocalizedName());
     OnActiveAreaRaidAbility();
 }

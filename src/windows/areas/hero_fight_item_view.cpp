@@ -12,6 +12,7 @@
 #include "meta/grades/grade_type_config.h"
 #include "meta/heroes/hero_item.h"
 #include "meta/scouting/scouting_mission_type.h"
+#include "windows/heroes/star_item_view.h"
 
 namespace cr {
 
@@ -25,6 +26,7 @@ DESCRIBE(HeroFightItemView) {
     FIELD(_button);
     FIELD(_selectObject);
     FIELD(_onMissionObject).Optional();
+    FIELD(_starItemViews);
 }
 
 std::string HeroFightItemView::Id() const {
@@ -81,6 +83,7 @@ void HeroFightItemView::Refresh() {
     }
     _levelText->SetText(Format("LV.{0}", _heroItem->Level() + 1));
     _powerText->SetText(Format("{0}", static_cast<long long>(std::trunc(_heroItem->Power()))));
+    StarItemView::ShowStars(_starItemViews, *_heroItem);
 }
 
 void HeroFightItemView::ChangeSelect(const cr::HeroItem* hero) {

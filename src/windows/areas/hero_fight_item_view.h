@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/scene/component.h"
 
@@ -14,6 +15,7 @@ class HeroOrderGradesTypeConfig;
 class IConfigProvider;
 class Image;
 class Label;
+class StarItemView;
 
 // A hero card to pick a fighter with: portrait on its grade's back, level and power. A press hands the hero to the
 // card's owner.
@@ -47,6 +49,7 @@ private:
     Handle<Button> _button;
     Handle<SceneObject> _selectObject;
     Handle<SceneObject> _onMissionObject;
+    std::vector<Handle<StarItemView>> _starItemViews;
 
     Injected<IConfigProvider> _configProvider;
     std::shared_ptr<cr::HeroItem> _heroItem;

@@ -48,6 +48,14 @@ GameUnit* AreaRaidAbility::GetSquadBattle() const {
     return _squadBattles[index].Get();
 }
 
+std::vector<GameUnit*> AreaRaidAbility::SquadBattles() const {
+    std::vector<GameUnit*> grounds;
+    for (const Handle<GameUnit>& ground : _squadBattles) {
+        grounds.push_back(ground.Get());
+    }
+    return grounds;
+}
+
 Vec3 AreaRaidAbility::GetTargetPosition() const {
     const GameUnit* ground = GetSquadBattle();
     const Vec3 centre = ground ? ground->GetTransform().Position() : GetTransform().Position();

@@ -41,6 +41,7 @@ public:
     GameUnit* GetSquadBattle() const;
     // A random point near the current ground, where raiders gather.
     Vec3 GetTargetPosition() const;
+    std::vector<GameUnit*> SquadBattles() const;
 
     void AttackArea();
     void OnWinBattle();

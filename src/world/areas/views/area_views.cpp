@@ -10,6 +10,8 @@
 #include "windows/areas/area_floating_canvas.h"
 #include "windows/areas/area_raid_window.h"
 #include "world/areas/area_raid_ability.h"
+#include "world/camera/focus_ability.h"
+#include "world/game_unit/tap_handle_ability.h"
 
 namespace cr {
 
@@ -37,19 +39,29 @@ void AreaRaidViewAbility::Initialize() {
 }
 
 void AreaRaidViewAbility::OnActivated() {
-    if (!_tapHandleAbility) {
+    if (_tapHandleAbility) {
+        _tapHandleAbility->OnTapHandled.AddListener(this, [this] { OpenRaid(true); }).AddTo(_disposable);
+    }
+    // The marker over a ground taps the ground, whose focus flies there by itself.
+    if (auto* raid = GetAbility<AreaRaidAbility>()) {
+        for (GameUnit* ground : raid->SquadBattles()) {
+            if (auto* tap = ground ? ground->GetAbility<TapHandleAbility>() : nullptr) {
+                tap->TapHandledAction.AddListener(this, [this] { OpenRaid(false); }).AddTo(_disposable);
+            }
+        }
+    }
+}
+
+void AreaRaidViewAbility::OpenRaid(bool isFocusNeeded) {
+    const auto* raid = GetAbility<AreaRaidAbility>();
+    // Closing the window would send both squads of the running raid home.
+    if (!IsActive() || !raid || raid->IsInAttack() || !raid->GetSquadBattle()) {
         return;
     }
-    _tapHandleAbility->OnTapHandled
-        .AddListener(this,
-                     [this] {
-                         // Closing the window would send both squads of the running raid home.
-                         const auto* raid = GetAbility<AreaRaidAbility>();
-                         if (!raid || !raid->IsInAttack()) {
-                             _windowManager->Open<AreaRaidWindow>(AreaRaidWindow::Payload{Unit()});
-                         }
-                     })
-        .AddTo(_disposable);
+    if (auto* focus = raid->GetSquadBattle()->GetAbility<FocusAbility>(); focus && isFocusNeeded) {
+        focus->Focus(-1, true, true);
+    }
+    _windowManager->Open<AreaRaidWindow>(AreaRaidWindow::Payload{Unit()});
 }
 
 DESCRIBE(AreaRoofAbility) {

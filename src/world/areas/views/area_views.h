@@ -32,7 +32,7 @@ private:
     Handle<Collider> _collider;
 };
 
-// A tap on the area opens its raid window.
+// A tap on the area, or on the marker over its ground, opens its raid window with the camera on the ground.
 class AreaRaidViewAbility : public Ability<Area> {
     REFLECTED(AreaRaidViewAbility, Ability<Area>)
 
@@ -40,6 +40,7 @@ private:
     void Initialize() override;
     void OnActivated() override;
     void OnDeactivated() override { _disposable.Dispose(); }
+    void OpenRaid(bool isFocusNeeded);
 
     Injected<IWindowManager> _windowManager;
     Handle<AreaTapHandleAbility> _tapHandleAbility;
