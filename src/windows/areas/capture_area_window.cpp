@@ -19,7 +19,7 @@
 #include "world/areas/area_raid_ability.h"
 #include "world/areas/area_status_ability.h"
 #include "world/battles/location_area_battle_ability.h"
-#include "world/camera/camera_active_ability.h"
+#include "world/camera/camera_lock_ability.h"
 #include "world/camera/camera_unit.h"
 #include "world/camera/focus_ability.h"
 #include "world/game_unit/game_unit.h"
@@ -141,14 +141,15 @@ void CaptureAreaWindow::Initialize() {
 
 void CaptureAreaWindow::OnOpenAnimationComplete() {
     Window::OnOpenAnimationComplete();
-    if (auto* active = _camera ? _camera->GetAbility<CameraActiveAbility>() : nullptr) {
-        active->AddDeactivator(this);
+    // The city stays drawn around the list; only the finger no longer moves it.
+    if (auto* lock = _camera ? _camera->GetAbility<CameraLockAbility>() : nullptr) {
+        lock->Lock(Handle<const Object>(this));
     }
 }
 
 void CaptureAreaWindow::ReleaseCamera() {
-    if (auto* active = _camera ? _camera->GetAbility<CameraActiveAbility>() : nullptr) {
-        active->RemoveDeactivator(this);
+    if (auto* lock = _camera ? _camera->GetAbility<CameraLockAbility>() : nullptr) {
+        lock->Unlock(Handle<const Object>(this));
     }
 }
 

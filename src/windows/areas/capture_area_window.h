@@ -68,7 +68,7 @@ private:
     CompositeDisposable _disposable;
 };
 
-// The location's areas, one card each. The camera does not move under the finger while it is open.
+// The location's areas, one card each. The city does not move under the finger while it is open.
 class CaptureAreaWindow : public Window, public IDefaultWindow {
     REFLECTED(CaptureAreaWindow, Window)
 
