@@ -2,7 +2,12 @@
 
 #include <limits>
 
+#include "economy/business/business.h"
+#include "economy/business/workers/business_workers_assign_ability.h"
+#include "engine/core/random.h"
+#include "engine/physics/collider.h"
 #include "framework/filters/unit_manager.h"
+#include "world/battles/business_attack_target_ability.h"
 #include "world/characters/attack/attack_ability.h"
 #include "world/characters/attack/selection_ability.h"
 #include "world/characters/cosmetics/rotate_ability.h"
@@ -126,6 +131,115 @@ void ChaseBehaviour::Deactivate() {
     if (_weaponAbility) {
         _weaponAbility->RemoveActivator(this);
     }
+}
+
+DESCRIBE(AttackBusinessBehaviour) {
+    FIELD(_speedModificator);
+    FIELD(_attackWeapon);
+    FIELD(_stopDistance);
+}
+
+void AttackBusinessBehaviour::OnInitialize() {
+    _moveAbility = GetAbility<MoveToTargetAbility>();
+    _rotateAbility = GetAbility<RotateAbility>();
+    _attackAbility = GetAbility<AttackAbility>();
+    _weaponAbility = GetAbility<WeaponAbility>();
+    _attackBusiness = NewFilter<Business>().With<BusinessAttackTargetAbility>().Build(_filterDisposable);
+}
+
+void AttackBusinessBehaviour::Activate() {
+    _targetBusiness = nullptr;
+    for (Business& business : *_attackBusiness) {
+        _targetBusiness = business;
+    }
+    if (_moveAbility) {
+        _moveAbility->AddActivator(this);
+        _moveAbility->AddSpeedModificator(*this);
+    }
+    if (_weaponAbility) {
+        _weaponAbility->AddActivator(this);
+    }
+    if (_stopDistance == -1 && _targetBusiness) {
+        const auto* collider = _targetBusiness->GetObject().GetComponentInChildren<Collider>();
+        const Vec3 size = collider ? collider->WorldBounds().Size : Vec3(0);
+        _workedOutStopDistance = GameRandom().Range(1.0f, 3.0f) + std::max({size.x, size.y, size.z}) / 2 + 5;
+    }
+    if (_weaponAbility) {
+        _previousWeapon = _weaponAbility->CurrentWeapon;
+        _weaponAbility->SetWeapon(_attackWeapon);
+    }
+    if (_attackAbility) {
+        _attackAbility->OnAttackAction.AddListener(this, &AttackBusinessBehaviour::OnHit).AddTo(_disposable);
+        _attackAbility->AddActivator(this);
+    }
+}
+
+void AttackBusinessBehaviour::UpdateBehaviour() {
+    _deltaRotationToAttack = _targetBusiness ? Vec3(0, DEGREES_TO_ATTACK, 0) : Vec3(0);
+    if (!_targetBusiness) {
+        return;
+    }
+    const Vec3 offset = _targetBusiness->GetTransform().Position() - Unit().Position();
+    const float distance = glm::length(offset);
+    const float attackDistance = _stopDistance == -1 ? _workedOutStopDistance : _stopDistance;
+    if (distance > attackDistance) {
+        if (_moveAbility) {
+            _moveAbility->Move(_targetBusiness->GetTransform().Position(), attackDistance);
+        }
+        return;
+    }
+    if (_moveAbility) {
+        _moveAbility->RemoveActivator(this);
+    }
+    if (_rotateAbility && distance > 0) {
+        _rotateAbility->Rotate(glm::normalize(offset), _deltaRotationToAttack);
+    }
+    if (_attackAbility) {
+        _attackAbility->SimulateAttack();
+    }
+}
+
+void AttackBusinessBehaviour::OnHit() {
+    if (!_targetBusiness) {
+        return;
+    }
+    // Once the business has lost its mark, a hit does nothing more.
+    auto* target = _targetBusiness->GetAbility<BusinessAttackTargetAbility>();
+    if (!target) {
+        return;
+    }
+    target->Damage(1);
+    if (auto* workers = _targetBusiness->GetAbility<BusinessWorkersAssignAbility>()) {
+        workers->AddDeactivator(this);
+    }
+}
+
+void AttackBusinessBehaviour::ReleaseBusiness() {
+    if (auto* workers = _targetBusiness ? _targetBusiness->GetAbility<BusinessWorkersAssignAbility>() : nullptr) {
+        workers->RemoveDeactivator(this);
+    }
+}
+
+void AttackBusinessBehaviour::Deactivate() {
+    if (_moveAbility) {
+        _moveAbility->RemoveActivator(this);
+        _moveAbility->RemoveSpeedModificator(*this);
+    }
+    if (_weaponAbility) {
+        _weaponAbility->SetWeapon(_previousWeapon);
+        _weaponAbility->RemoveActivator(this);
+    }
+    if (_attackAbility) {
+        _attackAbility->RemoveActivator(this);
+    }
+    ReleaseBusiness();
+    _disposable.Dispose();
+}
+
+void AttackBusinessBehaviour::Destroy() {
+    ReleaseBusiness();
+    _filterDisposable.Dispose();
+    Base::Destroy();
 }
 
 }  // namespace cr

@@ -1,11 +1,16 @@
 #pragma once
 
 #include "world/characters/behaviours/character_behaviour.h"
+#include <memory>
+
+#include "framework/filters/unit_filter.h"
 #include "world/characters/stats/i_modifier.h"
 
 namespace cr {
 
 class AttackAbility;
+class Business;
+class WeaponConfig;
 class IUnitManager;
 class MoveToTargetAbility;
 class RotateAbility;
@@ -63,6 +68,43 @@ private:
     Handle<MoveToTargetAbility> _moveAbility;
     Handle<WeaponAbility> _weaponAbility;
     Handle<Character> _targetEnemy;
+};
+
+// Walks up to the business under attack, stands side-on to it and strikes it with the attack weapon. Each hit
+// damages the business and holds its hiring off until the behaviour ends.
+class AttackBusinessBehaviour : public CharacterBehaviour, public IModifier<float> {
+    REFLECTED(AttackBusinessBehaviour, CharacterBehaviour)
+
+public:
+    static constexpr float DEGREES_TO_ATTACK = -90;
+
+    float ModifyValue(float value) override { return _speedModificator * value; }
+
+    void UpdateBehaviour() override;
+
+private:
+    void OnInitialize() override;
+    void Activate() override;
+    void Deactivate() override;
+    void Destroy() override;
+    void OnHit();
+    void ReleaseBusiness();
+
+    float _speedModificator = 2;
+    const WeaponConfig* _attackWeapon = nullptr;
+    float _stopDistance = -1;
+
+    float _workedOutStopDistance = 0;
+    const WeaponConfig* _previousWeapon = nullptr;
+    std::shared_ptr<UnitFilter<Business>> _attackBusiness;
+    Handle<Business> _targetBusiness;
+    Vec3 _deltaRotationToAttack{0};
+    Handle<MoveToTargetAbility> _moveAbility;
+    Handle<RotateAbility> _rotateAbility;
+    Handle<AttackAbility> _attackAbility;
+    Handle<WeaponAbility> _weaponAbility;
+    CompositeDisposable _filterDisposable;
+    CompositeDisposable _disposable;
 };
 
 }  // namespace cr
