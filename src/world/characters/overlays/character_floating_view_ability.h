@@ -7,6 +7,7 @@
 #include "ui/overlays/floating_view.h"
 #include "ui/root/i_ui_manager.h"
 #include "ui/root/ui_root.h"
+#include "ui/widgets/ui_helper.h"
 #include "world/characters/character.h"
 
 namespace cr {
@@ -74,7 +75,7 @@ T* CharacterFloatingViewAbility<T>::Instance() {
     }
     _instance = _objectCreator->Instantiate(*_viewTemplate, &root->Layer(_layer).GetTransform());
     SceneObject& object = _instance->GetObject();
-    object.SetName(object.Name() + "_" + OverlayOwnerName(_target.Get()));
+    object.SetName(UIHelper::ReplaceClone(object.Name(), "_" + OverlayOwnerName(_target.Get())));
     if (!_target) {
         Log::Warning("The overlay of " + Unit().ToString() + " has no target");
     }

@@ -52,11 +52,12 @@ void DamageFloatingViewAbility::OnViewCreated(WorkerFloatingCanvas& view) {
     _recoveryHealthAbility = GetAbility<RecoveryHealthAbility>();
     if (_recoveryHealthAbility) {
         _recoveryHealthAbility->OnStateChanged
-            .AddListener(this, [view = Handle(view)](bool isRecovering) {
-                if (view) {
-                    view->SetActiveView(isRecovering);
-                }
-            })
+            .AddListener(this,
+                         [view = Handle(view)](bool isRecovering) {
+                             if (view) {
+                                 view->SetActiveView(isRecovering);
+                             }
+                         })
             .AddTo(_disposable);
     }
 }
