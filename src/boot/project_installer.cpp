@@ -56,7 +56,6 @@
 #include "ui/windows/window_manager.h"
 #include "windows/effects/ui_particles_manager.h"
 #include "world/areas/raids/area_raid_manager.h"
-#include "world/areas/raids/area_raid_manager.h"
 #include "world/characters/hospital/recovery_health_manager.h"
 #include "world/taps/tap_raycaster.h"
 

@@ -5,6 +5,8 @@
 #include "app/configs/config_parts.h"
 #include "app/formatters/currency_formatter.h"
 #include "app/lifecycle/i_object_creator.h"
+#include "economy/location/i_location_manager.h"
+#include "economy/location/location_config.h"
 #include "engine/canvas/controls/button.h"
 #include "engine/canvas/graphics/image.h"
 #include "engine/canvas/graphics/label.h"
@@ -15,13 +17,11 @@
 #include "meta/heroes/i_heroes_manager.h"
 #include "meta/inventory/i_inventory_manager.h"
 #include "meta/inventory/inventory_manager_extensions.h"
-#include "economy/location/i_location_manager.h"
-#include "economy/location/location_config.h"
-#include "ui/windows/i_window_manager.h"
-#include "windows/heroes/heroes_window.h"
 #include "quests/conditions/i_condition.h"
 #include "ui/buttons/change_ui_button_activity_with_visual.h"
+#include "ui/windows/i_window_manager.h"
 #include "windows/areas/hero_fight_item_view.h"
+#include "windows/heroes/heroes_window.h"
 #include "world/areas/area.h"
 #include "world/areas/area_config.h"
 #include "world/areas/area_raid_ability.h"
@@ -68,7 +68,8 @@ void AreaRaidWindow::Initialize(const Payload& payload) {
     _heroesButton->Clicked.AddListener(this, &AreaRaidWindow::OnHeroesClick).AddTo(_disposable);
     _areas = NewFilter<cr::Area>().With<AreaRaidAbility>().Build(_filters);
     _area = payload.Area;
-    _freeWorkers = NewFilter<Character>().With<CharacterWorkerAbility>().Without<CharacterEmployedAbility>().Build(_filters);
+    _freeWorkers =
+        NewFilter<Character>().With<CharacterWorkerAbility>().Without<CharacterEmployedAbility>().Build(_filters);
     _enemies = NewFilter<Character>().With<EnemyAbility>().Without<CharacterWorkerAbility>().Build(_filters);
     _freeWorkers->ChangedAction.AddListener(this, &AreaRaidWindow::UpdateButtons).AddTo(_disposable);
     _enemies->ChangedAction.AddListener(this, &AreaRaidWindow::UpdateButtons).AddTo(_disposable);
@@ -160,7 +161,8 @@ void AreaRaidWindow::SortViews() {
 }
 
 void AreaRaidWindow::ShowEnemySide() {
-    _enemyPowerText->SetText(CurrencyFormatter::ToShortCurrency(_areaBattleAbility ? _areaBattleAbility->GetEnemyPower() : 0));
+    _enemyPowerText->SetText(
+        CurrencyFormatter::ToShortCurrency(_areaBattleAbility ? _areaBattleAbility->GetEnemyPower() : 0));
     if (_area->AreaConfig->IconHero) {
         _enemyIconImage->SetSprite(_area->AreaConfig->IconHero);
     }

@@ -137,8 +137,7 @@ void AreaRaidWindowNew::ShowPlayerSide() {
     _playerPowerText->SetText(
         CurrencyFormatter::ToShortCurrency(_areaBattleAbility ? _areaBattleAbility->GetGeneralPlayerPower() : 0));
     _countUnits = std::clamp(_countUnits, 0, MaxUnits);
-    _countFightersText->SetText(
-        Format(_countFightersLocalizeKey.ToString(), Format("{0}/{1}", _countUnits, MaxUnits)));
+    _countFightersText->SetText(Format(_countFightersLocalizeKey.ToString(), Format("{0}/{1}", _countUnits, MaxUnits)));
     ShowPowerBar();
 }
 
@@ -193,7 +192,8 @@ void AreaRaidWindowNew::RefreshWorkersViews() {
         const auto* upgrade = business.GetAbility<BusinessUpgradeAbility>();
         const auto* states = business.GetAbility<BusinessStateMachine>();
         auto* workers = business.GetAbility<BusinessWorkersAssignAbility>();
-        const bool isBuilding = states && states->CurrentState() && states->CurrentState()->Is<BusinessConstructionState>();
+        const bool isBuilding =
+            states && states->CurrentState() && states->CurrentState()->Is<BusinessConstructionState>();
         if (upgrade && upgrade->Level() > 0 && !isBuilding && workers) {
             workers->OnWorkersCountChanged.AddListener(this, &AreaRaidWindowNew::ChangeWorkersCountStats)
                 .AddTo(_businessWorkers);

@@ -81,7 +81,8 @@ void AttackResultWindow::RecalculateResource() {
     for (const Business& business : _unitManager->GetUnits<Business>()) {
         const auto* upgrade = business.GetAbility<BusinessUpgradeAbility>();
         const auto* income = business.GetAbility<BusinessIncomeAbility>();
-        const auto* config = business.BusinessConfig ? business.BusinessConfig->TryGetPart<BusinessIncomeConfig>() : nullptr;
+        const auto* config =
+            business.BusinessConfig ? business.BusinessConfig->TryGetPart<BusinessIncomeConfig>() : nullptr;
         if (!upgrade || upgrade->Level() <= 0 || !income || !income->AmountParameter() || !config) {
             continue;
         }

@@ -8,8 +8,8 @@
 #include "engine/canvas/graphics/image.h"
 #include "engine/canvas/graphics/label.h"
 #include "engine/canvas/graphics/sprite.h"
-#include "engine/render/material.h"
 #include "engine/core/format.h"
+#include "engine/render/material.h"
 #include "framework/filters/unit_manager.h"
 #include "ui/buttons/base_change_ui_button_activity.h"
 #include "ui/elements/progress_bar.h"
@@ -63,8 +63,7 @@ void CaptureAreaItemView::OnCreated() {
     }
     _goButton->Clicked.AddListener(this, &CaptureAreaItemView::OnGoClick).AddTo(_disposable);
     _raidAbility->Activated.AddListener(this, [this](AbilityBase&) { OnActiveAreaRaidAbility(); }).AddTo(_disposable);
-    _raidAbility->Deactivated.AddListener(this, [this](AbilityBase&) { OnActiveAreaRaidAbility(); })
-        .AddTo(_disposable);
+    _raidAbility->Deactivated.AddListener(this, [this](AbilityBase&) { OnActiveAreaRaidAbility(); }).AddTo(_disposable);
     if (_battleAbility) {
         _battleAbility->RaidCompleteAction.AddListener(this, &CaptureAreaItemView::OnRaidComplete).AddTo(_disposable);
     }
@@ -110,9 +109,8 @@ void CaptureAreaItemView::OnRaidComplete() {
 
 void CaptureAreaItemView::ApplyGreyArt(bool isActive) {
     for (Image* image : GetComponentsInChildren<Image>(Inactive::Include)) {
-        const bool isIgnored = std::ranges::any_of(_ignorImages, [image](const Handle<Image>& ignored) {
-            return ignored.Get() == image;
-        });
+        const bool isIgnored =
+            std::ranges::any_of(_ignorImages, [image](const Handle<Image>& ignored) { return ignored.Get() == image; });
         if (!isIgnored) {
             image->SetMaterial(isActive ? _greyMaterial : nullptr);
         }

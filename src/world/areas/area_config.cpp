@@ -26,8 +26,8 @@ void AreaDataOnLine::CompleteLoad() {
     }
     Rewards.clear();
     for (size_t i = 0; i < _currencyTypes.size(); ++i) {
-        Rewards.push_back(std::make_shared<CurrencyAmount>(FindConfigById<CurrencyConfig>(_currencyTypes[i]),
-                                                           _currencyValues[i]));
+        Rewards.push_back(
+            std::make_shared<CurrencyAmount>(FindConfigById<CurrencyConfig>(_currencyTypes[i]), _currencyValues[i]));
     }
 }
 

@@ -29,8 +29,7 @@ DESCRIBE(AreaRaidAbility) {
 void AreaRaidAbility::Initialize() {
     Base::Initialize();
     if (auto* status = GetAbility<AreaStatusAbility>()) {
-        status->ProgressChangedAction.AddListener(this, &AreaRaidAbility::ChangeZonesProgressHandle)
-            .AddTo(_disposable);
+        status->ProgressChangedAction.AddListener(this, &AreaRaidAbility::ChangeZonesProgressHandle).AddTo(_disposable);
         ChangeZonesProgressHandle(status->Progress());
     }
     _persistentData.Load(GlobalSaveKey);

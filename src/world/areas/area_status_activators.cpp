@@ -46,8 +46,7 @@ void AreaStatusActivatorBase::Switch(bool isOn) {
 
 void AreaStatusActivator::OnInitialize() {
     if (AreaStatusAbility* status = FindStatus()) {
-        status->StatusChangedAction
-            .AddListener(this, [this](AreaStatus value) { Switch(value == _targetStatus); })
+        status->StatusChangedAction.AddListener(this, [this](AreaStatus value) { Switch(value == _targetStatus); })
             .AddTo(_disposable);
         Switch(status->CurrentStatus() == _targetStatus);
     }

@@ -42,8 +42,8 @@ void BaseBattleAbility::LoadData(const std::string& key) {
 }
 
 void BaseBattleAbility::FinishLoadData() {
-    CurrentWaveTimer = LoadedTimer(_timeManager->SecondsOffline(), _persistentData->CurrentWaveTimer,
-                                   _battleConfig->MaxWaveCooldown);
+    CurrentWaveTimer =
+        LoadedTimer(_timeManager->SecondsOffline(), _persistentData->CurrentWaveTimer, _battleConfig->MaxWaveCooldown);
 }
 
 }  // namespace cr

@@ -55,7 +55,8 @@ void BusinessAttackTargetAbility::ShowDestroyEffect() {
     if (_destroyEffectInstance || !_destroyEffect) {
         return;
     }
-    _destroyEffectInstance = cr::Instantiate(*_destroyEffect, nullptr, {Unit().GetTransform().Position(), Quat(1, 0, 0, 0)});
+    _destroyEffectInstance =
+        cr::Instantiate(*_destroyEffect, nullptr, {Unit().GetTransform().Position(), Quat(1, 0, 0, 0)});
 }
 
 void BusinessAttackTargetAbility::Dispose() {

@@ -74,7 +74,8 @@ void BusinessDeffenceZoneAbility::Initialize() {
                                return worker.GetAbility<CharacterEmployedAbility>()->Business.Get() == self;
                            })
                            .Build(_disposable);
-    _employedWorkers->AddedAction.AddListener(this, &BusinessDeffenceZoneAbility::WorkersAddedHandle).AddTo(_disposable);
+    _employedWorkers->AddedAction.AddListener(this, &BusinessDeffenceZoneAbility::WorkersAddedHandle)
+        .AddTo(_disposable);
     _employedWorkers->RemovedAction.AddListener(this, &BusinessDeffenceZoneAbility::WorkersRemovedHandle)
         .AddTo(_disposable);
     for (Character& worker : *_employedWorkers) {
@@ -99,14 +100,18 @@ void BusinessDeffenceZoneAbility::Initialize() {
     _businesses->AddedAction.AddListener(this, &BusinessDeffenceZoneAbility::WatchBusiness).AddTo(_disposable);
     _heroAppointmentAbility = GetAbility<HeroAppointmentAbility>();
     if (auto* hero = _heroAppointmentAbility.Get()) {
-        hero->OnAppointmentChangeAction.AddListener(this, [this] { PowerChangedAction.Invoke(Power()); }).AddTo(_disposable);
-        hero->OnHeroLevelChangeAction.AddListener(this, [this] { PowerChangedAction.Invoke(Power()); }).AddTo(_disposable);
+        hero->OnAppointmentChangeAction.AddListener(this, [this] { PowerChangedAction.Invoke(Power()); })
+            .AddTo(_disposable);
+        hero->OnHeroLevelChangeAction.AddListener(this, [this] { PowerChangedAction.Invoke(Power()); })
+            .AddTo(_disposable);
     }
 }
 
 void BusinessDeffenceZoneAbility::WatchBusiness(Business& business) {
     const auto* container = business.GetAbility<ParameterContainerAbility>();
-    if (Parameter* parameter = container && _damageParameterTypeConfig ? container->TryGetParameter(_damageParameterTypeConfig) : nullptr) {
+    if (Parameter* parameter = container && _damageParameterTypeConfig
+                                   ? container->TryGetParameter(_damageParameterTypeConfig)
+                                   : nullptr) {
         parameter->OnLevelChanged.AddListener(this, [this] { PowerChangedAction.Invoke(Power()); }).AddTo(_disposable);
     }
 }

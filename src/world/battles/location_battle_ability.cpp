@@ -4,12 +4,12 @@
 #include <limits>
 
 #include "app/audio/audio_config.h"
-#include "economy/business/parameters/parameter_type_config.h"
 #include "app/audio/i_audio_manager.h"
 #include "app/clock/i_time_manager.h"
 #include "app/configs/i_config_provider.h"
 #include "app/lifecycle/i_object_creator.h"
 #include "economy/business/business_neighbours_ability.h"
+#include "economy/business/parameters/parameter_type_config.h"
 #include "economy/business/states/business_state_machine.h"
 #include "economy/business/states/business_states.h"
 #include "economy/business/upgrade/business_upgrade_ability.h"
@@ -104,7 +104,8 @@ float LocationBattleAbility::RandomCooldown() const {
 
 Vec3 LocationBattleAbility::RandomSpawnPoint() const {
     std::vector<Transform*> points;
-    for (const Handle<Transform>& point : _sceneSettings ? _sceneSettings->enemySpawnPoints : std::vector<Handle<Transform>>{}) {
+    for (const Handle<Transform>& point :
+         _sceneSettings ? _sceneSettings->enemySpawnPoints : std::vector<Handle<Transform>>{}) {
         if (point) {
             points.push_back(point.Get());
         }
@@ -230,7 +231,8 @@ void LocationBattleAbility::DrawWorkers(int count) {
         if (auto* selectable = worker.GetAbility<SelectableAbility>()) {
             selectable->AddActivator(this);
         }
-        worker.OnCharacterDestroy.AddListener(this, &LocationBattleAbility::OnWorkerDestroyed).AddTo(_workersDisposable);
+        worker.OnCharacterDestroy.AddListener(this, &LocationBattleAbility::OnWorkerDestroyed)
+            .AddTo(_workersDisposable);
     }
 }
 

@@ -112,7 +112,8 @@ bool StorageBattleAbility::SpawnWave() {
         _enemyHealth = 30;
         _enemyDamage = 0.001f;
     }
-    Character& enemy = SpawnEnemy(*GameRandom().Pick(wave->PossibleEnemies), RandomSpawnPoint(), _enemyHealth, _enemyDamage);
+    Character& enemy =
+        SpawnEnemy(*GameRandom().Pick(wave->PossibleEnemies), RandomSpawnPoint(), _enemyHealth, _enemyDamage);
     if (!isTutorialComplete) {
         const auto* stats = enemy.GetAbility<StatsContainerAbility>();
         if (StatElement* health = stats ? stats->GetStatByConfig(_healthStatConfig) : nullptr) {

@@ -1,8 +1,10 @@
+#include "world/areas/area.h"
+
 #include "app/saves/i_progress_manager.h"
 #include "economy/location/location_unit.h"
 #include "economy/wallet/currency_config.h"
 #include "support/game_test.h"
-#include "world/areas/area.h"
+#include "windows/areas/area_raid_window_new.h"
 #include "world/areas/area_config.h"
 #include "world/areas/area_raid_ability.h"
 #include "world/areas/area_status_ability.h"
@@ -18,7 +20,6 @@
 #include "world/characters/stats/stats_container_ability.h"
 #include "world/game_unit/game_unit.h"
 #include "world/groups/game_unit_group_ability.h"
-#include "windows/areas/area_raid_window_new.h"
 
 namespace cr {
 namespace {
@@ -35,7 +36,8 @@ const char* const Areas = R"({ "$assets": {
     "test_three": { "$type": "AreaConfig", "Id": 93, "OnlineConfigSheet": "test_areas_sheet", "OnlineConfigId": "Three",
         "LocationConfig": "configs/locations/old_quarter", "Name": "Three", "CharactersGroup": "test_gang" } } })";
 
-const char* const Sheet = R"(ID,CanLose,EnemyPercentUpPower,EnemyMaxCountUp,EnemyPowerForLevel,Levels,RewardCurrencyType,RewardCurrencyValue
+const char* const Sheet =
+    R"(ID,CanLose,EnemyPercentUpPower,EnemyMaxCountUp,EnemyPowerForLevel,Levels,RewardCurrencyType,RewardCurrencyValue
 Half,TRUE,1.5,2,1000,1,Cash,10
 ,,,,,2,Cash,20
 Fifth,TRUE,1.2,3,1000,1,Cash,10
@@ -66,7 +68,8 @@ const char* const Fighter = R"({ "params": { "health": 50 }, "Character": {}, "c
         { "name": "fight", "AttackBehaviour": { "attackRangeConfig": "attack_range", "rotateToTarget": false },
           "CanAttackBehaviourActivator": { "attackRangeConfig": "attack_range" }, "HealthActivator": {} } ] } ] })";
 
-const char* const TestArea = R"({ "params": { "config": "test_three" }, "name": "$config", "Area": { "AreaConfig": "$config" },
+const char* const TestArea =
+    R"({ "params": { "config": "test_three" }, "name": "$config", "Area": { "AreaConfig": "$config" },
   "children": [
     { "name": "status", "AreaStatusAbility": { "loseCharactersGroup": "test_gang" } },
     { "name": "raid", "AreaRaidAbility": { "squadBattles": ["ground"] } },
@@ -113,7 +116,11 @@ protected:
         return *area.GetAbility<AreaRaidAbility>()->GetSquadBattle()->GetAbility<SquadBattleAbility>();
     }
     static SpawnSquadAbility& Squad(const Area& area, std::string_view name) {
-        return *area.GetAbility<AreaRaidAbility>()->GetSquadBattle()->GetObject().Find(name)->GetComponentInChildren<SpawnSquadAbility>();
+        return *area.GetAbility<AreaRaidAbility>()
+                    ->GetSquadBattle()
+                    ->GetObject()
+                    .Find(name)
+                    ->GetComponentInChildren<SpawnSquadAbility>();
     }
     static double Cash() {
         return Service<IWalletManager>().GetCurrency(&GameContent().Get<CurrencyConfig>("configs/currencies/cash"));
@@ -205,7 +212,8 @@ TEST_F(AreaTest, AWonRaidPaysTheStageFoughtRepaintsTheGroundAndOnlyThenTakesTheS
               &GameContent().Get<CharactersGroup>("configs/characters/crew"));
     EXPECT_TRUE(Squad(area, "crew").Units().empty());
     EXPECT_TRUE(Squad(area, "gang").Units().empty());
-    EXPECT_EQ(Service<IProgressManager>().TryGet<AreaRaidAbility::PersistentData>("AreaRaidAbilityGlobal")->ClashCount, 1);
+    EXPECT_EQ(Service<IProgressManager>().TryGet<AreaRaidAbility::PersistentData>("AreaRaidAbilityGlobal")->ClashCount,
+              1);
 }
 
 TEST_F(AreaTest, ALostRaidKeepsTheStageAndPaysNothing) {

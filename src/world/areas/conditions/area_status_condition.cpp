@@ -22,14 +22,15 @@ void AreaStatusCondition::OnInjected() {
             return;
         }
     }
-    Log::Error(Format("Cant find area with config {0} for AreaStatusCondition", AreaConfig ? AreaConfig->AssetName() : ""));
+    Log::Error(
+        Format("Cant find area with config {0} for AreaStatusCondition", AreaConfig ? AreaConfig->AssetName() : ""));
 }
 
 bool AreaStatusCondition::IsValid(const ConditionArguments&) const {
     const auto* status = _area ? _area->GetAbility<AreaStatusAbility>() : nullptr;
-    return status && ComparisonExtensions::ResultIs(static_cast<int>(status->CurrentStatus()) -
-                                                        static_cast<int>(TargetStatus),
-                                                    TargetComparisonResult);
+    return status &&
+           ComparisonExtensions::ResultIs(static_cast<int>(status->CurrentStatus()) - static_cast<int>(TargetStatus),
+                                          TargetComparisonResult);
 }
 
 void AreaStatusCondition::AddChangeValidCallback(const Callback& callback, IGroupedDisposable& group) const {

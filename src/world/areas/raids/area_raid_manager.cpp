@@ -63,8 +63,8 @@ int AreaRaidManager::StagesToLose(double secondsOffline, int hoursPerStage, int 
 }
 
 void AreaRaidManager::CheckLostAreas() {
-    const int periods = StagesToLose(_timeManager->SecondsOffline(), _config->TimeOfflineToLoseAreaInHours,
-                                     _config->MaxCountLoseArea);
+    const int periods =
+        StagesToLose(_timeManager->SecondsOffline(), _config->TimeOfflineToLoseAreaInHours, _config->MaxCountLoseArea);
     int held = 0;
     for (const Handle<AreaStatusAbility>& status : _statusAbilities) {
         if (status && status->Unit().AreaConfig->CanLose) {
@@ -108,7 +108,8 @@ std::vector<Area*> AreaRaidManager::AreasByPower() const {
             areas.push_back(&area);
         }
     }
-    std::ranges::stable_sort(areas, {}, [](const Area* area) { return area->GetAbility<AreaStatusAbility>()->MaxPower(); });
+    std::ranges::stable_sort(areas, {},
+                             [](const Area* area) { return area->GetAbility<AreaStatusAbility>()->MaxPower(); });
     return areas;
 }
 

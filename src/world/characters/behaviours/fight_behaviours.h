@@ -1,9 +1,9 @@
 #pragma once
 
-#include "world/characters/behaviours/character_behaviour.h"
 #include <memory>
 
 #include "framework/filters/unit_filter.h"
+#include "world/characters/behaviours/character_behaviour.h"
 #include "world/characters/stats/i_modifier.h"
 
 namespace cr {
