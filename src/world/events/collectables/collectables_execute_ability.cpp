@@ -82,8 +82,7 @@ void CollectablesInteractiveEventsExecuteAbility::StartNew() {
     for (int i = 0; i < count; ++i) {
         auto chosen = candidates.end();
         if (i == 0 && !_data->TutorialCreated) {
-            chosen =
-                std::ranges::find_if(candidates, [](GameUnit* spot) { return spot->GetAbility<TutorialMarker>(); });
+            chosen = std::ranges::find_if(candidates, [](GameUnit* spot) { return spot->GetAbility<TutorialMarker>(); });
             if (chosen == candidates.end()) {
                 Log::Error("Collectable marked for tutorial not found");
             }
@@ -106,8 +105,8 @@ void CollectablesInteractiveEventsExecuteAbility::StartNew() {
 }
 
 bool CollectablesInteractiveEventsExecuteAbility::Continue() {
-    const auto found = std::ranges::find_if(
-        Config->Collectables, [this](const CollectableConfig* kind) { return kind->Id.Value == _data->Id; });
+    const auto found = std::ranges::find_if(Config->Collectables,
+                                            [this](const CollectableConfig* kind) { return kind->Id.Value == _data->Id; });
     const CollectableConfig* kind = found != Config->Collectables.end() ? *found : PickKind();
     Require(kind != nullptr, "The collectables event has no kinds");
     _data->Id = kind->Id.Value;
@@ -145,12 +144,11 @@ void CollectablesInteractiveEventsExecuteAbility::Configure(GameUnit& spot, cons
 
 void CollectablesInteractiveEventsExecuteAbility::Watch(GameUnit& spot) {
     spot.AbilityAdded
-        .AddListener(this,
-                     [this, unit = Handle<GameUnit>(&spot)](AbilityBase& ability) {
-                         if (unit) {
-                             OnSpotAbilityAdded(*unit, ability);
-                         }
-                     })
+        .AddListener(this, [this, unit = Handle<GameUnit>(&spot)](AbilityBase& ability) {
+            if (unit) {
+                OnSpotAbilityAdded(*unit, ability);
+            }
+        })
         .AddTo(_disposable);
 }
 
@@ -190,8 +188,7 @@ void CollectablesInteractiveEventsExecuteAbility::ClearSpots() {
 
 // The quest's reward is what the location earns in a cycle of its best currency, times the event's multiplier; a
 // location that earns nothing yet gets a quest without one.
-std::shared_ptr<Quest<void, void>> CollectablesInteractiveEventsExecuteAbility::CreateQuest(
-    const CollectableConfig& kind) {
+std::shared_ptr<Quest<void, void>> CollectablesInteractiveEventsExecuteAbility::CreateQuest(const CollectableConfig& kind) {
     auto config = std::make_shared<FindAllCollectablesConfig>();
     config->Id = QuestId;
     config->Number = -1;
@@ -200,8 +197,7 @@ std::shared_ptr<Quest<void, void>> CollectablesInteractiveEventsExecuteAbility::
     if (!Config->QuestTitle.empty()) {
         config->SetLocalizationKey(Config->QuestTitle);
     }
-    config->Rewards =
-        CurrencyRewardSizing::MakeRewards(Config->MaxAvailableCurrencyGroups, {}, Config->RewardMultiplier);
+    config->Rewards = CurrencyRewardSizing::MakeRewards(Config->MaxAvailableCurrencyGroups, {}, Config->RewardMultiplier);
     config->CollectableConfig = &kind;
     config->TargetCount = static_cast<int>(_data->Activated.size() + _data->Collected.size());
     _questConfig = config;

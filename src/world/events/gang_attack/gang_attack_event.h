@@ -41,10 +41,8 @@ public:
 };
 
 // Starts the gang attack on the gang-attack unit and hears when the car is down.
-class GangAttackInteractiveEventExecuteAbility
-    : public InteractiveEventsExecuteAbility<GangAttackInteractiveEventConfig> {
-    REFLECTED(GangAttackInteractiveEventExecuteAbility,
-              InteractiveEventsExecuteAbility<GangAttackInteractiveEventConfig>)
+class GangAttackInteractiveEventExecuteAbility : public InteractiveEventsExecuteAbility<GangAttackInteractiveEventConfig> {
+    REFLECTED(GangAttackInteractiveEventExecuteAbility, InteractiveEventsExecuteAbility<GangAttackInteractiveEventConfig>)
 
 public:
     void Launch() override;

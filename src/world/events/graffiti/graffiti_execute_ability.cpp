@@ -74,8 +74,7 @@ void GraffitiInteractiveEventsExecuteAbility::StartNew() {
     for (int i = 0; i < count; ++i) {
         auto chosen = candidates.end();
         if (i == 0 && !_data->TutorialCreated) {
-            chosen =
-                std::ranges::find_if(candidates, [](GameUnit* wall) { return wall->GetAbility<TutorialMarker>(); });
+            chosen = std::ranges::find_if(candidates, [](GameUnit* wall) { return wall->GetAbility<TutorialMarker>(); });
             _data->TutorialCreated = true;
         }
         if (chosen == candidates.end()) {

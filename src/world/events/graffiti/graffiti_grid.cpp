@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+
 #include <cmath>
 
 namespace cr {

@@ -2,8 +2,8 @@
 
 #include <functional>
 
-#include "engine/core/disposable_action.h"
 #include "engine/core/handle.h"
+#include "engine/core/disposable_action.h"
 #include "ui/overlays/floating_view.h"
 #include "world/game_unit/floating_view_ability.h"
 
