@@ -46,6 +46,18 @@ DESCRIBE(CaptureAreaItemView) {
 }
 
 void CaptureAreaItemView::OnCreated() {
+    OnCache();
+    // An area that is not in this location has no card.
+    if (!_raidAbility || !_statusAbility) {
+        GetObject().SetActive(false);
+        return;
+    }
+    SubscibeButton();
+    Subscibe();
+    ViewParametrs();
+}
+
+void CaptureAreaItemView::OnCache() {
     _areas = NewFilter<Area>().With<AreaRaidAbility>().Build(_disposable);
     for (Area& area : *_areas) {
         if (area.AreaConfig == _areaConfig) {
@@ -56,18 +68,19 @@ void CaptureAreaItemView::OnCreated() {
     _raidAbility = _area ? _area->GetAbility<AreaRaidAbility>() : nullptr;
     _statusAbility = _area ? _area->GetAbility<AreaStatusAbility>() : nullptr;
     _battleAbility = _unitManager->Get<LocationAreaBattleAbility>();
-    // An area that is not in this location has no card.
-    if (!_raidAbility || !_statusAbility) {
-        GetObject().SetActive(false);
-        return;
-    }
+}
+
+void CaptureAreaItemView::SubscibeButton() {
     _goButton->Clicked.AddListener(this, &CaptureAreaItemView::OnGoClick).AddTo(_disposable);
+}
+
+void CaptureAreaItemView::Subscibe() {
     _raidAbility->Activated.AddListener(this, [this](AbilityBase&) { OnActiveAreaRaidAbility(); }).AddTo(_disposable);
-    _raidAbility->Deactivated.AddListener(this, [this](AbilityBase&) { OnActiveAreaRaidAbility(); }).AddTo(_disposable);
+    _raidAbility->Deactivated.AddListener(this, [this](AbilityBase&) { OnActiveAreaRaidAbility(); })
+        .AddTo(_disposable);
     if (_battleAbility) {
         _battleAbility->RaidCompleteAction.AddListener(this, &CaptureAreaItemView::OnRaidComplete).AddTo(_disposable);
     }
-    ViewParametrs();
 }
 
 void CaptureAreaItemView::ViewParametrs() {

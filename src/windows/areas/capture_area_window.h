@@ -33,6 +33,9 @@ private:
     void OnCreated() override;
     void OnDestroyed() override { _disposable.Dispose(); }
 
+    void OnCache();
+    void SubscibeButton();
+    void Subscibe();
     void ViewParametrs();
     void CheckActiveButton(bool isActive);
     void OnActiveAreaRaidAbility();

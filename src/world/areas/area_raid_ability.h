@@ -39,6 +39,7 @@ public:
 
     // The ground of the current stage; the last ground serves the stages beyond it.
     GameUnit* GetSquadBattle() const;
+    GameUnit* SquadBattle() const { return GetSquadBattle(); }
     // A random point near the current ground, where raiders gather.
     Vec3 GetTargetPosition() const;
     std::vector<GameUnit*> SquadBattles() const;

@@ -46,6 +46,7 @@ private:
     void WorkersAddedHandle(Character& worker);
     void WorkersRemovedHandle(Character& worker);
     void WatchBusiness(Business& business);
+    void ChangeHero() { PowerChangedAction.Invoke(Power()); }
     int EmployedCount() const;
 
     const ParameterTypeConfig* _damageParameterTypeConfig = nullptr;

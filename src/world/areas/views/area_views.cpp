@@ -10,6 +10,9 @@
 #include "windows/areas/area_floating_canvas.h"
 #include "windows/areas/area_raid_window.h"
 #include "world/areas/area_raid_ability.h"
+#include "engine/localization/localized_string.h"
+#include "ui/toasts/i_system_message_manager.h"
+#include "world/battles/base_battle_ability.h"
 #include "world/camera/focus_ability.h"
 #include "world/game_unit/tap_handle_ability.h"
 
@@ -111,6 +114,28 @@ void RaidSquadFloatingViewAbility::Destroy() {
         cr::Destroy(&_viewInstance->GetObject());
     }
     Base::Destroy();
+}
+
+DESCRIBE(ShowCantAttackSquadBattleAbility) {}
+
+void ShowCantAttackSquadBattleAbility::Initialize() {
+    Base::Initialize();
+    _battleAbility = Lifetime::GetCached<BaseBattleAbility>();
+}
+
+void ShowCantAttackSquadBattleAbility::OnActivated() {
+    if (auto* tap = GetAbility<TapHandleAbility>()) {
+        tap->TapHandledAction.AddListener(this, &ShowCantAttackSquadBattleAbility::Show).AddTo(_disposable);
+    }
+    if (auto* focus = GetAbility<FocusAbility>()) {
+        focus->TryStartFocusAction.AddListener(this, &ShowCantAttackSquadBattleAbility::Show).AddTo(_disposable);
+    }
+}
+
+void ShowCantAttackSquadBattleAbility::Show() {
+    if (_battleAbility && _battleAbility->BattleActive()) {
+        _systemMessageManager->CreateAttantionMessage(Translate(KEY_LOCALIZE_CANT_ATTACK));
+    }
 }
 
 }  // namespace cr

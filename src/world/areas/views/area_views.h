@@ -78,4 +78,22 @@ private:
     CompositeDisposable _disposable;
 };
 
+// Tells the player that a battle ground cannot be raided while an enemy wave is in the streets.
+class ShowCantAttackSquadBattleAbility : public Ability<GameUnit> {
+    REFLECTED(ShowCantAttackSquadBattleAbility, Ability<GameUnit>)
+
+public:
+    static constexpr const char* KEY_LOCALIZE_CANT_ATTACK = "Window.AreaRaidWindow.CanNotAttack";
+
+private:
+    void Initialize() override;
+    void OnActivated() override;
+    void OnDeactivated() override { _disposable.Dispose(); }
+    void Show();
+
+    Injected<ISystemMessageManager> _systemMessageManager;
+    Handle<BaseBattleAbility> _battleAbility;
+    CompositeDisposable _disposable;
+};
+
 }  // namespace cr
