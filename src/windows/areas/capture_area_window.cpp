@@ -76,8 +76,7 @@ void CaptureAreaItemView::SubscibeButton() {
 
 void CaptureAreaItemView::Subscibe() {
     _raidAbility->Activated.AddListener(this, [this](AbilityBase&) { OnActiveAreaRaidAbility(); }).AddTo(_disposable);
-    _raidAbility->Deactivated.AddListener(this, [this](AbilityBase&) { OnActiveAreaRaidAbility(); })
-        .AddTo(_disposable);
+    _raidAbility->Deactivated.AddListener(this, [this](AbilityBase&) { OnActiveAreaRaidAbility(); }).AddTo(_disposable);
     if (_battleAbility) {
         _battleAbility->RaidCompleteAction.AddListener(this, &CaptureAreaItemView::OnRaidComplete).AddTo(_disposable);
     }

@@ -6,6 +6,7 @@
 #include "support/game_test.h"
 #include "windows/areas/area_raid_window_new.h"
 #include "world/areas/area_config.h"
+#include "world/areas/area_guard_ability.h"
 #include "world/areas/area_raid_ability.h"
 #include "world/areas/area_status_ability.h"
 #include "world/areas/raids/area_raid_manager.h"
@@ -34,7 +35,8 @@ const char* const Areas = R"({ "$assets": {
     "test_fifth": { "$type": "AreaConfig", "Id": 92, "OnlineConfigSheet": "test_areas_sheet", "OnlineConfigId": "Fifth",
         "LocationConfig": "configs/locations/old_quarter", "Name": "Fifth", "CharactersGroup": "test_gang" },
     "test_three": { "$type": "AreaConfig", "Id": 93, "OnlineConfigSheet": "test_areas_sheet", "OnlineConfigId": "Three",
-        "LocationConfig": "configs/locations/old_quarter", "Name": "Three", "CharactersGroup": "test_gang" } } })";
+        "LocationConfig": "configs/locations/old_quarter", "Name": "Three", "CharactersGroup": "test_gang",
+        "PossibleGuards": ["@test/fighter"] } } })";
 
 const char* const Sheet =
     R"(ID,CanLose,EnemyPercentUpPower,EnemyMaxCountUp,EnemyPowerForLevel,Levels,RewardCurrencyType,RewardCurrencyValue
@@ -73,6 +75,9 @@ const char* const TestArea =
   "children": [
     { "name": "status", "AreaStatusAbility": { "loseCharactersGroup": "test_gang" } },
     { "name": "raid", "AreaRaidAbility": { "squadBattles": ["ground"] } },
+    { "name": "guards", "AreaGuardAbility": { "healthStatConfig": "health", "powerStatConfig": "damage",
+                                              "spawnTarget": "guardPost" },
+      "children": [ { "name": "guardPost", "position": [10, 0, 0] } ] },
     { "name": "ground", "GameUnit": {}, "children": [
         { "name": "battle", "SquadBattleAbility": { "squadTeams": ["crew", "gang"] } },
         { "name": "side", "GameUnitGroupAbility": { "group": "test_gang", "needSave": true, "uniqueId": "Test_${config}" } },
@@ -280,6 +285,33 @@ TEST_F(AreaTest, FullHealthOfTheGivenValueAndNaNForTheDefault) {
     EXPECT_EQ(squad.Units().front()->GetAbility<HealthAbility>()->Health(), 100);
     squad.RemoveUnit();
     EXPECT_EQ(squad.Units().size(), 2);
+}
+
+TEST_F(AreaTest, GuardsStandFourToARowAndTheLastOneDownClearsTheArea) {
+    Area& area = Spawn("test_three");
+    AreaGuardAbility& guards = *area.GetAbility<AreaGuardAbility>();
+    guards.SpawnGuardsPreview();
+    ASSERT_EQ(guards.Guards().size(), 5);
+    std::vector<Vec3> places;
+    for (const Handle<Character>& guard : guards.Guards()) {
+        places.push_back(guard->Position() - Vec3(10, 0, 0));
+    }
+    EXPECT_THAT(places, testing::ElementsAre(Vec3(-0.5f, 0, -1.5f), Vec3(0.5f, 0, -1.5f), Vec3(1.5f, 0, -1.5f),
+                                             Vec3(2.5f, 0, -1.5f), Vec3(-0.5f, 0, -2.5f)));
+    EXPECT_FALSE(guards.Guards().front()->HasAbility<EnemyAbility>());
+
+    // Without a raid's hero there is nobody for the guards to meet.
+    guards.SpawnGuards();
+    EXPECT_TRUE(guards.Guards().empty());
+    int cleared = 0;
+    guards.OnGuardsDied.AddListener(&_owner, [&] { ++cleared; });
+    guards.SpawnGuardsPreview();
+    Play(1);
+    for (const Handle<Character>& guard : std::vector(guards.Guards())) {
+        guard->GetAbility<HealthAbility>()->Damage({.Amount = INFINITY});
+    }
+    EXPECT_EQ(cleared, 1);
+    EXPECT_TRUE(guards.Guards().empty());
 }
 
 TEST(AreaRules, AnAbsenceCostsOneStagePerFullPeriodUpToTheCap) {
