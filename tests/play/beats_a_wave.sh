@@ -1,5 +1,5 @@
 # In the docks the rival gangs come at a business every few minutes; the free workers meet them, and the wave is
-# beaten off. A restart in the middle of a wave loses nothing: the next one comes again.
+# beaten off. A restart in the middle of the wait loses nothing: the timer goes on from its record.
 source "$(dirname "$0")/support/new_game.sh"
 play() { "$PLAYTEST" --data "$DATA" --now "$1" -; }
 wave() {
@@ -8,14 +8,21 @@ print(json.load(open(sys.argv[1]))["BattleWave"])' "$DATA/Saves/Location/Locatio
 }
 
 play 2030-01-07T12:00:00Z <<SCRIPT
-tap "Accept"
-autoplay 2700
+$(past_the_greeting)
 SCRIPT
-grep -q '"CurrentLocationIndex": *1' "$DATA/Saves/Location.json"
+# A player who has just come to the docks.
+python3 -c 'import json, sys
+json.dump({"CurrentLocationIndex": 1, "CurrentLocation": "Docks", "LevelTime": 0, "IsNewLocation": True},
+          open(sys.argv[1], "w"))' "$DATA/Saves/Location.json"
 
-# The timer runs on from the record, and a wave is due within the longest cooldown.
-play 2030-01-07T13:00:00Z <<SCRIPT
-until Hud 20
+play 2030-01-07T12:10:00Z <<SCRIPT
+until Hud 30
+autoplay 240
+SCRIPT
+[[ -f "$DATA/Saves/Location/LocationBattle.json" ]]
+
+play 2030-01-07T12:20:00Z <<SCRIPT
+until Hud 30
 autoplay 600
 shot $DATA/wave.png
 SCRIPT
