@@ -74,7 +74,7 @@ void AreaRaidWindow::Initialize(const Payload& payload) {
     _freeWorkers->ChangedAction.AddListener(this, &AreaRaidWindow::UpdateButtons).AddTo(_disposable);
     _enemies->ChangedAction.AddListener(this, &AreaRaidWindow::UpdateButtons).AddTo(_disposable);
     _inventoryManager->InventoryDeferredChangeAction
-        .AddListener(this, [this](const InventoryDeferredChangeArgs&) { SpawnHeroItemViews(); })
+        .AddListener(this, [this](const InventoryDeferredChangeArgs&) { HandleInventoryChanged(); })
         .AddTo(_disposable);
     _heroesManager->OnHeroLevelChanged.AddListener(this, [this](HeroItem*) { ShowPlayerSide(); }).AddTo(_disposable);
 
@@ -85,7 +85,7 @@ void AreaRaidWindow::Initialize(const Payload& payload) {
     if (_areaBattleAbility) {
         _areaBattleAbility->AddArea(*_area);
     }
-    SpawnHeroItemViews();
+    SpawHeroItemViews();
     ShowEnemySide();
     ShowPlayerSide();
     UpdateButtons();
@@ -129,7 +129,7 @@ SpawnSquadAbility* AreaRaidWindow::PlayerSquad() const {
     return teams.empty() ? nullptr : teams.front()->GetAbility<SpawnSquadAbility>();
 }
 
-void AreaRaidWindow::SpawnHeroItemViews() {
+void AreaRaidWindow::SpawHeroItemViews() {
     for (const Handle<HeroFightItemView>& view : _heroViews) {
         if (view) {
             cr::Destroy(&view->GetObject());

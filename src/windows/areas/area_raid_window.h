@@ -51,7 +51,8 @@ private:
     void OnFightClick();
     void OnHeroesClick();
     void HandleHeroChanged(const std::shared_ptr<HeroItem>& hero);
-    void SpawnHeroItemViews();
+    void SpawHeroItemViews();
+    void HandleInventoryChanged() { SpawHeroItemViews(); }
     void SortViews();
     void ShowEnemySide();
     void ShowPlayerSide();

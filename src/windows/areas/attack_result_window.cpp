@@ -66,7 +66,18 @@ void AttackResultWindow::Initialize(const Payload& payload) {
 void AttackResultWindow::StartAutoClaim() {
     _autoClaim.Kill();
     // The tween ends with the window, so it only ever claims for an open one.
-    _autoClaim = DelayedCallUnscaled(this, TIME_TO_CLOSE, [this] { Claim(); });
+    _autoClaim = DelayedCallUnscaled(this, TIME_TO_CLOSE, [this] { ForcedClose(); });
+}
+
+std::vector<const Business*> AttackResultWindow::GetOpenBusiness() const {
+    std::vector<const Business*> open;
+    for (const Business& business : _unitManager->GetUnits<Business>()) {
+        const auto* upgrade = business.GetAbility<BusinessUpgradeAbility>();
+        if (upgrade && upgrade->Level() > 0 && business.GetAbility<BusinessIncomeAbility>()) {
+            open.push_back(&business);
+        }
+    }
+    return open;
 }
 
 void AttackResultWindow::RecalculateResource() {
@@ -78,12 +89,11 @@ void AttackResultWindow::RecalculateResource() {
     _rows.clear();
     _outputResourcePerMinute.clear();
     _rewardDictionary.clear();
-    for (const Business& business : _unitManager->GetUnits<Business>()) {
-        const auto* upgrade = business.GetAbility<BusinessUpgradeAbility>();
-        const auto* income = business.GetAbility<BusinessIncomeAbility>();
+    for (const Business* business : GetOpenBusiness()) {
+        const auto* income = business->GetAbility<BusinessIncomeAbility>();
         const auto* config =
-            business.BusinessConfig ? business.BusinessConfig->TryGetPart<BusinessIncomeConfig>() : nullptr;
-        if (!upgrade || upgrade->Level() <= 0 || !income || !income->AmountParameter() || !config) {
+            business->BusinessConfig ? business->BusinessConfig->TryGetPart<BusinessIncomeConfig>() : nullptr;
+        if (!income->AmountParameter() || !config) {
             continue;
         }
         const int amount = static_cast<int>(std::trunc(income->AmountParameter()->Value()));

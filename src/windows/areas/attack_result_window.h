@@ -9,6 +9,7 @@
 namespace cr {
 
 class BattleConfig;
+class Business;
 class Button;
 class ChangeUIButtonActivityWithVisual;
 class CurrencyConfig;
@@ -52,6 +53,8 @@ private:
     void OnDispose() override;
 
     void RecalculateResource();
+    std::vector<const Business*> GetOpenBusiness() const;
+    void ForcedClose() { Claim(); }
     void Claim();
     void ShowAd();
     void AdRewardSuccess();
