@@ -17,7 +17,7 @@ expect "$(finished Win)" 1 "the freed suspect wins the event"
 
 play 2030-01-07T13:00:00Z <<SCRIPT
 until Hud 20
-wait 40
+wait 30
 SCRIPT
 expect "$(finished Lose)" 1 "an arrest that the player lets go is lost"
 expect "$(launch IsActive)" True "another arrest has begun"

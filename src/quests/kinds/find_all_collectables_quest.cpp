@@ -76,14 +76,15 @@ bool FindAllCollectablesQuest::EnsureConditionMet() {
 void FindAllCollectablesQuest::OnActivate() {
     _active = NewFilter<GameUnit>().With<CollectableActivatedMarker>().Build(Disposable);
     _collected = NewFilter<GameUnit>().With<CollectableCollectedMarker>().Build(Disposable);
-    // A hint that has been picked up gives way to another spot, so that the go-to always leads somewhere.
-    _collected->ChangedAction
+    _collected->ChangedAction.AddListener(this, [this] { NotifyProgressChanged(); }).AddTo(Disposable);
+    // A hinted spot that is being picked up gives way to another, so that the go-to always leads somewhere.
+    _active->RemovedAction
         .AddListener(this,
-                     [this] {
-                         if (!CanBrowse()) {
+                     [this](GameUnit& spot) {
+                         if (&spot == _hint.Get() && !Data->IsConditionsMet) {
                              ChooseHint();
+                             NotifyProgressChanged();
                          }
-                         NotifyProgressChanged();
                      })
         .AddTo(Disposable);
     ChooseHint();

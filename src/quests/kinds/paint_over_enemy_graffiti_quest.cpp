@@ -71,10 +71,17 @@ void PaintOverEnemyGraffitiQuest::OnActivate() {
         .AddListener(this,
                      [this](GameUnit&) {
                          Data->Counter += 1;
-                         if (!CanBrowse()) {
-                             ChooseHint();
-                         }
                          NotifyProgressChanged();
+                     })
+        .AddTo(Disposable);
+    // A hinted wall that has been painted gives way to another, so that the go-to always leads somewhere.
+    _active->RemovedAction
+        .AddListener(this,
+                     [this](GameUnit& wall) {
+                         if (&wall == _hint.Get() && !Data->IsConditionsMet) {
+                             ChooseHint();
+                             NotifyProgressChanged();
+                         }
                      })
         .AddTo(Disposable);
 }

@@ -1,5 +1,6 @@
 #include "windows/events/event_quest_panel.h"
 
+#include "quests/managers/interactive_events_quests_manager.h"
 #include "quests/model/quest.h"
 #include "quests/registry/i_general_quests_manager.h"
 #include "windows/quests/quest_view.h"
@@ -11,7 +12,7 @@ DESCRIBE(EventQuestPanel) {
 }
 
 void EventQuestPanel::OnEnabled() {
-    _generalQuestsManager->CategorizedQuestActivatedAction(Category)
+    _generalQuestsManager->CategorizedQuestActivatedAction(_eventsQuestsManager->Category())
         .AddListener(this, &EventQuestPanel::OnQuestActivated)
         .AddTo(_disposable);
     _generalQuestsManager->QuestRewardReceivedAction()
@@ -24,19 +25,20 @@ void EventQuestPanel::OnQuestActivated(Quest<void, void>* /*quest*/) {
     Refresh();
 }
 
-// The registry unregisters a claimed event quest from inside the claim, so the row waits for the next frame's look.
+// The registry still lists a quest whose reward is being claimed, so a claimed quest counts as gone.
 void EventQuestPanel::Refresh() {
     std::shared_ptr<Quest<void, void>> running;
-    for (const auto& quest : _generalQuestsManager->GetActiveQuests(Category)) {
+    for (const auto& quest : _generalQuestsManager->GetActiveQuests(_eventsQuestsManager->Category())) {
         if (!quest->IsRewardReceived()) {
             running = quest;
             break;
         }
     }
-    _questView->GetObject().SetActive(running != nullptr);
+    // The row is bound before it shows, as a row that shows a claimed quest hides itself.
     if (running && running.get() != _shown) {
         _questView->Construct(running, _disposable, [] {});
     }
+    _questView->GetObject().SetActive(running != nullptr);
     _shown = running.get();
 }
 

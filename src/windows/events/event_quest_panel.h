@@ -10,6 +10,7 @@
 namespace cr {
 
 class IGeneralQuestsManager;
+class IInteractiveEventsQuestsManager;
 class QuestView;
 template <class TConfig, class TData>
 class Quest;
@@ -19,9 +20,6 @@ class Quest;
 class EventQuestPanel : public Component {
     REFLECTED(EventQuestPanel, Component)
 
-public:
-    static constexpr const char* Category = "InteractiveEventsQuests";
-
 private:
     void OnEnabled() override;
     void OnDisabled() override { _disposable.Dispose(); }
@@ -30,6 +28,7 @@ private:
 
     Handle<QuestView> _questView;
     Injected<IGeneralQuestsManager> _generalQuestsManager;
+    Injected<IInteractiveEventsQuestsManager> _eventsQuestsManager;
     CompositeDisposable _disposable;
     Quest<void, void>* _shown = nullptr;
 };

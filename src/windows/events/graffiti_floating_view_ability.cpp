@@ -19,7 +19,7 @@ void GraffitiFloatingViewAbility::Initialize() {
 void GraffitiFloatingViewAbility::Dispose() {
     _tapDisposable.Dispose();
     _windowDisposable.Dispose();
-    FloatingViewAbility::Dispose();
+    EventFloatingViewAbility::Dispose();
 }
 
 void GraffitiFloatingViewAbility::OnViewCreated(EventButtonFloatingView& view) {

@@ -11,8 +11,8 @@ class IWindowManager;
 
 // The spray can over a marked wall. A tap on the wall or on the can opens the painting; when it is done the wall
 // pays, and shows the player's picture instead of the rival one.
-class GraffitiFloatingViewAbility : public FloatingViewAbility<EventButtonFloatingView> {
-    REFLECTED(GraffitiFloatingViewAbility, FloatingViewAbility<EventButtonFloatingView>)
+class GraffitiFloatingViewAbility : public EventFloatingViewAbility<EventButtonFloatingView> {
+    REFLECTED(GraffitiFloatingViewAbility, EventFloatingViewAbility<EventButtonFloatingView>)
 
 private:
     void Initialize() override;

@@ -77,14 +77,16 @@ LINES
     echo "wait 3.5"
 }
 
-# Flies to the next collectable with the quest's go-to, picks it up and takes what it pays.
+# Flies to the next collectable with the quest's go-to and picks it up; then takes what it pays, unless the location
+# earns nothing yet (as the docks at first), when it pays nothing.
 collect_next() {
     cat <<'LINES'
 tap browseButton
 wait 1.5
 tap 270 480
 wait 3.5
-tap RewardItem(Clone)
-wait 1
 LINES
+    if [ "${1:-paid}" = paid ]; then
+        printf 'tap RewardItem(Clone)\nwait 1\n'
+    fi
 }

@@ -35,10 +35,13 @@ std::string Street(const std::string& prefix) {
         { "name": "collectables", "CollectablesInteractiveEventsExecuteAbility": {
             "Collectables": ["spots/a:GameUnit", "spots/b:GameUnit", "spots/c:GameUnit"] } },
         { "name": "spots", "children": [
-            { "use": "test/spot", "name": "a", "id": ")" + prefix + R"(_A" },
-            { "use": "test/spot", "name": "b", "id": ")" + prefix + R"(_B",
+            { "use": "test/spot", "name": "a", "id": ")" +
+           prefix + R"(_A" },
+            { "use": "test/spot", "name": "b", "id": ")" +
+           prefix + R"(_B",
               "children": [ { "name": "tutorial", "TutorialMarker": {} } ] },
-            { "use": "test/spot", "name": "c", "id": ")" + prefix + R"(_C" } ] } ] } ] })";
+            { "use": "test/spot", "name": "c", "id": ")" +
+           prefix + R"(_C" } ] } ] } ] })";
 }
 
 class CollectablesTest : public GameTest {

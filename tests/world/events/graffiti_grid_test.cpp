@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "world/events/graffiti/graffiti_grid.h"
+
+#include <gtest/gtest.h>
 
 namespace cr {
 namespace {

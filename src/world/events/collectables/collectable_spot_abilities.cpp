@@ -133,7 +133,7 @@ float CollectableProgressFloatingViewAbility::Fill() const {
 }
 
 void CollectableProgressFloatingViewAbility::OnActivated() {
-    FloatingViewAbility::OnActivated();
+    EventFloatingViewAbility::OnActivated();
     const auto* configure = GetAbility<CollectableConfigureAbility>();
     if (!configure || !configure->Config) {
         return;
@@ -144,7 +144,7 @@ void CollectableProgressFloatingViewAbility::OnActivated() {
 }
 
 void CollectableProgressFloatingViewAbility::OnDeactivated() {
-    FloatingViewAbility::OnDeactivated();
+    EventFloatingViewAbility::OnDeactivated();
     DisableUpdates();
 }
 

@@ -83,16 +83,17 @@ private:
 };
 
 // The button over a collectable that starts picking it up.
-class CollectableAttentionFloatingViewAbility : public FloatingViewAbility<EventButtonFloatingView> {
-    REFLECTED(CollectableAttentionFloatingViewAbility, FloatingViewAbility<EventButtonFloatingView>)
+class CollectableAttentionFloatingViewAbility : public EventFloatingViewAbility<EventButtonFloatingView> {
+    REFLECTED(CollectableAttentionFloatingViewAbility, EventFloatingViewAbility<EventButtonFloatingView>)
 
 private:
     void OnViewCreated(EventButtonFloatingView& view) override;
 };
 
 // The pick-up's progress over the spot, with the kind's icon.
-class CollectableProgressFloatingViewAbility : public FloatingViewAbility<EventBarFloatingView>, public IUpdatable {
-    REFLECTED(CollectableProgressFloatingViewAbility, FloatingViewAbility<EventBarFloatingView>)
+class CollectableProgressFloatingViewAbility : public EventFloatingViewAbility<EventBarFloatingView>,
+                                               public IUpdatable {
+    REFLECTED(CollectableProgressFloatingViewAbility, EventFloatingViewAbility<EventBarFloatingView>)
 
 private:
     void OnActivated() override;

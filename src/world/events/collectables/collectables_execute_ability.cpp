@@ -3,6 +3,7 @@
 #include "app/saves/i_progress_manager.h"
 #include "engine/core/log.h"
 #include "quests/kinds/find_all_collectables_quest.h"
+#include "quests/managers/interactive_events_quests_manager.h"
 #include "quests/model/quests_factory.h"
 #include "quests/registry/i_general_quests_manager.h"
 #include "world/events/collectables/collectable_spot_abilities.h"
@@ -38,7 +39,7 @@ void CollectablesInteractiveEventsExecuteAbility::Dispose() {
 // a quest whose spots are gone. Saved spots of another location start the event anew.
 void CollectablesInteractiveEventsExecuteAbility::Launch() {
     _disposable.Dispose();
-    for (const auto& running : std::vector(_generalQuestsManager->GetActiveQuests(QuestCategory))) {
+    for (const auto& running : std::vector(_generalQuestsManager->GetActiveQuests(_eventsQuestsManager->Category()))) {
         if (running->Id() == QuestId) {
             _generalQuestsManager->DeactivateQuest(running);
         }
@@ -82,7 +83,8 @@ void CollectablesInteractiveEventsExecuteAbility::StartNew() {
     for (int i = 0; i < count; ++i) {
         auto chosen = candidates.end();
         if (i == 0 && !_data->TutorialCreated) {
-            chosen = std::ranges::find_if(candidates, [](GameUnit* spot) { return spot->GetAbility<TutorialMarker>(); });
+            chosen =
+                std::ranges::find_if(candidates, [](GameUnit* spot) { return spot->GetAbility<TutorialMarker>(); });
             if (chosen == candidates.end()) {
                 Log::Error("Collectable marked for tutorial not found");
             }
@@ -98,15 +100,15 @@ void CollectablesInteractiveEventsExecuteAbility::StartNew() {
         Watch(spot);
         _data->Activated.push_back(*spot.GetAbility<IdentificateAbility>());
     }
-    _generalQuestsManager->DeleteQuestData(QuestCategory, QuestId);
+    _generalQuestsManager->DeleteQuestData(_eventsQuestsManager->Category(), QuestId);
     _quest = CreateQuest(*kind);
     _generalQuestsManager->StartQuest(_quest);
     _progressManager->Save(SaveKey);
 }
 
 bool CollectablesInteractiveEventsExecuteAbility::Continue() {
-    const auto found = std::ranges::find_if(Config->Collectables,
-                                            [this](const CollectableConfig* kind) { return kind->Id.Value == _data->Id; });
+    const auto found = std::ranges::find_if(
+        Config->Collectables, [this](const CollectableConfig* kind) { return kind->Id.Value == _data->Id; });
     const CollectableConfig* kind = found != Config->Collectables.end() ? *found : PickKind();
     Require(kind != nullptr, "The collectables event has no kinds");
     _data->Id = kind->Id.Value;
@@ -144,11 +146,12 @@ void CollectablesInteractiveEventsExecuteAbility::Configure(GameUnit& spot, cons
 
 void CollectablesInteractiveEventsExecuteAbility::Watch(GameUnit& spot) {
     spot.AbilityAdded
-        .AddListener(this, [this, unit = Handle<GameUnit>(&spot)](AbilityBase& ability) {
-            if (unit) {
-                OnSpotAbilityAdded(*unit, ability);
-            }
-        })
+        .AddListener(this,
+                     [this, unit = Handle<GameUnit>(&spot)](AbilityBase& ability) {
+                         if (unit) {
+                             OnSpotAbilityAdded(*unit, ability);
+                         }
+                     })
         .AddTo(_disposable);
 }
 
@@ -188,16 +191,18 @@ void CollectablesInteractiveEventsExecuteAbility::ClearSpots() {
 
 // The quest's reward is what the location earns in a cycle of its best currency, times the event's multiplier; a
 // location that earns nothing yet gets a quest without one.
-std::shared_ptr<Quest<void, void>> CollectablesInteractiveEventsExecuteAbility::CreateQuest(const CollectableConfig& kind) {
+std::shared_ptr<Quest<void, void>> CollectablesInteractiveEventsExecuteAbility::CreateQuest(
+    const CollectableConfig& kind) {
     auto config = std::make_shared<FindAllCollectablesConfig>();
     config->Id = QuestId;
     config->Number = -1;
-    config->Category = QuestCategory;
+    config->Category = _eventsQuestsManager->Category();
     config->Icon = kind.Icon;
     if (!Config->QuestTitle.empty()) {
         config->SetLocalizationKey(Config->QuestTitle);
     }
-    config->Rewards = CurrencyRewardSizing::MakeRewards(Config->MaxAvailableCurrencyGroups, {}, Config->RewardMultiplier);
+    config->Rewards =
+        CurrencyRewardSizing::MakeRewards(Config->MaxAvailableCurrencyGroups, {}, Config->RewardMultiplier);
     config->CollectableConfig = &kind;
     config->TargetCount = static_cast<int>(_data->Activated.size() + _data->Collected.size());
     _questConfig = config;

@@ -12,6 +12,7 @@ namespace cr {
 
 class FindAllCollectablesConfig;
 class IGeneralQuestsManager;
+class IInteractiveEventsQuestsManager;
 class IProgressManager;
 class IQuestsFactory;
 template <class TConfig, class TData>
@@ -27,7 +28,6 @@ class CollectablesInteractiveEventsExecuteAbility
 public:
     static constexpr const char* SaveKey = "InteractiveEvents/Collectables";
     static constexpr const char* QuestId = "FindAllCollectablesQuest";
-    static constexpr const char* QuestCategory = "InteractiveEventsQuests";
 
     struct PersistentData {
         RECORD(PersistentData)
@@ -64,6 +64,7 @@ private:
 
     Injected<IProgressManager> _progressManager;
     Injected<IGeneralQuestsManager> _generalQuestsManager;
+    Injected<IInteractiveEventsQuestsManager> _eventsQuestsManager;
     Injected<IQuestsFactory> _questsFactory;
 
     std::vector<Handle<GameUnit>> _collectables;

@@ -88,11 +88,14 @@ void GangAttackAbility::Initialize() {
     Require(_pathBehaviour && _moveAbility && _fadeAbility, "The gang car needs a path, a path behaviour and a fade");
     _businesses = NewFilter<Business>().With<BusinessWorkersAssignAbility>().Build(_disposable);
     if (_callToTap) {
-        _callToTap->Clicked.AddListener(this, [this] {
-            if (IsActive()) {
-                OnTap();
-            }
-        }).AddTo(_disposable);
+        _callToTap->Clicked
+            .AddListener(this,
+                         [this] {
+                             if (IsActive()) {
+                                 OnTap();
+                             }
+                         })
+            .AddTo(_disposable);
     }
     ResetObjects();
     Fade(0, 0);

@@ -41,8 +41,10 @@ public:
 };
 
 // Starts the gang attack on the gang-attack unit and hears when the car is down.
-class GangAttackInteractiveEventExecuteAbility : public InteractiveEventsExecuteAbility<GangAttackInteractiveEventConfig> {
-    REFLECTED(GangAttackInteractiveEventExecuteAbility, InteractiveEventsExecuteAbility<GangAttackInteractiveEventConfig>)
+class GangAttackInteractiveEventExecuteAbility
+    : public InteractiveEventsExecuteAbility<GangAttackInteractiveEventConfig> {
+    REFLECTED(GangAttackInteractiveEventExecuteAbility,
+              InteractiveEventsExecuteAbility<GangAttackInteractiveEventConfig>)
 
 public:
     void Launch() override;
@@ -55,8 +57,8 @@ private:
 };
 
 // The bar of a gang car's tap health, and the call to tap it.
-class GangAttackFloatingViewAbility : public FloatingViewAbility<EventBarFloatingView> {
-    REFLECTED(GangAttackFloatingViewAbility, FloatingViewAbility<EventBarFloatingView>)
+class GangAttackFloatingViewAbility : public EventFloatingViewAbility<EventBarFloatingView> {
+    REFLECTED(GangAttackFloatingViewAbility, EventFloatingViewAbility<EventBarFloatingView>)
 
 public:
     // Only while the ability is on.

@@ -4,6 +4,7 @@
 #include "engine/canvas/graphics/sprite.h"
 #include "engine/core/log.h"
 #include "quests/kinds/paint_over_enemy_graffiti_quest.h"
+#include "quests/managers/interactive_events_quests_manager.h"
 #include "quests/model/quests_factory.h"
 #include "quests/registry/i_general_quests_manager.h"
 #include "world/events/graffiti/graffiti_wall_abilities.h"
@@ -43,7 +44,7 @@ void GraffitiInteractiveEventsExecuteAbility::Dispose() {
 // a quest whose walls are gone. Saved walls of another location start the event anew.
 void GraffitiInteractiveEventsExecuteAbility::Launch() {
     _disposable.Dispose();
-    for (const auto& running : std::vector(_generalQuestsManager->GetActiveQuests(QuestCategory))) {
+    for (const auto& running : std::vector(_generalQuestsManager->GetActiveQuests(_eventsQuestsManager->Category()))) {
         if (running->Id() == QuestId) {
             _generalQuestsManager->DeactivateQuest(running);
         }
@@ -74,7 +75,8 @@ void GraffitiInteractiveEventsExecuteAbility::StartNew() {
     for (int i = 0; i < count; ++i) {
         auto chosen = candidates.end();
         if (i == 0 && !_data->TutorialCreated) {
-            chosen = std::ranges::find_if(candidates, [](GameUnit* wall) { return wall->GetAbility<TutorialMarker>(); });
+            chosen =
+                std::ranges::find_if(candidates, [](GameUnit* wall) { return wall->GetAbility<TutorialMarker>(); });
             _data->TutorialCreated = true;
         }
         if (chosen == candidates.end()) {
@@ -90,7 +92,7 @@ void GraffitiInteractiveEventsExecuteAbility::StartNew() {
         Watch(wall);
         _data->ActiveGraffities[*wall.GetAbility<IdentificateAbility>()] = {enemy->Id.Value, player->Id.Value, false};
     }
-    _generalQuestsManager->DeleteQuestData(QuestCategory, QuestId);
+    _generalQuestsManager->DeleteQuestData(_eventsQuestsManager->Category(), QuestId);
     _quest = CreateQuest(count);
     _generalQuestsManager->StartQuest(_quest);
     _progressManager->Save(SaveKey);
@@ -171,7 +173,7 @@ std::shared_ptr<Quest<void, void>> GraffitiInteractiveEventsExecuteAbility::Crea
     auto config = std::make_shared<PaintOverEnemyGraffitiConfig>();
     config->Id = QuestId;
     config->Number = 0;
-    config->Category = QuestCategory;
+    config->Category = _eventsQuestsManager->Category();
     config->Icon = Config->QuestIcon;
     if (!Config->QuestTitle.empty()) {
         config->SetLocalizationKey(Config->QuestTitle);

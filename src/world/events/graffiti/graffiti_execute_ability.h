@@ -13,6 +13,7 @@
 namespace cr {
 
 class IGeneralQuestsManager;
+class IInteractiveEventsQuestsManager;
 class IProgressManager;
 class IQuestsFactory;
 class PaintOverEnemyGraffitiConfig;
@@ -27,7 +28,6 @@ class GraffitiInteractiveEventsExecuteAbility : public InteractiveEventsExecuteA
 public:
     static constexpr const char* SaveKey = "InteractiveEvents/Graffiti";
     static constexpr const char* QuestId = "PaintOverEnemyGraffitiQuest";
-    static constexpr const char* QuestCategory = "InteractiveEventsQuests";
 
     struct GraffitiData {
         RECORD(GraffitiData)
@@ -65,6 +65,7 @@ private:
 
     Injected<IProgressManager> _progressManager;
     Injected<IGeneralQuestsManager> _generalQuestsManager;
+    Injected<IInteractiveEventsQuestsManager> _eventsQuestsManager;
     Injected<IQuestsFactory> _questsFactory;
 
     std::vector<Handle<GameUnit>> _graffities;

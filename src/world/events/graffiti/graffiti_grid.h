@@ -7,7 +7,6 @@
 
 namespace cr {
 
-
 // The coarse grid over a painting that tells how much of it has been sprayed: a bit per cell, a 64-bit word per
 // column, at most 256 columns of 64 rows.
 struct GraffitiGrid {

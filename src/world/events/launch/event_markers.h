@@ -22,9 +22,9 @@ public:
 
 // The states of event spots. Each is an empty ability whose presence is the state; code adds and removes them with
 // the unit's AddAbility and RemoveAbility, and EventMarkerActivator switches the spot's other abilities with them.
-#define CR_EVENT_MARKER(Marker)                   \
-    class Marker : public Ability<GameUnit> {     \
-        REFLECTED(Marker, Ability<GameUnit>)      \
+#define CR_EVENT_MARKER(Marker)               \
+    class Marker : public Ability<GameUnit> { \
+        REFLECTED(Marker, Ability<GameUnit>)  \
     }
 
 CR_EVENT_MARKER(GangAttackActivatedMarker);

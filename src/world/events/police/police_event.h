@@ -56,8 +56,8 @@ private:
 };
 
 // The bar of the police car's tap health.
-class PoliceFloatingViewAbility : public FloatingViewAbility<EventBarFloatingView> {
-    REFLECTED(PoliceFloatingViewAbility, FloatingViewAbility<EventBarFloatingView>)
+class PoliceFloatingViewAbility : public EventFloatingViewAbility<EventBarFloatingView> {
+    REFLECTED(PoliceFloatingViewAbility, EventFloatingViewAbility<EventBarFloatingView>)
 
 public:
     // Only while the ability is on.

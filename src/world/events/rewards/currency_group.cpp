@@ -17,7 +17,8 @@ const CurrencyConfig* CurrencyRewardSizing::GetMaxAvailableCurrency(const Curren
     const CurrencyConfig* found = nullptr;
     for (const CurrencyConfig* currency : group.CurrencyConfigs) {
         for (const Business& business : Lifetime::GetList<Business>()) {
-            if (BusinessExtensions::IsConstructed(business) && BusinessExtensions::IsProduceCurrency(business, currency)) {
+            if (BusinessExtensions::IsConstructed(business) &&
+                BusinessExtensions::IsProduceCurrency(business, currency)) {
                 found = currency;
                 break;
             }
@@ -29,7 +30,8 @@ const CurrencyConfig* CurrencyRewardSizing::GetMaxAvailableCurrency(const Curren
 double CurrencyRewardSizing::GetProfit(const CurrencyConfig* currency) {
     double profit = 0;
     for (const Business& business : Lifetime::GetList<Business>()) {
-        if (!BusinessExtensions::IsConstructed(business) || !BusinessExtensions::IsProduceCurrency(business, currency)) {
+        if (!BusinessExtensions::IsConstructed(business) ||
+            !BusinessExtensions::IsProduceCurrency(business, currency)) {
             continue;
         }
         const auto* income = business.GetAbility<BusinessIncomeAbility>();

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/disposable_action.h"
 #include "engine/core/handle.h"
 #include "engine/services/injected.h"
-#include "engine/core/disposable_action.h"
 #include "framework/lifetime/lifetime_behaviour.h"
 #include "world/game_unit/i_tap_listener.h"
 
