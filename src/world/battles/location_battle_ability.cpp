@@ -83,7 +83,10 @@ void LocationBattleAbility::Initialize() {
                        .Without<CharacterEmployedAbility, CharacterDestroyedAbility>()
                        .Build(_disposable);
     _sceneSettings = Scenes().FindComponent<BattleSceneSettings>();
-    TargetWaveTimer = RandomCooldown();
+    // A location without waves draws nothing from the game's chance.
+    if (Config().BattleEnable) {
+        TargetWaveTimer = RandomCooldown();
+    }
     _objectCreator->InjectInstance(Config().ConditionWorkTime);
 }
 
