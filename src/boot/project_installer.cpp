@@ -29,6 +29,7 @@
 #include "boot/states/gameplay_state.h"
 #include "boot/states/load_next_location_state.h"
 #include "economy/income/income_manager.h"
+#include "economy/investor/investor_manager.h"
 #include "economy/location/location_manager.h"
 #include "economy/offline/out_of_play_manager.h"
 #include "economy/wallet/wallet_manager.h"
@@ -112,6 +113,7 @@ void ProjectInstaller::InstallBindings(Container& container) {
     container.Bind<TapRaycaster>();
     container.Bind<OutOfPlayManager>();
     container.Bind<IncomeManager>();
+    container.Bind<InvestorManager>();
     container.Bind<RecoveryHealthManager>();
     container.Bind<ConditionManager>();
     container.Bind<QuestsFactory>();

@@ -14,6 +14,7 @@ class ICurtain;
 class ILocationManager;
 class IObjectCreator;
 class IInitializationManager;
+class IInvestorManager;
 class IOutOfPlayManager;
 class ISystemMessageManager;
 class ISceneManager;
@@ -45,6 +46,7 @@ private:
     Injected<IOutOfPlayManager> _outOfPlayManager;
     Injected<IInitializationManager> _initializationManager;
     Injected<ISystemMessageManager> _systemMessageManager;
+    Injected<IInvestorManager> _investorManager;
     bool _isMusicStarted = false;
 };
 

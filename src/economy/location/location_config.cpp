@@ -1,6 +1,7 @@
 #include "economy/location/location_config.h"
 
 #include "app/scenes/scene_config.h"
+#include "economy/investor/investor_config.h"
 #include "economy/wallet/start_resources.h"
 #include "scripting/tutorial/tutorial_config.h"
 #include "ui/root/ui_root.h"
@@ -14,6 +15,7 @@ DESCRIBE(LocationConfig) {
     FIELD(UIRootPrefab).Required();
     FIELD(StartResources);
     FIELD(LocationTutorials);
+    FIELD(InvestorConfig);
 }
 
 void LocationConfig::Validate() const {

@@ -6,6 +6,7 @@
 
 namespace cr {
 
+class InvestorConfig;
 class SceneConfig;
 class StartResources;
 class TutorialCollection;
@@ -25,6 +26,8 @@ public:
     const cr::StartResources* StartResources = nullptr;
     // Handed to the tutorial runner at every start of the location.
     const TutorialCollection* LocationTutorials = nullptr;
+    // The investor's visits here; none at a location where he never comes.
+    const cr::InvestorConfig* InvestorConfig = nullptr;
 
     void Validate() const override;
 };
