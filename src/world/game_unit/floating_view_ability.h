@@ -21,7 +21,7 @@ class FloatingViewAbility : public Ability<TUnit> {
     REFLECTED_TEMPLATE(FloatingViewAbility, Ability<TUnit>) {
         FIELD(_viewTemplate).Required();
         FIELD(_layer).Required();
-        FIELD(_target);
+        FIELD(_target).Optional();
     }
 
 public:
