@@ -1,0 +1,47 @@
+#include "meta/inventory/inventory_item.h"
+
+#include "app/sheets/converters/localized_string_converter.h"
+#include "meta/grades/extension_converter.h"
+#include "meta/inventory/booster_item.h"
+#include "meta/inventory/hero_token_item.h"
+#include "meta/scouting/scouting_mission_type.h"
+
+namespace cr {
+
+DESCRIBE(InventoryItemConfig) {
+    FIELD(IsUnique);
+    FIELD(MaxStackCount);
+    FIELD(Parts);
+}
+
+const Type& InventoryItemConfig::ItemType() const {
+    return InventoryItem::StaticType();
+}
+
+DESCRIBE(InventoryItem) {
+    FIELD(InstanceId);
+    FIELD(_config);
+    FIELD(_count);
+}
+
+void InventoryItem::SetCount(int count) {
+    const int previous = _count;
+    _count = count;
+    CountChangedAction.Invoke(previous, count);
+}
+
+DESCRIBE(BoosterItemConfig) {
+    FIELD(MissionType).Column("").Converter<ScoutingMissionTypeConverter>();
+    FIELD(Effects).Column("").Converter<ExtensionCollectionConverter>();
+}
+
+DESCRIBE(BoosterItem) {}
+
+DESCRIBE(HeroTokenItemConfig) {
+    FIELD(TokenName).Column("").Converter<LocalizedStringConverter>();
+    FIELD(Grade).Column("Grade");
+}
+
+DESCRIBE(HeroTokenItem) {}
+
+}  // namespace cr

@@ -1,0 +1,61 @@
+#include "meta/inventory/inventory_item_reward.h"
+
+#include <cmath>
+
+#include "app/analytics/i_analytics_manager.h"
+#include "app/formatters/currency_formatter.h"
+#include "app/lifecycle/i_object_creator.h"
+#include "meta/inventory/i_inventory_manager.h"
+#include "meta/rewards/settings_take_reward.h"
+
+namespace cr {
+
+DESCRIBE(InventoryItemReward) {
+    FIELD(ItemType).Required();
+    FIELD(Value);
+}
+
+const CompositeConfig& InventoryItemReward::GetConfig() const {
+    Require(ItemType != nullptr, "The item reward has no item");
+    return ItemType->Parts;
+}
+
+std::shared_ptr<IReward> InventoryItemReward::Clone() const {
+    return _objectCreator->CreateInjectedInstance<InventoryItemReward>(ItemType, Value);
+}
+
+bool InventoryItemReward::Merge(const IReward* other) {
+    if (!SameAs(other)) {
+        return false;
+    }
+    Value += other->GetValue();
+    return true;
+}
+
+bool InventoryItemReward::SameAs(const IReward* other) const {
+    const auto* reward = dynamic_cast<const InventoryItemReward*>(other);
+    return reward && reward->ItemType == ItemType;
+}
+
+void InventoryItemReward::Accept(const SettingsTakeReward& settings) {
+    if (!ItemType) {
+        Log::Error("An item reward without an item is not granted");
+        return;
+    }
+    // Whole items, rounded half to even as the amount's float would be.
+    const int count = static_cast<int>(std::nearbyint(static_cast<float>(Value)));
+    _inventoryManager->TryAdd(ItemType, count, settings.Placement);
+    _analyticsManager->ReportGetReward(ItemType->Guid.Value, settings.Placement, RewardCount(Value),
+                                       _inventoryManager->Count(ItemType),
+                                       "InventoryItem " + ItemType->ItemType().Name());
+}
+
+void InventoryItemReward::CallRewardEvent() {
+    _inventoryManager->NotifyDeferredChanges();
+}
+
+std::string InventoryItemReward::ToString() const {
+    return CurrencyFormatter::ToShortCurrency(Value);
+}
+
+}  // namespace cr
