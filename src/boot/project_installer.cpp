@@ -36,6 +36,10 @@
 #include "engine/frame/engine.h"
 #include "engine/services/container.h"
 #include "framework/filters/unit_manager.h"
+#include "meta/cars/transport_merge_manager.h"
+#include "meta/cars/transport_upgrade_manager.h"
+#include "meta/inventory/inventory_item_factory.h"
+#include "meta/inventory/inventory_manager.h"
 #include "quests/conditions/condition_manager.h"
 #include "quests/managers/main_quests_manager.h"
 #include "quests/managers/master_quest_manager.h"
@@ -113,7 +117,7 @@ void ProjectInstaller::InstallBindings(Container& container) {
     container.Bind<TapRaycaster>();
     container.Bind<OutOfPlayManager>();
     container.Bind<IncomeManager>();
-    container.Bind<InvestorManager>();
+    container.Bind<InventoryManager>();
     container.Bind<RecoveryHealthManager>();
     container.Bind<ConditionManager>();
     container.Bind<QuestsFactory>();
@@ -121,6 +125,9 @@ void ProjectInstaller::InstallBindings(Container& container) {
     container.Bind<MainQuestsManager>();
     container.Bind<MasterQuestManager>();
     container.Bind<WalletManager>();
+    container.Bind<InvestorManager>();
+    container.Bind<TransportUpgradeManager>();
+    container.Bind<TransportMergeManager>();
     container.Bind<UIManager>();
     container.Bind<UIRaycastManager>();
     container.Bind<UIRootAdScreenLayer>();
@@ -128,6 +135,7 @@ void ProjectInstaller::InstallBindings(Container& container) {
     container.Bind<SystemMessageManager>();
     container.Bind<WindowManager>();
     container.Bind<UIParticlesManager>();
+    container.Bind<InventoryItemFactory>();
     container.Bind<YieldInstructionProcessorPool>();
     container.Bind<DialogueManager>();
     container.Bind<AppCallbacksProvider>();
