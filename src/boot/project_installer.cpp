@@ -38,6 +38,7 @@
 #include "framework/filters/unit_manager.h"
 #include "meta/cars/transport_merge_manager.h"
 #include "meta/cars/transport_upgrade_manager.h"
+#include "meta/heroes/heroes_manager.h"
 #include "meta/inventory/inventory_item_factory.h"
 #include "meta/inventory/inventory_manager.h"
 #include "quests/conditions/condition_manager.h"
@@ -136,6 +137,7 @@ void ProjectInstaller::InstallBindings(Container& container) {
     container.Bind<WindowManager>();
     container.Bind<UIParticlesManager>();
     container.Bind<InventoryItemFactory>();
+    container.Bind<HeroesManager>();
     container.Bind<YieldInstructionProcessorPool>();
     container.Bind<DialogueManager>();
     container.Bind<AppCallbacksProvider>();

@@ -3,6 +3,7 @@
 #include "app/scenes/scene_config.h"
 #include "economy/investor/investor_config.h"
 #include "economy/wallet/start_resources.h"
+#include "meta/heroes/hero_item.h"
 #include "scripting/tutorial/tutorial_config.h"
 #include "ui/root/ui_root.h"
 
@@ -16,6 +17,7 @@ DESCRIBE(LocationConfig) {
     FIELD(StartResources);
     FIELD(LocationTutorials);
     FIELD(InvestorConfig);
+    FIELD(HeroesCollection);
 }
 
 void LocationConfig::Validate() const {

@@ -7,6 +7,7 @@
 namespace cr {
 
 class InvestorConfig;
+class HeroesCollection;
 class SceneConfig;
 class StartResources;
 class TutorialCollection;
@@ -28,6 +29,8 @@ public:
     const TutorialCollection* LocationTutorials = nullptr;
     // The investor's visits here; none at a location where he never comes.
     const cr::InvestorConfig* InvestorConfig = nullptr;
+    // The heroes that the player can collect here.
+    const cr::HeroesCollection* HeroesCollection = nullptr;
 
     void Validate() const override;
 };

@@ -16,6 +16,7 @@
 #include "economy/wallet/currency_config.h"
 #include "economy/wallet/i_wallet_manager.h"
 #include "engine/core/log.h"
+#include "meta/heroes/hero_appointment_ability.h"
 
 namespace cr {
 
@@ -34,7 +35,8 @@ double BusinessIncomeAbility::Factor() const {
 
 double BusinessIncomeAbility::IncomeValue() const {
     const Parameter* amount = _amountParameter;
-    return amount ? amount->Value() * Factor() : 0;
+    const auto* hero = GetAbility<HeroAppointmentAbility>();
+    return amount ? amount->Value() * Factor() * (hero ? hero->FactorIncome() : 1) : 0;
 }
 
 double BusinessIncomeAbility::IncomeInSecond() const {
