@@ -183,6 +183,9 @@ void MergeResultWindow::Initialize(const Payload& payload) {
             std::string text;
             const Sprite* icon = nullptr;
             effect->GetInfo(&result, false, text, icon);
+            if (text.empty()) {
+                continue;
+            }
             Label& label = _objectCreator->Instantiate(*effectLabelPrefab, effectLabelParent.Get());
             label.SetText(text);
             _effectLabels.emplace_back(&label);

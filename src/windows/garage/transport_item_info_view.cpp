@@ -96,6 +96,10 @@ void TransportItemInfoView::UpdateEffects() {
             std::string text;
             const Sprite* icon = nullptr;
             effect->GetInfo(_item.get(), true, text, icon);
+            // An effect that has no line of its own is not shown.
+            if (text.empty()) {
+                continue;
+            }
             Row(rows++).Setup(grades.TryGet(i), i != grade, text, icon);
         }
     }

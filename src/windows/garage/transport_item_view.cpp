@@ -78,6 +78,8 @@ void TransportItemView::Redraw() {
     };
     frameImage->SetSprite(sprite(frameByGrade));
     levelBgImage->SetSprite(sprite(levelBgByGrade));
+    // An empty cell shows no level at all.
+    levelBgImage->GetObject().SetActive(_item != nullptr);
     if (!_item) {
         iconImage->SetSprite(iconEmptyImage);
         levelLabel->SetText("");
