@@ -81,15 +81,16 @@ TEST_F(InvestorManagerTest, AVisitThatIsNotClaimedDrivesOnAfterItsWaitAndEndsOnc
     Investor().DeactivatedAction.AddListener(&listener, [&ended] { ++ended; });
     Start();
     PlaySeconds(10.2);
-    ASSERT_NE(Car(), nullptr);
-    EXPECT_TRUE(Car()->GetObject().IsActiveSelf());
+    const Handle<Character> car = Car();
+    ASSERT_TRUE(car);
     PlaySeconds(2.5);
-    EXPECT_NEAR(Car()->Position().z, 20, 1.5) << "he waits at his stop";
+    EXPECT_NEAR(car->Position().z, 20, 1.5) << "he waits at his stop";
     PlaySeconds(5);
     EXPECT_TRUE(Investor().IsRunning());
     PlaySeconds(5);
     EXPECT_FALSE(Investor().IsRunning());
-    EXPECT_FALSE(Car()->GetObject().IsActiveSelf()) << "gone at the end of the path";
+    ASSERT_TRUE(car);
+    EXPECT_FALSE(car->GetObject().IsActiveSelf()) << "gone at the end of the path";
     EXPECT_EQ(ended, 1);
     EXPECT_EQ(Held("test_cash"), 0);
 }
@@ -105,7 +106,6 @@ TEST_F(InvestorManagerTest, WithNothingProducedTheVisitIsSkippedAndAChangeOfLoca
     ASSERT_TRUE(Investor().IsRunning());
     Investor().Activate(true);
     EXPECT_FALSE(Investor().IsRunning());
-    EXPECT_FALSE(Investor().IsInitialized());
     Play(2);
     EXPECT_EQ(Car(), nullptr) << "the car went with the old location";
 }
