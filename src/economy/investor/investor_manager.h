@@ -13,6 +13,7 @@ namespace cr {
 class Business;
 class Character;
 class ILocationManager;
+class IRewardManager;
 class IObjectCreator;
 class ITimeManager;
 class ITutorialManager;
@@ -22,7 +23,6 @@ class IWindowManager;
 class InvestorConfig;
 class InvestorFloatingViewAbility;
 class MoveAlongPathAbility;
-class UIParticlesManager;
 class YieldInstructionProcessor;
 class YieldInstructionProcessorPool;
 
@@ -78,7 +78,7 @@ private:
     Injected<IObjectCreator> _objectCreator;
     Injected<IWalletManager> _walletManager;
     Injected<YieldInstructionProcessorPool> _yieldInstructionProcessorPool;
-    Injected<UIParticlesManager> _particlesManager;
+    Injected<IRewardManager> _rewardManager;
     Injected<ILocationManager> _locationManager;
     Injected<ITimeManager> _timeManager;
     Injected<ITutorialManager> _tutorialManager;
