@@ -43,4 +43,12 @@ NavPatch NavBlocker::Patch() const {
     return PlacePatch(GetTransform(), _center, {_size.x, _size.z}, 0);
 }
 
+void NavBlocker::OnEnabled() {
+    System<Navigation>().Invalidate();
+}
+
+void NavBlocker::OnDisabled() {
+    System<Navigation>().Invalidate();
+}
+
 }  // namespace cr

@@ -24,7 +24,8 @@ private:
     float _cost = 1;
 };
 
-// A box that nobody walks through. Like a surface it counts as it stands at the time of baking.
+// A box that nobody walks through. The mesh is baked again when one is switched on or off, so that the walls of a
+// building that goes up keep people out from then on.
 class NavBlocker : public Component {
     REFLECTED(NavBlocker, Component)
 
@@ -32,6 +33,9 @@ public:
     NavPatch Patch() const;
 
 private:
+    void OnEnabled() override;
+    void OnDisabled() override;
+
     Vec3 _center{0};
     Vec3 _size{1};
 };

@@ -1,6 +1,7 @@
 #include "engine/navigation/navigation.h"
 
 #include "engine/navigation/nav_agent.h"
+#include "engine/navigation/nav_ground.h"
 #include "support/engine_test.h"
 
 namespace cr {
@@ -44,6 +45,20 @@ TEST_F(NavigationTest, PathsPreferTheCrossingAndSayHowFarTheyGet) {
     EXPECT_EQ(navigation.FindPath({5, 0, 0}, {90, 0, 0}).Status, NavPathStatus::Invalid);
     EXPECT_EQ(navigation.NearestPoint({12, 0, 0}, 1), std::nullopt);
     EXPECT_NEAR(navigation.NearestPoint({12, 0, 0}, 2).value().x, 10.7, 0.15);
+}
+
+TEST_F(NavigationTest, AWallThatGoesUpOrComesDownChangesTheWay) {
+    Navigation& navigation = System<Navigation>();
+    SceneObject& wall = SceneObject::Create("wall");
+    wall.GetTransform().SetPosition({-13, 0, 0});
+    wall.SetActive(false);
+    wall.AddComponent<NavBlocker>();
+    ASSERT_TRUE(navigation.NearestPoint({-13, 0.2f, 0}, 0.1f).has_value());
+
+    wall.SetActive(true);
+    EXPECT_EQ(navigation.NearestPoint({-13, 0.2f, 0}, 0.1f), std::nullopt);
+    wall.SetActive(false);
+    EXPECT_TRUE(navigation.NearestPoint({-13, 0.2f, 0}, 0.1f).has_value());
 }
 
 TEST_F(NavigationTest, AnAgentWalksRoundAHouseAndStopsInsideItsDistance) {

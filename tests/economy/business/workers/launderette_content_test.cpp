@@ -4,6 +4,7 @@
 #include "economy/business/workers/business_workers_assign_ability.h"
 #include "economy/wallet/currency_config.h"
 #include "engine/content/content.h"
+#include "engine/navigation/navigation.h"
 #include "framework/filters/unit_manager.h"
 #include "support/game_test.h"
 #include "world/characters/character.h"
@@ -67,6 +68,38 @@ TEST_F(LaunderetteContentTest, AHiredWorkerWalksInToItsSpotAndEarnsCashInCycles)
     const Vec3 spot = place.GetObject().Find("spot")->GetTransform().Position();
     EXPECT_LT(glm::distance(Vec3(spot.x, 0, spot.z), Vec3(worker.Position().x, 0, worker.Position().z)), 0.5f);
     EXPECT_GE(wallet.GetCurrency(cash) - before, 3 * 8) << "a cycle of 6 s pays 8 on level 1";
+}
+
+// Nobody walks through the fence of the empty plot; once the launderette stands, its walls take the fence's place and
+// leave the doorway open.
+TEST_F(LaunderetteContentTest, TheFenceAndThenTheWallsKeepPeopleOut) {
+    Instantiate(GameContent().Template("city/old_quarter"));
+    Instantiate(GameContent().Template("city/old_quarter_businesses"));
+    const auto business = [](const char* name) {
+        return BusinessExtensions::TryGetBusiness(
+            Service<IUnitManager>(),
+            &GameContent().Get<BusinessConfig>(std::string("configs/businesses/old_quarter/") + name));
+    };
+    Navigation& navigation = System<Navigation>();
+    const auto isWalkable = [&](Vec3 point) { return navigation.NearestPoint(point, 0.05f).has_value(); };
+    // In the launderette's coordinates, from its origin at (6, 0, -6.5).
+    const auto at = [](float x, float z) { return Vec3(6 + x, 0, -6.5f + z); };
+    const Vec3 fence = at(-4.85f, 0);
+    const Vec3 sideWall = at(-2.5f, -1.6f);
+    const Vec3 doorway = at(-1.1f, -4.6f);
+    Service<IWalletManager>().SetCurrency(&GameContent().Get<CurrencyConfig>("cash"), 1000, true);
+    PlaySeconds(0.5);
+    EXPECT_FALSE(isWalkable(fence));
+    EXPECT_TRUE(isWalkable(sideWall));
+
+    ASSERT_TRUE(business("home")->GetAbility<BusinessUpgradeAbility>()->TryUpgradeBusiness());
+    PlaySeconds(9);
+    ASSERT_TRUE(business("laundromat")->GetAbility<BusinessUpgradeAbility>()->TryUpgradeBusiness());
+    PlaySeconds(11);
+    ASSERT_EQ(BusinessExtensions::GetLevel(*business("laundromat")), 1);
+    EXPECT_TRUE(isWalkable(fence));
+    EXPECT_FALSE(isWalkable(sideWall));
+    EXPECT_TRUE(isWalkable(doorway));
 }
 
 }  // namespace
