@@ -244,7 +244,8 @@ std::shared_ptr<CurrencyAmount> InvestorManager::GetReward() const {
         return nullptr;
     }
     std::vector<const CurrencyConfig*> currencies = group->Currencies;
-    std::ranges::stable_sort(currencies, {}, [this](const CurrencyConfig* c) { return _walletManager->GetCurrency(c); });
+    std::ranges::stable_sort(currencies, {},
+                             [this](const CurrencyConfig* c) { return _walletManager->GetCurrency(c); });
     for (const CurrencyConfig* currency : currencies) {
         std::vector<Business*> found = producers(currency);
         if (found.empty()) {

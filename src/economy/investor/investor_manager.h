@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/core/date_time.h"
 #include "economy/investor/i_investor_manager.h"
 #include "economy/investor/investor_path.h"
+#include "engine/core/date_time.h"
 #include "engine/services/container.h"
 #include "engine/tasks/task.h"
 #include "framework/filters/unit_filter.h"

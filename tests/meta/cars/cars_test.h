@@ -33,7 +33,8 @@ protected:
                           "MaxLevelByGrade": [3, 5, 7], "UpgradeCurrency": "cash",
                           "UpgradeCost": { "$type": "ArithmeticProgression", "baseValue": 10, "delta": 0 },
                           "EffectsByGrade": [ { "Extensions": [] }, { "Extensions": [] }, { "Extensions": [] } ],
-                          "Parts": [ { "$type": "Name", "Value": "Cars/AlleyCat" }, { "$type": "MainIcon", "Value": "car" } ] } } })"}}) {}
+                          "Parts": [ { "$type": "Name", "Value": "Cars/AlleyCat" }, { "$type": "MainIcon", "Value": "car" } ] } } })"}}) {
+    }
 
     static const TransportItemConfig* Config(std::string_view name) {
         return &GameContent().Get<TransportItemConfig>(name);
