@@ -14,6 +14,7 @@
 #include "app/input/input_managers.h"
 #include "app/lifecycle/app_callbacks_provider.h"
 #include "app/lifecycle/object_creator.h"
+#include "app/lifecycle/optional_installers.h"
 #include "app/online/application_identity_manager.h"
 #include "app/online/internet_connection_manager.h"
 #include "app/saves/local_json_progress_container.h"
@@ -147,6 +148,8 @@ void ProjectInstaller::InstallBindings(Container& container) {
     container.Bind<YieldInstructionProcessorPool>();
     container.Bind<DialogueManager>();
     container.Bind<AppCallbacksProvider>();
+    // The developer's tools, in debug builds only.
+    RunOptionalInstallers(container);
     container.Bind<InitializationManager>();
     container.Bind<BootstrapState>();
     container.Bind<LoadNextLocationState>();

@@ -67,6 +67,9 @@ bool AutoPlayer::Act() {
     std::vector<const Sighting*> rounds;  // the buttons over the city and its buildings, taken in turn
     for (const Sighting& sighting : tappables) {
         const SceneObject& object = *sighting.Thing;
+        if (PlayDriver::IsDebugTool(object)) {
+            continue;
+        }
         const Window* window = object.GetComponentInParent<Window>();
         if (window && IsCloseButton(*window, object)) {
             close = &sighting;

@@ -11,6 +11,7 @@
 #include "economy/offline/i_out_of_play_manager.h"
 #include "economy/wallet/i_wallet_manager.h"
 #include "engine/localization/localized_string.h"
+#include "meta/heroes/i_heroes_manager.h"
 #include "quests/managers/i_main_quests_manager.h"
 #include "quests/managers/i_master_quest_manager.h"
 #include "scripting/tutorial/i_tutorial_manager.h"
@@ -55,6 +56,7 @@ Task<> GameplayState::OnEnter() {
         _systemMessageManager->CreateAttantionMessage(Translate("Loading/TaskFailed"));
     }
     co_await _outOfPlayManager->TryShowPopup();
+    _heroesManager->UnlockHeldTokens();
     _tutorialManager->SetIsActive(true);
     _sceneManager->OnFinishLoad();
 }

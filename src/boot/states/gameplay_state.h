@@ -15,6 +15,7 @@ class ILocationManager;
 class IObjectCreator;
 class IInitializationManager;
 class IInvestorManager;
+class IHeroesManager;
 class IOutOfPlayManager;
 class ISystemMessageManager;
 class ISceneManager;
@@ -44,6 +45,7 @@ private:
     Injected<ITutorialManager> _tutorialManager;
     Injected<IObjectCreator> _objectCreator;
     Injected<IOutOfPlayManager> _outOfPlayManager;
+    Injected<IHeroesManager> _heroesManager;
     Injected<IInitializationManager> _initializationManager;
     Injected<ISystemMessageManager> _systemMessageManager;
     Injected<IInvestorManager> _investorManager;

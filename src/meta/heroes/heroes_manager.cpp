@@ -28,9 +28,10 @@ void HeroesManager::Initialize() {
     _heroesCollection = _locationManager->CurrentLocation().HeroesCollection;
     _inventoryConfig = &_configProvider->Get<InventoryConfig>();
     _heroesManagerConfig = &_configProvider->Get<HeroesManagerConfig>();
-    Require(_heroesCollection && !_heroesCollection->Configs.empty(),
-            "The location " + std::string(_locationManager->CurrentLocation().AssetName()) + " has no heroes");
-    _defaultHeroItemConfig = _heroesCollection->Configs.front()->DefaultConfig;
+    // A location may have no heroes; then the shared settings come with the first hero asked about.
+    if (_heroesCollection && !_heroesCollection->Configs.empty()) {
+        _defaultHeroItemConfig = _heroesCollection->Configs.front()->DefaultConfig;
+    }
     _homeUpgrade = {};
     _inventoryManager->InventoryInstantChangeAction.AddListener(this, &HeroesManager::UnlockByTokens)
         .AddTo(_disposable);
@@ -42,10 +43,14 @@ std::shared_ptr<HeroItem> HeroesManager::OwnedHero(const HeroItemConfig* config)
     return InventoryManagerExtensions::GetHeroItem(*_inventoryManager, config);
 }
 
-int HeroesManager::HomeLevel() const {
+const DefaultHeroItemConfig& HeroesManager::Settings(const HeroItemConfig& config) const {
+    return _defaultHeroItemConfig ? *_defaultHeroItemConfig : *config.DefaultConfig;
+}
+
+int HeroesManager::HomeLevel(const DefaultHeroItemConfig& settings) const {
     if (!_homeUpgrade) {
-        _homeUpgrade = BusinessExtensions::TryGetBusinessAbility<BusinessUpgradeAbility>(
-            *_unitManager, _defaultHeroItemConfig->HomeConfig);
+        _homeUpgrade =
+            BusinessExtensions::TryGetBusinessAbility<BusinessUpgradeAbility>(*_unitManager, settings.HomeConfig);
     }
     return _homeUpgrade ? std::max(0, _homeUpgrade->Level()) : 0;
 }
@@ -57,8 +62,9 @@ int HeroesManager::MaxLevel(const HeroItem* hero) const {
     if (_locationManager->CurrentLocationIndex() == 0) {
         return hero->CurrentMaxLevel() - 1;
     }
-    const int limit = HomeLevel() * _defaultHeroItemConfig->LevelForHomeLevel - 1;
-    return std::clamp(limit, 0, std::max(0, _defaultHeroItemConfig->MaxLevel - 1));
+    const DefaultHeroItemConfig& settings = Settings(*hero->Config());
+    const int limit = HomeLevel(settings) * settings.LevelForHomeLevel - 1;
+    return std::clamp(limit, 0, std::max(0, settings.MaxLevel - 1));
 }
 
 double HeroesManager::PriceNextLevel(const HeroItemConfig* config) const {
@@ -74,7 +80,7 @@ bool HeroesManager::CanUpgradeLevel(const HeroItem* hero) const {
         return false;
     }
     const double price = PriceNextLevel(hero->Config());
-    return !std::isnan(price) && _walletManager->IsEnoughCurrency(_defaultHeroItemConfig->CurrencyUpgrade, price);
+    return !std::isnan(price) && _walletManager->IsEnoughCurrency(Settings(*hero->Config()).CurrencyUpgrade, price);
 }
 
 bool HeroesManager::CanUpgradeLevel(const HeroItemConfig* config) const {
@@ -94,7 +100,11 @@ bool HeroesManager::CanUpgradePartsStar(const HeroItem* hero) const {
 }
 
 bool HeroesManager::IsMaxPartsStar(const HeroItem* hero) const {
-    return hero && hero->StarPartsCount() >= _defaultHeroItemConfig->PartsStar * _defaultHeroItemConfig->MaxStars;
+    if (!hero) {
+        return false;
+    }
+    const DefaultHeroItemConfig& settings = Settings(*hero->Config());
+    return hero->StarPartsCount() >= settings.PartsStar * settings.MaxStars;
 }
 
 bool HeroesManager::CanUpgradePartsStar(const HeroItemConfig* config) const {
@@ -132,7 +142,7 @@ std::vector<std::shared_ptr<HeroItem>> HeroesManager::AllOpenHeroItems() const {
 }
 
 void HeroesManager::ReportUpgrade(const HeroItem& hero) {
-    const int partsStar = _defaultHeroItemConfig->PartsStar;
+    const int partsStar = Settings(*hero.Config()).PartsStar;
     const float starLevel = partsStar > 0 ? static_cast<float>(hero.StarPartsCount()) / partsStar : 0.F;
     _analyticsManager->ReportHeroUpgrade(hero.Config()->OnlineConfigId, hero.Level(), starLevel);
 }
@@ -144,7 +154,7 @@ void HeroesManager::TryUpgradeLevel(HeroItem* hero) {
     const double price = PriceNextLevel(hero->Config());
     hero->SetLevel(hero->Level() + 1);
     _audioManager->PlayOneShot(_configProvider->Get<AudioConfig>().UpgradeHero);
-    _walletManager->ReduceCurrency(_defaultHeroItemConfig->CurrencyUpgrade, price);
+    _walletManager->ReduceCurrency(Settings(*hero->Config()).CurrencyUpgrade, price);
     _inventoryManager->Save();
     ReportUpgrade(*hero);
     OnHeroLevelChanged.Invoke(hero);
@@ -169,20 +179,34 @@ void HeroesManager::UnlockByTokens(const InventoryInstantChangeArgs& args) {
     const auto changed = args.Changes->ChangedItems();
     for (const auto& [item, change] : changed) {
         const auto* token = dynamic_cast<const HeroTokenItem*>(item.get());
-        if (!token || change <= 0) {
-            continue;
+        if (token && change > 0) {
+            TryUnlock(*token, args.Placement);
         }
-        const auto* hero = dynamic_cast<const HeroItemConfig*>(token->Config()->TargetConfig);
-        if (!hero || OwnedHero(hero) || token->Count() < hero->TokensToOpen) {
-            continue;
-        }
-        _inventoryManager->TryRemove(token->Config(), hero->TokensToOpen, {});
-        _inventoryManager->TryAdd(hero, 1, args.Placement);
-        _analyticsManager->ReportHeroUnlock(token->Config()->OnlineConfigId, args.Placement);
-        if (std::ranges::find(_queuedUnlockWindows, hero) == _queuedUnlockWindows.end()) {
-            _queuedUnlockWindows.push_back(hero);
-            _windowManager->AddQueue<OpenHeroWindow>(OpenHeroWindow::Payload{hero});
-        }
+    }
+}
+
+void HeroesManager::UnlockHeldTokens() {
+    std::vector<std::shared_ptr<HeroTokenItem>> tokens;
+    for (auto token : _inventoryManager->GetAll<HeroTokenItem>()) {
+        tokens.push_back(std::move(token));
+    }
+    for (const auto& token : tokens) {
+        TryUnlock(*token, "Inventory");
+    }
+}
+
+void HeroesManager::TryUnlock(const HeroTokenItem& token, const std::string& placement) {
+    const auto* hero = dynamic_cast<const HeroItemConfig*>(token.Config()->TargetConfig);
+    if (!hero || OwnedHero(hero) || token.Count() < hero->TokensToOpen) {
+        return;
+    }
+    const HeroTokenItemConfig* tokenConfig = token.Config();
+    _inventoryManager->TryRemove(tokenConfig, hero->TokensToOpen, {});
+    _inventoryManager->TryAdd(hero, 1, placement);
+    _analyticsManager->ReportHeroUnlock(tokenConfig->OnlineConfigId, placement);
+    if (std::ranges::find(_queuedUnlockWindows, hero) == _queuedUnlockWindows.end()) {
+        _queuedUnlockWindows.push_back(hero);
+        _windowManager->AddQueue<OpenHeroWindow>(OpenHeroWindow::Payload{hero});
     }
 }
 
@@ -248,7 +272,8 @@ void HeroesManager::CheatResetStarsForAllHeroes() {
 
 void HeroesManager::CheatSetMaxAllHeroesStars() {
     for (const auto& hero : OwnedCollectionHeroes()) {
-        hero->SetStarPartsCount(_defaultHeroItemConfig->MaxStars * _defaultHeroItemConfig->PartsStar);
+        const DefaultHeroItemConfig& settings = Settings(*hero->Config());
+        hero->SetStarPartsCount(settings.MaxStars * settings.PartsStar);
         OnHeroPartsStarChanged.Invoke(hero.get());
     }
     _inventoryManager->Save();

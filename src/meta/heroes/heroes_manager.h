@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "app/startup/i_initializable.h"
@@ -13,6 +14,7 @@ namespace cr {
 
 class BusinessUpgradeAbility;
 class HeroesCollection;
+class HeroTokenItem;
 class HeroesManagerConfig;
 class IAnalyticsManager;
 class IAudioManager;
@@ -48,6 +50,7 @@ public:
 
     void TryUpgradeLevel(HeroItem* hero) override;
     void TryUpgradePartsStar(HeroItem* hero) override;
+    void UnlockHeldTokens() override;
     void CheckFirstOpen(const HeroItemConfig* config) override;
     const HeroTokenItemConfig* GetHeroTokenItemConfig(const HeroItemConfig* config) const override;
     const HeroTokenItemConfig* GetHeroTokenItemGradeConfig(const HeroItemConfig* config) const override;
@@ -59,8 +62,11 @@ public:
 
 private:
     void UnlockByTokens(const InventoryInstantChangeArgs& args);
+    void TryUnlock(const HeroTokenItem& token, const std::string& placement);
+    // The shared settings of the location's heroes, or the hero's own while the location has none.
+    const DefaultHeroItemConfig& Settings(const HeroItemConfig& config) const;
     // The home business's level, 0 while it is not there.
-    int HomeLevel() const;
+    int HomeLevel(const DefaultHeroItemConfig& settings) const;
     void ReportUpgrade(const HeroItem& hero);
     std::shared_ptr<HeroItem> OwnedHero(const HeroItemConfig* config) const;
     // Every owned hero of the location's collection.

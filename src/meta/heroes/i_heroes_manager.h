@@ -48,6 +48,9 @@ public:
     // Each does nothing when its Can... answer is false.
     virtual void TryUpgradeLevel(HeroItem* hero) = 0;
     virtual void TryUpgradePartsStar(HeroItem* hero) = 0;
+    // Turns tokens that already reach a hero's price into the hero, as after a balance change that lowered it. Once
+    // the location is in play, so that the reveal can show.
+    virtual void UnlockHeldTokens() = 0;
     // Marks an owned hero as seen, once.
     virtual void CheckFirstOpen(const HeroItemConfig* config) = 0;
     virtual const HeroTokenItemConfig* GetHeroTokenItemConfig(const HeroItemConfig* config) const = 0;

@@ -1,0 +1,107 @@
+#include "meta/inventory/inventory_manager.h"
+
+#include "app/saves/i_progress_manager.h"
+#include "meta/heroes/hero_item.h"
+#include "meta/heroes/heroes_content.h"
+#include "meta/inventory/hero_token_item.h"
+#include "meta/inventory/i_inventory_manager.h"
+#include "meta/inventory/inventory_item_reward.h"
+#include "meta/rewards/settings_take_reward.h"
+#include "support/game_test.h"
+
+namespace cr {
+namespace {
+
+class InventoryManagerTest : public GameTest {
+protected:
+    InventoryManagerTest() : GameTest(HeroesContent()) {}
+
+    static IInventoryManager& Inventory() { return Service<IInventoryManager>(); }
+    static const InventoryItemConfig* Item(std::string_view name) {
+        return &GameContent().Get<InventoryItemConfig>(name);
+    }
+    static std::vector<int> Stacks(const InventoryItemConfig* config) {
+        std::vector<int> counts;
+        for (const auto& item : Inventory()) {
+            if (item->Config() == config) {
+                counts.push_back(item->Count());
+            }
+        }
+        return counts;
+    }
+
+    Object _listener;
+};
+
+TEST_F(InventoryManagerTest, AmountsFillStacksUpToTheirMaximumAndRemovalsEmptyThemInOrder) {
+    const InventoryItemConfig* token = Item("token_b");  // stacks of 10
+    std::vector<std::pair<int, int>> instant;            // created and change of the config, per event
+    Inventory().InventoryInstantChangeAction.AddListener(&_listener, [&](const InventoryInstantChangeArgs& args) {
+        instant.emplace_back(static_cast<int>(args.Changes->CreatedItems().size()), args.Changes->ChangeOf(token));
+    });
+
+    ASSERT_TRUE(Inventory().TryAdd(token, 25, "Test"));
+    EXPECT_THAT(Stacks(token), testing::ElementsAre(10, 10, 5));
+    ASSERT_TRUE(Inventory().TryAdd(token, 4, "Test"));
+    EXPECT_THAT(Stacks(token), testing::ElementsAre(10, 10, 9)) << "the last stack takes what fits";
+    ASSERT_TRUE(Inventory().TryAdd(token, 3, "Test"));
+    EXPECT_THAT(Stacks(token), testing::ElementsAre(10, 10, 10, 2));
+
+    ASSERT_TRUE(Inventory().TryRemove(token, 13, "Test"));
+    EXPECT_THAT(Stacks(token), testing::ElementsAre(7, 10, 2)) << "an emptied stack leaves the store";
+    EXPECT_FALSE(Inventory().TryRemove(token, 20, "Test")) << "more than is held";
+    EXPECT_EQ(Inventory().Count(token), 19);
+    EXPECT_THAT(instant, testing::ElementsAre(std::pair(3, 25), std::pair(0, 4), std::pair(1, 3), std::pair(0, -3)));
+
+    EXPECT_FALSE(Inventory().TryAdd(token, 0, "Test"));
+    EXPECT_FALSE(Inventory().TryRemove(token, -1, "Test"));
+    EXPECT_EQ(TakeErrors(), (std::vector<std::string>{"Unable to add negative and zero values",
+                                                      "Unable to reduce negative and zero values"}));
+
+    Restart();
+    EXPECT_THAT(Stacks(Item("token_b")), testing::ElementsAre(7, 10, 2)) << "after a restart";
+}
+
+TEST_F(InventoryManagerTest, DeferredChangesGatherEverythingSinceTheLastNotice) {
+    const InventoryItemConfig* token = Item("token_a");
+    std::vector<int> deferred;
+    Inventory().InventoryDeferredChangeAction.AddListener(&_listener, [&](const InventoryDeferredChangeArgs& args) {
+        deferred.push_back(args.Changes->ChangeOf(token));
+    });
+    Inventory().TryAdd(token, 3, "Test");
+    Inventory().TryAdd(token, 4, "Test");
+    Inventory().NotifyDeferredChanges();
+    Inventory().NotifyDeferredChanges();
+    EXPECT_THAT(deferred, testing::ElementsAre(7)) << "a second notice with nothing new says nothing";
+}
+
+TEST_F(InventoryManagerTest, AUniqueItemIsHeldOnce) {
+    EXPECT_TRUE(Inventory().TryAdd(Item("hero_b"), 1, "Test"));
+    EXPECT_FALSE(Inventory().TryAdd(Item("hero_b"), 1, "Test"));
+    EXPECT_EQ(Inventory().Count(Item("hero_b")), 1);
+}
+
+TEST_F(InventoryManagerTest, ARewardAddsWholeItemsRoundedHalfToEven) {
+    const InventoryItemConfig* token = Item("token_a");
+    InventoryItemReward(token, 2.5).Accept({});
+    EXPECT_EQ(Inventory().Count(token), 2);
+    InventoryItemReward(token, 3.5).Accept({});
+    EXPECT_EQ(Inventory().Count(token), 6);
+}
+
+TEST_F(InventoryManagerTest, StacksOfItemsThatTheGameNoLongerHasAreDroppedAtLoad) {
+    Inventory().TryAdd(Item("token_a"), 3, "Test");
+    {
+        auto record = std::make_shared<HeroTokenItem>();
+        record->InstanceId = "gone";
+        Inventory().TryAdd(record, "Test");  // a stack without a config, as a save from an older game reads
+    }
+    Restart();
+    EXPECT_FALSE(Inventory().GetItemByInstanceId("gone"));
+    EXPECT_EQ(Inventory().Count(Item("token_a")), 3);
+    EXPECT_EQ(Service<IProgressManager>().TryGet<InventoryManager::PersistentData>("Inventory")->Items.size(), 1)
+        << "and from the save";
+}
+
+}  // namespace
+}  // namespace cr
