@@ -11,9 +11,8 @@ class RewardManagerTest : public LootTest {
 protected:
     void SetUp() override {
         LootTest::SetUp();
-        Wallet().OnCurrencyChanged.AddListener(&_listener, [this](const CurrencyConfig* currency) {
-            _changes.push_back(currency->Guid);
-        });
+        Wallet().OnCurrencyChanged.AddListener(
+            &_listener, [this](const CurrencyConfig* currency) { _changes.push_back(currency->Guid); });
     }
     static RewardWindow* Shown() { return Windows().TryGetWindow<RewardWindow>(); }
     // The amounts of the cells that the window shows.

@@ -19,7 +19,11 @@ protected:
         PlaySeconds(1);
     }
     static HeroRecruitingPanel& Panel(std::string_view name) {
-        return *Windows().TryGetWindow<HeroRecruitingWindow>()->GetObject().Find(name)->GetComponent<HeroRecruitingPanel>();
+        return *Windows()
+                    .TryGetWindow<HeroRecruitingWindow>()
+                    ->GetObject()
+                    .Find(name)
+                    ->GetComponent<HeroRecruitingPanel>();
     }
     static std::string TextOf(HeroRecruitingPanel& panel, std::string_view path) {
         return panel.GetObject().Find(path)->GetComponent<Label>()->PlainText();
@@ -51,7 +55,7 @@ protected:
 
 TEST_F(HeroRecruitingPanelTest, AFreeOpenSpendsNoKeyThenTheButtonAsksForAKeyAndCountsDown) {
     HeroRecruitingPanel& daily = Panel("advancedPanel");
-    EXPECT_EQ(TextOf(daily, "freeCount"), "Free today: 2");
+    EXPECT_EQ(TextOf(daily, "freeCount"), "Daily free recruitments: 2");
     EXPECT_EQ(TextOf(daily, "onceButton/price"), "FREE");
 
     daily.TryOpenOneLootBox();
@@ -65,7 +69,7 @@ TEST_F(HeroRecruitingPanelTest, AFreeOpenSpendsNoKeyThenTheButtonAsksForAKeyAndC
     EXPECT_EQ(Balance("test_coin"), 10);
     PlaySeconds(1.1);
     EXPECT_EQ(TextOf(daily, "onceButton/price"), "1");
-    EXPECT_THAT(TextOf(daily, "freeCount"), testing::StartsWith("Next free in "));
+    EXPECT_THAT(TextOf(daily, "freeCount"), testing::StartsWith("Next free: "));
 
     daily.TryOpenOneLootBox();
     Play(1);
