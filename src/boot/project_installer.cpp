@@ -46,8 +46,12 @@
 #include "meta/recruiting/hero_recruiting_manager.h"
 #include "meta/rewards/reward_manager.h"
 #include "quests/conditions/condition_manager.h"
+#include "quests/managers/achievements_quest_manager.h"
+#include "quests/managers/daily_quest_manager.h"
+#include "quests/managers/interactive_events_quests_manager.h"
 #include "quests/managers/main_quests_manager.h"
 #include "quests/managers/master_quest_manager.h"
+#include "quests/managers/weekly_quests_manager.h"
 #include "quests/model/quests_factory.h"
 #include "quests/registry/general_quests_manager.h"
 #include "scripting/dialogue/dialogue_manager.h"
@@ -129,6 +133,10 @@ void ProjectInstaller::InstallBindings(Container& container) {
     container.Bind<GeneralQuestsManager>();
     container.Bind<MainQuestsManager>();
     container.Bind<MasterQuestManager>();
+    container.Bind<InteractiveEventsQuestsManager>();
+    container.Bind<DailyQuestManager>();
+    container.Bind<AchievementsQuestManager>();
+    container.Bind<WeeklyQuestsManager>();
     container.Bind<WalletManager>();
     container.Bind<InvestorManager>();
     container.Bind<TransportUpgradeManager>();

@@ -5,8 +5,15 @@
 #include "app/configs/i_config_provider.h"
 #include "app/saves/i_progress_manager.h"
 #include "debug/console/debug_console.h"
+#include "economy/location/location_config.h"
 #include "economy/wallet/wallet_config.h"
 #include "engine/localization/localization.h"
+#include "meta/heroes/hero_item.h"
+#include "meta/inventory/i_inventory_manager.h"
+#include "quests/model/all_quests_config.h"
+#include "quests/model/quest_config.h"
+#include "quests/model/quests_collection.h"
+#include "quests/registry/i_general_quests_manager.h"
 #include "support/game_test.h"
 
 namespace cr {
@@ -90,6 +97,30 @@ TEST_F(CheatPanelTest, ResetForgetsEverySaveAndQuits) {
     EXPECT_TRUE(Engine::Current().IsQuitRequested());
     EXPECT_FALSE(Service<IProgressManager>().HasKey("Wallet"));
     EXPECT_FALSE(std::filesystem::exists(_host.DataFolder() / "Saves" / "Wallet.json"));
+}
+
+TEST_F(CheatPanelTest, CompleteAllClaimsEveryMainQuestOfTheLocation) {
+    const AllQuestsConfig* all = AllQuestsConfig::Of(Service<ILocationManager>().CurrentLocation());
+    ASSERT_TRUE(all && all->MainQuestsConfig);
+    Press("Main Quests", "Complete All Level 0");
+    IGeneralQuestsManager& quests = Service<IGeneralQuestsManager>();
+    for (const auto& config : *all->MainQuestsConfig->QuestsCollection) {
+        EXPECT_TRUE(quests.IsQuestRewardReceived(*config)) << config->Id;
+    }
+}
+
+TEST_F(CheatPanelTest, HeroButtonsGrantAndTakeEveryHeroOfTheLocation) {
+    const HeroesCollection* heroes = Service<ILocationManager>().CurrentLocation().HeroesCollection;
+    ASSERT_TRUE(heroes && !heroes->Configs.empty());
+    IInventoryManager& inventory = Service<IInventoryManager>();
+    Press("Heroes", "Add all");
+    for (const HeroItemConfig* hero : heroes->Configs) {
+        EXPECT_TRUE(inventory.Contains(hero));
+    }
+    Press("Heroes", "Delete All");
+    for (const HeroItemConfig* hero : heroes->Configs) {
+        EXPECT_FALSE(inventory.Contains(hero));
+    }
 }
 
 TEST(DebugConsoleTest, EntriesKeepTheirCategoryAndOrder) {

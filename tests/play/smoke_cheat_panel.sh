@@ -1,5 +1,5 @@
 # The developer's build has a cheat panel behind a small button at the left edge. Every button of every tab is
-# pressed in a new game and again in a late one, and the game plays on; Reset, on its own, ends the game, and the
+# pressed in a new game and again in a late one (the first run's quest cheats finish the old quarter), and the game plays on; Reset, on its own, ends the game, and the
 # next start is a new game. The released game has no panel at all.
 source "$(dirname "$0")/support/new_game.sh"
 play() { "$PLAYTEST" --data "$DATA" --now "$1" -; }
@@ -24,6 +24,7 @@ press() {
     done
 }
 
+# Every button once; $1 is the index of the location in play, by which the quest buttons are labelled.
 every_cheat() {
     echo "tap openButton"
     echo "until \"Cheats\" 5"
@@ -37,13 +38,18 @@ every_cheat() {
     echo "wait 6"
     press Language English
     press Tutorial Skip
+    press "Main Quests" "Complete All Level $1"
+    press "Daily Quests" "Complete All Level $1"
+    press Heroes "Add all" "Set Max All Heroes Levels" "Set Max All Heroes Stars" "Reset All Heroes Level" \
+        "Reset All Heroes Stars" "Delete All"
+    press "Heroes Tokens" "Add all" "Delete All"
     echo "tap closeButton"
     echo "wait 1"
 }
 
 play 2030-01-07T12:00:00Z <<SCRIPT
 $(past_the_greeting)
-$(every_cheat)
+$(every_cheat 0)
 shot $DATA/new_game.png
 monkey 20
 SCRIPT
@@ -52,7 +58,7 @@ play 2030-01-07T13:00:00Z <<SCRIPT
 until Hud 20
 wait 3
 autoplay 300
-$(every_cheat)
+$(every_cheat 1)
 monkey 20
 SCRIPT
 

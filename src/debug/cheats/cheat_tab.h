@@ -22,6 +22,9 @@ public:
     virtual std::string Name() const = 0;
 
 protected:
+    // What items granted and offers opened from the panel name as their placement or trigger.
+    static constexpr const char* CheatsPlacement = "Cheats";
+
     ConsoleOption AddButton(std::string name, std::function<void()> action);
     void RemoveButton(const ConsoleOption& option);
 

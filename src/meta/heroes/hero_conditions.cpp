@@ -5,6 +5,7 @@
 #include "economy/wallet/i_wallet_manager.h"
 #include "meta/heroes/hero_item.h"
 #include "meta/heroes/i_heroes_manager.h"
+#include "meta/inventory/hero_token_item.h"
 #include "meta/inventory/i_inventory_manager.h"
 #include "meta/inventory/inventory_manager_extensions.h"
 
@@ -14,6 +15,7 @@ DESCRIBE(FirstOpenHeroCondition) {}
 DESCRIBE(HasHeroCondition) {
     FIELD(itemConfig).Required();
 }
+DESCRIBE(CollectsHeroesCondition) {}
 DESCRIBE(InitHeroManagerCondition) {}
 DESCRIBE(UpgradeLevelHeroCondition) {}
 DESCRIBE(UpgradePartsStarHeroCondition) {}
@@ -41,6 +43,16 @@ void HasHeroCondition::AddChangeValidCallback(const Callback& callback, IGrouped
     _inventoryManager->InventoryDeferredChangeAction.AddListener(this, [callback](const auto&) { callback(); })
         .AddTo(group);
     _inventoryManager->InventoryInstantChangeAction.AddListener(this, [callback](const auto&) { callback(); })
+        .AddTo(group);
+}
+
+bool CollectsHeroesCondition::IsValid(const ConditionArguments&) const {
+    return !std::ranges::empty(_inventoryManager->GetAll<HeroItem>()) ||
+           !std::ranges::empty(_inventoryManager->GetAll<HeroTokenItem>());
+}
+
+void CollectsHeroesCondition::AddChangeValidCallback(const Callback& callback, IGroupedDisposable& group) const {
+    _inventoryManager->InventoryDeferredChangeAction.AddListener(this, [callback](const auto&) { callback(); })
         .AddTo(group);
 }
 

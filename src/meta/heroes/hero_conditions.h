@@ -41,6 +41,18 @@ private:
     Injected<IInventoryManager> _inventoryManager;
 };
 
+// The player has begun to collect heroes: owns one, or holds a stack of any hero's tokens.
+class CollectsHeroesCondition : public Object, public ICondition {
+    REFLECTED(CollectsHeroesCondition, Object)
+
+public:
+    bool IsValid(const ConditionArguments& = {}) const override;
+    void AddChangeValidCallback(const Callback& callback, IGroupedDisposable& group) const override;
+
+private:
+    Injected<IInventoryManager> _inventoryManager;
+};
+
 // The heroes have finished their start-up.
 class InitHeroManagerCondition : public Object, public ICondition {
     REFLECTED(InitHeroManagerCondition, Object)

@@ -133,13 +133,18 @@ TEST_F(HeroesManagerTest, PowerAndIncomeFollowLevelAndStarParts) {
 TEST_F(HeroesManagerTest, TheBadgeRulesAnswerForTheGivenHeroOrForAnyOwnedOne) {
     auto level = std::make_shared<UpgradeLevelHeroCondition>();
     auto first = std::make_shared<FirstOpenHeroCondition>();
+    auto collects = std::make_shared<CollectsHeroesCondition>();
     Inject(level);
     Inject(first);
+    Inject(collects);
     int calls = 0;
     CompositeDisposable group;
     level->AddChangeValidCallback([&] { ++calls; }, group);
     EXPECT_FALSE(level->IsValid()) << "no hero";
     EXPECT_FALSE(first->IsValid());
+    EXPECT_FALSE(collects->IsValid());
+    Inventory().TryAdd(Token("token_b"), 1, "Test");
+    EXPECT_TRUE(collects->IsValid()) << "a first token";
 
     Inventory().TryAdd(Token("token_a"), 25, "Test");
     SetCash(10);
