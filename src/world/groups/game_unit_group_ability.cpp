@@ -18,7 +18,7 @@ DESCRIBE(GameUnitGroupAbility) {
 }
 
 std::string GameUnitGroupAbility::SaveKey() const {
-    return "GameUnitGroupAbility/groupAbilityId" + _uniqueId.Value;
+    return Format("GameUnitGroupAbility/groupAbilityId{0}", _uniqueId.Value);
 }
 
 void GameUnitGroupAbility::ChangeGroup(const CharactersGroup* group) {
@@ -62,7 +62,8 @@ DESCRIBE(ColorObjectsFromGroupAbility) {
 void ColorObjectsFromGroupAbility::Initialize() {
     auto* groupAbility = GetAbility<GameUnitGroupAbility>();
     if (!groupAbility) {
-        Log::Error(Unit().ToString() + " has no GameUnitGroupAbility to colour its objects by");
+        Log::Error(Format("ColorObjectsFromGroupAbility can't be initialize. {0} has not GameUnitGroupAbility",
+                          Unit().ToString()));
         return;
     }
     groupAbility->GroupChangedAction.AddListener(this, &ColorObjectsFromGroupAbility::Tint)

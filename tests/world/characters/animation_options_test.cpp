@@ -37,7 +37,10 @@ protected:
             { "name": "perkAnimation", "PerkAnimationAbility": { "ParamName": "Perk" } },
             { "WinAnimationAbility": { "ParamName": "Win" } },
             { "MoveAnimationAbility": { "ParamName": "Speed" } },
-            { "Animator": {}, "children": [ { "WeaponBone": {} } ] } ] })"}});
+            { "Animator": {}, "children": [ { "WeaponBone": {} } ] } ] })"},
+                     {"templates/gang_car.jsonc", R"({ "Character": {}, "children": [
+            { "name": "unload", "GangCarAttackAnimationAbility": { "Gang": "gang", "Sit": "sit", "GangPoint": "door" } },
+            { "name": "sit" }, { "name": "door", "position": [1, 0, 0], "children": [ { "name": "gang", "active": false } ] } ] })"}});
     }
 
     Character& Spawn(std::string_view side, Vec3 position) {
@@ -106,6 +109,27 @@ TEST_F(AnimationOptionsTest, BattleDeathWinIdleAndAStandingAgentEachSetTheirPara
     hero.GetAbility<MoveToTargetAbility>()->AddActivator(&_fight);
     Step();
     EXPECT_EQ(animator.GetFloat("Speed"), 0);
+}
+
+TEST_F(AnimationOptionsTest, AGangGetsOutWhereTheCarStandsAndBackInAfterwards) {
+    Character& car = Instantiate(*GameContent().Template("gang_car").GetComponent<Character>());
+    Step();
+    SceneObject& gang = *Scenes().FindObject("gang");
+    EXPECT_TRUE(gang.IsActiveSelf() && !car.GetObject().Find("sit")->IsActiveSelf());
+    EXPECT_NE(gang.Parent(), car.GetObject().Find("door"));
+    car.SetPosition({0, 0, 5});
+    Step();
+    EXPECT_EQ(gang.GetTransform().Position(), Vec3(1, 0, 5));
+
+    auto& unload = *car.GetAbility<GangCarAttackAnimationAbility>();
+    unload.AddDeactivator(&_fight);
+    EXPECT_EQ(gang.Parent(), car.GetObject().Find("door"));
+    EXPECT_TRUE(!gang.IsActiveSelf() && car.GetObject().Find("sit")->IsActiveSelf());
+
+    unload.RemoveDeactivator(&_fight);
+    car.DestroyCharacter();
+    Step(2);
+    EXPECT_EQ(Scenes().FindObject("gang", Inactive::Include), nullptr);
 }
 
 }  // namespace

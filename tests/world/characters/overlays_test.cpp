@@ -3,6 +3,7 @@
 #include "economy/location/location_manager.h"
 #include "engine/canvas/graphics/image.h"
 #include "engine/canvas/graphics/label.h"
+#include "engine/render/renderer.h"
 #include "support/game_test.h"
 #include "ui/root/i_ui_manager.h"
 #include "world/characters/cosmetics/rotate_ability.h"
@@ -10,6 +11,7 @@
 #include "world/characters/health/health_ability.h"
 #include "world/characters/needs/recovery_health_ability.h"
 #include "world/characters/overlays/character_overlays.h"
+#include "world/characters/view/fade_ability.h"
 
 namespace cr {
 namespace {
@@ -35,7 +37,10 @@ protected:
               "Layer": "world_overlays" } },
             { "name": "tap", "BoxCollider": { "Size": 1 }, "TapHandleCharacterAbility": { "Collider": ".:BoxCollider" } },
             { "name": "turret", "RotateObjectsAbility": { "Objects": ["gun"] }, "children": [ { "name": "gun" } ] },
-            { "name": "fan", "RotateObject": { "RotateAxis": [0, 1, 0], "Speed": 90 } } ] })"}}) {}
+            { "name": "fan", "RotateObject": { "RotateAxis": [0, 1, 0], "Speed": 90 } },
+            { "name": "fade", "FadeAbility": {} },
+            { "name": "body", "MeshRenderer": { "Model": { "box": 1 } },
+              "MaterialPropertyColorModifier": { "Type": "configs/characters/fade_color" } } ] })"}}) {}
 
     void SetUp() override {
         GameTest::SetUp();
@@ -158,6 +163,17 @@ TEST_F(OverlaysTest, TapsCountOnlyWhileTheAbilityIsOnAndPartsTurnAndSpin) {
     EXPECT_NEAR(
         glm::degrees(glm::angle(glm::inverse(before) * character.GetObject().Find("fan")->GetTransform().Rotation())),
         90, 1);
+}
+
+TEST_F(OverlaysTest, AFadeReplacesItsOwnRequestAndKnowsTheModelsOwnAlpha) {
+    Character& character = Spawn();
+    auto& fade = *character.GetAbility<FadeAbility>();
+    Renderer& body = *character.GetObject().Find("body")->GetComponent<Renderer>();
+    fade.SetAlpha(0.5f);
+    EXPECT_FLOAT_EQ(body.Overrides().GetColor("_Color").a, 0.5f);
+    fade.SetAlpha(1);
+    EXPECT_FLOAT_EQ(body.Overrides().GetColor("_Color").a, 1);
+    EXPECT_FLOAT_EQ(fade.GetAlpha(), 1);
 }
 
 }  // namespace

@@ -177,6 +177,11 @@ void GangCarAttackAnimationAbility::OnDeactivated() {
     if (!_gang || !_gangPoint) {
         return;
     }
+    // The gang stands in the street, outside the car: it goes with the car.
+    if (IsBeingDestroyed() || Unit().IsBeingDestroyed()) {
+        cr::Destroy(_gang.Get());
+        return;
+    }
     _gang->SetParent(_gangPoint.Get(), Keep::World);
     _gang->SetActive(false);
     if (_sit) {

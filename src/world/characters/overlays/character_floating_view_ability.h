@@ -77,7 +77,7 @@ T* CharacterFloatingViewAbility<T>::Instance() {
     SceneObject& object = _instance->GetObject();
     object.SetName(UIHelper::ReplaceClone(object.Name(), "_" + OverlayOwnerName(_target.Get())));
     if (!_target) {
-        Log::Warning("The overlay of " + Unit().ToString() + " has no target");
+        Log::Warning("<color=red>FloatingViewAbility target is null</color>");
     }
     if (auto* canvas = object.GetComponent<FloatingCanvas>()) {
         canvas->Construct(_target.Get(), 0, 0);
