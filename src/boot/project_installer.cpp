@@ -32,6 +32,9 @@
 #include "economy/location/location_manager.h"
 #include "economy/offline/out_of_play_manager.h"
 #include "economy/wallet/wallet_manager.h"
+#include "meta/loot/loot_box_manager.h"
+#include "meta/recruiting/hero_recruiting_manager.h"
+#include "meta/rewards/reward_manager.h"
 #include "engine/frame/engine.h"
 #include "engine/services/container.h"
 #include "framework/filters/unit_manager.h"
@@ -123,15 +126,18 @@ void ProjectInstaller::InstallBindings(Container& container) {
     container.Bind<MainQuestsManager>();
     container.Bind<MasterQuestManager>();
     container.Bind<WalletManager>();
+    container.Bind<RewardManager>();
     container.Bind<UIManager>();
     container.Bind<UIRaycastManager>();
     container.Bind<UIRootAdScreenLayer>();
     container.Bind<UIHighlightManager>();
     container.Bind<SystemMessageManager>();
+    container.Bind<HeroRecruitingManager>();
     container.Bind<WindowManager>();
     container.Bind<UIParticlesManager>();
     container.Bind<InventoryItemFactory>();
     container.Bind<HeroesManager>();
+    container.Bind<LootBoxManager>();
     container.Bind<YieldInstructionProcessorPool>();
     container.Bind<DialogueManager>();
     container.Bind<AppCallbacksProvider>();
