@@ -29,6 +29,7 @@
 #include "boot/states/gameplay_state.h"
 #include "boot/states/load_next_location_state.h"
 #include "economy/income/income_manager.h"
+#include "economy/investor/investor_manager.h"
 #include "economy/location/location_manager.h"
 #include "economy/offline/out_of_play_manager.h"
 #include "economy/wallet/wallet_manager.h"
@@ -38,6 +39,8 @@
 #include "engine/frame/engine.h"
 #include "engine/services/container.h"
 #include "framework/filters/unit_manager.h"
+#include "meta/cars/transport_merge_manager.h"
+#include "meta/cars/transport_upgrade_manager.h"
 #include "meta/heroes/heroes_manager.h"
 #include "meta/inventory/inventory_item_factory.h"
 #include "meta/inventory/inventory_manager.h"
@@ -127,6 +130,9 @@ void ProjectInstaller::InstallBindings(Container& container) {
     container.Bind<MasterQuestManager>();
     container.Bind<WalletManager>();
     container.Bind<RewardManager>();
+    container.Bind<InvestorManager>();
+    container.Bind<TransportUpgradeManager>();
+    container.Bind<TransportMergeManager>();
     container.Bind<UIManager>();
     container.Bind<UIRaycastManager>();
     container.Bind<UIRootAdScreenLayer>();

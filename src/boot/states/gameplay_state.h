@@ -15,6 +15,7 @@ class ILocationManager;
 class IObjectCreator;
 class IInitializationManager;
 class IHeroesManager;
+class IInvestorManager;
 class IOutOfPlayManager;
 class ISystemMessageManager;
 class ISceneManager;
@@ -47,6 +48,7 @@ private:
     Injected<IHeroesManager> _heroesManager;
     Injected<IInitializationManager> _initializationManager;
     Injected<ISystemMessageManager> _systemMessageManager;
+    Injected<IInvestorManager> _investorManager;
     bool _isMusicStarted = false;
 };
 
