@@ -46,7 +46,7 @@ wait 1
 tap recruitingButton
 until "Recruiting" 5
 wait 1.5
-see "Free today: 2"
+see "Daily free recruitments: 2"
 tap advancedPanel/row/onceButton
 wait 6.5
 tap tapArea

@@ -26,7 +26,7 @@ void RecruitmentItemView::Init(const std::shared_ptr<IReward>& reward, double pr
     const CompositeConfig& config = reward->GetConfig();
     const auto* icon = config.TryGet<parts::MainIcon>();
     if (!icon) {
-        Log::Error(Format("Not find {0}", reward->ToString()));
+        Log::Error(Format("<color=red>Not find {0}</color>", reward->ToString()));
         return;
     }
     _iconImage->SetSprite(icon->Value);

@@ -51,7 +51,7 @@ protected:
 
 TEST_F(HeroRecruitingPanelTest, AFreeOpenSpendsNoKeyThenTheButtonAsksForAKeyAndCountsDown) {
     HeroRecruitingPanel& daily = Panel("advancedPanel");
-    EXPECT_EQ(TextOf(daily, "freeCount"), "Free today: 2");
+    EXPECT_EQ(TextOf(daily, "freeCount"), "Daily free recruitments: 2");
     EXPECT_EQ(TextOf(daily, "onceButton/price"), "FREE");
 
     daily.TryOpenOneLootBox();
@@ -65,7 +65,7 @@ TEST_F(HeroRecruitingPanelTest, AFreeOpenSpendsNoKeyThenTheButtonAsksForAKeyAndC
     EXPECT_EQ(Balance("test_coin"), 10);
     PlaySeconds(1.1);
     EXPECT_EQ(TextOf(daily, "onceButton/price"), "1");
-    EXPECT_THAT(TextOf(daily, "freeCount"), testing::StartsWith("Next free in "));
+    EXPECT_THAT(TextOf(daily, "freeCount"), testing::StartsWith("Next free: "));
 
     daily.TryOpenOneLootBox();
     Play(1);

@@ -25,6 +25,7 @@
 #include "engine/core/format.h"
 #include "engine/core/log.h"
 #include "framework/filters/unit_manager.h"
+#include "meta/heroes/hero_appointment_ability.h"
 #include "ui/elements/progress_bar.h"
 #include "ui/windows/i_window_manager.h"
 #include "windows/business/panel/business_level_up_window.h"
@@ -33,6 +34,7 @@
 #include "windows/business/panel/income_view.h"
 #include "windows/business/panel/parameter_view.h"
 #include "windows/business/panel/upgrade_progress_view.h"
+#include "windows/heroes/hero_panel.h"
 #include "world/camera/camera_extensions.h"
 #include "world/camera/camera_unit.h"
 
@@ -50,6 +52,7 @@ DESCRIBE(BusinessUpgradeWindow) {
     FIELD(_incomeWithCostView);
     FIELD(_housePanel);
     FIELD(_hospitalPanel).Optional();
+    FIELD(_heroPanel).Optional();
     FIELD(HospitalTypeConfig);
     FIELD(_parameterViewPrefab);
     FIELD(_parameterViewContainer);
@@ -140,7 +143,7 @@ void BusinessUpgradeWindow::ShowNameAndIcon() {
 void BusinessUpgradeWindow::BuildRowsAndPanels() {
     for (Component* panel :
          std::initializer_list<Component*>{_upgradeProgressView.Get(), _incomeView.Get(), _incomeWithCostView.Get(),
-                                           _housePanel.Get(), _hospitalPanel.Get()}) {
+                                           _housePanel.Get(), _hospitalPanel.Get(), _heroPanel.Get()}) {
         if (panel) {
             panel->GetObject().SetActive(false);
         }
@@ -184,6 +187,12 @@ void BusinessUpgradeWindow::BuildRowsAndPanels() {
     if (_business->GetAbility<BusinessCharLimitAbility>()) {
         _housePanel->GetObject().SetActive(true);
         _housePanel->Initialize(*_business, _showing);
+    }
+
+    const auto* hero = _business->GetAbility<HeroAppointmentAbility>();
+    if (_heroPanel && hero && hero->IsNeedHero()) {
+        _heroPanel->GetObject().SetActive(true);
+        _heroPanel->Initialize(*_business, _showing);
     }
 }
 

@@ -13,6 +13,7 @@ class BusinessTypeConfig;
 class BusinessUpgradeAbility;
 class Button;
 class CameraUnit;
+class HeroPanel;
 class HospitalPanel;
 class HousePanel;
 class Image;
@@ -80,6 +81,7 @@ private:
     Handle<HospitalPanel> _hospitalPanel;              // for the hospital
     const BusinessTypeConfig* HospitalTypeConfig = nullptr;
     Handle<HousePanel> _housePanel;  // for one that houses the crew
+    Handle<HeroPanel> _heroPanel;    // for one that has a hero
     const BusinessTypeConfig* HomeTypeConfig = nullptr;
     Handle<ParameterView> _parameterViewPrefab;
     Handle<Transform> _parameterViewContainer;
