@@ -33,9 +33,6 @@
 #include "economy/location/location_manager.h"
 #include "economy/offline/out_of_play_manager.h"
 #include "economy/wallet/wallet_manager.h"
-#include "meta/loot/loot_box_manager.h"
-#include "meta/recruiting/hero_recruiting_manager.h"
-#include "meta/rewards/reward_manager.h"
 #include "engine/frame/engine.h"
 #include "engine/services/container.h"
 #include "framework/filters/unit_manager.h"
@@ -44,6 +41,9 @@
 #include "meta/heroes/heroes_manager.h"
 #include "meta/inventory/inventory_item_factory.h"
 #include "meta/inventory/inventory_manager.h"
+#include "meta/loot/loot_box_manager.h"
+#include "meta/recruiting/hero_recruiting_manager.h"
+#include "meta/rewards/reward_manager.h"
 #include "quests/conditions/condition_manager.h"
 #include "quests/managers/main_quests_manager.h"
 #include "quests/managers/master_quest_manager.h"
@@ -129,10 +129,10 @@ void ProjectInstaller::InstallBindings(Container& container) {
     container.Bind<MainQuestsManager>();
     container.Bind<MasterQuestManager>();
     container.Bind<WalletManager>();
-    container.Bind<RewardManager>();
     container.Bind<InvestorManager>();
     container.Bind<TransportUpgradeManager>();
     container.Bind<TransportMergeManager>();
+    container.Bind<RewardManager>();
     container.Bind<UIManager>();
     container.Bind<UIRaycastManager>();
     container.Bind<UIRootAdScreenLayer>();

@@ -34,8 +34,7 @@ void InvestorFloatingViewAbility::Construct() {
 void InvestorFloatingViewAbility::OnActivated() {
     Base::OnActivated();
     if (_tapHandleAbility) {
-        _tapHandleAbility->OnTapHandled.AddListener(this, &InvestorFloatingViewAbility::OpenWindow)
-            .AddTo(_disposable);
+        _tapHandleAbility->OnTapHandled.AddListener(this, &InvestorFloatingViewAbility::OpenWindow).AddTo(_disposable);
     }
 }
 

@@ -19,11 +19,11 @@
 #include "economy/wallet/currency_amount.h"
 #include "economy/wallet/i_wallet_manager.h"
 #include "framework/filters/unit_manager.h"
+#include "meta/rewards/i_reward_manager.h"
 #include "quests/conditions/i_condition.h"
 #include "scripting/processor/yield_instruction_processor_pool.h"
 #include "scripting/tutorial/i_tutorial_manager.h"
 #include "ui/windows/i_window_manager.h"
-#include "windows/effects/ui_particles_manager.h"
 #include "windows/investor/investor_window.h"
 #include "world/characters/character.h"
 #include "world/characters/waypoints/move_along_path_ability.h"
@@ -212,12 +212,7 @@ void InvestorManager::ClaimReward(Handle<Transform> anchor) {
     }
     Deactivate();
     _settingsTakeReward.StartAnimPoint = anchor;
-    for (const auto& reward : _rewards) {
-        reward->Accept(_settingsTakeReward);
-        if (_settingsTakeReward.IsViewAnim) {
-            _particlesManager->SpawnCurrencyAnimation(reward, anchor.Get());
-        }
-    }
+    static_cast<void>(_rewardManager->Accept({_rewards.begin(), _rewards.end()}, _settingsTakeReward));
     _isTakeReward = true;
     _lastLaunchTime = Now();
     _yieldInstructionProcessor->Stop();
@@ -249,7 +244,8 @@ std::shared_ptr<CurrencyAmount> InvestorManager::GetReward() const {
         return nullptr;
     }
     std::vector<const CurrencyConfig*> currencies = group->Currencies;
-    std::ranges::stable_sort(currencies, {}, [this](const CurrencyConfig* c) { return _walletManager->GetCurrency(c); });
+    std::ranges::stable_sort(currencies, {},
+                             [this](const CurrencyConfig* c) { return _walletManager->GetCurrency(c); });
     for (const CurrencyConfig* currency : currencies) {
         std::vector<Business*> found = producers(currency);
         if (found.empty()) {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/core/date_time.h"
 #include "economy/investor/i_investor_manager.h"
 #include "economy/investor/investor_path.h"
+#include "engine/core/date_time.h"
 #include "engine/services/container.h"
 #include "engine/tasks/task.h"
 #include "framework/filters/unit_filter.h"
@@ -13,6 +13,7 @@ namespace cr {
 class Business;
 class Character;
 class ILocationManager;
+class IRewardManager;
 class IObjectCreator;
 class ITimeManager;
 class ITutorialManager;
@@ -22,7 +23,6 @@ class IWindowManager;
 class InvestorConfig;
 class InvestorFloatingViewAbility;
 class MoveAlongPathAbility;
-class UIParticlesManager;
 class YieldInstructionProcessor;
 class YieldInstructionProcessorPool;
 
@@ -78,7 +78,7 @@ private:
     Injected<IObjectCreator> _objectCreator;
     Injected<IWalletManager> _walletManager;
     Injected<YieldInstructionProcessorPool> _yieldInstructionProcessorPool;
-    Injected<UIParticlesManager> _particlesManager;
+    Injected<IRewardManager> _rewardManager;
     Injected<ILocationManager> _locationManager;
     Injected<ITimeManager> _timeManager;
     Injected<ITutorialManager> _tutorialManager;

@@ -2,8 +2,8 @@
 
 #include "app/sheets/converters/progression_converter.h"
 #include "economy/wallet/currency_config.h"
-#include "engine/canvas/graphics/sprite.h"
 #include "economy/wallet/currency_converter.h"
+#include "engine/canvas/graphics/sprite.h"
 #include "meta/grades/extension_converter.h"
 
 namespace cr {

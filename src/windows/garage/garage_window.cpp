@@ -54,7 +54,8 @@ void GarageWindow::UpdateItems() {
     itemsRecyclerView->Setup(
         static_cast<int>(_items.size()),
         [this]() -> RecyclerViewItem& {
-            TransportItemView& view = _objectCreator->Instantiate(*itemPrefab, &itemsRecyclerView->Content->GetTransform());
+            TransportItemView& view =
+                _objectCreator->Instantiate(*itemPrefab, &itemsRecyclerView->Content->GetTransform());
             return view;
         },
         [this](RecyclerViewItem& item) { SetupItem(static_cast<TransportItemView&>(item)); });

@@ -225,11 +225,12 @@ void MergeResultWindow::OnOpenAnimationComplete() {
             Transform& view = sourceItemViews[i]->GetTransform();
             const Vec3 start = view.LocalPosition();
             const float angle = i == 1 ? 45.0f : -45.0f;
-            flyIn.Join(TweenSequence(&view)
-                           .Append(TweenLocalPosition(view, start - 0.2f * (end - start), 0.3f).SetEase(Ease::InOutFlash))
-                           .Join(TweenLocalRotation(view, Vec3(0, 0, angle), 0.3f).SetEase(Ease::InOutFlash))
-                           .Append(TweenScaleY(view, 0.8f, 0.1f).SetEase(Ease::InOutFlash))
-                           .Join(TweenLocalPosition(view, end, 0.3f).SetEase(Ease::InOutCubic)));
+            flyIn.Join(
+                TweenSequence(&view)
+                    .Append(TweenLocalPosition(view, start - 0.2f * (end - start), 0.3f).SetEase(Ease::InOutFlash))
+                    .Join(TweenLocalRotation(view, Vec3(0, 0, angle), 0.3f).SetEase(Ease::InOutFlash))
+                    .Append(TweenScaleY(view, 0.8f, 0.1f).SetEase(Ease::InOutFlash))
+                    .Join(TweenLocalPosition(view, end, 0.3f).SetEase(Ease::InOutCubic)));
         }
     }
     const Handle<MergeResultWindow> self(this);
@@ -249,18 +250,16 @@ void MergeResultWindow::OnOpenAnimationComplete() {
         .Append(TweenScale(info, 0.9f, 0.2f).SetEase(Ease::InOutFlash))
         .Append(TweenScale(info, 1.0f, 0.25f).SetEase(Ease::InOutFlash));
     TweenSequence title(this);
-    title.Append(pop(*titleTransform, 1.1f, 0.25f))
-        .AppendInterval(1.2f)
-        .AppendCallback([self] {
-            if (!self) {
-                return;
-            }
-            self->closeCanvasGroup->Interactable = true;
-            TweenAlpha(self->closeCanvasGroup, 1, 0.3f).SetEase(Ease::InOutFlash);
-            TweenScale(*self->closeLabelTransform, 1.1f, 0.5f)
-                .SetEase(Ease::InOutSine)
-                .SetLoops(Tween::Endless, LoopType::Yoyo);
-        });
+    title.Append(pop(*titleTransform, 1.1f, 0.25f)).AppendInterval(1.2f).AppendCallback([self] {
+        if (!self) {
+            return;
+        }
+        self->closeCanvasGroup->Interactable = true;
+        TweenAlpha(self->closeCanvasGroup, 1, 0.3f).SetEase(Ease::InOutFlash);
+        TweenScale(*self->closeLabelTransform, 1.1f, 0.5f)
+            .SetEase(Ease::InOutSine)
+            .SetLoops(Tween::Endless, LoopType::Yoyo);
+    });
     TweenSequence(this).Append(popIn).Append(flyIn).Append(reveal).Join(title);
 }
 

@@ -64,7 +64,8 @@ void TransportItemUpgradeView::Setup(std::shared_ptr<TransportItem> item) {
 }
 
 Color TransportItemUpgradeView::ColorOf(const std::map<const GradeTypeConfig*, Color>& byGrade) const {
-    const GradeTypeConfig* grade = _configProvider->Get<TransportOrderGradesTypeConfig>().TryGet(_item ? _item->Grade() : 0);
+    const GradeTypeConfig* grade =
+        _configProvider->Get<TransportOrderGradesTypeConfig>().TryGet(_item ? _item->Grade() : 0);
     const auto found = byGrade.find(grade);
     return found != byGrade.end() ? found->second : Color::White();
 }
@@ -106,8 +107,8 @@ void TransportItemUpgradeView::Upgrade() {
     _itemViewScaleTween = TweenSequence(this)
                               .Append(TweenScale(cell, 1.1f, 0.1f).SetEase(Ease::OutCubic))
                               .Append(TweenScale(cell, 1.0f, 0.2f).SetEase(Ease::InOutCubic));
-    for (const auto& [image, color] : {std::pair{bgImage, ColorOf(bgColorByGrade)},
-                                       std::pair{contentBgImage, ColorOf(contentBgColorByGrade)}}) {
+    for (const auto& [image, color] :
+         {std::pair{bgImage, ColorOf(bgColorByGrade)}, std::pair{contentBgImage, ColorOf(contentBgColorByGrade)}}) {
         image->SetColor(Color::White());
         TweenColor(Handle<Graphic>(image.Get()), color, 0.2f).SetEase(Ease::InOutCirc);
     }

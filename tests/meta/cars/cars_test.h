@@ -11,7 +11,7 @@
 
 namespace cr {
 
-// Cars on rules of their own, in place of the game's: three grades, a van whose levels cost 10 cash each and are
+// Cars on rules of their own: three grades in place of the game's, a van whose levels cost 10 cash each and are
 // capped at 3, 5 and 7 by grade, and a cab.
 class CarsTest : public GameTest {
 protected:
@@ -23,7 +23,7 @@ protected:
                         "car_grade_bulletproof": { "$type": "GradeTypeConfig", "Name": "CarGrades/Bulletproof" },
                         "car_grades": { "$type": "TransportOrderGradesTypeConfig",
                           "GradeTypeConfigs": ["car_grade_stock", "car_grade_tuned", "car_grade_armoured"] } } })"},
-                    {"configs/cars/cars.jsonc", R"({ "$assets": {
+                    {"configs/test_cars.jsonc", R"({ "$assets": {
                         "test_van": { "$type": "TransportItemConfig", "Number": 1, "Capacity": 3,
                           "MaxLevelByGrade": [3, 5, 7], "UpgradeCurrency": "cash",
                           "UpgradeCost": { "$type": "ArithmeticProgression", "baseValue": 10, "delta": 0 },
@@ -33,7 +33,8 @@ protected:
                           "MaxLevelByGrade": [3, 5, 7], "UpgradeCurrency": "cash",
                           "UpgradeCost": { "$type": "ArithmeticProgression", "baseValue": 10, "delta": 0 },
                           "EffectsByGrade": [ { "Extensions": [] }, { "Extensions": [] }, { "Extensions": [] } ],
-                          "Parts": [ { "$type": "Name", "Value": "Cars/AlleyCat" }, { "$type": "MainIcon", "Value": "car" } ] } } })"}}) {}
+                          "Parts": [ { "$type": "Name", "Value": "Cars/AlleyCat" }, { "$type": "MainIcon", "Value": "car" } ] } } })"}}) {
+    }
 
     static const TransportItemConfig* Config(std::string_view name) {
         return &GameContent().Get<TransportItemConfig>(name);

@@ -71,8 +71,8 @@ TEST_F(CarsTest, AMergeOfAnyOtherChoiceChangesNothing) {
     const std::shared_ptr<TransportItem> gone = Car("test_van");
     ASSERT_TRUE(Inventory().TryRemove(std::static_pointer_cast<InventoryItem>(gone), ""));
 
-    const std::vector<Cars> choices = {
-        {a, b}, {a, b, c, c}, {a, a, b}, {a, b, cab}, {a, b, tuned}, {a, b, gone}, {a, b, nullptr}, {top, top, top}};
+    const std::vector<Cars> choices = {{a, b},        {a, b, c, c}, {a, a, b},       {a, b, cab},
+                                       {a, b, tuned}, {a, b, gone}, {a, b, nullptr}, {top, top, top}};
     const size_t before = Owned().size();
     for (const Cars& choice : choices) {
         std::shared_ptr<TransportItem> merged;
