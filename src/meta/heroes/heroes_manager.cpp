@@ -80,8 +80,7 @@ bool HeroesManager::CanUpgradeLevel(const HeroItem* hero) const {
         return false;
     }
     const double price = PriceNextLevel(hero->Config());
-    return !std::isnan(price) &&
-           _walletManager->IsEnoughCurrency(Settings(*hero->Config()).CurrencyUpgrade, price);
+    return !std::isnan(price) && _walletManager->IsEnoughCurrency(Settings(*hero->Config()).CurrencyUpgrade, price);
 }
 
 bool HeroesManager::CanUpgradeLevel(const HeroItemConfig* config) const {
