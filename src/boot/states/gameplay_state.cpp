@@ -17,6 +17,8 @@
 #include "scripting/tutorial/i_tutorial_manager.h"
 #include "ui/buttons/click_effect_controller.h"
 #include "ui/buttons/click_layer_config.h"
+#include "meta/gifts/i_daily_gifts_manager.h"
+#include "meta/shop/i_shop_manager.h"
 #include "ui/loading/i_curtain.h"
 #include "ui/root/i_ui_manager.h"
 #include "ui/root/ui_root.h"
@@ -26,6 +28,7 @@
 namespace cr {
 
 Task<> GameplayState::OnEnter() {
+    _shopManager->Activate(_locationManager->IsNewLocation());
     _windowManager->Initialize();
     _walletManager->Initialize(_locationManager->CurrentLocationIndex(), _locationManager->IsNewLocation());
     _sceneManager->TryLoad(_locationManager->GetCurrentSceneConfig(), false);
@@ -56,6 +59,7 @@ Task<> GameplayState::OnEnter() {
         _systemMessageManager->CreateAttantionMessage(Translate("Loading/TaskFailed"));
     }
     co_await _outOfPlayManager->TryShowPopup();
+    _dailyGiftsManager->TryShowPopup();
     _heroesManager->UnlockHeldTokens();
     _tutorialManager->SetIsActive(true);
     _sceneManager->OnFinishLoad();

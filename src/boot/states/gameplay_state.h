@@ -17,6 +17,8 @@ class IInitializationManager;
 class IHeroesManager;
 class IInvestorManager;
 class IOutOfPlayManager;
+class IShopManager;
+class IDailyGiftsManager;
 class ISystemMessageManager;
 class ISceneManager;
 class ITutorialManager;
@@ -45,6 +47,8 @@ private:
     Injected<ITutorialManager> _tutorialManager;
     Injected<IObjectCreator> _objectCreator;
     Injected<IOutOfPlayManager> _outOfPlayManager;
+    Injected<IShopManager> _shopManager;
+    Injected<IDailyGiftsManager> _dailyGiftsManager;
     Injected<IHeroesManager> _heroesManager;
     Injected<IInitializationManager> _initializationManager;
     Injected<ISystemMessageManager> _systemMessageManager;

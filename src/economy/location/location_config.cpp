@@ -4,6 +4,7 @@
 #include "economy/investor/investor_config.h"
 #include "economy/wallet/start_resources.h"
 #include "meta/heroes/hero_item.h"
+#include "meta/shop/shop_config.h"
 #include "scripting/tutorial/tutorial_config.h"
 #include "ui/root/ui_root.h"
 
@@ -18,6 +19,7 @@ DESCRIBE(LocationConfig) {
     FIELD(LocationTutorials);
     FIELD(InvestorConfig);
     FIELD(HeroesCollection);
+    FIELD(ShopConfigs);
 }
 
 void LocationConfig::Validate() const {
