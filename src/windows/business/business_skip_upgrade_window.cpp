@@ -19,6 +19,7 @@
 #include "ui/widgets/toggleable_widget.h"
 #include "windows/business/business_ad_skip.h"
 #include "windows/business/business_skip_pricing.h"
+#include "meta/shop/i_shop_manager.h"
 
 namespace cr {
 
@@ -106,6 +107,8 @@ void BusinessSkipUpgradeWindow::SkipForCurrency() {
     }
     _isTrySkip = true;
     if (!_walletManager->TryReduceCurrency(Step().SkipFromCurrencyPrice.Type, price)) {
+        // Short of gems: the shop opens at its gem packs.
+        _shopManager->TryMoveShopType(TypeShop::Crystals);
         return;
     }
     _upgradeAbility->ResetUpgradeTime(SecondsLeftAfterSkip);

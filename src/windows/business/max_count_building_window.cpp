@@ -9,6 +9,7 @@
 #include "windows/business/business_skip_pricing.h"
 #include "windows/business/business_skip_upgrade_window.h"
 #include "windows/business/max_building_view.h"
+#include "meta/shop/i_shop_manager.h"
 
 namespace cr {
 
@@ -74,6 +75,8 @@ void MaxCountBuildingWindow::SkipForCurrency(BusinessUpgradeAbility& upgradeAbil
     }
     _isTrySkip = true;
     if (!_walletManager->TryReduceCurrency(upgradeAbility.LevelConfig().SkipFromCurrencyPrice.Type, price)) {
+        // Short of gems: the shop opens at its gem packs.
+        _shopManager->TryMoveShopType(TypeShop::Crystals);
         return;
     }
     upgradeAbility.ResetUpgradeTime(BusinessSkipUpgradeWindow::SecondsLeftAfterSkip);

@@ -21,6 +21,7 @@ namespace cr {
 DESCRIBE(ShopItemsBlockView) {
     FIELD(_typeShop).Required();
     FIELD(_timeText).Optional();
+    FIELD(_timerObject).Optional();
     FIELD(_itemsParent);
     FIELD(_itemTemplate);
     FIELD(_firstLocationItemTemplate).Optional();
@@ -43,11 +44,15 @@ void ShopItemsBlockView::Init() {
     if (_blockConfig->Condition) {
         _blockConfig->Condition->AddChangeValidCallback([this] { UpdateVisibility(); }, _disposable);
     }
-    if (_timeText) {
+    const bool isRenewed = _typeShop == TypeShop::Daily || _typeShop == TypeShop::Promotions;
+    if (_timerObject) {
+        _timerObject->SetActive(isRenewed);
+    }
+    if (_timeText && isRenewed) {
         _timeManager->SecondTickAction.AddListener(this, &ShopItemsBlockView::UpdateTime).WithInvoke().AddTo(
             _disposable);
     }
-    if (_typeShop == TypeShop::Daily || _typeShop == TypeShop::Promotions) {
+    if (isRenewed) {
         _shopManager->OnUpdateDataAction
             .AddListener(this,
                          [this](TypeShop type) {

@@ -14,6 +14,7 @@ class ILocationManager;
 class IShopManager;
 class ITimeManager;
 class Label;
+class SceneObject;
 class ScrollView;
 class Transform;
 
@@ -38,6 +39,8 @@ private:
 
     TypeShop _typeShop = TypeShop::Null;
     Handle<Label> _timeText;
+    // The countdown's row; shown by the blocks that renew.
+    Handle<SceneObject> _timerObject;
     Handle<Transform> _itemsParent;
     Handle<BaseShopItemView> _itemTemplate;
     // In the first location a promotion may look otherwise.

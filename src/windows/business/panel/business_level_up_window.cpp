@@ -30,6 +30,7 @@
 #include "windows/business/panel/business_level_up_condition_view.h"
 #include "world/camera/camera_extensions.h"
 #include "world/camera/camera_unit.h"
+#include "meta/shop/i_shop_manager.h"
 
 namespace cr {
 
@@ -229,6 +230,8 @@ void BusinessLevelUpWindow::SkipForHardCurrency() {
         return;
     }
     if (!_walletManager->TryReduceCurrency(skipPrice.Type, std::ceil(skipPrice.Value))) {
+        // Short of gems: the shop opens at its gem packs.
+        _shopManager->TryMoveShopType(TypeShop::Crystals);
         return;
     }
     _isClickSkip = true;
