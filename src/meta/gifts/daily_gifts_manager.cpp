@@ -42,7 +42,10 @@ void DailyGiftsManager::Initialize() {
                 return;
             }
             Activate();
-            TryShowPopup();
+            // Before the first gameplay start there is no screen to queue the window on; that start shows it.
+            if (_isGameplayStarted) {
+                ShowPopup();
+            }
         },
         _disposable);
 }
@@ -60,7 +63,7 @@ void DailyGiftsManager::Activate() {
         data.ReceivedRewards.clear();
         data.TakeRewardCount = 0;
     }
-    _timeManager->DayTickAction.AddListener(this, &DailyGiftsManager::TryShowPopup).AddTo(_disposable);
+    _timeManager->DayTickAction.AddListener(this, &DailyGiftsManager::ShowPopup).AddTo(_disposable);
 }
 
 Duration DailyGiftsManager::TimeLeft() const {
@@ -128,6 +131,11 @@ void DailyGiftsManager::CheckNewDay() {
 }
 
 void DailyGiftsManager::TryShowPopup() {
+    _isGameplayStarted = true;
+    ShowPopup();
+}
+
+void DailyGiftsManager::ShowPopup() {
     if (!_isActive) {
         return;
     }

@@ -59,6 +59,7 @@ public:
 
 private:
     void Activate();
+    void ShowPopup();
     void CheckNewData();
     void CheckNewDay();
     void SetUpCalendar();
@@ -72,6 +73,7 @@ private:
     const DailyGiftsConfig* _config = nullptr;
     Saved<PersistentData> _persistentData;
     bool _isActive = false;
+    bool _isGameplayStarted = false;
     CompositeDisposable _disposable;
     SettingsTakeReward _settingsTakeReward;
 };
