@@ -53,7 +53,7 @@ tap "Collect"
 wait 2
 SCRIPT
 test "$(saved ConstructionQueue "d['CurrentCapacity']")" = 2
-test "$(saved OfferManager "d['BoughtOffers']")" = "['BuildingQueue']"
+test "$(saved OfferManager "d['BoughtOffers']")" = "['StarterPack', 'BuildingQueue']"
 test "$(saved Location/Businesses/Home_1/Upgrade "d['IsConstructing']")" = True
 
 play 2030-01-07T13:00:00Z <<SCRIPT
@@ -61,4 +61,4 @@ until Hud 20
 wait 2
 SCRIPT
 test "$(saved ConstructionQueue "d['CurrentCapacity']")" = 2
-test "$(saved OfferManager "d['BoughtOffers']")" = "['BuildingQueue']"
+test "$(saved OfferManager "d['BoughtOffers']")" = "['StarterPack', 'BuildingQueue']"
