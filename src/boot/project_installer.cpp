@@ -14,6 +14,7 @@
 #include "app/input/input_managers.h"
 #include "app/lifecycle/app_callbacks_provider.h"
 #include "app/lifecycle/object_creator.h"
+#include "app/lifecycle/optional_installers.h"
 #include "app/online/application_identity_manager.h"
 #include "app/online/internet_connection_manager.h"
 #include "app/saves/local_json_progress_container.h"
@@ -49,8 +50,12 @@
 #include "meta/recruiting/hero_recruiting_manager.h"
 #include "meta/rewards/reward_manager.h"
 #include "quests/conditions/condition_manager.h"
+#include "quests/managers/achievements_quest_manager.h"
+#include "quests/managers/daily_quest_manager.h"
+#include "quests/managers/interactive_events_quests_manager.h"
 #include "quests/managers/main_quests_manager.h"
 #include "quests/managers/master_quest_manager.h"
+#include "quests/managers/weekly_quests_manager.h"
 #include "quests/model/quests_factory.h"
 #include "quests/registry/general_quests_manager.h"
 #include "scripting/dialogue/dialogue_manager.h"
@@ -132,6 +137,10 @@ void ProjectInstaller::InstallBindings(Container& container) {
     container.Bind<GeneralQuestsManager>();
     container.Bind<MainQuestsManager>();
     container.Bind<MasterQuestManager>();
+    container.Bind<InteractiveEventsQuestsManager>();
+    container.Bind<DailyQuestManager>();
+    container.Bind<AchievementsQuestManager>();
+    container.Bind<WeeklyQuestsManager>();
     container.Bind<WalletManager>();
     container.Bind<InvestorManager>();
     container.Bind<TransportUpgradeManager>();
@@ -155,6 +164,8 @@ void ProjectInstaller::InstallBindings(Container& container) {
     container.Bind<YieldInstructionProcessorPool>();
     container.Bind<DialogueManager>();
     container.Bind<AppCallbacksProvider>();
+    // The developer's tools, in debug builds only.
+    RunOptionalInstallers(container);
     container.Bind<InitializationManager>();
     container.Bind<BootstrapState>();
     container.Bind<LoadNextLocationState>();

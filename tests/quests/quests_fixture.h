@@ -26,7 +26,9 @@ namespace cr {
 inline const char* const QuestSheet =
     "ID,UID,QuestNumber,Title,LocalizationKey,QuestType,DependencyToQuestId,ConditionsBusiness,ConditionsLevel,"
     "RewardCurrencyType,RewardCurrencyValue,EarnCurrencyType,EarnCurrencyAmount,UpgradeBusinessType,"
-    "UpgradeBusinessTargetLevel,MasterQuestCount\n"
+    "UpgradeBusinessTargetLevel,MasterQuestCount,UpgradeBusinessCount,HireBusinessType,HireWorkersTargetCount,"
+    "ParameterType,TargetParameterLevel,TargetParameterValue,UpgradeParameterCount,CollectPassiveIncomeCount,"
+    "DailyQuestsCount,WatchAdsCount\n"
     "TestMain,T_Earn_1,1,,,EarnCurrency,,,,Cash,10,Cash,100,,,\n"
     ",T_Earn_2,2,,,EarnCurrency,T_Earn_1,,,Cash,20,Cash,50,,,\n"
     ",,,,,,,,,Gems,1,,,,,\n"

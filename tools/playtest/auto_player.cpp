@@ -21,19 +21,25 @@ constexpr int MustTake = 4;
 
 // What a greedy player wants most, by the words on a button.
 int Appeal(const Sighting& sighting) {
-    static constexpr std::array<std::pair<std::string_view, int>, 12> Words{{{"accept", 5},
+    static constexpr std::array<std::pair<std::string_view, int>, 17> Words{{{"accept", 5},
                                                                              {"claim", 4},
                                                                              {"collect", 4},
                                                                              {"take", 4},
+                                                                             {"complete", 4},
                                                                              {"build", 3},
                                                                              {"unlock", 3},
                                                                              {"upgrade", 3},
                                                                              {"level", 3},
                                                                              {"buy", 2},
                                                                              {"hire", 2},
+                                                                             {"add", 2},
+                                                                             {"purchase", 2},
+                                                                             {"redeem", 2},
                                                                              {"skip", 1},
+                                                                             {"reward", 1},
                                                                              {"ok", 1}}};
-    std::string text;
+    // The words on the button, and its name, which tells what a bare icon or price does.
+    std::string text = ToLower(sighting.Thing->Name()) + " ";
     for (const Label* label : sighting.Thing->GetComponentsInChildren<Label>()) {
         text += ToLower(label->PlainText()) + " ";
     }
@@ -67,6 +73,9 @@ bool AutoPlayer::Act() {
     std::vector<const Sighting*> rounds;  // the buttons over the city and its buildings, taken in turn
     for (const Sighting& sighting : tappables) {
         const SceneObject& object = *sighting.Thing;
+        if (PlayDriver::IsDebugTool(object)) {
+            continue;
+        }
         const Window* window = object.GetComponentInParent<Window>();
         if (window && IsCloseButton(*window, object)) {
             close = &sighting;
@@ -76,12 +85,14 @@ bool AutoPlayer::Act() {
         if (ToLower(object.Name()).find("remove") != std::string::npos) {
             continue;
         }
-        // A window's buttons, and what any button says must be taken at once (accept, claim, collect).
-        const bool isWanted = window || Appeal(sighting) >= MustTake;
-        if (!isWanted) {
-            rounds.push_back(&sighting);
-        } else if (_presses[object.GetInstanceID().Value()] < MostPresses &&
-                   (!offer || Appeal(sighting) > Appeal(*offer))) {
+        // A window's buttons that promise something (a window that offers nothing is closed), and what any button
+        // says must be taken at once (accept, claim, collect). The rest of the city is tapped in turn.
+        const int appeal = Appeal(sighting);
+        if (window ? appeal == 0 : appeal < MustTake) {
+            if (!window) {
+                rounds.push_back(&sighting);
+            }
+        } else if (_presses[object.GetInstanceID().Value()] < MostPresses && (!offer || appeal > Appeal(*offer))) {
             offer = &sighting;
         }
     }

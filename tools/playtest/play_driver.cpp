@@ -18,15 +18,19 @@ int FramesIn(double seconds) {
 
 bool IsOnDebugTools(Vec2 point) {
     const Graphic* hit = PointerSystem::Raycast(point);
-    for (const SceneObject* object = hit ? &hit->GetObject() : nullptr; object; object = object->Parent()) {
-        if (object->GetTag() == PlayDriver::DebugToolsTag) {
+    return hit && PlayDriver::IsDebugTool(hit->GetObject());
+}
+
+}  // namespace
+
+bool PlayDriver::IsDebugTool(const SceneObject& object) {
+    for (const SceneObject* above = &object; above; above = above->Parent()) {
+        if (above->GetTag() == DebugToolsTag) {
             return true;
         }
     }
     return false;
 }
-
-}  // namespace
 
 void PlayDriver::Step() {
     if (Engine::Current().IsQuitRequested()) {

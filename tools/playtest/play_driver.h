@@ -16,6 +16,8 @@ class PlayDriver {
 public:
     // The monkey keeps off every object with this tag, and all below it.
     static constexpr std::string_view DebugToolsTag = "DebugTools";
+    // Whether the object or one above it is a developer's tool, which automatic players leave alone.
+    static bool IsDebugTool(const SceneObject& object);
 
     explicit PlayDriver(SimulatedHost& host) : _host(host), _random(~host.Seed()) {}
 

@@ -53,6 +53,8 @@ public:
             Apply();
         }
     }
+    // What the material gives when nobody asks for anything.
+    T DefaultValue() const { return _defaultValue; }
     // Tries a value out, as a request of the modifier's own.
     void EditorTestValue(T value) { AddModifier(this, value, 0); }
 

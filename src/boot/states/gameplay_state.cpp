@@ -12,8 +12,11 @@
 #include "economy/wallet/i_wallet_manager.h"
 #include "engine/localization/localized_string.h"
 #include "meta/heroes/i_heroes_manager.h"
+#include "quests/managers/i_achievements_quest_manager.h"
+#include "quests/managers/i_daily_quest_manager.h"
 #include "quests/managers/i_main_quests_manager.h"
 #include "quests/managers/i_master_quest_manager.h"
+#include "quests/managers/i_weekly_quests_manager.h"
 #include "scripting/tutorial/i_tutorial_manager.h"
 #include "ui/buttons/click_effect_controller.h"
 #include "ui/buttons/click_layer_config.h"
@@ -40,6 +43,9 @@ Task<> GameplayState::OnEnter() {
     _mainQuestsManager->Activate(index, _locationManager->IsNewLocation());
     _masterQuestManager->Activate(index, _locationManager->IsNewLocation());
     _investorManager->Activate(_locationManager->IsNewLocation());
+    _dailyQuestManager->Activate(index, _locationManager->IsNewLocation());
+    _achievementsQuestManager->Activate(index, _locationManager->IsNewLocation());
+    _weeklyQuestsManager->Activate();
     // A move to the next location leaves the music playing; a run that resumes such a move has none yet.
     if (!_isMusicStarted) {
         const AudioConfig& audio = _configProvider->Get<AudioConfig>();

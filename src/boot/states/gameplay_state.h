@@ -5,8 +5,10 @@
 
 namespace cr {
 
+class IAchievementsQuestManager;
 class IAudioManager;
 class IConfigProvider;
+class IDailyQuestManager;
 class IGeneralQuestsManager;
 class IMainQuestsManager;
 class IMasterQuestManager;
@@ -24,6 +26,7 @@ class ISceneManager;
 class ITutorialManager;
 class IUIManager;
 class IWalletManager;
+class IWeeklyQuestsManager;
 class IWindowManager;
 
 // Starts the current location: its scenes, its UI and the services that work on it. It runs whole again for every
@@ -44,6 +47,9 @@ private:
     Injected<IGeneralQuestsManager> _generalQuestsManager;
     Injected<IMainQuestsManager> _mainQuestsManager;
     Injected<IMasterQuestManager> _masterQuestManager;
+    Injected<IDailyQuestManager> _dailyQuestManager;
+    Injected<IAchievementsQuestManager> _achievementsQuestManager;
+    Injected<IWeeklyQuestsManager> _weeklyQuestsManager;
     Injected<ITutorialManager> _tutorialManager;
     Injected<IObjectCreator> _objectCreator;
     Injected<IOutOfPlayManager> _outOfPlayManager;

@@ -7,8 +7,13 @@
 #include "economy/business/business_extensions.h"
 #include "economy/business/conditions/business_conditions.h"
 #include "economy/business/config/business_config.h"
+#include "economy/business/states/business_states.h"
+#include "economy/business/upgrade/business_upgrade_ability.h"
+#include "engine/canvas/graphics/sprite.h"
+#include "engine/content/content.h"
 #include "engine/core/format.h"
 #include "engine/localization/localized_string.h"
+#include "framework/filters/unit_filter.h"
 #include "framework/filters/unit_manager.h"
 #include "quests/model/quest_online_data.h"
 
@@ -27,6 +32,16 @@ DESCRIBE(UpgradeBusinessConfig) {
 
 DESCRIBE(UpgradeBusinessData) {}
 
+DESCRIBE(UpgradeAnyBusinessesConfig) {
+    FIELD(TargetCount);
+}
+
+DESCRIBE(UpgradeAnyBusinessesData) {
+    FIELD(Counter);
+}
+
+DESCRIBE(UpgradeAnyBusinessesQuest) {}
+
 DESCRIBE(StartBusinessQuest) {}
 
 DESCRIBE(UpgradeBusinessQuest) {}
@@ -40,6 +55,11 @@ void UpgradeBusinessConfig::ConfigurateFromOnline(const QuestOnlineData& data) {
     QuestConfig<>::ConfigurateFromOnline(data);
     BusinessConfig = data.BusinessConfig;
     TargetLevel = data.LevelTarget;
+}
+
+void UpgradeAnyBusinessesConfig::ConfigurateFromOnline(const QuestOnlineData& data) {
+    QuestConfig<>::ConfigurateFromOnline(data);
+    TargetCount = data.UpgradeBusinessCount;
 }
 
 void BusinessLevelQuestBinding::Bind(const cr::BusinessConfig* config, int targetLevel,
@@ -66,6 +86,11 @@ int BusinessLevelQuestBinding::Level() const {
 const Sprite* BusinessLevelQuestBinding::Icon() const {
     const auto* icon = _config ? _config->Configs.TryGet<parts::MainIcon>() : nullptr;
     return icon ? static_cast<const Sprite*>(*icon) : nullptr;
+}
+
+bool BusinessLevelQuestBinding::IsShown() const {
+    const Business* business = Find();
+    return business && !BusinessExtensions::CurrentStateIs<BusinessHiddenState>(*business);
 }
 
 std::string BusinessLevelQuestBinding::Name() const {
@@ -118,6 +143,81 @@ std::string UpgradeBusinessQuest::GetLocalizedTitle(const std::string& overrideL
 void UpgradeBusinessQuest::OnActivate() {
     _binding.Bind(
         TypedConfig->BusinessConfig, TypedConfig->TargetLevel, [this] { NotifyProgressChanged(); }, Disposable);
+}
+
+const Sprite* UpgradeAnyBusinessesQuest::Icon() const {
+    return GameContent().Find<Sprite>("business");
+}
+
+float UpgradeAnyBusinessesQuest::Progress() const {
+    const int target = TypedConfig->TargetCount;
+    return target > 0 ? std::clamp(static_cast<float>(Data->Counter) / static_cast<float>(target), 0.f, 1.f) : 1.f;
+}
+
+std::string UpgradeAnyBusinessesQuest::Current() const {
+    return CurrencyFormatter::ToShortCurrency(Data->Counter);
+}
+
+std::string UpgradeAnyBusinessesQuest::Target() const {
+    return CurrencyFormatter::ToShortCurrency(TypedConfig->TargetCount);
+}
+
+std::string UpgradeAnyBusinessesQuest::GetLocalizedTitle(const std::string& overrideLanguage) const {
+    return Format(Translate(TypedConfig->LocalizationKey(), overrideLanguage), TypedConfig->TargetCount);
+}
+
+void UpgradeAnyBusinessesQuest::OnActivate() {
+    _businesses = NewFilter<Business>().With<BusinessUpgradeAbility>().Build(Disposable);
+    for (Business& business : *_businesses) {
+        business.GetAbility<BusinessUpgradeAbility>()
+            ->OnLevelChanged
+            .AddListener(this,
+                         [this] {
+                             Data->Counter += 1;
+                             NotifyProgressChanged();
+                         })
+            .AddTo(Disposable);
+    }
+}
+
+void UpgradeAnyBusinessesQuest::Browse() {
+    if (!_businesses) {
+        return;
+    }
+    Business* target = nullptr;
+    const auto firstWhere = [this](auto&& rule) -> Business* {
+        for (Business& business : *_businesses) {
+            if (rule(business, *business.GetAbility<BusinessUpgradeAbility>())) {
+                return &business;
+            }
+        }
+        return nullptr;
+    };
+    target = firstWhere(
+        [](Business&, const BusinessUpgradeAbility& upgrade) { return upgrade.AssertBusinessUpgradeAbility(); });
+    if (!target) {
+        target = firstWhere([](Business&, const BusinessUpgradeAbility& upgrade) {
+            return upgrade.TryGetFirstUpgradableParameter() != nullptr;
+        });
+    }
+    if (!target) {
+        target = firstWhere(
+            [](Business&, const BusinessUpgradeAbility& upgrade) { return !upgrade.IsBusinessUpgradedToMax(); });
+    }
+    if (!target) {
+        target = firstWhere([](Business& business, const BusinessUpgradeAbility&) {
+            return BusinessExtensions::CurrentStateIs<BusinessConstructionState>(business);
+        });
+    }
+    if (!target) {
+        target = firstWhere([](Business& business, const BusinessUpgradeAbility&) {
+            return BusinessExtensions::CurrentStateIs<BusinessActiveState>(business);
+        });
+    }
+    if (target) {
+        // Not awaited: the camera flies and the window opens while the caller goes on.
+        BusinessExtensions::Focus(*target);
+    }
 }
 
 }  // namespace cr

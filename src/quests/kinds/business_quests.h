@@ -12,8 +12,12 @@ class BusinessUpgradeCondition;
 class IUnitManager;
 class StartBusinessData;
 class StartBusinessQuest;
+class UpgradeAnyBusinessesData;
+class UpgradeAnyBusinessesQuest;
 class UpgradeBusinessData;
 class UpgradeBusinessQuest;
+template <class T>
+class UnitFilter;
 
 // Build a business.
 class StartBusinessConfig : public QuestConfig<StartBusinessQuest, StartBusinessData> {
@@ -48,6 +52,25 @@ class UpgradeBusinessData : public QuestPersistentData {
     REFLECTED(UpgradeBusinessData, QuestPersistentData)
 };
 
+// Raise businesses a number of levels, whichever they are.
+class UpgradeAnyBusinessesConfig : public QuestConfig<UpgradeAnyBusinessesQuest, UpgradeAnyBusinessesData> {
+    REFLECTED(UpgradeAnyBusinessesConfig, QuestConfig<UpgradeAnyBusinessesQuest, UpgradeAnyBusinessesData>)
+
+public:
+    UpgradeAnyBusinessesConfig() { SetLocalizationKey("Quests/UpgradeAnyBusinesses"); }
+
+    int TargetCount = 0;
+
+    void ConfigurateFromOnline(const QuestOnlineData& data) override;
+};
+
+class UpgradeAnyBusinessesData : public QuestPersistentData {
+    REFLECTED(UpgradeAnyBusinessesData, QuestPersistentData)
+
+public:
+    int Counter = 0;
+};
+
 // What both business kinds share: the business found by its config, once it exists, whose level they watch, and a
 // go-to that flies to it and opens its window.
 class BusinessLevelQuestBinding {
@@ -59,6 +82,8 @@ public:
     int Level() const;
     const Sprite* Icon() const;
     std::string Name() const;
+    // The business is there and not hidden behind its first level's conditions.
+    bool IsShown() const;
     void Browse() const;
 
 private:
@@ -76,7 +101,8 @@ public:
     float Progress() const override { return IsConditionsMet() ? 1.f : 0.f; }
     std::string Current() const override { return IsConditionsMet() ? "1" : "0"; }
     std::string Target() const override { return "1"; }
-    bool CanBrowse() const override { return true; }
+    // Once the business is there and shown.
+    bool CanBrowse() const override { return _binding.IsShown(); }
     std::string GetLocalizedTitle(const std::string& overrideLanguage = {}) const override;
     void Browse() override { _binding.Browse(); }
 
@@ -104,6 +130,28 @@ private:
     void OnActivate() override;
 
     BusinessLevelQuestBinding _binding;
+};
+
+// Counts each level step of the businesses there at its start, the first construction included.
+class UpgradeAnyBusinessesQuest : public Quest<UpgradeAnyBusinessesConfig, UpgradeAnyBusinessesData> {
+    REFLECTED(UpgradeAnyBusinessesQuest, Quest<UpgradeAnyBusinessesConfig, UpgradeAnyBusinessesData>)
+
+public:
+    const Sprite* Icon() const override;
+    bool HasProgress() const override { return true; }
+    float Progress() const override;
+    std::string Current() const override;
+    std::string Target() const override;
+    bool CanBrowse() const override { return true; }
+    std::string GetLocalizedTitle(const std::string& overrideLanguage = {}) const override;
+    // To a business that can buy its next level, else one with a parameter to raise, else one still to grow.
+    void Browse() override;
+
+private:
+    bool EnsureConditionMet() override { return Data->Counter >= TypedConfig->TargetCount; }
+    void OnActivate() override;
+
+    std::shared_ptr<UnitFilter<Business>> _businesses;
 };
 
 }  // namespace cr

@@ -57,7 +57,7 @@ void EarnCurrencyQuest::OnActivate() {
     _walletManager->OnCurrencyIncreased
         .AddListener(this,
                      [this](const CurrencyConfig* currency, double value) {
-                         if (currency != TypedConfig->TargetCurrency) {
+                         if (currency != TypedConfig->TargetCurrency || value <= 0) {
                              return;
                          }
                          Data->Counter += value;

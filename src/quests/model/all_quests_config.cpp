@@ -4,6 +4,8 @@
 #include "engine/content/content.h"
 #include "engine/frame/engine.h"
 #include "quests/conditions/i_condition.h"
+#include "quests/model/achievements_quests_config.h"
+#include "quests/model/daily_quests_config.h"
 #include "quests/model/quests_collection.h"
 
 namespace cr {
@@ -26,6 +28,9 @@ DESCRIBE(AllQuestsConfig) {
     FIELD(MainQuestsConfig).Required();
     FIELD(GeneralQuestsConfig).Required();
     FIELD(MasterMainQuestsConfig).Required();
+    FIELD(DailyQuestsConfig);
+    FIELD(AchievementsMainQuestsConfig);
+    FIELD(AchievementsSideQuestsConfig);
 }
 
 void MainQuestsConfig::Validate() const {

@@ -6,6 +6,9 @@
 
 namespace cr {
 
+class AchievementsMainQuestsConfig;
+class AchievementsSideQuestsConfig;
+class DailyQuestsConfig;
 class ICondition;
 class LocationConfig;
 class QuestsCollection;
@@ -51,6 +54,10 @@ public:
     const cr::MainQuestsConfig* MainQuestsConfig = nullptr;
     const cr::GeneralQuestsConfig* GeneralQuestsConfig = nullptr;
     const cr::MasterMainQuestsConfig* MasterMainQuestsConfig = nullptr;
+    // Null where the location has none.
+    const cr::DailyQuestsConfig* DailyQuestsConfig = nullptr;
+    const cr::AchievementsMainQuestsConfig* AchievementsMainQuestsConfig = nullptr;
+    const cr::AchievementsSideQuestsConfig* AchievementsSideQuestsConfig = nullptr;
 
     // The one of the location; null for a location without quests.
     static const AllQuestsConfig* Of(const LocationConfig& location);

@@ -64,6 +64,8 @@ public:
     // Grants the rewards once; the icons fly from the element, or from the heads-up display without one.
     virtual void ClaimReward(Transform* startAnimPoint = nullptr) = 0;
     virtual void Dispose() = 0;
+    // For the cheat panel: the goal counts as reached in memory, without a save, and the reach is raised.
+    virtual void CheatMakeConditionMet() = 0;
 
     // Advances the running time while updates are on; the registry calls it once a frame.
     virtual void Update(float deltaTime) = 0;
@@ -113,6 +115,11 @@ public:
         Disposable.Dispose();
         OnDispose();
         _isUpdating = false;
+    }
+
+    void CheatMakeConditionMet() override {
+        Data->IsConditionsMet = true;
+        ConditionMetAction.Invoke(this);
     }
 
     void Update(float deltaTime) override {

@@ -9,6 +9,15 @@
 
 namespace cr {
 
+std::vector<std::shared_ptr<IReward>> MakeCurrencyRewards(const std::vector<std::string>& types,
+                                                          const std::vector<double>& values) {
+    std::vector<std::shared_ptr<IReward>> rewards;
+    for (size_t i = 0; i < types.size() && i < values.size(); ++i) {
+        rewards.push_back(std::make_shared<CurrencyAmount>(FindConfigById<CurrencyConfig>(types[i]), values[i]));
+    }
+    return rewards;
+}
+
 DESCRIBE(QuestOnlineData) {
     FIELD(Id).Column("UID");
     FIELD(QuestNumber).Column("QuestNumber");
@@ -25,6 +34,16 @@ DESCRIBE(QuestOnlineData) {
     FIELD(_upgradeBusinessType).Column("UpgradeBusinessType");
     FIELD(LevelTarget).Column("UpgradeBusinessTargetLevel");
     FIELD(MasterQuestCount).Column("MasterQuestCount");
+    FIELD(UpgradeBusinessCount).Column("UpgradeBusinessCount");
+    FIELD(_hireBusinessType).Column("HireBusinessType");
+    FIELD(WorkersTarget).Column("HireWorkersTargetCount");
+    FIELD(ParameterName).Column("ParameterType");
+    FIELD(ParameterLevelTarget).Column("TargetParameterLevel");
+    FIELD(ParameterValueTarget).Column("TargetParameterValue");
+    FIELD(UpgradeParameterCount).Column("UpgradeParameterCount");
+    FIELD(CollectPassiveIncomeCount).Column("CollectPassiveIncomeCount");
+    FIELD(DailyQuestsCount).Column("DailyQuestsCount");
+    FIELD(WatchAdsCount).Column("WatchAdsCount");
 }
 
 void QuestOnlineData::CompleteLoad() {
@@ -39,14 +58,11 @@ void QuestOnlineData::CompleteLoad() {
     }
     if (HasParallelColumns(*this, "RewardCurrencyType", _rewardCurrencyTypes.size(), "RewardCurrencyValue",
                            _rewardCurrencyValues.size())) {
-        Rewards.clear();
-        for (size_t i = 0; i < _rewardCurrencyTypes.size(); ++i) {
-            const auto* currency = FindConfigById<CurrencyConfig>(_rewardCurrencyTypes[i]);
-            Rewards.push_back(std::make_shared<CurrencyAmount>(currency, _rewardCurrencyValues[i]));
-        }
+        Rewards = MakeCurrencyRewards(_rewardCurrencyTypes, _rewardCurrencyValues);
     }
     EarnCurrencyType = FindConfigById<CurrencyConfig>(_earnCurrencyType);
     BusinessConfig = FindConfigById<cr::BusinessConfig>(_upgradeBusinessType);
+    HireBusinessConfig = FindConfigById<cr::BusinessConfig>(_hireBusinessType);
 }
 
 }  // namespace cr

@@ -15,6 +15,10 @@ class CurrencyConfig;
 class ICondition;
 class IReward;
 
+// One currency amount per pair of "...CurrencyType" and "...CurrencyValue" cells, as sheets give rewards.
+std::vector<std::shared_ptr<IReward>> MakeCurrencyRewards(const std::vector<std::string>& types,
+                                                          const std::vector<double>& values);
+
 // One row of the quest sheet: the columns that every quest has, then those of each kind. The rows of one collection
 // follow its "ID" cell, and each begins at a filled "UID" cell; a list (dependencies, conditions, rewards) takes one
 // cell per row of the quest.
@@ -46,6 +50,16 @@ public:
     const cr::BusinessConfig* BusinessConfig = nullptr;
     int LevelTarget = 0;
     int MasterQuestCount = 0;
+    int UpgradeBusinessCount = 0;
+    const cr::BusinessConfig* HireBusinessConfig = nullptr;
+    int WorkersTarget = 0;
+    std::string ParameterName;
+    int ParameterLevelTarget = 0;
+    int ParameterValueTarget = 0;
+    int UpgradeParameterCount = 0;
+    int CollectPassiveIncomeCount = 0;
+    int DailyQuestsCount = 0;
+    int WatchAdsCount = 0;
 
     void CompleteLoad() override;
 
@@ -56,6 +70,7 @@ private:
     std::vector<double> _rewardCurrencyValues;
     std::string _earnCurrencyType;
     std::string _upgradeBusinessType;
+    std::string _hireBusinessType;
 };
 
 }  // namespace cr

@@ -19,6 +19,15 @@ const QuestConfig<>* QuestsCollection::Find(std::string_view id) const {
     return nullptr;
 }
 
+const QuestConfig<>* QuestsCollection::FindInAll(std::string_view id) {
+    for (const QuestsCollection* collection : GameContent().All<QuestsCollection>()) {
+        if (const QuestConfig<>* config = collection->Find(id)) {
+            return config;
+        }
+    }
+    return nullptr;
+}
+
 void QuestsCollection::CompleteLoad() {
     List.clear();
     std::vector<const QuestOnlineData*> rows;

@@ -27,6 +27,8 @@ public:
 
     // Null when none has the id.
     const QuestConfig<>* Find(std::string_view id) const;
+    // The definition of that id in whichever collection has it; null when none does.
+    static const QuestConfig<>* FindInAll(std::string_view id);
 
     // Builds the definitions from the rows, then their dependencies, which name quests of this collection.
     void CompleteLoad() override;

@@ -159,7 +159,7 @@ void HeroItemView::CheckNotification() {
 
 void HeroItemView::UpdateNotification() {
     if (notificationCondition) {
-        notification->SetActive(IsActive && notificationCondition->IsValid({HeroItemConfig}));
+        notification->SetActive(notificationCondition->IsValid({HeroItemConfig}));
     }
 }
 

@@ -28,6 +28,7 @@
 #include "ui/widgets/ui_helper.h"
 #include "ui/windows/i_window_manager.h"
 #include "windows/heroes/characters_object_view.h"
+#include "windows/heroes/exchange_tokens_window.h"
 #include "windows/heroes/star_item_view.h"
 
 namespace cr {
@@ -234,6 +235,8 @@ DESCRIBE(HeroUpgradeStarsWindow) {
     FIELD(upPowerText);
     FIELD(upgradeButton);
     FIELD(upgradeChangeUIButton);
+    FIELD(redeemButton);
+    FIELD(redeemNotification);
     FIELD(countTokenText);
     FIELD(progressText);
     FIELD(tokenIconImage);
@@ -246,6 +249,15 @@ void HeroUpgradeStarsWindow::Initialize(const Payload& payload) {
     _heroOrderGradesTypeConfig = &_configProvider->Get<HeroOrderGradesTypeConfig>();
     _heroTokenItemConfig = _heroesManager->GetHeroTokenItemConfig(_payload.HeroItem->Config());
     UpdateViews();
+    redeemButton->Clicked
+        .AddListener(
+            this,
+            [this] {
+                if (_heroTokenItemConfig) {
+                    _windowManager->Open<ExchangeTokensWindow>(ExchangeTokensWindow::Payload{_heroTokenItemConfig});
+                }
+            })
+        .AddTo(_disposable);
     upgradeButton->Clicked.AddListener(this, [this] { _heroesManager->TryUpgradePartsStar(_payload.HeroItem.get()); })
         .AddTo(_disposable);
     _inventoryManager->InventoryDeferredChangeAction.AddListener(this, [this](const auto&) { UpdateViews(); })
@@ -258,7 +270,8 @@ void HeroUpgradeStarsWindow::Initialize(const Payload& payload) {
 void HeroUpgradeStarsWindow::UpdateViews() {
     const HeroItem& hero = *_payload.HeroItem;
     const HeroItemConfig& config = *hero.Config();
-    auto gradeToken = InventoryManagerExtensions::GetHeroTokenGrade(*_inventoryManager, &config);
+    _tokenHeroGradeItem = InventoryManagerExtensions::GetHeroTokenGrade(*_inventoryManager, &config);
+    const auto& gradeToken = _tokenHeroGradeItem;
     ShowGrade(*_heroOrderGradesTypeConfig, gradeIcons, config.Grade, *gradeBackImage, *gradeText);
     nameText->SetText(NameOf(config));
     if (config.HeroType) {
@@ -285,6 +298,7 @@ void HeroUpgradeStarsWindow::UpdateViews() {
     tokenIconImage->SetSprite(grade ? grade->TokenBack : nullptr);
     heroTokenIconImage->SetSprite(MainIconOf(_heroTokenItemConfig));
     StarItemView::ShowStars(starItemViews, hero);
+    redeemNotification->SetActive(gradeToken && _inventoryManager->Count(gradeToken->Config()) > 0);
     UIHelper::FixLayoutGroups(GetObject());
 }
 

@@ -19,6 +19,7 @@ class CurrencyConfig;
 class HeroItem;
 class HeroItemConfig;
 class HeroOrderGradesTypeConfig;
+class HeroTokenItem;
 class HeroTokenItemConfig;
 class IConfigProvider;
 class IHeroesManager;
@@ -123,6 +124,8 @@ private:
     Handle<Label> upPowerText;
     Handle<Button> upgradeButton;
     Handle<ChangeUIButtonActivityWithVisual> upgradeChangeUIButton;
+    Handle<Button> redeemButton;
+    Handle<SceneObject> redeemNotification;
     Handle<Label> countTokenText;
     Handle<Label> progressText;
     Handle<Image> tokenIconImage;
@@ -135,6 +138,7 @@ private:
     Payload _payload;
     const HeroOrderGradesTypeConfig* _heroOrderGradesTypeConfig = nullptr;
     const HeroTokenItemConfig* _heroTokenItemConfig = nullptr;
+    std::shared_ptr<HeroTokenItem> _tokenHeroGradeItem;
 };
 
 }  // namespace cr

@@ -5,14 +5,19 @@
 namespace cr {
 
 class IWindowManager;
+class Image;
+class Sprite;
 
-// The HUD's heroes button: opens the heroes window.
+// The HUD's heroes button: opens the heroes window. While it cannot be pressed it wears the inactive plate.
 class HeroesBottomButton : public BaseBottomButton {
     REFLECTED(HeroesBottomButton, BaseBottomButton)
 
 private:
     void OnClick() override;
+    void OnUpdateActiveCondition(bool isActive) override;
 
+    Handle<Image> plate;
+    const Sprite* inactiveSprite = nullptr;
     Injected<IWindowManager> _windowManager;
 };
 

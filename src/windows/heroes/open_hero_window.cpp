@@ -17,6 +17,10 @@ namespace cr {
 
 DESCRIBE(OpenHeroWindow::ArtOpenWindow) {
     FIELD(GradeBackSprite);
+    FIELD(BackTopSprite);
+    FIELD(BackBottomSprite);
+    FIELD(TriangleSprite);
+    FIELD(ShadowSprite);
     FIELD(BackColor);
     FIELD(PointsColor);
 }
@@ -28,7 +32,10 @@ DESCRIBE(OpenHeroWindow) {
     FIELD(typeIconImage);
     FIELD(gradeBackImage);
     FIELD(backImage);
+    FIELD(backTopImage);
+    FIELD(backBottomImage);
     FIELD(shadowImage);
+    FIELD(trianglesImage);
     FIELD(pointsImage);
     FIELD(arts);
     FIELD(_charactersObjectView);
@@ -64,6 +71,10 @@ void OpenHeroWindow::ViewParameters() {
     if (config.Grade >= 0 && config.Grade < static_cast<int>(arts.size())) {
         const ArtOpenWindow& art = arts[config.Grade];
         gradeBackImage->SetSprite(art.GradeBackSprite);
+        backTopImage->SetSprite(art.BackTopSprite);
+        backBottomImage->SetSprite(art.BackBottomSprite);
+        shadowImage->SetSprite(art.ShadowSprite);
+        trianglesImage->SetSprite(art.TriangleSprite);
         backImage->SetColor(art.BackColor);
         pointsImage->SetColor(art.PointsColor);
     }

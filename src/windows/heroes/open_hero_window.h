@@ -31,6 +31,10 @@ public:
         RECORD(ArtOpenWindow)
 
         const Sprite* GradeBackSprite = nullptr;
+        const Sprite* BackTopSprite = nullptr;
+        const Sprite* BackBottomSprite = nullptr;
+        const Sprite* TriangleSprite = nullptr;
+        const Sprite* ShadowSprite = nullptr;
         Color BackColor = Color::White();
         Color PointsColor = Color::White();
     };
@@ -49,7 +53,10 @@ private:
     Handle<Image> typeIconImage;
     Handle<Image> gradeBackImage;
     Handle<Image> backImage;
+    Handle<Image> backTopImage;
+    Handle<Image> backBottomImage;
     Handle<Image> shadowImage;
+    Handle<Image> trianglesImage;
     Handle<Image> pointsImage;
     std::vector<ArtOpenWindow> arts;
     Handle<CharactersObjectView> _charactersObjectView;

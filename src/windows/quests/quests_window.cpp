@@ -1,88 +1,56 @@
 #include "windows/quests/quests_window.h"
 
 #include "economy/location/i_location_manager.h"
-#include "engine/canvas/canvas_group.h"
-#include "engine/tween/canvas_tweens.h"
-#include "quests/managers/i_main_quests_manager.h"
-#include "quests/model/quest.h"
-#include "windows/quests/master_quest_block.h"
-#include "windows/quests/quest_view.h"
+#include "engine/canvas/controls/button.h"
+#include "engine/canvas/graphics/label.h"
+#include "engine/localization/localized_string.h"
+#include "ui/widgets/stateful_buttons.h"
+#include "windows/quests/achievements_tab.h"
+#include "windows/quests/quests_tab.h"
 
 namespace cr {
 
 DESCRIBE(QuestsWindow) {
-    FIELD(_questViewParent);
-    FIELD(_questViewTemplate);
-    FIELD(questsCanvasGroup);
-    FIELD(masterQuestBlock);
+    FIELD(titleLabel);
+    FIELD(tabs);
+    FIELD(firstTab);
+    FIELD(secondTab);
+    FIELD(timerObject);
 }
 
-void QuestsWindow::Initialize() {
+void QuestsWindow::OnAwake() {
     const bool isFirstLocation = _locationManager->CurrentLocationIndex() == 0;
-    masterQuestBlock->GetObject().SetActive(isFirstLocation);
-    if (isFirstLocation) {
-        masterQuestBlock->Init();
-    }
-    questsCanvasGroup->SetAlpha(0);
-    TweenAlpha(questsCanvasGroup, 1, 0.3f).SetEase(Ease::InCirc).SetDelay(0.1f).AddTo(_disposable);
-
-    _generalQuestsManager->QuestProgressChangedAction().AddListener(this, &QuestsWindow::Sort).AddTo(_disposable);
-    _generalQuestsManager->QuestConditionsMetAction().AddListener(this, &QuestsWindow::Sort).AddTo(_disposable);
-    _generalQuestsManager->QuestRewardReceivedAction()
-        .AddListener(this, &QuestsWindow::OnQuestRewardReceived)
-        .AddTo(_disposable);
-    CreateRows();
-    Sort();
-}
-
-void QuestsWindow::OnDispose() {
-    _views.clear();
-}
-
-void QuestsWindow::CreateRows() {
-    for (const auto& quest : _mainQuestsManager->ActiveQuests()) {
-        if (_views.contains(quest.get())) {
-            continue;
-        }
-        QuestView& row = Instantiate(*_questViewTemplate, _questViewParent.Get());
-        row.GetObject().SetName("QuestView_" + quest->Id());
-        row.Construct(quest, _disposable, [this] { HardClose(); });
-        row.PlayAppearanceAnimation();
-        _views[quest.get()] = row;
+    Handle<AchievementsTab> kept = isFirstLocation ? firstTab : secondTab;
+    Handle<AchievementsTab> dropped = isFirstLocation ? secondTab : firstTab;
+    tabs.push_back(Handle<QuestsTab>(kept.Get()));
+    if (dropped && dropped != kept) {
+        dropped->Button().GetObject().SetActive(false);
+        Destroy(&dropped->Button().GetObject());
+        Destroy(&dropped->GetObject());
     }
 }
 
-void QuestsWindow::Sort() {
-    if (!_sortingAllowed || _views.empty()) {
+void QuestsWindow::Initialize(const Payload& payload) {
+    for (int i = 0; i < static_cast<int>(tabs.size()); ++i) {
+        tabs[i]->Initialize(i, _disposable);
+        tabs[i]->Button().Button().Clicked.AddListener(this, [this, i] { ChangeBlock(i); }).AddTo(_disposable);
+    }
+    ChangeBlock(payload.TabIndex);
+}
+
+void QuestsWindow::ChangeBlock(int index) {
+    for (const auto& tab : tabs) {
+        tab->GetObject().SetActive(false);
+        tab->Button().SetState(tab->IsAvailable() ? TabButtonState::Active : TabButtonState::Locked);
+    }
+    timerObject->SetActive(false);
+    if (index < 0 || index >= static_cast<int>(tabs.size()) || !tabs[index]->IsAvailable()) {
         return;
     }
-    // Each pass moves its rows to the top in turn: the reached quests end up first, each group in the managers'
-    // order reversed.
-    for (const bool isMet : {false, true}) {
-        for (const auto& quest : _mainQuestsManager->ActiveQuests()) {
-            const auto found = _views.find(quest.get());
-            if (found != _views.end() && found->second && quest->IsConditionsMet() == isMet) {
-                found->second->GetObject().SetAsFirstSibling();
-            }
-        }
-    }
-}
-
-void QuestsWindow::OnQuestRewardReceived(Quest<>* quest) {
-    if (_views.contains(quest)) {
-        RemoveRow(quest);
-    }
-}
-
-Task<> QuestsWindow::RemoveRow(Quest<>* quest) {
-    Handle<QuestView> row = _views[quest];
-    _views.erase(quest);
-    _sortingAllowed = false;
-    co_await row->PlayDisappearanceAnimation();
-    _sortingAllowed = true;
-    Destroy(&row->GetObject());
-    CreateRows();
-    Sort();
+    QuestsTab& chosen = *tabs[index];
+    chosen.Button().SetState(TabButtonState::Pressed);
+    chosen.OnOpen();
+    titleLabel->SetText(Translate(chosen.LocalizationKey()));
 }
 
 }  // namespace cr

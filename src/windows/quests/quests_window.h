@@ -1,48 +1,48 @@
 #pragma once
 
-#include <map>
+#include <vector>
 
-#include "ui/windows/window.h"
+#include "ui/windows/payload_window.h"
 
 namespace cr {
 
-class CanvasGroup;
-class IGeneralQuestsManager;
+class AchievementsTab;
 class ILocationManager;
-class IMainQuestsManager;
-class MasterQuestBlock;
-class QuestView;
-template <class TConfig, class TData>
-class Quest;
+class Label;
+class QuestsTab;
 
-// The running main quests, reached ones on top, under the first location's milestone. A claimed row fades out and the
-// list fills again; a go-to closes the window.
-class QuestsWindow : public Window, public IDefaultWindow {
-    REFLECTED(QuestsWindow, Window)
+// The player's running quests on three tabs: the main quests, the daily quests and the achievements. A go-to
+// closes the window.
+class QuestsWindow : public PayloadWindow<QuestsWindow>, public IDefaultWindow {
+    REFLECTED(QuestsWindow, PayloadWindow<QuestsWindow>)
 
 public:
-    void Initialize() override;
+    struct Payload {
+        int TabIndex = 0;
+    };
+
+    void Initialize() override { Initialize(Payload{}); }
+    void Initialize(const Payload& payload);
+    // Shows the daily tab of an open window.
+    void OpenDailyQuests() { ChangeBlock(1); }
     // Closes the window, as every row's go-to does.
     void HardClose() { Close(); }
+    // Shows one tab; a tab that is not available leaves none shown.
+    void ChangeBlock(int index);
 
 private:
-    void OnDispose() override;
-    void CreateRows();
-    void Sort();
-    void OnQuestRewardReceived(Quest<void, void>* quest);
-    Task<> RemoveRow(Quest<void, void>* quest);
+    void OnAwake() override;
 
-    Handle<Transform> _questViewParent;
-    // The template of a row.
-    Handle<QuestView> _questViewTemplate;
-    Handle<CanvasGroup> questsCanvasGroup;
-    Handle<MasterQuestBlock> masterQuestBlock;
+    Handle<Label> titleLabel;
+    // The main and the daily tab; the achievements tab of the location joins them.
+    std::vector<Handle<QuestsTab>> tabs;
+    // The achievements tab of the first location, and of the others.
+    Handle<AchievementsTab> firstTab;
+    Handle<AchievementsTab> secondTab;
+    // The daily tab's refresh timer, hidden with the tabs.
+    Handle<SceneObject> timerObject;
 
-    Injected<IGeneralQuestsManager> _generalQuestsManager;
-    Injected<IMainQuestsManager> _mainQuestsManager;
     Injected<ILocationManager> _locationManager;
-    std::map<Quest<void, void>*, Handle<QuestView>> _views;
-    bool _sortingAllowed = true;
 };
 
 }  // namespace cr

@@ -32,7 +32,7 @@ inline std::map<std::string, std::string> HeroesContent() {
             "default_hero": { "$type": "DefaultHeroItemConfig", "CurrencyUpgrade": "cash",
                               "HomeConfig": "configs/businesses/old_quarter/home" },
             "heroes_manager": { "$type": "HeroesManagerConfig" },
-            "effects_view": { "$type": "EffectsViewConfig", "TransportCapacityIcon": "icons/crew" },
+            "effects_view": { "$type": "EffectsViewConfig", "TransportCapacityIcon": "icons/crew", "BuffColor": "#7BE36B" },
             "grade_common": { "$type": "GradeTypeConfig", "KeyLocalize": "Grades/Common" },
             "hero_grades": { "$type": "HeroOrderGradesTypeConfig", "GradeTypeConfigs": ["grade_common", "grade_common"] },
             "muscle": { "$type": "ScoutingMissionType" },

@@ -1,5 +1,6 @@
 #include "economy/wallet/currency_config.h"
 #include "economy/wallet/i_wallet_manager.h"
+#include "meta/heroes/hero_conditions.h"
 #include "meta/heroes/hero_item.h"
 #include "meta/heroes/heroes_content.h"
 #include "meta/heroes/i_heroes_manager.h"
@@ -126,6 +127,34 @@ TEST_F(HeroesManagerTest, PowerAndIncomeFollowLevelAndStarParts) {
     EXPECT_DOUBLE_EQ(hero->Power(), 140);
     EXPECT_DOUBLE_EQ(hero->NextPower(), 160);
     EXPECT_DOUBLE_EQ(hero->FactorIncome(), 2.5);
+    TakeErrors();  // the queued reveal
+}
+
+TEST_F(HeroesManagerTest, TheBadgeRulesAnswerForTheGivenHeroOrForAnyOwnedOne) {
+    auto level = std::make_shared<UpgradeLevelHeroCondition>();
+    auto first = std::make_shared<FirstOpenHeroCondition>();
+    auto collects = std::make_shared<CollectsHeroesCondition>();
+    Inject(level);
+    Inject(first);
+    Inject(collects);
+    int calls = 0;
+    CompositeDisposable group;
+    level->AddChangeValidCallback([&] { ++calls; }, group);
+    EXPECT_FALSE(level->IsValid()) << "no hero";
+    EXPECT_FALSE(first->IsValid());
+    EXPECT_FALSE(collects->IsValid());
+    Inventory().TryAdd(Token("token_b"), 1, "Test");
+    EXPECT_TRUE(collects->IsValid()) << "a first token";
+
+    Inventory().TryAdd(Token("token_a"), 25, "Test");
+    SetCash(10);
+    EXPECT_TRUE(level->IsValid());
+    EXPECT_TRUE(level->IsValid({Hero("hero_a")}));
+    EXPECT_FALSE(level->IsValid({Hero("hero_b")})) << "a hero not owned";
+    EXPECT_GT(calls, 0) << "the wallet's change";
+    EXPECT_TRUE(first->IsValid({Hero("hero_a")}));
+    Heroes().CheckFirstOpen(Hero("hero_a"));
+    EXPECT_FALSE(first->IsValid());
     TakeErrors();  // the queued reveal
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "world/characters/character.h"
 
 namespace cr {
@@ -17,6 +19,21 @@ private:
     // Faces the way the character does until the first aim.
     void Initialize() override;
 
+    float _rotateSpeed = 12;
+    Quat _targetRotation{1, 0, 0, 0};
+};
+
+// Turns some parts of the character, such as a turret, the way RotateAbility turns the whole.
+class RotateObjectsAbility : public Ability<Character> {
+    REFLECTED(RotateObjectsAbility, Ability<Character>)
+
+public:
+    void Rotate(Vec3 direction, Vec3 extraDegrees = Vec3(0));
+
+private:
+    void Initialize() override;
+
+    std::vector<Handle<Transform>> _objects;
     float _rotateSpeed = 12;
     Quat _targetRotation{1, 0, 0, 0};
 };

@@ -14,6 +14,11 @@ void FadeAbility::SetAlpha(float alpha) {
     }
 }
 
+float FadeAbility::GetAlpha() const {
+    const MaterialPropertyColorModifier* first = _modifiers.empty() ? nullptr : _modifiers.front().Get();
+    return first ? first->DefaultValue().a : 1;
+}
+
 void FadeAbility::Construct() {
     for (MaterialPropertyColorModifier* modifier :
          Unit().GetComponentsInChildren<MaterialPropertyColorModifier>(Inactive::Include)) {

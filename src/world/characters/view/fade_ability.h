@@ -15,6 +15,8 @@ class FadeAbility : public Ability<Character> {
 public:
     // From 0, gone, to 1, whole. Each call replaces the last.
     void SetAlpha(float alpha);
+    // The material's own alpha, of the first model; 1 without models.
+    float GetAlpha() const;
 
 private:
     // Those that are switched off too.

@@ -19,7 +19,9 @@ namespace {
 const char* const QuestSheet =
     "ID,UID,QuestNumber,Title,LocalizationKey,QuestType,DependencyToQuestId,ConditionsBusiness,ConditionsLevel,"
     "RewardCurrencyType,RewardCurrencyValue,EarnCurrencyType,EarnCurrencyAmount,UpgradeBusinessType,"
-    "UpgradeBusinessTargetLevel,MasterQuestCount\n"
+    "UpgradeBusinessTargetLevel,MasterQuestCount,UpgradeBusinessCount,HireBusinessType,HireWorkersTargetCount,"
+    "ParameterType,TargetParameterLevel,TargetParameterValue,UpgradeParameterCount,CollectPassiveIncomeCount,"
+    "DailyQuestsCount,WatchAdsCount\n"
     "FinishMain,F_1,1,,,EarnCurrency,,,,Cash,1,Cash,0,,,\n"
     ",F_2,2,,,EarnCurrency,,,,Cash,1,Cash,0,,,\n"
     "FinishMaster,F_Master,1,,,MasterQuests,,,,Gems,1,,,,,99\n";

@@ -5,6 +5,7 @@
 #include "world/characters/animation/animation_ability.h"
 #include "world/characters/attack/selection_ability.h"
 #include "world/characters/character.h"
+#include "world/characters/overlays/character_overlays.h"
 #include "world/characters/weapons/props_ability.h"
 #include "world/characters/weapons/weapon_ability.h"
 
@@ -128,6 +129,32 @@ void SetPositionAndRotationReaction::OnInteractionEnded(Interactable&, cr::Chara
 
 DESCRIBE(TakeTemporaryWeaponReactionAbility) {
     FIELD(_weaponConfig);
+}
+
+DESCRIBE(UpdateWorkProgressViewReaction) {}
+
+void UpdateWorkProgressViewReaction::OnInteractionStarted(Interactable& interactable, cr::Character* character) {
+    _workProgressView = character ? character->GetAbility<WorkProgressFloatingViewAbility>() : nullptr;
+    if (!_workProgressView) {
+        return;
+    }
+    if (auto* damageView = character->GetAbility<DamageFloatingViewAbility>()) {
+        damageView->OnDeactive();
+    }
+    _workProgressView->AddActivator(this);
+    _workProgressView->Setup(interactable);
+}
+
+void UpdateWorkProgressViewReaction::OnInteractionEnded(Interactable&, cr::Character*) {
+    if (_workProgressView) {
+        _workProgressView->RemoveActivator(this);
+    }
+}
+
+void UpdateWorkProgressViewReaction::OnInteractionUpdated(Interactable&, float progress, cr::Character*) {
+    if (_workProgressView) {
+        _workProgressView->UpdateProgress(progress);
+    }
 }
 
 }  // namespace cr

@@ -95,6 +95,21 @@ private:
     Quat _savedRotation{1, 0, 0, 0};
 };
 
+class DamageFloatingViewAbility;
+class WorkProgressFloatingViewAbility;
+
+// Shows the ring of the work over the character while the step runs, in place of its recovery sign.
+class UpdateWorkProgressViewReaction : public TaskReactionAbility {
+    REFLECTED(UpdateWorkProgressViewReaction, TaskReactionAbility)
+
+private:
+    void OnInteractionStarted(Interactable& interactable, cr::Character* character) override;
+    void OnInteractionEnded(Interactable& interactable, cr::Character* character) override;
+    void OnInteractionUpdated(Interactable& interactable, float progress, cr::Character* character) override;
+
+    Handle<WorkProgressFloatingViewAbility> _workProgressView;  // the character's at the start
+};
+
 class WeaponConfig;
 
 // Names a weapon for the step. It lends none: whether it should is not decided.

@@ -1,0 +1,112 @@
+#pragma once
+
+#include <memory>
+
+#include "quests/model/quest.h"
+
+namespace cr {
+
+class Business;
+class BusinessConfig;
+class BusinessWorkersAssignAbility;
+class HireWorkersData;
+class HireWorkersQuest;
+class IUnitManager;
+class WorkerSpawnAbility;
+class WorkersTotalData;
+class WorkersTotalQuest;
+template <class T>
+class UnitFilter;
+
+// Have a number of workers assigned to a business.
+class HireWorkersConfig : public QuestConfig<HireWorkersQuest, HireWorkersData> {
+    REFLECTED(HireWorkersConfig, QuestConfig<HireWorkersQuest, HireWorkersData>)
+
+public:
+    HireWorkersConfig() { SetLocalizationKey("Quests/AssignWorkersToBusiness"); }
+
+    const cr::BusinessConfig* BusinessConfig = nullptr;
+    int TargetCount = 0;
+
+    void ConfigurateFromOnline(const QuestOnlineData& data) override;
+};
+
+class HireWorkersData : public QuestPersistentData {
+    REFLECTED(HireWorkersData, QuestPersistentData)
+
+public:
+    // The most workers seen assigned while the quest listened: taking one away never lowers it.
+    int WorkesAssignCount = 0;
+};
+
+// Raise the location's worker limit to a number.
+class WorkersTotalConfig : public QuestConfig<WorkersTotalQuest, WorkersTotalData> {
+    REFLECTED(WorkersTotalConfig, QuestConfig<WorkersTotalQuest, WorkersTotalData>)
+
+public:
+    WorkersTotalConfig() { SetLocalizationKey("Quests/MaxNumberOfWorkers"); }
+
+    int TargetCount = 0;
+
+    void ConfigurateFromOnline(const QuestOnlineData& data) override;
+};
+
+class WorkersTotalData : public QuestPersistentData {
+    REFLECTED(WorkersTotalData, QuestPersistentData)
+};
+
+// Watches the business's workers from when it is there; a business that never comes leaves the quest waiting.
+class HireWorkersQuest : public Quest<HireWorkersConfig, HireWorkersData> {
+    REFLECTED(HireWorkersQuest, Quest<HireWorkersConfig, HireWorkersData>)
+
+public:
+    const Sprite* Icon() const override;
+    bool HasProgress() const override { return true; }
+    float Progress() const override;
+    std::string Current() const override;
+    std::string Target() const override;
+    bool CanBrowse() const override { return true; }
+    std::string GetLocalizedTitle(const std::string& overrideLanguage = {}) const override;
+    // To the business, whose window shows its workers.
+    void Browse() override;
+
+private:
+    bool EnsureConditionMet() override { return Data->WorkesAssignCount >= TypedConfig->TargetCount; }
+    void OnActivate() override;
+    void OnDispose() override { _disposable.Dispose(); }
+    void Bind(BusinessWorkersAssignAbility& ability);
+    void OnWorkersCountChanged();
+
+    Handle<BusinessWorkersAssignAbility> _businessWorkersAssign;
+    CompositeDisposable _disposable;
+    Injected<IUnitManager> _unitManager;
+};
+
+// Reads the live worker limit of the location; without a spawn ability it reads 0 and is never reached.
+class WorkersTotalQuest : public Quest<WorkersTotalConfig, WorkersTotalData> {
+    REFLECTED(WorkersTotalQuest, Quest<WorkersTotalConfig, WorkersTotalData>)
+
+public:
+    const Sprite* Icon() const override;
+    bool HasProgress() const override { return true; }
+    float Progress() const override;
+    std::string Current() const override;
+    std::string Target() const override;
+    bool CanBrowse() const override { return true; }
+    std::string GetLocalizedTitle(const std::string& overrideLanguage = {}) const override;
+    // To the house that best raises the limit now.
+    void Browse() override;
+    int CurrentValue() const;
+
+private:
+    bool EnsureConditionMet() override;
+    void OnActivate() override;
+    void OnDispose() override { _disposable.Dispose(); }
+
+    Handle<WorkerSpawnAbility> _workerSpawnAbility;
+    std::shared_ptr<UnitFilter<Business>> _houses;
+    CompositeDisposable _disposable;
+    Injected<IUnitManager> _unitManager;
+};
+
+}  // namespace cr

@@ -1,0 +1,76 @@
+#include "world/characters/overlays/character_overlay_views.h"
+
+#include "app/configs/config_parts.h"
+#include "app/formatters/currency_formatter.h"
+#include "economy/business/business.h"
+#include "economy/business/business_extensions.h"
+#include "economy/wallet/currency_config.h"
+#include "engine/canvas/graphics/image.h"
+#include "engine/canvas/graphics/label.h"
+#include "engine/canvas/graphics/sprite.h"
+#include "ui/buttons/anim_view_ui_item.h"
+#include "world/characters/interactables/interactable.h"
+
+namespace cr {
+namespace {
+
+void Switch(SceneObject& view, AnimViewUIItem* animation, bool isActive) {
+    if (animation) {
+        animation->ChangeActive(isActive);
+    } else {
+        view.SetActive(isActive);
+    }
+}
+
+}  // namespace
+
+DESCRIBE(WorkProgressFloatingCanvas) {
+    FIELD(_icon);
+    FIELD(_fill);
+    FIELD(_workIcon);
+}
+
+void WorkProgressFloatingCanvas::Setup(const Interactable& interactable) {
+    const Business* business = interactable.GetComponentInParent<Business>();
+    const CurrencyConfig* output = business ? BusinessExtensions::TryGetOutputCurrencyConfig(*business) : nullptr;
+    const auto* icon = output ? output->Config.TryGet<parts::MainIcon>() : nullptr;
+    _icon->SetSprite(icon ? icon->Value : _workIcon);
+}
+
+void WorkProgressFloatingCanvas::UpdateProgress(float progress) {
+    _fill->SetFillAmount(progress);
+}
+
+void WorkProgressFloatingCanvas::SetActiveView(bool isActive) {
+    GetObject().SetActive(isActive);
+}
+
+DESCRIBE(WorkerFloatingCanvas) {
+    FIELD(_animation).Optional();
+}
+
+void WorkerFloatingCanvas::SetActiveView(bool isActive) {
+    Switch(GetObject(), _animation.Get(), isActive);
+}
+
+DESCRIBE(CharacterHungerFloatingCanvas) {
+    FIELD(_animation).Optional();
+}
+
+void CharacterHungerFloatingCanvas::SetActiveView(bool isActive) {
+    Switch(GetObject(), _animation.Get(), isActive);
+}
+
+DESCRIBE(EnemyAttackCanvas) {
+    FIELD(_powerText);
+}
+
+void EnemyAttackCanvas::Setup(double power) {
+    _powerText->SetText(CurrencyFormatter::ToShortCurrency(power));
+}
+
+void EnemyAttackCanvas::SetActiveView(bool isActive) {
+    GetObject().SetActive(isActive);
+}
+
+}  // namespace cr

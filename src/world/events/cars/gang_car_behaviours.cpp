@@ -1,0 +1,91 @@
+#include "world/events/cars/gang_car_behaviours.h"
+
+#include "economy/location/location_unit.h"
+#include "economy/location/world/location_navigation_ability.h"
+#include "engine/core/log.h"
+#include "framework/filters/unit_manager.h"
+#include "world/characters/character.h"
+#include "world/characters/view/fade_ability.h"
+#include "world/characters/waypoints/car_navigation_ability.h"
+#include "world/characters/waypoints/move_along_path_ability.h"
+
+namespace cr {
+namespace {
+
+constexpr float AppearSeconds = 0.25f;
+
+}  // namespace
+
+DESCRIBE(LeaveThroughWaypoints) {
+    FIELD(_setPositionOnStart);
+}
+
+DESCRIBE(FadeAfterDeath) {
+    FIELD(_beforeFadeTime);
+    FIELD(_fadeTime);
+}
+
+void LeaveThroughWaypoints::OnInitialize() {
+    _moveAbility = GetAbility<MoveAlongPathAbility>();
+    _carNavigationAbility = GetAbility<CarNavigationAbility>();
+}
+
+// A car that cannot find its way out stays where it is.
+void LeaveThroughWaypoints::Activate() {
+    try {
+        auto* location = _unitManager->GetUnit<LocationUnit>();
+        auto* navigation = location ? location->GetAbility<LocationNavigationAbility>() : nullptr;
+        Require(navigation && !navigation->LeaveWayPoints.empty(), "the location has no exits");
+        Require(_moveAbility && _carNavigationAbility, "the car cannot drive a route");
+        Transform& exit = *GameRandom().Pick(navigation->LeaveWayPoints);
+        _waypoints = _carNavigationAbility->GetPath(Unit().GetTransform(), exit);
+        _waypoints.emplace_back(&exit);
+        if (_setPositionOnStart) {
+            Unit().SetPosition(_waypoints.front()->Position());
+            Unit().GetTransform().SetRotation(_waypoints.front()->Rotation());
+        }
+        _moveAbility->Move(_waypoints, false);
+        _moveAbility->ResetRotation();
+        _moveAbility->AddActivator(this);
+    } catch (const std::exception& error) {
+        Log::Error(Format("LeaveThroughWaypoints error {0}", error.what()));
+    }
+}
+
+void LeaveThroughWaypoints::UpdateBehaviour() {
+    if (_moveAbility && !_waypoints.empty() && _moveAbility->IsDestinationReached()) {
+        Unit().DestroyCharacter();
+    }
+}
+
+void FadeAfterDeath::OnInitialize() {
+    _fadeAbility = GetAbility<FadeAbility>();
+    Fade(1, AppearSeconds);
+}
+
+void FadeAfterDeath::Fade(float value, float duration) {
+    _tween.Kill();
+    if (!_fadeAbility) {
+        return;
+    }
+    _tween = TweenValue(this, _alpha, value, duration, [this](float alpha) {
+        _alpha = alpha;
+        if (_fadeAbility) {
+            _fadeAbility->SetAlpha(alpha);
+        }
+    });
+}
+
+// The fade is awaited before the last wait, so the car is gone only once it is out of sight.
+Task<> FadeAfterDeath::Hide() {
+    if (std::exchange(_isHiding, true)) {
+        co_return;
+    }
+    co_await DelayUnscaled(std::nearbyint(_beforeFadeTime * 1000) / 1000);
+    Fade(0, _fadeTime);
+    co_await _tween;
+    co_await DelayUnscaled(std::nearbyint(_fadeTime * 1000) / 1000);
+    Unit().DestroyCharacter();
+}
+
+}  // namespace cr

@@ -1,0 +1,222 @@
+#include "world/events/collectables/collectables_execute_ability.h"
+
+#include "app/saves/i_progress_manager.h"
+#include "engine/core/log.h"
+#include "quests/kinds/find_all_collectables_quest.h"
+#include "quests/managers/interactive_events_quests_manager.h"
+#include "quests/model/quests_factory.h"
+#include "quests/registry/i_general_quests_manager.h"
+#include "world/events/collectables/collectable_spot_abilities.h"
+#include "world/events/launch/event_markers.h"
+#include "world/events/rewards/currency_group.h"
+
+namespace cr {
+
+DESCRIBE(CollectablesInteractiveEventsExecuteAbility::PersistentData) {
+    FIELD(Id);
+    FIELD(Activated);
+    FIELD(Collected);
+    FIELD(TutorialCreated);
+}
+
+DESCRIBE(CollectablesInteractiveEventsExecuteAbility) {
+    FIELD(_collectables);
+}
+
+void CollectablesInteractiveEventsExecuteAbility::Construct() {
+    _data = _progressManager->Get<PersistentData>(SaveKey);
+}
+
+void CollectablesInteractiveEventsExecuteAbility::Dispose() {
+    _disposable.Dispose();
+    if (_quest) {
+        _generalQuestsManager->DeactivateQuest(_quest);
+        _quest.reset();
+    }
+}
+
+// A quest that the event registered before (in another scene, say) is let go first, so that the registry never holds
+// a quest whose spots are gone. Saved spots of another location start the event anew.
+void CollectablesInteractiveEventsExecuteAbility::Launch() {
+    _disposable.Dispose();
+    for (const auto& running : std::vector(_generalQuestsManager->GetActiveQuests(_eventsQuestsManager->Category()))) {
+        if (running->Id() == QuestId) {
+            _generalQuestsManager->DeactivateQuest(running);
+        }
+    }
+    _quest.reset();
+    if (_data->Activated.empty() && _data->Collected.empty()) {
+        StartNew();
+    } else if (!Continue()) {
+        _data->Activated.clear();
+        _data->Collected.clear();
+        StartNew();
+    }
+    _generalQuestsManager->QuestRewardReceivedAction()
+        .AddListener(this, &CollectablesInteractiveEventsExecuteAbility::OnQuestRewardReceived)
+        .AddTo(_disposable);
+}
+
+const CollectableConfig* CollectablesInteractiveEventsExecuteAbility::PickKind() const {
+    if (!_data->TutorialCreated) {
+        for (const CollectableConfig* kind : Config->Collectables) {
+            if (kind->IsTutorial) {
+                return kind;
+            }
+        }
+    }
+    return Config->Collectables.empty() ? nullptr : GameRandom().Pick(Config->Collectables);
+}
+
+// With fewer spots than the config asks for, every spot is used and the quest asks for that many.
+void CollectablesInteractiveEventsExecuteAbility::StartNew() {
+    const CollectableConfig* kind = PickKind();
+    Require(kind != nullptr, "The collectables event has no kinds");
+    _data->Id = kind->Id.Value;
+    std::vector<GameUnit*> candidates;
+    for (const Handle<GameUnit>& spot : _collectables) {
+        if (spot) {
+            candidates.push_back(spot.Get());
+        }
+    }
+    const int count = std::min<int>(Config->CollectablesCount, static_cast<int>(candidates.size()));
+    for (int i = 0; i < count; ++i) {
+        auto chosen = candidates.end();
+        if (i == 0 && !_data->TutorialCreated) {
+            chosen =
+                std::ranges::find_if(candidates, [](GameUnit* spot) { return spot->GetAbility<TutorialMarker>(); });
+            if (chosen == candidates.end()) {
+                Log::Error("Collectable marked for tutorial not found");
+            }
+            _data->TutorialCreated = true;
+        }
+        if (chosen == candidates.end()) {
+            chosen = candidates.begin() + GameRandom().Range(0, static_cast<int>(candidates.size()));
+        }
+        GameUnit& spot = **chosen;
+        candidates.erase(chosen);
+        Configure(spot, *kind);
+        spot.AddAbility<CollectableActivatedMarker>();
+        Watch(spot);
+        _data->Activated.push_back(*spot.GetAbility<IdentificateAbility>());
+    }
+    _generalQuestsManager->DeleteQuestData(_eventsQuestsManager->Category(), QuestId);
+    _quest = CreateQuest(*kind);
+    _generalQuestsManager->StartQuest(_quest);
+    _progressManager->Save(SaveKey);
+}
+
+bool CollectablesInteractiveEventsExecuteAbility::Continue() {
+    const auto found = std::ranges::find_if(
+        Config->Collectables, [this](const CollectableConfig* kind) { return kind->Id.Value == _data->Id; });
+    const CollectableConfig* kind = found != Config->Collectables.end() ? *found : PickKind();
+    Require(kind != nullptr, "The collectables event has no kinds");
+    _data->Id = kind->Id.Value;
+    bool anyFound = false;
+    for (const std::string& id : _data->Activated) {
+        if (GameUnit* spot = FindSpot(id)) {
+            anyFound = true;
+            Configure(*spot, *kind);
+            spot->AddAbility<CollectableActivatedMarker>();
+            Watch(*spot);
+        }
+    }
+    for (const std::string& id : _data->Collected) {
+        if (GameUnit* spot = FindSpot(id)) {
+            anyFound = true;
+            Configure(*spot, *kind);
+            spot->AddAbility<CollectableCollectedMarker>();
+        }
+    }
+    if (!anyFound) {
+        return false;
+    }
+    _quest = CreateQuest(*kind);
+    _generalQuestsManager->ActivateQuest(_quest);
+    _progressManager->Save(SaveKey);
+    return true;
+}
+
+void CollectablesInteractiveEventsExecuteAbility::Configure(GameUnit& spot, const CollectableConfig& kind) {
+    if (auto* configure = spot.GetAbility<CollectableConfigureAbility>()) {
+        configure->Configure(&kind, Config->CollectTime, Config->MaxAvailableCurrencyGroups,
+                             Config->RandomCurrencyGroups, Config->RewardMultiplier);
+    }
+}
+
+void CollectablesInteractiveEventsExecuteAbility::Watch(GameUnit& spot) {
+    spot.AbilityAdded
+        .AddListener(this,
+                     [this, unit = Handle<GameUnit>(&spot)](AbilityBase& ability) {
+                         if (unit) {
+                             OnSpotAbilityAdded(*unit, ability);
+                         }
+                     })
+        .AddTo(_disposable);
+}
+
+void CollectablesInteractiveEventsExecuteAbility::OnSpotAbilityAdded(GameUnit& spot, AbilityBase& ability) {
+    if (!ability.Is<CollectableCollectedMarker>()) {
+        return;
+    }
+    const std::string& id = *spot.GetAbility<IdentificateAbility>();
+    if (std::erase(_data->Activated, id) > 0) {
+        _data->Collected.push_back(id);
+        _progressManager->Save(SaveKey);
+    }
+}
+
+void CollectablesInteractiveEventsExecuteAbility::OnQuestRewardReceived(Quest<void, void>* quest) {
+    if (!quest || quest->Id() != QuestId) {
+        return;
+    }
+    const auto self = _quest;
+    _generalQuestsManager->DeactivateQuest(_quest);
+    _disposable.Dispose();
+    _data->Activated.clear();
+    _data->Collected.clear();
+    _progressManager->Save(SaveKey);
+    ClearSpots();
+    _quest.reset();
+    OnComplete.Invoke();
+}
+
+void CollectablesInteractiveEventsExecuteAbility::ClearSpots() {
+    for (const Handle<GameUnit>& spot : _collectables) {
+        if (spot) {
+            spot->RemoveAbility<CollectableCollectedMarker>();
+        }
+    }
+}
+
+// The quest's reward is what the location earns in a cycle of its best currency, times the event's multiplier; a
+// location that earns nothing yet gets a quest without one.
+std::shared_ptr<Quest<void, void>> CollectablesInteractiveEventsExecuteAbility::CreateQuest(
+    const CollectableConfig& kind) {
+    auto config = std::make_shared<FindAllCollectablesConfig>();
+    config->Id = QuestId;
+    config->Number = -1;
+    config->Category = _eventsQuestsManager->Category();
+    config->Icon = kind.Icon;
+    if (!Config->QuestTitle.empty()) {
+        config->SetLocalizationKey(Config->QuestTitle);
+    }
+    config->Rewards =
+        CurrencyRewardSizing::MakeRewards(Config->MaxAvailableCurrencyGroups, {}, Config->RewardMultiplier);
+    config->CollectableConfig = &kind;
+    config->TargetCount = static_cast<int>(_data->Activated.size() + _data->Collected.size());
+    _questConfig = config;
+    return _questsFactory->CreateQuestByConfig(*config);
+}
+
+GameUnit* CollectablesInteractiveEventsExecuteAbility::FindSpot(const std::string& id) const {
+    for (const Handle<GameUnit>& spot : _collectables) {
+        const auto* identity = spot ? spot->GetAbility<IdentificateAbility>() : nullptr;
+        if (identity && identity->Identifier.Value == id) {
+            return spot.Get();
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace cr

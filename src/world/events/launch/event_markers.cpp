@@ -1,0 +1,45 @@
+#include "world/events/launch/event_markers.h"
+
+#include "engine/types/type.h"
+
+namespace cr {
+
+DESCRIBE(IdentificateAbility) {
+    FIELD(Identifier).Required();
+}
+
+DESCRIBE(GangAttackActivatedMarker) {}
+DESCRIBE(GangAttackCompleteMarker) {}
+DESCRIBE(PoliceActivatedMarker) {}
+DESCRIBE(PoliceCompleteMarker) {}
+DESCRIBE(GraffitiActivatedMarker) {}
+DESCRIBE(GraffitiPaintedMarker) {}
+DESCRIBE(CollectableActivatedMarker) {}
+DESCRIBE(CollectableInProgressMarker) {}
+DESCRIBE(CollectableCollectedMarker) {}
+DESCRIBE(TutorialMarker) {}
+
+DESCRIBE(EventMarkerActivator) {
+    FIELD(_markers);
+}
+
+void EventMarkerActivator::OnInitialize() {
+    _unit = &GetUnit<GameUnit>();
+    _unit->AbilityAdded.AddListener(this, [this](AbilityBase&) { Update(); }).AddTo(_disposable);
+    _unit->AbilityRemoved.AddListener(this, [this](AbilityBase&) { Update(); }).AddTo(_disposable);
+    Update();
+}
+
+void EventMarkerActivator::Update() {
+    bool marked = false;
+    for (const AbilityBase* ability : _unit->GetAbilities<AbilityBase>()) {
+        marked = marked || std::ranges::find(_markers, ability->GetType().Name()) != _markers.end();
+    }
+    if (marked) {
+        ActivateAbility();
+    } else {
+        DeactivateAbility();
+    }
+}
+
+}  // namespace cr

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "app/configs/unique_identifier.h"
+#include "framework/activators/ability_activator.h"
+#include "framework/units/ability.h"
+#include "world/game_unit/game_unit.h"
+
+namespace cr {
+
+// The identity by which saves and quests name an event spot. Identifiers are unique over all locations.
+class IdentificateAbility : public Ability<GameUnit> {
+    REFLECTED(IdentificateAbility, Ability<GameUnit>)
+
+public:
+    UniqueIdentifier Identifier;
+
+    operator const std::string&() const { return Identifier.Value; }
+};
+
+// The states of event spots. Each is an empty ability whose presence is the state; code adds and removes them with
+// the unit's AddAbility and RemoveAbility, and EventMarkerActivator switches the spot's other abilities with them.
+#define CR_EVENT_MARKER(Marker)               \
+    class Marker : public Ability<GameUnit> { \
+        REFLECTED(Marker, Ability<GameUnit>)  \
+    }
+
+CR_EVENT_MARKER(GangAttackActivatedMarker);
+CR_EVENT_MARKER(GangAttackCompleteMarker);
+CR_EVENT_MARKER(PoliceActivatedMarker);
+CR_EVENT_MARKER(PoliceCompleteMarker);
+CR_EVENT_MARKER(GraffitiActivatedMarker);
+CR_EVENT_MARKER(GraffitiPaintedMarker);
+CR_EVENT_MARKER(CollectableActivatedMarker);
+CR_EVENT_MARKER(CollectableInProgressMarker);
+CR_EVENT_MARKER(CollectableCollectedMarker);
+// The spot that the first event of its kind uses, set in the scene.
+CR_EVENT_MARKER(TutorialMarker);
+
+#undef CR_EVENT_MARKER
+
+// Holds one ability of a game unit on exactly while the unit carries one of the named markers.
+//
+//     "EventMarkerActivator": { "Markers": ["CollectableActivatedMarker"] }
+class EventMarkerActivator : public AbilityActivator {
+    REFLECTED(EventMarkerActivator, AbilityActivator)
+
+private:
+    void OnInitialize() override;
+    void OnDispose() override { _disposable.Dispose(); }
+    void Update();
+
+    std::vector<std::string> _markers;
+    Handle<GameUnit> _unit;
+    CompositeDisposable _disposable;
+};
+
+}  // namespace cr

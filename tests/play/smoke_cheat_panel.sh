@@ -1,0 +1,79 @@
+# The developer's build has a cheat panel behind a small button at the left edge. Every button of every tab is
+# pressed in a new game and again in a late one (the first run's quest cheats finish the old quarter), and the game plays on; Reset, on its own, ends the game, and the
+# next start is a new game. The released game has no panel at all.
+source "$(dirname "$0")/support/new_game.sh"
+play() { "$PLAYTEST" --data "$DATA" --now "$1" -; }
+
+if [[ $PLAYTEST != */debug/* ]]; then
+    play 2030-01-07T12:00:00Z <<SCRIPT >"$DATA/list.txt"
+$(past_the_greeting)
+list
+SCRIPT
+    ! grep -q openButton "$DATA/list.txt"
+    exit 0
+fi
+
+# Presses each listed button of a tab: press TAB LABEL...
+press() {
+    echo "tap \"$1\""
+    echo "wait 0.5"
+    shift
+    for label in "$@"; do
+        echo "tap \"$label\""
+        echo "wait 0.3"
+    done
+}
+
+# Every button once; $1 is the index of the location in play, by which the quest buttons are labelled.
+every_cheat() {
+    echo "tap openButton"
+    echo "until \"Cheats\" 5"
+    press Wallets Clear "Add 1" "Add 10" "Add 100" "Add 1000" "Add 1 000 000" x2 x10
+    press Business "Ignore Construction Queue" "Increase Construction Queue Capacity" "Complete Upgrade" \
+        "Assign Workers" "Upgrade Parameters" "Upgrade Level" "Upgrade one level home (Ignor logic)" \
+        "Upgrade max level home (Ignor logic)" "Upgrade all businesses to max home (Ignor logic)"
+    press Time "Add Minute" "Add Hour" Rewind Clear Reset
+    press ChangeDayNight "Active night" "Active day"
+    press Ad "Show Mediation Debugger" "Show Ad Content Debugger" "Show Reward Ad"
+    echo "wait 6"
+    press Language English
+    press Tutorial Skip
+    press "Main Quests" "Complete All Level $1"
+    press "Daily Quests" "Complete All Level $1"
+    press Heroes "Add all" "Set Max All Heroes Levels" "Set Max All Heroes Stars" "Reset All Heroes Level" \
+        "Reset All Heroes Stars" "Delete All"
+    press "Heroes Tokens" "Add all" "Delete All"
+    echo "tap closeButton"
+    echo "wait 1"
+}
+
+play 2030-01-07T12:00:00Z <<SCRIPT
+$(past_the_greeting)
+$(every_cheat 0)
+shot $DATA/new_game.png
+monkey 20
+SCRIPT
+
+play 2030-01-07T13:00:00Z <<SCRIPT
+until Hud 20
+wait 3
+autoplay 300
+$(every_cheat 1)
+monkey 20
+SCRIPT
+
+play 2030-01-07T14:00:00Z <<SCRIPT
+until Hud 20
+wait 3
+tap openButton
+until "Cheats" 5
+tap "Data"
+wait 0.5
+tap "Reset"
+SCRIPT
+[[ ! -e $DATA/Saves/Wallet.json ]]
+
+# The consent answer belongs to the platform and stays; the game itself starts anew, with the Don's greeting.
+play 2030-01-07T15:00:00Z <<SCRIPT
+until "Tap to continue" 20
+SCRIPT
