@@ -1,9 +1,12 @@
-# A player opens the recruiting, takes the free family safe, then the free golden vault, whose key opens the vault once
+# A player opens the recruiting from the heroes, takes the free family safe, then the free golden vault, whose key opens the vault once
 # more from the chest, and spends the key that it gave on the safe. An hour later the safe is free again and the vault
 # waits for the next day.
 source "$(dirname "$0")/support/new_game.sh"
 play() { "$PLAYTEST" --data "$DATA" --now "$1" -; }
-saved() { python3 -c "import json,sys; print(eval(sys.argv[2], {'d': json.load(open(sys.argv[1]))}))" "$DATA/Saves/$1.json" "$2"; }
+# What the expression gives of the saved record, as d.
+saved() {
+    python3 -c "import json,sys; print(eval(sys.argv[2], {'d': json.load(open(sys.argv[1]))}))" "$DATA/Saves/$1.json" "$2"
+}
 # The recruiting opens of that type ("free" or "key") in the analytics journal.
 opens() {
     python3 -c "import json,sys; print(sum(1 for l in open(sys.argv[1]) for e in [json.loads(l)]
@@ -13,7 +16,10 @@ opens() {
 
 play 2030-01-07T12:00:00Z <<SCRIPT
 $(past_the_greeting)
-tap recruitingButton
+tap heroesButton
+until recruitButton 5
+wait 1
+tap recruitButton
 until "Recruiting" 5
 wait 1
 shot $DATA/recruiting.png
@@ -25,7 +31,7 @@ wait 1.5
 tap epicPanel/row/onceButton
 wait 6.5
 see "Open again"
-tap openButton
+tap currencyBlock/openButton
 wait 6.5
 tap tapArea
 wait 1.5
@@ -43,7 +49,10 @@ awk -v keys="$keys" 'BEGIN { exit !(keys >= 0 && keys <= 2) }'
 play 2030-01-07T13:00:00Z <<SCRIPT
 until Hud 20
 wait 1
-tap recruitingButton
+tap heroesButton
+until recruitButton 5
+wait 1
+tap recruitButton
 until "Recruiting" 5
 wait 1.5
 see "Daily free recruitments: 2"

@@ -30,8 +30,8 @@ const LootBoxConfig* LootBoxManager::CurrentTargetLootbox(const HeroRecruitingCo
 }
 
 LootBoxManager::Rewards LootBoxManager::OpenLootBox(const LootBoxConfig& lootBoxConfig, std::string placement,
-                                    std::optional<Rewards> rewards, int count, bool autoAcceptReward,
-                                    std::function<void()> reopenClickAction, bool isCallEvent) {
+                                                    std::optional<Rewards> rewards, int count, bool autoAcceptReward,
+                                                    std::function<void()> reopenClickAction, bool isCallEvent) {
     Rewards opened = rewards ? std::move(*rewards) : GenerateRewards(lootBoxConfig);
     if (autoAcceptReward) {
         _settingsTakeReward.Placement = std::move(placement);

@@ -28,9 +28,8 @@ DESCRIBE(LootboxCollection) {
 
 void LootboxCollection::CompleteLoad() {
     for (const LootBoxConfig* listed : Configs) {
-        const auto row = std::ranges::find_if(_lootBoxOnLineData, [&](const auto& data) {
-            return data && data->LootboxID == listed->LootboxID;
-        });
+        const auto row = std::ranges::find_if(
+            _lootBoxOnLineData, [&](const auto& data) { return data && data->LootboxID == listed->LootboxID; });
         if (row == _lootBoxOnLineData.end()) {
             continue;
         }

@@ -87,9 +87,8 @@ void HeroRecruitingManager::Tick() {
 }
 
 bool HeroRecruitingManager::CanFreeOpen() const {
-    return _persistentData && std::ranges::any_of(_persistentData->Datas, [](const auto& data) {
-               return data->CanFreeOpen;
-           });
+    return _persistentData &&
+           std::ranges::any_of(_persistentData->Datas, [](const auto& data) { return data->CanFreeOpen; });
 }
 
 std::shared_ptr<DataHeroRecruiting> HeroRecruitingManager::GetDataHeroRecruiting(const std::string& id) const {

@@ -35,8 +35,10 @@ std::shared_ptr<IReward> RewardConverter::ConvertGeneric() {
     if (row->RewardType == RewardOnlineData::LootBoxReward && row->LootBoxConfig) {
         return std::make_shared<LootBoxReward>(row->LootBoxConfig, value);
     }
-    Log::Error(Format("The reward \"{0}\" of the reward table names nothing that a {1} can give", _rewardId,
-                      row->RewardType));
+    // Content that leaves the item or the box out (a test's own, say) loses the entry; the content tests catch a gap
+    // in the game's own boxes.
+    Log::Warning(
+        Format("The reward \"{0}\" of the reward table names nothing that a {1} can give", _rewardId, row->RewardType));
     return nullptr;
 }
 

@@ -115,7 +115,7 @@ void HeroRecruitingPanel::UpdateOnceButton() {
     _onceBuyButtonKeyImage->SetSprite(Key()->Config.Get<parts::MainIcon>());
     _onceBuyButtonText->SetText(CurrencyFormatter::ToShortCurrency(_config->CurrencyAmount.Value));
     _onceBuyButtonText->SetColor(_walletManager->IsEnoughCurrency(_config->CurrencyAmount) ? _defaultCurrencycolor
-                                                                                          : _emptyCurrencycolor);
+                                                                                           : _emptyCurrencycolor);
 }
 
 void HeroRecruitingPanel::UpdateMultiplyButton() {
@@ -123,7 +123,7 @@ void HeroRecruitingPanel::UpdateMultiplyButton() {
     _multiplyBuyButtonKeyImage->SetSprite(Key()->Config.Get<parts::MainIcon>());
     _multiplyBuyButtonText->SetText(CurrencyFormatter::ToShortCurrency(price));
     _multiplyBuyButtonText->SetColor(_walletManager->IsEnoughCurrency(Key(), price) ? _defaultCurrencycolor
-                                                                                  : _emptyCurrencycolor);
+                                                                                    : _emptyCurrencycolor);
 }
 
 void HeroRecruitingPanel::TryOpenOneLootBox() {
@@ -174,13 +174,14 @@ void HeroRecruitingPanel::TryOpenMultiplyLootBox() {
         }
     }
     const Handle<HeroRecruitingPanel> self(this);
-    _lootBoxManager->OpenLootBox(*box, box->LootboxID, std::move(rewards), _multiplyOpenCount, true,
-                                 [self] {
-                                     if (self) {
-                                         self->TryOpenMultiplyLootBox();
-                                     }
-                                 },
-                                 true);
+    _lootBoxManager->OpenLootBox(
+        *box, box->LootboxID, std::move(rewards), _multiplyOpenCount, true,
+        [self] {
+            if (self) {
+                self->TryOpenMultiplyLootBox();
+            }
+        },
+        true);
     _analyticsManager->ReportHeroRecruitLootBoxOpen(_multiplyOpenCount, _config->OnlineConfigId, KeyPlacement);
 }
 

@@ -11,8 +11,7 @@ DESCRIBE(HeroRecruitingWindow) {
 }
 
 void HeroRecruitingWindow::Initialize() {
-    _previewChanceBtn->Clicked
-        .AddListener(this, [this] { (void)_windowManager->Open<RecruitmentPreviewWindow>(); })
+    _previewChanceBtn->Clicked.AddListener(this, [this] { (void)_windowManager->Open<RecruitmentPreviewWindow>(); })
         .AddTo(_disposable);
 }
 

@@ -20,6 +20,7 @@
 #include "ui/elements/ui_element.h"
 #include "ui/widgets/ui_helper.h"
 #include "ui/windows/i_window_manager.h"
+#include "windows/heroes/open_hero_window.h"
 #include "windows/rewards/reward_item_view.h"
 
 namespace cr {
@@ -216,6 +217,9 @@ void ChestWindow::OnDispose() {
         return;
     }
     _rewardManager->AfterCloseWindow(_chestPayload.Rewards, _settingsTakeReward);
+    if (auto* openHero = _windowManager->TryGetWindow<OpenHeroWindow>()) {
+        openHero->RepeatHeroAnim();
+    }
     if (auto onClose = std::exchange(_chestPayload.OnClose, nullptr)) {
         onClose();
     }

@@ -15,8 +15,8 @@ class LootBoxConfig;
 
 // The opening of a loot box. The closed chest drops in and bounces, opens by itself after a moment with a flash and a
 // sound, and the rewards come up in the cells of the reward window. The rewards were credited before the window
-// opened; its close flies their icons and announces them. The open-again button closes this chest and hands over to
-// the opener's own action, which pays for and opens the next.
+// opened; its close flies their icons and announces them, and a new hero shown beneath comes on stage again. The
+// open-again button closes this chest and hands over to the opener's own action, which pays for and opens the next.
 class ChestWindow : public RewardWindow {
     REFLECTED(ChestWindow, RewardWindow)
 

@@ -59,16 +59,18 @@ TEST_F(LootContentTest, ABoxReadsItsGroupsFromTheSheetAndItsRewardsFromTheReward
         "big": { "$type": "LootBoxConfig", "LootboxID": "Big", "CurrencyConfig": "test_coin" },
         "boxes": { "$type": "LootboxCollection", "OnlineConfigSheet": "boxes_sheet", "OnlineConfigId": "Boxes",
                    "Configs": [ "small", "big" ] } } })"},
-                 {"sheets/TestRewards.csv", "ID,RewardId,RewardType,RewardItemId,RewardLootBoxId,RewardCurrencyType\n"
-                                            "Rewards,Coin,CurrencyReward,,,TestCoin\n"
-                                            ",SmallBox,LootBoxReward,,Small,\n"},
-                 {"sheets/TestBoxes.csv", "ID,Lootbox_ID,BlockReward,RewardId,RewardAmount,Probability\n"
-                                          "Boxes,Small,1,Coin,5,60\n"
-                                          ",,,,,10\n"
-                                          ",,,Coin,9,40\n"
-                                          ",Big,1,SmallBox,1,100\n"
-                                          ",,2,Coin,50,98\n"
-                                          ",,,Coin,70,2\n"}});
+                 {"sheets/TestRewards.csv",
+                  "ID,RewardId,RewardType,RewardItemId,RewardLootBoxId,RewardCurrencyType\n"
+                  "Rewards,Coin,CurrencyReward,,,TestCoin\n"
+                  ",SmallBox,LootBoxReward,,Small,\n"},
+                 {"sheets/TestBoxes.csv",
+                  "ID,Lootbox_ID,BlockReward,RewardId,RewardAmount,Probability\n"
+                  "Boxes,Small,1,Coin,5,60\n"
+                  ",,,,,10\n"
+                  ",,,Coin,9,40\n"
+                  ",Big,1,SmallBox,1,100\n"
+                  ",,2,Coin,50,98\n"
+                  ",,,Coin,70,2\n"}});
     const LootBoxConfig& small = GameContent().Get<LootBoxConfig>("small");
     ASSERT_EQ(small.RewardsByGroup.size(), 1u);
     ASSERT_EQ(small.RewardsByGroup[0].RewardsInGroup.size(), 2u);

@@ -4,12 +4,12 @@
 #include <string>
 
 #include "app/audio/audio_config.h"
+#include "app/audio/audio_track.h"
 #include "app/clock/i_time_manager.h"
 #include "economy/wallet/currency_amount.h"
 #include "economy/wallet/currency_config.h"
 #include "economy/wallet/i_wallet_manager.h"
 #include "engine/audio/audio_source.h"
-#include "app/audio/audio_track.h"
 #include "meta/loot/i_loot_box_manager.h"
 #include "meta/loot/loot_box_config.h"
 #include "meta/recruiting/hero_recruiting_config.h"
@@ -80,9 +80,9 @@ protected:
     // Collect sounds that are playing now.
     static int CollectSounds() {
         const AudioTrack* track = GameContent().Get<AudioConfig>("AudioConfig").ResourceCollectTrack;
-        return static_cast<int>(std::ranges::count_if(Scenes().FindComponents<AudioSource>(), [&](const AudioSource* s) {
-            return s->IsPlaying() && s->Clip == track->Clip();
-        }));
+        return static_cast<int>(
+            std::ranges::count_if(Scenes().FindComponents<AudioSource>(),
+                                  [&](const AudioSource* s) { return s->IsPlaying() && s->Clip == track->Clip(); }));
     }
     std::vector<std::string> Reports() const { return RewardReports(_host.DataFolder()); }
 };

@@ -19,7 +19,11 @@ protected:
         PlaySeconds(1);
     }
     static HeroRecruitingPanel& Panel(std::string_view name) {
-        return *Windows().TryGetWindow<HeroRecruitingWindow>()->GetObject().Find(name)->GetComponent<HeroRecruitingPanel>();
+        return *Windows()
+                    .TryGetWindow<HeroRecruitingWindow>()
+                    ->GetObject()
+                    .Find(name)
+                    ->GetComponent<HeroRecruitingPanel>();
     }
     static std::string TextOf(HeroRecruitingPanel& panel, std::string_view path) {
         return panel.GetObject().Find(path)->GetComponent<Label>()->PlainText();
