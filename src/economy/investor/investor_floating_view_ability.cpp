@@ -3,7 +3,7 @@
 #include "economy/investor/i_investor_manager.h"
 #include "engine/canvas/controls/button.h"
 #include "ui/buttons/anim_view_ui_item.h"
-#include "world/characters/taps/tap_handle_character_ability.h"
+#include "world/characters/cosmetics/tap_handle_character_ability.h"
 
 namespace cr {
 

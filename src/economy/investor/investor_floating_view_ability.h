@@ -1,8 +1,7 @@
 #pragma once
 
 #include "ui/overlays/floating_view.h"
-#include "world/characters/character.h"
-#include "world/game_unit/floating_view_ability.h"
+#include "world/characters/overlays/character_floating_view_ability.h"
 
 namespace cr {
 
@@ -31,9 +30,8 @@ private:
 
 // Shows the button over the investor's car while the investor holds it on, and lets a tap on the car itself open the
 // offer then.
-class InvestorFloatingViewAbility : public FloatingViewAbility<InvestorFloatingCanvas, Character>,
-                                    public IActiveAbility {
-    REFLECTED(InvestorFloatingViewAbility, FloatingViewAbility<InvestorFloatingCanvas, Character>)
+class InvestorFloatingViewAbility : public CharacterFloatingViewAbility<InvestorFloatingCanvas>, public IActiveAbility {
+    REFLECTED(InvestorFloatingViewAbility, CharacterFloatingViewAbility<InvestorFloatingCanvas>)
 
 private:
     void Construct() override;

@@ -5,6 +5,7 @@
 #include "app/sheets/converters/localized_string_converter.h"
 #include "economy/wallet/currency_config.h"
 #include "meta/rewards/i_reward.h"
+#include "meta/rewards/reward_converter.h"
 #include "meta/scouting/scouting_mission_type.h"
 #include "quests/conditions/i_condition.h"
 
@@ -19,7 +20,7 @@ DESCRIBE(ScoutingMissionOnlineData) {
     FIELD(Difficulty).Column("").Converter<ScoutingMissionDifficultyConverter>();
     FIELD(Stage).Column("MissionStage");
     FIELD(Power).Column("Power");
-    FIELD(Rewards);
+    FIELD(Rewards).Column("").Converter<RewardConverter>();
 }
 
 DESCRIBE(ScoutingMissionConfig) {

@@ -14,14 +14,13 @@ class UILayerConfig;
 
 // Gives a world unit an overlay of class T (a FloatingView) that stands over it on a layer of the UI root: made the
 // first time it is needed, shown while this ability is on, hidden while it is off, and destroyed with the ability.
-// A derived class fills the overlay in OnViewCreated. TUnit is the kind of unit, a GameUnit unless it is a
-// character or another unit.
-template <class T, class TUnit = GameUnit>
-class FloatingViewAbility : public Ability<TUnit> {
-    REFLECTED_TEMPLATE(FloatingViewAbility, Ability<TUnit>) {
+// A derived class fills the overlay in OnViewCreated.
+template <class T>
+class FloatingViewAbility : public Ability<GameUnit> {
+    REFLECTED_TEMPLATE(FloatingViewAbility, Ability<GameUnit>) {
         FIELD(_viewTemplate).Required();
         FIELD(_layer).Required();
-        FIELD(_target).Optional();
+        FIELD(_target);
     }
 
 public:
@@ -33,7 +32,7 @@ public:
             RectTransform& layer = root->Layer(_layer);
             _instance = _objectCreator->Instantiate(*_viewTemplate, &layer.GetTransform());
             _instance->template GetComponent<FloatingCanvas>()->Construct(
-                _target ? _target.Get() : &this->Unit().GetTransform(), 0, 0);
+                _target ? _target.Get() : &Unit().GetTransform(), 0, 0);
             OnViewCreated(*_instance);
         }
         return *_instance;
@@ -49,7 +48,7 @@ protected:
     void OnActivated() override { Instance().SetActiveView(true); }
     void OnDeactivated() override {
         // A unit on its way out switches its abilities off; it needs no overlay for that.
-        if (_instance || !(this->IsBeingDestroyed() || this->Unit().IsBeingDestroyed())) {
+        if (_instance || !(IsBeingDestroyed() || Unit().IsBeingDestroyed())) {
             Instance().SetActiveView(false);
         }
     }

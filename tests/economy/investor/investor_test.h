@@ -83,7 +83,8 @@ protected:
                    { "name": "path", "MoveAlongPathAbility": { "MoveStatConfig": "configs/characters/move_speed" } },
                    { "name": "tap", "TapHandleCharacterAbility": {} },
                    { "name": "overlay", "InvestorFloatingViewAbility": { "layer": "world_overlays",
-                                                                         "viewTemplate": "@ui/overlays/investor" } } ] })"},
+                     "viewTemplate": "@ui/overlays/investor", "target": "overlayPoint" } },
+                   { "name": "overlayPoint", "position": [0, 3, 0] } ] })"},
                // Two lanes each way, as the location's ways need; the investor drives past them from a to c.
                {"templates/test/location.jsonc", R"({ "LocationUnit": { "Config": "old_quarter" }, "children": [
                    { "name": "p1", "position": [0, 0, 50] }, { "name": "p2", "position": [10, 0, 50] },
