@@ -16,6 +16,7 @@
 #include "meta/inapp/in_app_config.h"
 #include "meta/rewards/i_reward.h"
 #include "meta/shop/i_shop_manager.h"
+#include "quests/conditions/i_condition.h"
 #include "windows/quests/quest_reward_view.h"
 
 namespace cr {
@@ -66,7 +67,9 @@ DESCRIBE(HeroShopItemView) {
     FIELD(_adObject).Optional();
 }
 
-DESCRIBE(PackShopItemView) {
+DESCRIBE(OfferShopItemView) {}
+
+DESCRIBE(PromotionShopItemView) {
     FIELD(_headText).Optional();
     FIELD(_leftCountText).Optional();
     FIELD(_leftLocalize);
@@ -243,7 +246,7 @@ void HeroShopItemView::OnClick() {
     BaseShopItemView::OnClick();
 }
 
-void PackShopItemView::Init(TypeShop typeShop, const ShopItemConfig& config) {
+void PromotionShopItemView::Init(TypeShop typeShop, const ShopItemConfig& config) {
     BaseShopItemView::Init(typeShop, config);
     if (const auto* icon = config.Parts.TryGet<parts::PackIcon>(); icon && _iconImage) {
         _iconImage->SetOverrideSprite(*icon);
@@ -273,7 +276,7 @@ void PackShopItemView::Init(TypeShop typeShop, const ShopItemConfig& config) {
     Refresh();
 }
 
-void PackShopItemView::Refresh() {
+void PromotionShopItemView::Refresh() {
     if (!_shopItem) {
         return;
     }
@@ -283,6 +286,18 @@ void PackShopItemView::Refresh() {
     if (_leftCountText) {
         _leftCountText->SetText(Format(Translate(_leftLocalize), std::max(0, _shopItem->LeftCountBuy)));
     }
+}
+
+void OfferShopItemView::Init(TypeShop typeShop, const ShopItemConfig& config) {
+    PromotionShopItemView::Init(typeShop, config);
+    if (config.Condition) {
+        config.Condition->AddChangeValidCallback([this] { GetObject().SetActive(IsShown()); }, _itemDisposable);
+    }
+    GetObject().SetActive(IsShown());
+}
+
+bool OfferShopItemView::IsShown() const {
+    return !_shopItemConfig->Condition || _shopItemConfig->Condition->IsValid();
 }
 
 }  // namespace cr

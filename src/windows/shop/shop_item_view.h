@@ -118,13 +118,13 @@ private:
 };
 
 // A promotion or an offer: a pack of rewards for money, so many times.
-class PackShopItemView : public BaseShopItemView {
-    REFLECTED(PackShopItemView, BaseShopItemView)
+class PromotionShopItemView : public BaseShopItemView {
+    REFLECTED(PromotionShopItemView, BaseShopItemView)
 
 public:
     void Init(TypeShop typeShop, const ShopItemConfig& config) override;
 
-private:
+protected:
     void Refresh();
 
     Handle<Label> _headText;
@@ -132,6 +132,15 @@ private:
     std::string _leftLocalize = "Shop/Left";
     Handle<SceneObject> _salePanel;
     Handle<Label> _saleText;
+};
+
+// An offer on sale in the shop: a pack like a promotion, shown while the offer's rule holds.
+class OfferShopItemView : public PromotionShopItemView {
+    REFLECTED(OfferShopItemView, PromotionShopItemView)
+
+public:
+    void Init(TypeShop typeShop, const ShopItemConfig& config) override;
+    bool IsShown() const;
 };
 
 }  // namespace cr

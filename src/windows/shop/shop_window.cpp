@@ -18,7 +18,7 @@
 
 namespace cr {
 
-DESCRIBE(ShopItemsBlockView) {
+DESCRIBE(BaseShopItemsBlockView) {
     FIELD(_typeShop).Required();
     FIELD(_timeText).Optional();
     FIELD(_timerObject).Optional();
@@ -33,7 +33,7 @@ DESCRIBE(ShopWindow) {
     FIELD(_deactiveFirstShopItemsBlockViews);
 }
 
-void ShopItemsBlockView::Init() {
+void BaseShopItemsBlockView::Init() {
     _disposable.Dispose();
     const ShopConfigs* shop = _locationManager->CurrentLocation().ShopConfigs;
     _blockConfig = shop ? shop->Block(_typeShop) : nullptr;
@@ -49,7 +49,7 @@ void ShopItemsBlockView::Init() {
         _timerObject->SetActive(isRenewed);
     }
     if (_timeText && isRenewed) {
-        _timeManager->SecondTickAction.AddListener(this, &ShopItemsBlockView::UpdateTime).WithInvoke().AddTo(
+        _timeManager->SecondTickAction.AddListener(this, &BaseShopItemsBlockView::UpdateTime).WithInvoke().AddTo(
             _disposable);
     }
     if (isRenewed) {
@@ -65,7 +65,7 @@ void ShopItemsBlockView::Init() {
     InitViews();
 }
 
-void ShopItemsBlockView::InitViews() {
+void BaseShopItemsBlockView::InitViews() {
     for (const auto& view : _views) {
         if (view) {
             Destroy(&view->GetObject());
@@ -84,7 +84,7 @@ void ShopItemsBlockView::InitViews() {
         view.GetObject().SetActive(true);
         view.Init(_typeShop, *config);
         _views.emplace_back(&view);
-        // An offer shows while its rule holds.
+        // An offer's card comes and goes with its rule, and the block with its cards.
         if (_typeShop == TypeShop::Offer && config->Condition) {
             config->Condition->AddChangeValidCallback([this] { UpdateVisibility(); }, _disposable);
         }
@@ -92,22 +92,16 @@ void ShopItemsBlockView::InitViews() {
     UpdateVisibility();
 }
 
-void ShopItemsBlockView::UpdateVisibility() {
-    bool isAnyShown = false;
-    for (const auto& view : _views) {
-        if (!view) {
-            continue;
-        }
-        const auto& condition = view->Config()->Condition;
-        const bool isShown = _typeShop != TypeShop::Offer || !condition || condition->IsValid();
-        view->GetObject().SetActive(isShown);
-        isAnyShown = isAnyShown || isShown;
-    }
+void BaseShopItemsBlockView::UpdateVisibility() {
+    const bool isAnyShown = std::ranges::any_of(_views, [](const Handle<BaseShopItemView>& view) {
+        const auto* offer = view ? dynamic_cast<const OfferShopItemView*>(view.Get()) : nullptr;
+        return view && (!offer || offer->IsShown());
+    });
     const bool isOpen = !_blockConfig->Condition || _blockConfig->Condition->IsValid();
     GetObject().SetActive(isOpen && isAnyShown);
 }
 
-void ShopItemsBlockView::UpdateTime() {
+void BaseShopItemsBlockView::UpdateTime() {
     const auto* format = _blockConfig ? _blockConfig->Parts.TryGet<parts::TimeNextIn>() : nullptr;
     const std::string time = TimeFormatter::ToShortTime(_timeManager->TimeToMidnight());
     _timeText->SetText(format ? Format(format->ToString(), time) : time);

@@ -20,8 +20,8 @@ class Transform;
 
 // One block of the shop: the items that the shop holds for its kind, made from one item template. It hides itself
 // while its rule fails, and a daily block counts down to the renewal.
-class ShopItemsBlockView : public Component {
-    REFLECTED(ShopItemsBlockView, Component)
+class BaseShopItemsBlockView : public Component {
+    REFLECTED(BaseShopItemsBlockView, Component)
 
 public:
     TypeShop Type() const { return _typeShop; }
@@ -65,8 +65,8 @@ private:
     Injected<ILocationManager> _locationManager;
 
     Handle<ScrollView> _scrollRect;
-    std::vector<Handle<ShopItemsBlockView>> _baseShopItemsBlockViews;
-    std::vector<Handle<ShopItemsBlockView>> _deactiveFirstShopItemsBlockViews;
+    std::vector<Handle<BaseShopItemsBlockView>> _baseShopItemsBlockViews;
+    std::vector<Handle<BaseShopItemsBlockView>> _deactiveFirstShopItemsBlockViews;
 };
 
 }  // namespace cr
