@@ -12,9 +12,9 @@ tap shopButton
 until "Special offers" 5
 wait 1
 shot $DATA/shop.png
-tap offers/items/item(Clone)/buy
+tap offers/items/item(Clone)/pay
 wait 1
-tap promotions/items/item(Clone)/buy
+tap promotions/items/item(Clone)/pay
 wait 1
 tap daily/items/item(Clone)/buy
 wait 1
@@ -23,7 +23,7 @@ wait 1
 drag 270 800 270 100
 wait 1
 shot $DATA/shop_end.png
-tap gems/items/item(Clone)/buy
+tap gems/items/item(Clone)/pay
 wait 1
 tap heroes/items/item(Clone)/buy
 until "Tap to collect" 8

@@ -12,7 +12,7 @@ $(past_the_greeting)
 tap shopButton
 until "Special offers" 5
 wait 1
-tap offers/items/item(Clone)/buy
+tap offers/items/item(Clone)/pay
 wait 1
 tap closeButton
 wait 1
@@ -45,7 +45,7 @@ tap defaultUpgradeButton
 until "Second crew" 5
 wait 2
 shot $DATA/offer.png
-tap buy
+tap pay
 until "Collect" 5
 wait 1.5
 shot $DATA/reward.png

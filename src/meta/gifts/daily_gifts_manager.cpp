@@ -3,6 +3,7 @@
 #include "app/analytics/i_analytics_manager.h"
 #include "app/clock/i_time_manager.h"
 #include "app/configs/i_config_provider.h"
+#include "app/saves/i_progress_manager.h"
 #include "meta/gifts/daily_gifts_config.h"
 #include "meta/rewards/i_reward.h"
 #include "meta/rewards/i_reward_manager.h"
@@ -32,7 +33,8 @@ DailyGiftsManager::DailyGiftsManager() {
 void DailyGiftsManager::Initialize() {
     _config = &_configProvider->Get<DailyGiftsConfig>();
     const auto& condition = _config->ActivateCondition;
-    if (!condition || condition->IsValid()) {
+    // A calendar that has opened once stays open, in the later locations too.
+    if (!condition || condition->IsValid() || _progressManager->TryGet<PersistentData>(SaveKey)) {
         Activate();
         return;
     }

@@ -14,6 +14,7 @@ namespace cr {
 class DailyGiftsConfig;
 class IAnalyticsManager;
 class IConfigProvider;
+class IProgressManager;
 class IRewardManager;
 class ITimeManager;
 class IWindowManager;
@@ -65,6 +66,7 @@ private:
     void SetUpCalendar();
 
     Injected<IConfigProvider> _configProvider;
+    Injected<IProgressManager> _progressManager;
     Injected<ITimeManager> _timeManager;
     Injected<IWindowManager> _windowManager;
     Injected<IRewardManager> _rewardManager;

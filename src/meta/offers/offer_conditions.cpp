@@ -15,7 +15,8 @@ bool ActiveOfferCondition::IsValid(const ConditionArguments&) const {
 }
 
 void ActiveOfferCondition::AddChangeValidCallback(const Callback& callback, IGroupedDisposable& group) const {
-    _offerManager->ActivateOfferAction.AddListener(this, [callback](const cr::OfferConfig*) { callback(); }).AddTo(group);
+    _offerManager->ActivateOfferAction.AddListener(this, [callback](const cr::OfferConfig*) { callback(); })
+        .AddTo(group);
     _offerManager->DeactivatedOfferAction.AddListener(this, [callback](const cr::OfferConfig*) { callback(); })
         .AddTo(group);
 }

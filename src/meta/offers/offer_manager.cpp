@@ -116,8 +116,8 @@ bool OfferManager::IsBoughtLocalSave(const OfferConfig& config) {
 }
 
 bool OfferManager::IsBought(const OfferConfig& config) const {
-    return _persistentData && std::ranges::find(_persistentData->BoughtOffers, config.Id) !=
-                                  _persistentData->BoughtOffers.end();
+    return _persistentData &&
+           std::ranges::find(_persistentData->BoughtOffers, config.Id) != _persistentData->BoughtOffers.end();
 }
 
 bool OfferManager::IsActive(const OfferConfig& config) const {
@@ -202,8 +202,8 @@ void OfferManager::ShowWindowOffer(const OfferConfig& config, const std::string&
     _lastShowWindowDateTime = _timeManager->CurrentDateTime();
 }
 
-void OfferManager::TryBuyOffer(const OfferConfig& config, std::function<void()> onSuccess,
-                               const std::string& placement, const std::string& trigger, bool isWithWindow) {
+void OfferManager::TryBuyOffer(const OfferConfig& config, std::function<void()> onSuccess, const std::string& placement,
+                               const std::string& trigger, bool isWithWindow) {
     if (IsBoughtLocalSave(config) && !config.IsConsumable()) {
         return;
     }
@@ -236,8 +236,8 @@ void OfferManager::ApplyBuy(const OfferConfig& config, const std::function<void(
     const auto& firstStarts = _persistentData->FirstStartOfferDateTimes;
     const auto firstStart = firstStarts.find(config.Id);
     const int offerTime = firstStart == firstStarts.end() ? 0 : ClampedSeconds(now - firstStart->second);
-    _analyticsManager->ReportOfferSucced(offerTime, ClampedSeconds(now - _lastShowWindowDateTime), config.Id,
-                                         placement, trigger);
+    _analyticsManager->ReportOfferSucced(offerTime, ClampedSeconds(now - _lastShowWindowDateTime), config.Id, placement,
+                                         trigger);
     _persistentData.Save();
 }
 

@@ -57,8 +57,7 @@ public:
     virtual bool IsCompleteCondition() const = 0;
     virtual std::shared_ptr<ShopItem> TryGetShopItem(TypeShop typeShop, const std::string& id) const = 0;
     virtual std::vector<const ShopItemConfig*> GetShopItemConfigs(TypeShop typeShop) const = 0;
-    virtual std::vector<std::shared_ptr<IReward>> GetListRewards(const ShopItem& shopItem,
-                                                                 TypeShop typeShop) const = 0;
+    virtual std::vector<std::shared_ptr<IReward>> GetListRewards(const ShopItem& shopItem, TypeShop typeShop) const = 0;
 };
 
 // The shop of the current location: its blocks, their daily renewal, and the purchases.

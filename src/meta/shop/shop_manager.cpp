@@ -135,28 +135,28 @@ std::vector<std::shared_ptr<IReward>> ShopManager::GetListRewards(const ShopItem
     std::vector<std::shared_ptr<IReward>> rewards;
     const ShopItemConfig& config = *shopItem.ShopItemConfig;
     switch (typeShop) {
-    case TypeShop::Daily:
-    case TypeShop::Crystals:
-    case TypeShop::Hero:
-        if (shopItem.NumberReward >= 0 && shopItem.NumberReward < static_cast<int>(config.ShopRewards.size())) {
-            rewards.push_back(config.ShopRewards[static_cast<size_t>(shopItem.NumberReward)].Reward);
-        }
-        break;
-    case TypeShop::Offer:
-        if (const auto* offer = config.Parts.TryGet<parts::OfferCompositeConfig>()) {
-            rewards = offer->Config->Rewards;
-        }
-        break;
-    case TypeShop::Promotions:
-        for (const ShopRewardConfig& entry : config.ShopRewards) {
-            if (IsValid(entry.Condition)) {
-                rewards.push_back(entry.Reward);
+        case TypeShop::Daily:
+        case TypeShop::Crystals:
+        case TypeShop::Hero:
+            if (shopItem.NumberReward >= 0 && shopItem.NumberReward < static_cast<int>(config.ShopRewards.size())) {
+                rewards.push_back(config.ShopRewards[static_cast<size_t>(shopItem.NumberReward)].Reward);
             }
-        }
-        break;
-    default:
-        Log::Error(Format("<color=red>No logic for GetListRewards {0}</color>", EnumName(typeShop)));
-        break;
+            break;
+        case TypeShop::Offer:
+            if (const auto* offer = config.Parts.TryGet<parts::OfferCompositeConfig>()) {
+                rewards = offer->Config->Rewards;
+            }
+            break;
+        case TypeShop::Promotions:
+            for (const ShopRewardConfig& entry : config.ShopRewards) {
+                if (IsValid(entry.Condition)) {
+                    rewards.push_back(entry.Reward);
+                }
+            }
+            break;
+        default:
+            Log::Error(Format("<color=red>No logic for GetListRewards {0}</color>", EnumName(typeShop)));
+            break;
     }
     return rewards;
 }
@@ -207,8 +207,7 @@ void ShopManager::DropLostItems() {
     }
 }
 
-std::shared_ptr<ShopItem> ShopManager::NewItem(const ShopItemConfig& config, int numberReward,
-                                               int leftCountBuy) const {
+std::shared_ptr<ShopItem> ShopManager::NewItem(const ShopItemConfig& config, int numberReward, int leftCountBuy) const {
     auto item = std::make_shared<ShopItem>();
     item->ShopItemConfig = &config;
     item->NumberReward = numberReward;
@@ -220,32 +219,32 @@ ShopBlockItem ShopManager::CreateBlock(const ShopItemsBlockConfig& block) const 
     ShopBlockItem result;
     const DateTime now = _timeManager->CurrentDateTime();
     switch (block.TypeShop) {
-    case TypeShop::Offer:
-        for (const ShopItemConfig* config : block.Configs) {
-            result.Items.push_back(NewItem(*config, 0, MaxCount(*config)));
-        }
-        break;
-    case TypeShop::Promotions:
-        for (size_t i = 0; i < std::min<size_t>(2, block.Configs.size()); ++i) {
-            result.Items.push_back(NewItem(*block.Configs[i], 0, MaxCount(*block.Configs[i])));
-        }
-        result.NextDayData = now.AddDays(1);
-        break;
-    case TypeShop::Daily:
-        for (const ShopItemConfig* config : block.Configs) {
-            result.Items.push_back(NewItem(*config, RndReward(*config), 0));
-        }
-        result.NextDayData = now.AddDays(1);
-        break;
-    case TypeShop::Crystals:
-    case TypeShop::Hero:
-        for (const ShopItemConfig* config : block.Configs) {
-            result.Items.push_back(NewItem(*config, 0, 0));
-        }
-        break;
-    default:
-        Log::Error(Format("<color=red>No logic for CreateShopItem {0}</color>", EnumName(block.TypeShop)));
-        break;
+        case TypeShop::Offer:
+            for (const ShopItemConfig* config : block.Configs) {
+                result.Items.push_back(NewItem(*config, 0, MaxCount(*config)));
+            }
+            break;
+        case TypeShop::Promotions:
+            for (size_t i = 0; i < std::min<size_t>(2, block.Configs.size()); ++i) {
+                result.Items.push_back(NewItem(*block.Configs[i], 0, MaxCount(*block.Configs[i])));
+            }
+            result.NextDayData = now.AddDays(1);
+            break;
+        case TypeShop::Daily:
+            for (const ShopItemConfig* config : block.Configs) {
+                result.Items.push_back(NewItem(*config, RndReward(*config), 0));
+            }
+            result.NextDayData = now.AddDays(1);
+            break;
+        case TypeShop::Crystals:
+        case TypeShop::Hero:
+            for (const ShopItemConfig* config : block.Configs) {
+                result.Items.push_back(NewItem(*config, 0, 0));
+            }
+            break;
+        default:
+            Log::Error(Format("<color=red>No logic for CreateShopItem {0}</color>", EnumName(block.TypeShop)));
+            break;
     }
     return result;
 }
@@ -344,61 +343,61 @@ void ShopManager::TryBuy(TypeShop typeShop, const std::string& id) {
     const CurrencyAmount* price = Price(config);
     const bool isEnough = !price || _walletManager->IsEnoughCurrency(*price);
     switch (typeShop) {
-    case TypeShop::Offer: {
-        const auto* offer = config.Parts.TryGet<parts::OfferCompositeConfig>();
-        if (!IsAvailable() || !offer) {
-            return;
-        }
-        // The offer grants its own rewards; the shop only records the purchase.
-        _offerManager->TryBuyOffer(
-            *offer->Config, [this, item] { ApplyBuy({}, TypeShop::Offer, *item); }, Placement, "", false);
-        return;
-    }
-    case TypeShop::Promotions:
-        // A promotion that has sold out takes no more taps.
-        if (IsAvailable() && item->LeftCountBuy > 0) {
-            ApplyBuy(rewards, typeShop, *item);
-        }
-        return;
-    case TypeShop::Crystals:
-        if (IsAvailable()) {
-            ApplyBuy(rewards, typeShop, *item);
-        }
-        return;
-    case TypeShop::Daily:
-        if (item->IsBought) {
-            return;
-        }
-        if (isEnough) {
-            if (price) {
-                _walletManager->ReduceCurrency(*price);
+        case TypeShop::Offer: {
+            const auto* offer = config.Parts.TryGet<parts::OfferCompositeConfig>();
+            if (!IsAvailable() || !offer) {
+                return;
             }
-            ApplyBuy(rewards, typeShop, *item);
-        } else {
-            TryMoveShopType(TypeShop::Crystals);
+            // The offer grants its own rewards; the shop only records the purchase.
+            _offerManager->TryBuyOffer(
+                *offer->Config, [this, item] { ApplyBuy({}, TypeShop::Offer, *item); }, Placement, "", false);
+            return;
         }
-        return;
-    case TypeShop::Hero: {
-        const double amount = price ? price->Value : 0;
-        if (config.Parts.TryGet<parts::FirstFree>() && !item->IsBought) {
-            ApplyBuy(rewards, typeShop, *item);
-        } else if (!isEnough) {
-            TryMoveShopType(TypeShop::Crystals);
-        } else if (amount != 0) {
-            _walletManager->ReduceCurrency(*price);
-            ApplyBuy(rewards, typeShop, *item);
-        } else if (const auto* hours = config.Parts.TryGet<parts::TimeUpdateHours>()) {
-            const DateTime now = _timeManager->CurrentDateTime();
-            if (item->UpdateDateTime == DateTime::Min() || item->UpdateDateTime < now) {
-                item->UpdateDateTime = now.AddSeconds(hours->Value * 3600.0);
+        case TypeShop::Promotions:
+            // A promotion that has sold out takes no more taps.
+            if (IsAvailable() && item->LeftCountBuy > 0) {
                 ApplyBuy(rewards, typeShop, *item);
             }
+            return;
+        case TypeShop::Crystals:
+            if (IsAvailable()) {
+                ApplyBuy(rewards, typeShop, *item);
+            }
+            return;
+        case TypeShop::Daily:
+            if (item->IsBought) {
+                return;
+            }
+            if (isEnough) {
+                if (price) {
+                    _walletManager->ReduceCurrency(*price);
+                }
+                ApplyBuy(rewards, typeShop, *item);
+            } else {
+                TryMoveShopType(TypeShop::Crystals);
+            }
+            return;
+        case TypeShop::Hero: {
+            const double amount = price ? price->Value : 0;
+            if (config.Parts.TryGet<parts::FirstFree>() && !item->IsBought) {
+                ApplyBuy(rewards, typeShop, *item);
+            } else if (!isEnough) {
+                TryMoveShopType(TypeShop::Crystals);
+            } else if (amount != 0) {
+                _walletManager->ReduceCurrency(*price);
+                ApplyBuy(rewards, typeShop, *item);
+            } else if (const auto* hours = config.Parts.TryGet<parts::TimeUpdateHours>()) {
+                const DateTime now = _timeManager->CurrentDateTime();
+                if (item->UpdateDateTime == DateTime::Min() || item->UpdateDateTime < now) {
+                    item->UpdateDateTime = now.AddSeconds(hours->Value * 3600.0);
+                    ApplyBuy(rewards, typeShop, *item);
+                }
+            }
+            return;
         }
-        return;
-    }
-    default:
-        Log::Error(Format("<color=red>No logic for TryBuy {0}</color>", EnumName(typeShop)));
-        return;
+        default:
+            Log::Error(Format("<color=red>No logic for TryBuy {0}</color>", EnumName(typeShop)));
+            return;
     }
 }
 

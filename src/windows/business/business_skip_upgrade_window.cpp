@@ -16,10 +16,10 @@
 #include "engine/canvas/graphics/sprite.h"
 #include "engine/core/format.h"
 #include "engine/localization/localized_string.h"
+#include "meta/shop/i_shop_manager.h"
 #include "ui/widgets/toggleable_widget.h"
 #include "windows/business/business_ad_skip.h"
 #include "windows/business/business_skip_pricing.h"
-#include "meta/shop/i_shop_manager.h"
 
 namespace cr {
 

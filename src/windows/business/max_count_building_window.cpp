@@ -5,11 +5,11 @@
 #include "economy/business/upgrade/business_upgrade_ability.h"
 #include "economy/business/upgrade/business_upgrade_config.h"
 #include "economy/wallet/i_wallet_manager.h"
+#include "meta/shop/i_shop_manager.h"
 #include "windows/business/business_ad_skip.h"
 #include "windows/business/business_skip_pricing.h"
 #include "windows/business/business_skip_upgrade_window.h"
 #include "windows/business/max_building_view.h"
-#include "meta/shop/i_shop_manager.h"
 
 namespace cr {
 

@@ -58,8 +58,8 @@ void OfferWindow::SetReward(const cr::OfferConfig& config) {
 }
 
 void OfferWindow::BuyOffer() {
-    _offerManager->TryBuyOffer(*_payload.OfferConfig, [this] { OnSuccessBuy(); }, Placement, _payload.Trigger,
-                               !_isBuildingQueueOfferWindow);
+    _offerManager->TryBuyOffer(
+        *_payload.OfferConfig, [this] { OnSuccessBuy(); }, Placement, _payload.Trigger, !_isBuildingQueueOfferWindow);
 }
 
 void OfferWindow::OnSuccessBuy() {

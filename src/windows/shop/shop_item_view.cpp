@@ -78,8 +78,7 @@ DESCRIBE(PromotionShopItemView) {
 }
 
 void BaseShopItemView::OnCreated() {
-    _shopManager->OnAvailableChanged
-        .AddListener(this, [this] { Show(_availableObject, _shopManager->IsAvailable()); })
+    _shopManager->OnAvailableChanged.AddListener(this, [this] { Show(_availableObject, _shopManager->IsAvailable()); })
         .WithInvoke()
         .AddTo(_disposable);
     _button->Clicked.AddListener(this, [this] { OnClick(); }).AddTo(_disposable);
@@ -133,8 +132,8 @@ std::string BaseShopItemView::ProductPrice() const {
 void DailyShopItemView::Init(TypeShop typeShop, const ShopItemConfig& config) {
     BaseShopItemView::Init(typeShop, config);
     const CurrencyAmount* price = Price(config);
-    const auto rewards = _shopItem ? _shopManager->GetListRewards(*_shopItem, typeShop)
-                                   : std::vector<std::shared_ptr<IReward>>{};
+    const auto rewards =
+        _shopItem ? _shopManager->GetListRewards(*_shopItem, typeShop) : std::vector<std::shared_ptr<IReward>>{};
     // The deal shows the reward that it sells today.
     if (!rewards.empty()) {
         const IReward& reward = *rewards.front();
@@ -170,8 +169,8 @@ void HardShopItemView::Init(TypeShop typeShop, const ShopItemConfig& config) {
     if (const auto* icon = config.Parts.TryGet<parts::PackIcon>()) {
         _iconImage->SetOverrideSprite(*icon);
     }
-    const auto rewards = _shopItem ? _shopManager->GetListRewards(*_shopItem, typeShop)
-                                   : std::vector<std::shared_ptr<IReward>>{};
+    const auto rewards =
+        _shopItem ? _shopManager->GetListRewards(*_shopItem, typeShop) : std::vector<std::shared_ptr<IReward>>{};
     _rewardValueText->SetText(rewards.empty() ? std::string() : Amount(rewards.front()->GetValue()));
     _priceText->SetText(ProductPrice());
     const auto* sale = config.Parts.TryGet<parts::Sale>();

@@ -49,8 +49,9 @@ void BaseShopItemsBlockView::Init() {
         _timerObject->SetActive(isRenewed);
     }
     if (_timeText && isRenewed) {
-        _timeManager->SecondTickAction.AddListener(this, &BaseShopItemsBlockView::UpdateTime).WithInvoke().AddTo(
-            _disposable);
+        _timeManager->SecondTickAction.AddListener(this, &BaseShopItemsBlockView::UpdateTime)
+            .WithInvoke()
+            .AddTo(_disposable);
     }
     if (isRenewed) {
         _shopManager->OnUpdateDataAction
@@ -125,8 +126,8 @@ void ShopWindow::MoveToType(TypeShop typeShop) {
     for (const auto& block : _baseShopItemsBlockViews) {
         if (block && block->Type() == typeShop && block->GetObject().IsActiveSelf()) {
             const float limit = std::max(0.0f, _scrollRect->MaxOffset());
-            _scrollRect->SetOffset(std::clamp(_scrollRect->OffsetOf(*block->GetComponent<RectTransform>()), 0.0f,
-                                              limit));
+            _scrollRect->SetOffset(
+                std::clamp(_scrollRect->OffsetOf(*block->GetComponent<RectTransform>()), 0.0f, limit));
             return;
         }
     }

@@ -94,5 +94,14 @@ TEST_F(ClosedDailyGiftsTest, ACalendarThatHasNotOpenedHasNoGiftAndQueuesNothing)
     EXPECT_EQ(Service<IWindowManager>().TryGetWindow<DailyGiftsWindow>(), nullptr);
 }
 
+// Once opened, the calendar stays open where its rule fails, as in a later location.
+TEST_F(ClosedDailyGiftsTest, ACalendarThatHasOpenedOnceStaysOpen) {
+    Service<IProgressManager>().Get<DailyGiftsManager::PersistentData>(DailyGiftsManager::SaveKey);
+    RestartGameplay();
+    Gifts().TryShowPopup();
+    EXPECT_TRUE(Gifts().IsActive());
+    EXPECT_TRUE(Gifts().HaveReward());
+}
+
 }  // namespace
 }  // namespace cr

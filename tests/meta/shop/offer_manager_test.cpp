@@ -16,9 +16,8 @@ TEST_F(OfferManagerTest, APurchaseWithoutAWindowRaisesTheWalletsEventAndMarksThe
     int walletEvents = 0;
     bool wasBoughtAtEnd = false;
     Wallet().OnCurrencyChanged.AddListener(&listener, [&](const CurrencyConfig*) { ++walletEvents; });
-    Offers().DeactivatedOfferAction.AddListener(&listener, [&](const OfferConfig* offer) {
-        wasBoughtAtEnd = offer == &plain && Offers().IsBought(plain);
-    });
+    Offers().DeactivatedOfferAction.AddListener(
+        &listener, [&](const OfferConfig* offer) { wasBoughtAtEnd = offer == &plain && Offers().IsBought(plain); });
     Offers().TryBuyOffer(plain, {}, "Shop", "", false);
     Play(2);
     EXPECT_EQ(Balance("test_gem"), 7);

@@ -8,7 +8,9 @@ namespace {
 
 class ShopManagerTest : public ShopTest {
 protected:
-    static std::shared_ptr<ShopItem> Item(TypeShop type, const std::string& id) { return Shop().TryGetShopItem(type, id); }
+    static std::shared_ptr<ShopItem> Item(TypeShop type, const std::string& id) {
+        return Shop().TryGetShopItem(type, id);
+    }
 };
 
 // The window counts down to midnight: a deal bought in the evening is on sale again after midnight, not a day later.

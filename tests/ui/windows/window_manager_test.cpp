@@ -211,8 +211,7 @@ TEST_F(WindowManagerTest, WrongRequestsAreLoggedOrFailWithTheirMessages) {
     };
     EXPECT_EQ(failure(Manager().Open(LetterWindow::StaticType())), "Window LetterWindow don`t IDefaultWindow");
     EXPECT_EQ(failure(Manager().Open(NoteWindow::StaticType(), 1)), "Window NoteWindow don`t TWindow");
-    EXPECT_EQ(failure(Manager().Open(SalePackWindow::StaticType())),
-              "The catalogue has no template of SalePackWindow");
+    EXPECT_EQ(failure(Manager().Open(SalePackWindow::StaticType())), "The catalogue has no template of SalePackWindow");
     EXPECT_FALSE(Manager().IsOpenAny());
 
     // A payload of the wrong kind fails in the window, which stays registered until its type is closed.

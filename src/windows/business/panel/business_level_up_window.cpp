@@ -23,6 +23,7 @@
 #include "engine/canvas/layout/layout_system.h"
 #include "engine/core/format.h"
 #include "framework/filters/unit_manager.h"
+#include "meta/shop/i_shop_manager.h"
 #include "ui/buttons/base_change_ui_button_activity.h"
 #include "ui/elements/progress_bar.h"
 #include "ui/windows/i_window_manager.h"
@@ -30,7 +31,6 @@
 #include "windows/business/panel/business_level_up_condition_view.h"
 #include "world/camera/camera_extensions.h"
 #include "world/camera/camera_unit.h"
-#include "meta/shop/i_shop_manager.h"
 
 namespace cr {
 
