@@ -215,7 +215,12 @@ std::shared_ptr<ShopItem> ShopManager::NewItem(const ShopItemConfig& config, int
     return item;
 }
 
+void ShopManager::SeedForToday() const {
+    _random.Reseed(static_cast<uint64_t>(_timeManager->CurrentDateTime().Date().Ticks()));
+}
+
 ShopBlockItem ShopManager::CreateBlock(const ShopItemsBlockConfig& block) const {
+    SeedForToday();
     ShopBlockItem result;
     const DateTime now = _timeManager->CurrentDateTime();
     switch (block.TypeShop) {
@@ -259,6 +264,7 @@ void ShopManager::CheckUpdateData() {
         return;
     }
     const DateTime now = _timeManager->CurrentDateTime();
+    SeedForToday();
     auto& blocks = _persistentData->Items;
     const ShopItemsBlockConfig* dailyConfig = _shopConfigs->Block(TypeShop::Daily);
     if (const auto daily = blocks.find(TypeShop::Daily); dailyConfig && daily != blocks.end() && IsDue(daily->second)) {
@@ -307,7 +313,7 @@ int ShopManager::RndReward(const ShopItemConfig& config) const {
         return -1;
     }
     while (true) {
-        const int index = GameRandom().Range(0, static_cast<int>(rewards.size()));
+        const int index = _random.Range(0, static_cast<int>(rewards.size()));
         if (IsValid(rewards[static_cast<size_t>(index)].Condition)) {
             return index;
         }
@@ -327,7 +333,7 @@ int ShopManager::RndShopItemConfig(const ShopItemsBlockConfig& block, const std:
                           EnumName(block.TypeShop)));
         return defaultValue;
     }
-    return candidates[static_cast<size_t>(GameRandom().Range(0, static_cast<int>(candidates.size())))];
+    return candidates[static_cast<size_t>(_random.Range(0, static_cast<int>(candidates.size())))];
 }
 
 void ShopManager::TryBuy(TypeShop typeShop, const std::string& id) {

@@ -5,6 +5,7 @@
 
 #include "app/saves/saved.h"
 #include "engine/core/disposable.h"
+#include "engine/core/random.h"
 #include "engine/services/injected.h"
 #include "meta/rewards/settings_take_reward.h"
 #include "meta/shop/i_shop_manager.h"
@@ -56,6 +57,9 @@ private:
     void DropLostItems();
     void CheckUpdateData();
     bool IsDue(const ShopBlockItem& block) const;
+    // The draws of a day follow from its date, so that they are the same after a restart and leave the game's own
+    // chance alone.
+    void SeedForToday() const;
     int RndReward(const ShopItemConfig& config) const;
     int RndShopItemConfig(const ShopItemsBlockConfig& block, const std::set<int>& ignorIndexs, int defaultValue) const;
     void ApplyBuy(const std::vector<std::shared_ptr<IReward>>& rewards, TypeShop typeShop, ShopItem& item);
@@ -74,6 +78,7 @@ private:
     CompositeDisposable _disposable;
     CompositeDisposable _moveDisposable;
     SettingsTakeReward _settingsTakeReward;
+    mutable Random _random;
     bool _isInit = false;
 };
 
