@@ -7,6 +7,7 @@
 #include "meta/shop/shop_config.h"
 #include "scripting/tutorial/tutorial_config.h"
 #include "ui/root/ui_root.h"
+#include "world/areas/area_config.h"
 
 namespace cr {
 
@@ -18,6 +19,7 @@ DESCRIBE(LocationConfig) {
     FIELD(StartResources);
     FIELD(LocationTutorials);
     FIELD(InvestorConfig);
+    FIELD(PlayerAreaConfig);
     FIELD(HeroesCollection);
     FIELD(ShopConfigs);
 }

@@ -7,6 +7,7 @@
 namespace cr {
 
 class InvestorConfig;
+class AreaConfig;
 class HeroesCollection;
 class SceneConfig;
 class ShopConfigs;
@@ -30,6 +31,8 @@ public:
     const TutorialCollection* LocationTutorials = nullptr;
     // The investor's visits here; none at a location where he never comes.
     const cr::InvestorConfig* InvestorConfig = nullptr;
+    // The player's own turf: its gang is the side that wins the areas.
+    const AreaConfig* PlayerAreaConfig = nullptr;
     // The heroes that the player can collect here.
     const cr::HeroesCollection* HeroesCollection = nullptr;
     // Its shop; none where the location sells nothing.
