@@ -45,7 +45,7 @@ tap defaultUpgradeButton
 until "Second crew" 5
 wait 2
 shot $DATA/offer.png
-tap pay
+tap buy
 until "Collect" 5
 wait 1.5
 shot $DATA/reward.png
