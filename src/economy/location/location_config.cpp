@@ -18,8 +18,8 @@ DESCRIBE(LocationConfig) {
     FIELD(UIRootPrefab).Required();
     FIELD(StartResources);
     FIELD(LocationTutorials);
-    FIELD(InvestorConfig);
     FIELD(PlayerAreaConfig);
+    FIELD(InvestorConfig);
     FIELD(HeroesCollection);
     FIELD(ShopConfigs);
 }
