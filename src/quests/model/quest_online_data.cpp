@@ -55,6 +55,8 @@ DESCRIBE(QuestOnlineData) {
     FIELD(InventoryItemsCount).Column("GetFewInventoryItems_Count");
     FIELD(InventoryItemsType).Column("GetFewInventoryItems_Type");
     FIELD(_inventoryItem).Column("GetFewInventoryItems_Item");
+    FIELD(TransportMergeCount).Column("TransportMergeCount");
+    FIELD(UpgradeTransportCount).Column("UpgradeTransportCount");
 }
 
 void QuestOnlineData::CompleteLoad() {

@@ -71,6 +71,9 @@ public:
     int InventoryItemsCount = 0;
     std::string InventoryItemsType;
     const InventoryItemConfig* InventoryItem = nullptr;
+    int TransportMergeCount = 0;
+    // Car level-ups to count, or the car level to reach.
+    int UpgradeTransportCount = 0;
 
     void CompleteLoad() override;
 
