@@ -1,6 +1,7 @@
 #include "economy/location/location_config.h"
 
 #include "app/scenes/scene_config.h"
+#include "economy/investor/investor_config.h"
 #include "economy/wallet/start_resources.h"
 #include "meta/heroes/hero_item.h"
 #include "scripting/tutorial/tutorial_config.h"
@@ -15,6 +16,7 @@ DESCRIBE(LocationConfig) {
     FIELD(UIRootPrefab).Required();
     FIELD(StartResources);
     FIELD(LocationTutorials);
+    FIELD(InvestorConfig);
     FIELD(HeroesCollection);
 }
 

@@ -6,6 +6,7 @@
 
 namespace cr {
 
+class InvestorConfig;
 class HeroesCollection;
 class SceneConfig;
 class StartResources;
@@ -26,6 +27,8 @@ public:
     const cr::StartResources* StartResources = nullptr;
     // Handed to the tutorial runner at every start of the location.
     const TutorialCollection* LocationTutorials = nullptr;
+    // The investor's visits here; none at a location where he never comes.
+    const cr::InvestorConfig* InvestorConfig = nullptr;
     // The heroes that the player can collect here.
     const cr::HeroesCollection* HeroesCollection = nullptr;
 
