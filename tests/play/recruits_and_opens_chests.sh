@@ -1,4 +1,4 @@
-# A player opens the recruiting from the heroes, takes the free family safe, then the free golden vault, whose key opens the vault once
+# A player opens the recruiting, takes the free family safe, then the free golden vault, whose key opens the vault once
 # more from the chest, and spends the key that it gave on the safe. An hour later the safe is free again and the vault
 # waits for the next day.
 source "$(dirname "$0")/support/new_game.sh"
@@ -16,10 +16,7 @@ opens() {
 
 play 2030-01-07T12:00:00Z <<SCRIPT
 $(past_the_greeting)
-tap heroesButton
-until recruitButton 5
-wait 1
-tap recruitButton
+tap recruitingButton
 until "Recruiting" 5
 wait 1
 shot $DATA/recruiting.png
@@ -31,7 +28,7 @@ wait 1.5
 tap epicPanel/row/onceButton
 wait 6.5
 see "Open again"
-tap openButton
+tap currencyBlock/openButton
 wait 6.5
 tap tapArea
 wait 1.5
@@ -39,6 +36,14 @@ tap advancedPanel/row/onceButton
 wait 6.5
 tap tapArea
 wait 2
+# With tokens in hand the heroes open, and recruit from there too.
+tap closeButton
+wait 1
+tap heroesButton
+until recruitButton 5
+wait 1
+tap recruitButton
+until "Recruiting" 5
 SCRIPT
 test "$(saved HeroRecruiting "[r['CountFreeOpenToday'] for r in d['Datas']]")" = "[1, 1]"
 test "$(opens free)" = 2

@@ -51,8 +51,12 @@ Task<> RewardManager::Accept(std::vector<std::shared_ptr<IReward>> rewards, Sett
     payload.Rewards = finalRewards;
     payload.OnClose = [isClosed] { *isClosed = true; };
     payload.StateReward = settings.StateReward;
-    (void)_windowManager->Open<RewardWindow>(std::move(payload));
-    co_await Until([isClosed] { return *isClosed; });
+    // A window that could not open will never close: the grant then goes on at once, so that its rewards are still
+    // announced.
+    const Task<RewardWindow*> opening = _windowManager->Open<RewardWindow>(std::move(payload));
+    co_await Until([isClosed, opening] {
+        return *isClosed || (opening.IsFinished() && (opening.Status() != TaskStatus::Succeeded || !opening.Result()));
+    });
     AfterCloseWindow(finalRewards, settings);
 }
 

@@ -64,6 +64,20 @@ TEST_F(RewardManagerTest, AnEmptyWindowedGrantStillWaitsForItsWindowAndSoundsOnc
     EXPECT_EQ(CollectSounds(), 1);
 }
 
+// With no window to wait for, the grant would never end and its rewards would never be announced.
+TEST_F(RewardManagerTest, AGrantWhoseWindowCannotOpenGoesOnAtOnce) {
+    Restart();  // the window manager of the new run has not been given its windows
+    Wallet().OnCurrencyChanged.AddListener(
+        &_listener, [this](const CurrencyConfig* currency) { _changes.push_back(currency->Guid); });
+    const Task<> grant =
+        RewardGrants().Accept(std::vector<std::shared_ptr<IReward>>{Amount("test_coin", 5)}, SettingsTakeReward{});
+    Play(2);
+    TakeErrors();
+    EXPECT_FALSE(grant.IsRunning());
+    EXPECT_THAT(_changes, testing::ElementsAre("TestCoin"));
+    EXPECT_EQ(Balance("test_coin"), 5);
+}
+
 TEST_F(RewardManagerTest, WithoutAWindowEachRewardSoundsAsAskedAndTheListOnceMore) {
     for (const bool isPlaySound : {true, false}) {
         Play(120);  // the sounds before have ended

@@ -4,6 +4,7 @@
 #include "meta/loot/loot_test.h"
 #include "ui/elements/ui_element.h"
 #include "windows/rewards/reward_item_view.h"
+#include "windows/rewards/rewards_block_view.h"
 
 namespace cr {
 namespace {
@@ -50,6 +51,38 @@ TEST_F(RewardWindowTest, CellsComeUpOneByOneWithLikeRewardsMergedAndTheCloseCall
     EXPECT_THAT(ShownCells(), testing::ElementsAre("2"));
     EXPECT_EQ(Title(), "Purchased");
     EXPECT_EQ(closed, 1);
+}
+
+// A block of two cells inside another window shows the first two rewards as given, the first after a moment and the
+// second a little later.
+class RewardsBlockViewTest : public LootTest {
+protected:
+    RewardsBlockViewTest()
+        : LootTest({{"templates/test/block.jsonc", R"({ "RectTransform": {}, "Canvas": {},
+            "RewardsBlockView": { "RewardItemViews": [ "cell0", "cell1" ], "DelayAnimItems": 0.25 },
+            "children": [ { "use": "ui/windows/rewards/cell", "name": "cell0" },
+                          { "use": "ui/windows/rewards/cell", "name": "cell1" } ] })"}}) {}
+};
+
+TEST_F(RewardsBlockViewTest, ItBindsOneRewardToACellAndRevealsThemInTurn) {
+    SceneObject& block = Instantiate(GameContent().Template("test/block"));
+    Play(1);
+    auto* view = block.GetComponent<RewardsBlockView>();
+    const auto shown = [&block] {
+        std::vector<std::string> cells;
+        for (RewardItemView* cell : block.GetComponentsInChildren<RewardItemView>()) {
+            cells.push_back(cell->Reward()->ToString());
+        }
+        return cells;
+    };
+    EXPECT_THAT(shown(), testing::IsEmpty());
+    view->InitRewards({Amount("test_coin", 5), Amount("test_coin", 7), Amount("test_gem", 1)});
+    PlaySeconds(0.2);
+    EXPECT_THAT(shown(), testing::IsEmpty());
+    PlaySeconds(0.15);
+    EXPECT_THAT(shown(), testing::ElementsAre("5"));
+    PlaySeconds(0.3);
+    EXPECT_THAT(shown(), testing::ElementsAre("5", "7"));
 }
 
 }  // namespace
