@@ -43,6 +43,7 @@
 #include "meta/inventory/inventory_item_factory.h"
 #include "meta/inventory/inventory_manager.h"
 #include "meta/loot/loot_box_manager.h"
+#include "meta/scouting/scouting_missions_manager.h"
 #include "meta/recruiting/hero_recruiting_manager.h"
 #include "meta/rewards/reward_manager.h"
 #include "quests/conditions/condition_manager.h"
@@ -141,6 +142,7 @@ void ProjectInstaller::InstallBindings(Container& container) {
     container.Bind<InvestorManager>();
     container.Bind<TransportUpgradeManager>();
     container.Bind<TransportMergeManager>();
+    container.Bind<ScoutingMissionsManager>();
     container.Bind<RewardManager>();
     container.Bind<UIManager>();
     container.Bind<UIRaycastManager>();
