@@ -278,6 +278,8 @@ void ScoutingWindow::UpdateMissionIconViews() {
         }
         ScoutingMissionIconView& icon = *_icons[shown++];
         icon.GetObject().SetActive(true);
+        // Named after its mission, for tutorials and play-throughs to find.
+        icon.GetObject().SetName("Mission_" + mission->Id);
         icon.GetTransform().SetPosition(point.Position());
         icon.Init(mission);
         const auto record = _scoutingManager->GetMissionData(mission->Id);

@@ -58,6 +58,18 @@ DESCRIBE(SelectBoosterWindow) {
     FIELD(emptyText);
 }
 
+namespace {
+
+// A copy's name with its "(Clone)" turned into the name of what it shows, for tutorials and play-throughs to find.
+std::string CardName(std::string name, std::string_view shown) {
+    shown = shown.substr(shown.rfind('/') + 1);
+    const size_t clone = name.find("(Clone)");
+    const std::string suffix = "_" + std::string(shown);
+    return clone == std::string::npos ? name + suffix : name.replace(clone, 7, suffix);
+}
+
+}  // namespace
+
 void BoosterItemView::OnCreated() {
     button->Clicked.AddListener(this, [this] {
         if (_clickCallback) {
@@ -122,7 +134,7 @@ void SelectFightersWindow::CreateCards() {
             continue;
         }
         HeroFightItemView& card = _objectCreator->Instantiate(*cardTemplate, parentHeroItems.Get());
-        card.GetObject().SetName("Hero_" + config->OnlineConfigId);
+        card.GetObject().SetName(CardName(card.GetObject().Name(), config->OnlineConfigId));
         card.Init(hero, [this](const std::shared_ptr<HeroItem>& chosen) { _scoutingManager->SelectHero(chosen.get()); });
         _cards.emplace_back(&card);
         weighed.emplace_back(_scoutingManager->CalculateHeroWeight(*_mission, hero.get()), &card);
@@ -175,6 +187,7 @@ void SelectTransportWindow::UpdateItems() {
             continue;
         }
         card.SetItem(cars[i]);
+        card.GetObject().SetName(CardName(cardTemplate->GetObject().Name() + "(Clone)", cars[i]->Config()->OnlineConfigId));
         card.SetClickCallback([this](TransportItemView& pressed) { SelectItem(pressed); });
         // The chosen car's card follows the squad at every refresh.
         if (_scoutingManager->IsTransportInvolvedInMission(cars[i]->InstanceId)) {
@@ -227,7 +240,7 @@ void SelectBoosterWindow::CreateItemsViews() {
     _cards.clear();
     for (const auto& booster : _inventoryManager->GetAll<BoosterItem>()) {
         BoosterItemView& card = _objectCreator->Instantiate(*cardTemplate, parent.Get());
-        card.GetObject().SetName("Booster_" + booster->Config()->OnlineConfigId);
+        card.GetObject().SetName(CardName(card.GetObject().Name(), booster->Config()->Parts.Get<parts::Name>().Value.Term));
         card.SetItem(booster);
         card.SetClickCallback([this](BoosterItemView& pressed) { HandleBoosterClicked(pressed); });
         _cards.emplace_back(&card);

@@ -139,8 +139,10 @@ void ChanceSquadWinWidget::Recalculate() {
         return;
     }
     _chance = static_cast<float>(_scoutingManager->CalculateChance(*_mission, _scoutingManager->SelectedSquadData()));
-    chanceBar->SetValue(std::clamp(_chance, 0.0f, 1.0f));
-    OnSmoothed(chanceBar->ValueSmoothed());
+    const float shown = std::clamp(_chance, 0.0f, 1.0f);
+    chanceBar->SetValue(shown);
+    // The words and the colour are those of the new chance at once; the bar catches up.
+    OnSmoothed(shown);
 }
 
 void ChanceSquadWinWidget::OnSmoothed(float value) {
