@@ -67,6 +67,7 @@
 #include "ui/toasts/system_message_manager.h"
 #include "ui/windows/window_manager.h"
 #include "windows/effects/ui_particles_manager.h"
+#include "world/areas/raids/area_raid_manager.h"
 #include "world/characters/hospital/recovery_health_manager.h"
 #include "world/taps/tap_raycaster.h"
 
@@ -165,6 +166,7 @@ void ProjectInstaller::InstallBindings(Container& container) {
     container.Bind<LoadNextLocationState>();
     container.Bind<GameplayState>();
     container.Bind<GameStateMachine>();
+    container.Bind<AreaRaidManager>();
 }
 
 }  // namespace cr

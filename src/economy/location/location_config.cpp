@@ -6,6 +6,7 @@
 #include "meta/heroes/hero_item.h"
 #include "scripting/tutorial/tutorial_config.h"
 #include "ui/root/ui_root.h"
+#include "world/areas/area_config.h"
 
 namespace cr {
 
@@ -16,6 +17,7 @@ DESCRIBE(LocationConfig) {
     FIELD(UIRootPrefab).Required();
     FIELD(StartResources);
     FIELD(LocationTutorials);
+    FIELD(PlayerAreaConfig);
     FIELD(InvestorConfig);
     FIELD(HeroesCollection);
 }
