@@ -154,8 +154,8 @@ bool ScoutingMissionsManager::IsAvailable() const {
 }
 
 bool ScoutingMissionsManager::CanStartProgressMission() const {
-    const auto running = std::ranges::count_if(_data->MissionsInProgress,
-                                               [](const auto& record) { return !record->IsCompleted; });
+    const auto running =
+        std::ranges::count_if(_data->MissionsInProgress, [](const auto& record) { return !record->IsCompleted; });
     return running < _data->MaxInProgressMissionsCount;
 }
 
@@ -183,9 +183,8 @@ std::vector<std::shared_ptr<MissionProgressData>> ScoutingMissionsManager::GetCo
 }
 
 bool ScoutingMissionsManager::IsTransportInvolvedInMission(const std::string& transportInstanceId) const {
-    return std::ranges::any_of(GetCompletedMissions(), [&](const auto& record) {
-        return record->SquadData.Transport == transportInstanceId;
-    });
+    return std::ranges::any_of(GetCompletedMissions(),
+                               [&](const auto& record) { return record->SquadData.Transport == transportInstanceId; });
 }
 
 bool ScoutingMissionsManager::IsHeroInvolvedInMission(const std::string& heroInstanceId) const {
@@ -262,8 +261,8 @@ double ScoutingMissionsManager::CalculateHeroWeight(const ScoutingMissionConfig&
     if (!heroItem) {
         return 0;
     }
-    const float weight = std::pow(static_cast<float>(heroItem->Level() + 1),
-                                  static_cast<float>(heroItem->StarPartsCount() + 1) / 26.0f);
+    const float weight =
+        std::pow(static_cast<float>(heroItem->Level() + 1), static_cast<float>(heroItem->StarPartsCount() + 1) / 26.0f);
     if (heroItem->Config()->HeroType && heroItem->Config()->HeroType == missionConfig.MissionType) {
         return _settings->TypeMatchPowerModifier * weight;
     }
@@ -314,7 +313,8 @@ double ScoutingMissionsManager::CalculateTransportWeight(const ScoutingSquadData
 
 double ScoutingMissionsManager::CalculateChance(const ScoutingMissionConfig& missionConfig,
                                                 const ScoutingSquadData& squadData) const {
-    const double power = missionConfig.Power > 0 ? CalculateSquadPower(missionConfig, squadData) / missionConfig.Power : 0;
+    const double power =
+        missionConfig.Power > 0 ? CalculateSquadPower(missionConfig, squadData) / missionConfig.Power : 0;
     const double raw = power + CaclulateBoosterWeight(missionConfig, squadData) + CalculateTransportWeight(squadData);
     const float chance = static_cast<float>(raw) / 100.0f;
     if (chance <= 1) {
@@ -324,8 +324,7 @@ double ScoutingMissionsManager::CalculateChance(const ScoutingMissionConfig& mis
 }
 
 double ScoutingMissionsManager::MissionTime(const ScoutingMissionConfig& missionConfig,
-                                            const TransportItem* transportItem,
-                                            const BoosterItem* boosterItem) const {
+                                            const TransportItem* transportItem, const BoosterItem* boosterItem) const {
     const double full = missionConfig.TimeToComplete;
     double time = full;
     if (transportItem) {
@@ -392,10 +391,10 @@ void ScoutingMissionsManager::StartMissionProgress(const ScoutingMissionConfig& 
     MissionStartAction.Invoke(record);
     ++_data->MissionTotalStartsCount;
     _data.Save();
-    _analyticsManager->ReportScoutingStart(missionConfig.Id, missionConfig.Title.Value.Term,
-                                           missionConfig.NumberInList, missionConfig.Stage,
-                                           _data->MissionTotalStartsCount, missionConfig.Difficulty->Guid.Value,
-                                           CarName(record->SquadData), record->Chance, static_cast<int>(duration));
+    _analyticsManager->ReportScoutingStart(missionConfig.Id, missionConfig.Title.Value.Term, missionConfig.NumberInList,
+                                           missionConfig.Stage, _data->MissionTotalStartsCount,
+                                           missionConfig.Difficulty->Guid.Value, CarName(record->SquadData),
+                                           record->Chance, static_cast<int>(duration));
 }
 
 std::vector<std::shared_ptr<IReward>> ScoutingMissionsManager::FinalRewards(const ScoutingMissionConfig& missionConfig,
@@ -419,7 +418,8 @@ std::vector<std::shared_ptr<IReward>> ScoutingMissionsManager::FinalRewards(cons
                     currencyBonus = bonus;
                 }
             }
-            if (const auto* more = effects->TryGetExtension<AdditionalRewardExtension>(); more && isWin && more->Reward &&
+            if (const auto* more = effects->TryGetExtension<AdditionalRewardExtension>();
+                more && isWin && more->Reward &&
                 (!more->MissionDifficulty || more->MissionDifficulty == missionConfig.Difficulty)) {
                 // A clone: merging into the config's own reward would make it grow with every claim.
                 _objectCreator->InjectInstance(more->Reward);
@@ -442,8 +442,9 @@ std::vector<std::shared_ptr<IReward>> ScoutingMissionsManager::FinalRewards(cons
         auto clone = reward->Clone();
         if (auto* amount = dynamic_cast<CurrencyAmount*>(clone.get())) {
             const double base = currency->Value;
-            const double bonus =
-                currencyBonus && currencyBonus->CurrencyConfig == amount->Type ? currencyBonus->Calculate(base, level) : 0;
+            const double bonus = currencyBonus && currencyBonus->CurrencyConfig == amount->Type
+                                     ? currencyBonus->Calculate(base, level)
+                                     : 0;
             amount->Value = baseFactor * base + extraFactor * base + bonus;
         }
         rewards.push_back(clone);

@@ -219,9 +219,8 @@ void ScoutingWindow::ClearUnusedMissionPositionIndexes() {
     const auto& offered = _scoutingManager->GetActiveMissions();
     const size_t before = _data->Positions.size();
     std::erase_if(_data->Positions, [&](const MissionVeiwPosSave& saved) {
-        return std::ranges::none_of(offered, [&](const ScoutingMissionConfig* mission) {
-            return mission && mission->Id == saved.MissionId;
-        });
+        return std::ranges::none_of(
+            offered, [&](const ScoutingMissionConfig* mission) { return mission && mission->Id == saved.MissionId; });
     });
     if (_data->Positions.size() != before) {
         _data.Save();
@@ -238,7 +237,8 @@ int ScoutingWindow::GetMissionPositionIndex(const ScoutingMissionConfig& mission
         const bool isTaken = std::ranges::any_of(
             _data->Positions, [index](const MissionVeiwPosSave& saved) { return saved.PositionIndex == index; });
         if (!isTaken) {
-            std::erase_if(_data->Positions, [&](const MissionVeiwPosSave& saved) { return saved.MissionId == mission.Id; });
+            std::erase_if(_data->Positions,
+                          [&](const MissionVeiwPosSave& saved) { return saved.MissionId == mission.Id; });
             _data->Positions.push_back({mission.Id, index});
             _data.Save();
             return index;

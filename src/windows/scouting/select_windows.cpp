@@ -10,8 +10,8 @@
 #include "engine/canvas/canvas_group.h"
 #include "engine/canvas/controls/button.h"
 #include "engine/canvas/graphics/image.h"
-#include "engine/canvas/graphics/sprite.h"
 #include "engine/canvas/graphics/label.h"
+#include "engine/canvas/graphics/sprite.h"
 #include "engine/core/format.h"
 #include "meta/cars/transport_item.h"
 #include "meta/heroes/hero_item.h"
@@ -135,7 +135,8 @@ void SelectFightersWindow::CreateCards() {
         }
         HeroFightItemView& card = _objectCreator->Instantiate(*cardTemplate, parentHeroItems.Get());
         card.GetObject().SetName(CardName(card.GetObject().Name(), config->OnlineConfigId));
-        card.Init(hero, [this](const std::shared_ptr<HeroItem>& chosen) { _scoutingManager->SelectHero(chosen.get()); });
+        card.Init(hero,
+                  [this](const std::shared_ptr<HeroItem>& chosen) { _scoutingManager->SelectHero(chosen.get()); });
         _cards.emplace_back(&card);
         weighed.emplace_back(_scoutingManager->CalculateHeroWeight(*_mission, hero.get()), &card);
     }
@@ -187,7 +188,8 @@ void SelectTransportWindow::UpdateItems() {
             continue;
         }
         card.SetItem(cars[i]);
-        card.GetObject().SetName(CardName(cardTemplate->GetObject().Name() + "(Clone)", cars[i]->Config()->OnlineConfigId));
+        card.GetObject().SetName(
+            CardName(cardTemplate->GetObject().Name() + "(Clone)", cars[i]->Config()->OnlineConfigId));
         card.SetClickCallback([this](TransportItemView& pressed) { SelectItem(pressed); });
         // The chosen car's card follows the squad at every refresh.
         if (_scoutingManager->IsTransportInvolvedInMission(cars[i]->InstanceId)) {
@@ -240,7 +242,8 @@ void SelectBoosterWindow::CreateItemsViews() {
     _cards.clear();
     for (const auto& booster : _inventoryManager->GetAll<BoosterItem>()) {
         BoosterItemView& card = _objectCreator->Instantiate(*cardTemplate, parent.Get());
-        card.GetObject().SetName(CardName(card.GetObject().Name(), booster->Config()->Parts.Get<parts::Name>().Value.Term));
+        card.GetObject().SetName(
+            CardName(card.GetObject().Name(), booster->Config()->Parts.Get<parts::Name>().Value.Term));
         card.SetItem(booster);
         card.SetClickCallback([this](BoosterItemView& pressed) { HandleBoosterClicked(pressed); });
         _cards.emplace_back(&card);

@@ -6,8 +6,8 @@
 #include "app/formatters/time_formatter.h"
 #include "engine/canvas/controls/button.h"
 #include "engine/canvas/graphics/image.h"
-#include "engine/canvas/graphics/sprite.h"
 #include "engine/canvas/graphics/label.h"
+#include "engine/canvas/graphics/sprite.h"
 #include "engine/canvas/layout/layout_system.h"
 #include "meta/cars/transport_item.h"
 #include "meta/heroes/hero_item.h"
@@ -169,12 +169,10 @@ void SquadSettingsWindow::Initialize(const Payload& payload) {
     _mission = payload.ScoutingMissionConfig;
     typeRaidPanel->Init(_mission);
     boosterButton->Clicked
-        .AddListener(this,
-                     [this] { static_cast<void>(_windowManager->Open<SelectBoosterWindow>({_mission})); })
+        .AddListener(this, [this] { static_cast<void>(_windowManager->Open<SelectBoosterWindow>({_mission})); })
         .AddTo(_disposable);
     transportButton->Clicked
-        .AddListener(this,
-                     [this] { static_cast<void>(_windowManager->Open<SelectTransportWindow>({_mission})); })
+        .AddListener(this, [this] { static_cast<void>(_windowManager->Open<SelectTransportWindow>({_mission})); })
         .AddTo(_disposable);
     heroButton->Clicked.AddListener(this, &SquadSettingsWindow::OpenFighters).AddTo(_disposable);
     boosterSlotItemView->SetValue(false, -1, nullptr);
@@ -233,13 +231,13 @@ void SquadSettingsWindow::ChangeHeroHandler() {
             continue;
         }
         slot.SetHeroItem(*hero);
-        slot.SubscribeButtons([this] { OpenFighters(); },
-                              [this, hero] { _scoutingManager->SelectHero(hero.get()); });
+        slot.SubscribeButtons([this] { OpenFighters(); }, [this, hero] { _scoutingManager->SelectHero(hero.get()); });
     }
 }
 
 void SquadSettingsWindow::HandleTransportChanged() {
-    const auto car = _inventoryManager->GetItemByInstanceId<TransportItem>(_scoutingManager->SelectedSquadData().Transport);
+    const auto car =
+        _inventoryManager->GetItemByInstanceId<TransportItem>(_scoutingManager->SelectedSquadData().Transport);
     const bool hasCar = car != nullptr;
     transportDeactiveBlock->SetActive(!hasCar);
     heroButton->GetObject().SetActive(!hasCar);
@@ -261,7 +259,8 @@ void SquadSettingsWindow::ViewTime() {
     if (!_mission) {
         return;
     }
-    const double seconds = _scoutingManager->CalculateSquadMissionTime(*_mission, _scoutingManager->SelectedSquadData());
+    const double seconds =
+        _scoutingManager->CalculateSquadMissionTime(*_mission, _scoutingManager->SelectedSquadData());
     timeText->SetText(TimeFormatter::ToShortTime(static_cast<float>(seconds)));
     RebuildLayouts();
 }

@@ -108,7 +108,8 @@ void GarageParkingAbility::Dispose() {
 void GarageParkingAbility::UpdatePlacesActivation() {
     for (int i = 0; i < _scoutingManager->MaxInProgressMissionsCount(); ++i) {
         if (i >= static_cast<int>(places.size())) {
-            Log::Error("MaxInProgressMissionsCount greater than places count, probably, need to add new parking places");
+            Log::Error(
+                "MaxInProgressMissionsCount greater than places count, probably, need to add new parking places");
             return;
         }
         if (!places[i]->HasAbility<GarageParkingPlaceActiveAbility>()) {

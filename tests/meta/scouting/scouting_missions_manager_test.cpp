@@ -43,7 +43,8 @@ protected:
                   { "Extensions": [ { "$type": "AdditionalRewardExtension",
                                       "Reward": { "$type": "CurrencyAmount", "Type": "cash", "Value": 30 } } ] },
                   { "Extensions": [] }, { "Extensions": [] }, { "Extensions": [] } ],
-                "Parts": [ { "$type": "Name", "Value": "Cars/LaundryVan" }, { "$type": "MainIcon", "Value": "car" } ] } } })"}}) {}
+                "Parts": [ { "$type": "Name", "Value": "Cars/LaundryVan" }, { "$type": "MainIcon", "Value": "car" } ] } } })"}}) {
+    }
 
     static IScoutingMissionsManager& Scouting() { return Service<IScoutingMissionsManager>(); }
     static IInventoryManager& Inventory() { return Service<IInventoryManager>(); }
@@ -137,8 +138,8 @@ TEST_F(ScoutingMissionsManagerTest, ARestartForgetsMissionsThatLeftTheContent) {
     SendAndFinish(Mission("test_easy"));
     Scouting().TryTakeReward(Mission("test_easy"), false);
     EXPECT_THAT(Offered(), testing::ElementsAre("Wall"));
-    auto saved = Service<IProgressManager>().TryGet<ScoutingMissionsManager::PersistentData>(
-        ScoutingMissionsManager::SaveKey);
+    auto saved =
+        Service<IProgressManager>().TryGet<ScoutingMissionsManager::PersistentData>(ScoutingMissionsManager::SaveKey);
     ASSERT_NE(saved, nullptr);
     saved->ActiveMissionsIds = {"Gone"};
     auto gone = std::make_shared<MissionProgressData>();
