@@ -82,6 +82,7 @@ before=$(cash)
 play 2030-01-07T12:15:00Z <<SCRIPT
 until Hud 20
 wait 2
+see scoutingButton/badge
 tap scoutingButton
 until Mission_TailTheCourier 5
 wait 1

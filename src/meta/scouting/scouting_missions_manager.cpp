@@ -146,7 +146,9 @@ int ScoutingMissionsManager::SelectedTransportCapacity() const {
 }
 
 bool ScoutingMissionsManager::HasReward() const {
-    return std::ranges::any_of(_data->MissionsInProgress, [](const auto& record) { return record->IsCompleted; });
+    // Conditions may ask before the start-up work has loaded the record.
+    return _isInit &&
+           std::ranges::any_of(_data->MissionsInProgress, [](const auto& record) { return record->IsCompleted; });
 }
 
 bool ScoutingMissionsManager::IsAvailable() const {
@@ -174,6 +176,9 @@ std::shared_ptr<MissionProgressData> ScoutingMissionsManager::GetMissionData(con
 
 std::vector<std::shared_ptr<MissionProgressData>> ScoutingMissionsManager::GetCompletedMissions() const {
     std::vector<std::shared_ptr<MissionProgressData>> running;
+    if (!_isInit) {
+        return running;
+    }
     for (const auto& record : _data->MissionsInProgress) {
         if (!record->IsCompleted) {
             running.push_back(record);
