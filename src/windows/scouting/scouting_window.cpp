@@ -172,7 +172,12 @@ void ScoutingArrow::OnFrame() {
 }
 
 void OpenGarageBtn::OnCreated() {
-    button->Clicked.AddListener(this, [this] { static_cast<void>(_windowManager->Open<GarageWindow>()); });
+    button->Clicked.AddListener(this, [this] {
+        // The garage may already stand over the map, opened by the garage in the city.
+        if (!_windowManager->TryGetWindow<GarageWindow>()) {
+            static_cast<void>(_windowManager->Open<GarageWindow>());
+        }
+    });
 }
 
 void ScoutingWindow::Initialize() {

@@ -164,7 +164,13 @@ void SelectTransportWindow::Initialize(const Payload& payload) {
     _inventoryManager->InventoryDeferredChangeAction
         .AddListener(this, [this](const InventoryDeferredChangeArgs&) { UpdateItems(); })
         .AddTo(_disposable);
-    garageButton->Clicked.AddListener(this, [this] { static_cast<void>(_windowManager->Open<GarageWindow>()); })
+    garageButton->Clicked
+        .AddListener(this,
+                     [this] {
+                         if (!_windowManager->TryGetWindow<GarageWindow>()) {
+                             static_cast<void>(_windowManager->Open<GarageWindow>());
+                         }
+                     })
         .AddTo(_disposable);
     selectButton->Clicked.AddListener(this, [this] { Close(); }).AddTo(_disposable);
     UpdateItems();

@@ -40,26 +40,39 @@ Task<> GarageFocusAbility::Focus() {
     if (!_camera) {
         _camera = _unitManager->GetUnit<CameraUnit>();
     }
-    if (!CameraExtensions::CanFocus(_camera.Get())) {
+    // Taps that come while the camera flies or the windows open would open them twice.
+    if (_isFocusing || !CameraExtensions::CanFocus(_camera.Get())) {
         co_return;
     }
+    _isFocusing = true;
     _audioManager->PlayOneShot(_configProvider->Get<AudioConfig>().OpenWindow);
     co_await CameraExtensions::Focus(_camera.Get(), focusPoint->Position(), ScreenPoint::Center,
                                      isOverrideZoom ? overrideZoom : -1.0f, true);
     co_await OpenWindows();
+    _isFocusing = false;
 }
 
 Task<> GarageFocusAbility::OpenWindows() {
+    // A second tap while the map is up has nothing more to open.
+    if (_windowManager->TryGetWindow<ScoutingWindow>()) {
+        co_return;
+    }
     ScoutingWindow* map = co_await _windowManager->Open<ScoutingWindow>();
     if (map) {
         _windowDisposable.Dispose();
         map->ClosedAction().AddListener(this, [this] { Unfocus(); }).AddTo(_windowDisposable);
     }
-    co_await _windowManager->Open<GarageWindow>();
+    if (!_windowManager->TryGetWindow<GarageWindow>()) {
+        co_await _windowManager->Open<GarageWindow>();
+    }
 }
 
 Task<> GarageFocusAbility::Unfocus() {
     _windowDisposable.Dispose();
+    // The garage that came up with the map goes with it, and the city is the player's again.
+    if (_windowManager->TryGetWindow<GarageWindow>()) {
+        static_cast<void>(_windowManager->Close<GarageWindow>());
+    }
     if (CameraExtensions::CanFocus(_camera.Get())) {
         co_await CameraExtensions::Unfocus(_camera.Get());
     }

@@ -39,6 +39,7 @@ private:
     CompositeDisposable _disposable;
     // The map's close listener: one at a time, however often the garage is tapped.
     CompositeDisposable _windowDisposable;
+    bool _isFocusing = false;
 };
 
 }  // namespace cr
