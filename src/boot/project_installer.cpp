@@ -46,6 +46,7 @@
 #include "meta/inventory/inventory_manager.h"
 #include "meta/loot/loot_box_manager.h"
 #include "meta/offers/offer_manager.h"
+#include "meta/scouting/scouting_missions_manager.h"
 #include "meta/recruiting/hero_recruiting_manager.h"
 #include "meta/rewards/reward_manager.h"
 #include "meta/shop/shop_manager.h"
@@ -146,6 +147,7 @@ void ProjectInstaller::InstallBindings(Container& container) {
     container.Bind<InvestorManager>();
     container.Bind<TransportUpgradeManager>();
     container.Bind<TransportMergeManager>();
+    container.Bind<ScoutingMissionsManager>();
     container.Bind<RewardManager>();
     container.Bind<UIManager>();
     container.Bind<UIRaycastManager>();
