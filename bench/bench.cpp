@@ -11,7 +11,7 @@
 #include <DetourCommon.h>
 #include <DetourCrowd.h>
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
+#include <unistd.h>
 
 #include "app/configs/i_config_provider.h"
 #include "boot/command_line.h"
@@ -60,12 +60,6 @@ double ResidentMegabytes() {
     long resident = 0;
     statm >> pages >> resident;
     return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
-}
-
-double PeakMegabytes() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 
 void Print(std::string_view name, double value) {
@@ -321,7 +315,8 @@ void MeasureLoading() {
     GameContent().AddFolder(ProjectRoot() / "content");
     GameContent().Load();
     const double load = SecondsSince(loadStart);
-    Note(Format("{0} files: parsed in {1:F3} s, loaded in {2:F3} s", files, parse, load));
+    Note(Format("{0} files: parsed in {1:F3} s, loaded in {2:F3} s; {3:F1} MB resident after the load", files, parse,
+                load, ResidentMegabytes()));
     Print("load_vs_parse", load / parse);
 }
 
@@ -330,13 +325,47 @@ struct Options {
     std::string Part = "all";  // or loading, location, hours: for a profiler
 };
 
+// Memory over simulated hours, in a fresh game in the same location at its own population. It runs first, so that no
+// earlier game has left the allocator holding memory.
+int MeasureHours(const Options& options) {
+    int errors = 0;
+    {
+        const TemporaryFolder hoursFolder;
+        BenchGame hours(hoursFolder.Path());
+        hours.EnterLastLocation();
+        hours.BuildEverything();
+        Note(Format("{0:F1} MB resident with the location built", ResidentMegabytes()));
+        const int hour = 60 * 60 * 60;
+        const auto start = Clock::now();
+        double peak = 0;
+        const auto playHours = [&](double count) {
+            for (int minute = 0; minute < RoundToInt(count * 60); ++minute) {
+                hours.Play(hour / 60);
+                peak = std::max(peak, ResidentMegabytes());
+            }
+            return ResidentMegabytes();
+        };
+        const double first = playHours(1);
+        const double last = playHours(options.Hours - 1);
+        Note(Format("resident {0:F1} MB after the first hour, {1:F1} MB after hour {2}; {3:F0} s for the hours", first,
+                    last, options.Hours, SecondsSince(start)));
+        Print("peak_mb", peak);
+        Print("memory_growth_percent", (last - first) / first * 100);
+        errors += hours.Errors();
+    }
+    return errors;
+}
+
 int Run(const Options& options) {
     Note("the third location is not built yet: the last there is stands in for it, fully built");
+    int errors = 0;
+    if (options.Part == "all" || options.Part == "hours") {
+        errors += MeasureHours(options);
+    }
     if (options.Part == "all" || options.Part == "loading") {
         MeasureLoading();
     }
 
-    int errors = 0;
     if (options.Part == "all" || options.Part == "location") {
         const TemporaryFolder folder;
         BenchGame game(folder.Path());
@@ -382,31 +411,6 @@ int Run(const Options& options) {
         errors += game.Errors();
     }
 
-    // Memory over simulated hours, in a fresh game in the same location, at its own population.
-    if (options.Part == "all" || options.Part == "hours") {
-        const TemporaryFolder hoursFolder;
-        BenchGame hours(hoursFolder.Path());
-        hours.EnterLastLocation();
-        hours.BuildEverything();
-        const int hour = 60 * 60 * 60;
-        const auto start = Clock::now();
-        double peak = 0;
-        const auto playHours = [&](double count) {
-            for (int minute = 0; minute < RoundToInt(count * 60); ++minute) {
-                hours.Play(hour / 60);
-                peak = std::max(peak, ResidentMegabytes());
-            }
-            return ResidentMegabytes();
-        };
-        const double first = playHours(1);
-        const double last = playHours(options.Hours - 1);
-        Note(Format("resident {0:F1} MB after the first hour, {1:F1} MB after hour {2}; {3:F0} s for the hours", first,
-                    last, options.Hours, SecondsSince(start)));
-        Note(Format("the process at its peak held {0:F1} MB, with the larger crowds above", PeakMegabytes()));
-        Print("peak_mb", peak);
-        Print("memory_growth_percent", (last - first) / first * 100);
-        errors += hours.Errors();
-    }
     Note(Format("errors logged {0}", errors));
     return EXIT_SUCCESS;
 }
