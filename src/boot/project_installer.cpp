@@ -30,15 +30,21 @@
 #include "boot/states/gameplay_state.h"
 #include "boot/states/load_next_location_state.h"
 #include "economy/income/income_manager.h"
+#include "economy/investor/investor_manager.h"
 #include "economy/location/location_manager.h"
 #include "economy/offline/out_of_play_manager.h"
 #include "economy/wallet/wallet_manager.h"
 #include "engine/frame/engine.h"
 #include "engine/services/container.h"
 #include "framework/filters/unit_manager.h"
+#include "meta/cars/transport_merge_manager.h"
+#include "meta/cars/transport_upgrade_manager.h"
 #include "meta/heroes/heroes_manager.h"
 #include "meta/inventory/inventory_item_factory.h"
 #include "meta/inventory/inventory_manager.h"
+#include "meta/loot/loot_box_manager.h"
+#include "meta/recruiting/hero_recruiting_manager.h"
+#include "meta/rewards/reward_manager.h"
 #include "quests/conditions/condition_manager.h"
 #include "quests/managers/achievements_quest_manager.h"
 #include "quests/managers/daily_quest_manager.h"
@@ -60,6 +66,7 @@
 #include "ui/toasts/system_message_manager.h"
 #include "ui/windows/window_manager.h"
 #include "windows/effects/ui_particles_manager.h"
+#include "world/areas/raids/area_raid_manager.h"
 #include "world/characters/hospital/recovery_health_manager.h"
 #include "world/taps/tap_raycaster.h"
 
@@ -132,15 +139,21 @@ void ProjectInstaller::InstallBindings(Container& container) {
     container.Bind<AchievementsQuestManager>();
     container.Bind<WeeklyQuestsManager>();
     container.Bind<WalletManager>();
+    container.Bind<InvestorManager>();
+    container.Bind<TransportUpgradeManager>();
+    container.Bind<TransportMergeManager>();
+    container.Bind<RewardManager>();
     container.Bind<UIManager>();
     container.Bind<UIRaycastManager>();
     container.Bind<UIRootAdScreenLayer>();
     container.Bind<UIHighlightManager>();
     container.Bind<SystemMessageManager>();
+    container.Bind<HeroRecruitingManager>();
     container.Bind<WindowManager>();
     container.Bind<UIParticlesManager>();
     container.Bind<InventoryItemFactory>();
     container.Bind<HeroesManager>();
+    container.Bind<LootBoxManager>();
     container.Bind<YieldInstructionProcessorPool>();
     container.Bind<DialogueManager>();
     container.Bind<AppCallbacksProvider>();
@@ -151,6 +164,7 @@ void ProjectInstaller::InstallBindings(Container& container) {
     container.Bind<LoadNextLocationState>();
     container.Bind<GameplayState>();
     container.Bind<GameStateMachine>();
+    container.Bind<AreaRaidManager>();
 }
 
 }  // namespace cr

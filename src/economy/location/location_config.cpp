@@ -1,10 +1,12 @@
 #include "economy/location/location_config.h"
 
 #include "app/scenes/scene_config.h"
+#include "economy/investor/investor_config.h"
 #include "economy/wallet/start_resources.h"
 #include "meta/heroes/hero_item.h"
 #include "scripting/tutorial/tutorial_config.h"
 #include "ui/root/ui_root.h"
+#include "world/areas/area_config.h"
 
 namespace cr {
 
@@ -15,6 +17,8 @@ DESCRIBE(LocationConfig) {
     FIELD(UIRootPrefab).Required();
     FIELD(StartResources);
     FIELD(LocationTutorials);
+    FIELD(PlayerAreaConfig);
+    FIELD(InvestorConfig);
     FIELD(HeroesCollection);
 }
 

@@ -6,6 +6,8 @@
 
 namespace cr {
 
+class AreaConfig;
+class InvestorConfig;
 class HeroesCollection;
 class SceneConfig;
 class StartResources;
@@ -26,6 +28,10 @@ public:
     const cr::StartResources* StartResources = nullptr;
     // Handed to the tutorial runner at every start of the location.
     const TutorialCollection* LocationTutorials = nullptr;
+    // The player's own turf: its gang is the side that wins the areas.
+    const AreaConfig* PlayerAreaConfig = nullptr;
+    // The investor's visits here; none at a location where he never comes.
+    const cr::InvestorConfig* InvestorConfig = nullptr;
     // The heroes that the player can collect here.
     const cr::HeroesCollection* HeroesCollection = nullptr;
 
