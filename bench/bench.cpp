@@ -408,6 +408,12 @@ int Run(const Options& options) {
                    "the first",
                    base * 1000, population, with50 * 1000, with1000 * 1000));
         Print("growth_per_character", perCharacter1000 / perCharacter50);
+        const double crowd50 = BareCrowdStep(System<Navigation>().Mesh(), 50, 300) / 50;
+        const double crowd1000 = BareCrowdStep(System<Navigation>().Mesh(), 1000, 120) / 1000;
+        Note(
+            Format("the bare crowd alone, spread over the whole mesh: each agent costs {0:F2} times as much at 1000 as "
+                   "at 50",
+                   crowd1000 / crowd50));
         errors += game.Errors();
     }
 
