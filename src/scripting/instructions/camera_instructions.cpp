@@ -6,6 +6,9 @@
 #include "framework/filters/unit_manager.h"
 #include "scripting/instructions/instruction_processor_extensions.h"
 #include "scripting/providers/object_providers.h"
+#include "world/areas/area.h"
+#include "world/areas/area_config.h"
+#include "world/areas/area_raid_ability.h"
 #include "world/camera/camera_extensions.h"
 #include "world/camera/camera_focus_ability.h"
 #include "world/camera/camera_follow_ability.h"
@@ -87,6 +90,36 @@ Routine FocusInstruction::Run(Handle<YieldInstructionProcessor> processor) {
     const Task<> flight = target->Focus(-1, true, true);
     if (wait) {
         co_await flight;
+    }
+}
+
+DESCRIBE(FocusOnAreaInstruction) {
+    FIELD(screenPoint);
+    FIELD(offset);
+    FIELD(areaConfig).Required();
+    FIELD(zoom);
+}
+
+Routine FocusOnAreaInstruction::Execute(YieldInstructionProcessor& processor) {
+    return Run(processor);
+}
+
+Routine FocusOnAreaInstruction::Run(Handle<YieldInstructionProcessor> processor) {
+    const Handle<CameraUnit> camera = _unitManager->GetUnit<CameraUnit>();
+    Handle<Area> area;
+    for (Area& candidate : _unitManager->GetUnits<Area>()) {
+        if (candidate.AreaConfig == areaConfig) {
+            area = &candidate;
+            break;
+        }
+    }
+    co_await WaitForFreeCamera(*processor, camera);
+    const auto* raid = area ? area->GetAbility<AreaRaidAbility>() : nullptr;
+    const GameUnit* ground = raid ? raid->SquadBattle() : nullptr;
+    const auto* focus = ground ? ground->GetAbility<FocusAbility>() : nullptr;
+    if (camera && focus) {
+        co_await CameraExtensions::Focus(camera.Get(), focus->FocusPoint().Position() + offset, screenPoint, zoom,
+                                         true);
     }
 }
 

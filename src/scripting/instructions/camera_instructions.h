@@ -9,6 +9,8 @@
 // and following. A flight waits for the one under way to end; a step whose camera or target is missing ends.
 namespace cr {
 
+class AreaConfig;
+
 class BusinessConfig;
 class CameraUnit;
 class IUnitManager;
@@ -67,6 +69,24 @@ private:
 
     std::shared_ptr<UnitProvider> targetProvider;
     bool wait = true;
+    Injected<IUnitManager> _unitManager;
+};
+
+// Flies to the ground of an area's current stage, shifted by the offset, so that it shows at the screen point.
+class FocusOnAreaInstruction : public BaseYieldInstruction {
+    REFLECTED(FocusOnAreaInstruction, BaseYieldInstruction)
+
+public:
+    FocusOnAreaInstruction() : Base("Focus Camera On Area") {}
+    Routine Execute(YieldInstructionProcessor& processor) override;
+
+private:
+    Routine Run(Handle<YieldInstructionProcessor> processor);
+
+    ScreenPoint screenPoint = ScreenPoint::Center;
+    Vec3 offset{0};
+    const cr::AreaConfig* areaConfig = nullptr;
+    float zoom = 10;
     Injected<IUnitManager> _unitManager;
 };
 
