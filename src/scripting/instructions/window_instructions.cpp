@@ -1,0 +1,94 @@
+#include "scripting/instructions/window_instructions.h"
+
+#include "ui/windows/i_window_manager.h"
+#include "ui/windows/window.h"
+
+namespace cr {
+
+DESCRIBE(CanUsePoolWindowsInstruction) {
+    FIELD(isActive);
+}
+
+Routine CanUsePoolWindowsInstruction::Execute(YieldInstructionProcessor&) {
+    _windowManager->ChangeGeneralCanPool(isActive);
+    co_await NextFrame();
+}
+
+DESCRIBE(CloseAllWindowsInstruction) {}
+
+Routine CloseAllWindowsInstruction::Execute(YieldInstructionProcessor&) {
+    _windowManager->CloseAllImmediate();
+    co_await NextFrame();
+}
+
+DESCRIBE(CloseWindowsInstruction) {
+    FIELD(windows);
+}
+
+Routine CloseWindowsInstruction::Execute(YieldInstructionProcessor&) {
+    for (const Handle<Window>& window : windows) {
+        if (window && _windowManager->IsOpen(window->GetType())) {
+            _windowManager->Close(window->GetType());
+        }
+    }
+    co_await NextFrame();
+}
+
+DESCRIBE(OpenWindowInstruction) {
+    FIELD(window).Required();
+}
+
+Routine OpenWindowInstruction::Execute(YieldInstructionProcessor&) {
+    _windowManager->Open(window->GetType());
+    co_await NextFrame();
+}
+
+DESCRIBE(WaitAllWindowsClose) {}
+
+Routine WaitAllWindowsClose::Execute(YieldInstructionProcessor&) {
+    co_await Until([this] { return !_windowManager->IsOpenAny(); });
+}
+
+DESCRIBE(WaitWindowClose) {
+    FIELD(Window).Required();
+    FIELD(CurrentTypeClose);
+}
+
+Routine WaitWindowClose::Execute(YieldInstructionProcessor&) {
+    const Type* type = &Window->GetType();
+    _isClosed = !_windowManager->IsOpen(*type);
+    _subscription.Dispose();
+    const auto handler = [this, type](const Type& closed) { _isClosed = _isClosed || &closed == type; };
+    if (CurrentTypeClose == TypeClose::IsClose) {
+        _subscription = _windowManager->OnClosed().AddListener(this, handler);
+    } else if (CurrentTypeClose == TypeClose::IsStartClose) {
+        _subscription = _windowManager->OnStartClosed().AddListener(this, handler);
+    }
+    co_await Until([this, type] {
+        return _isClosed || (CurrentTypeClose == TypeClose::Null && !_windowManager->IsOpen(*type));
+    });
+    _subscription.Dispose();
+}
+
+DESCRIBE(WaitWindowOpen) {
+    FIELD(Window).Required();
+    FIELD(CurrentTypeOpen);
+}
+
+Routine WaitWindowOpen::Execute(YieldInstructionProcessor&) {
+    const Type* type = &Window->GetType();
+    _isOpened = _windowManager->IsOpen(*type);
+    _subscription.Dispose();
+    const auto handler = [this, type](const Type& opened) { _isOpened = _isOpened || &opened == type; };
+    if (CurrentTypeOpen == TypeOpen::IsOpen) {
+        _subscription = _windowManager->OnOpened().AddListener(this, handler);
+    } else if (CurrentTypeOpen == TypeOpen::IsStartOpen) {
+        _subscription = _windowManager->OnStartOpened().AddListener(this, handler);
+    }
+    co_await Until([this, type] {
+        return _isOpened || (CurrentTypeOpen == TypeOpen::Null && _windowManager->IsOpen(*type));
+    });
+    _subscription.Dispose();
+}
+
+}  // namespace cr
