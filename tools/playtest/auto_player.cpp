@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string_view>
 
 #include "engine/canvas/controls/button.h"
@@ -56,6 +57,20 @@ bool IsCloseButton(const Window& window, const SceneObject& object) {
                                [&](const Handle<Button>& button) { return button && &button->GetObject() == &object; });
 }
 
+// Where a tutorial points, when it points somewhere: while it leads, that is the one thing to tap.
+std::optional<Vec2> TutorialPointer() {
+    for (const Transform* transform : Scenes().FindComponents<Transform>()) {
+        SceneObject& object = transform->GetObject();
+        if (object.GetTag() != "TutorialPointer" || !object.IsActiveInHierarchy()) {
+            continue;
+        }
+        if (const Sighting sighting = ScreenReader::Look(object); sighting.IsSeen()) {
+            return sighting.Point;
+        }
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 void AutoPlayer::Play(double seconds) {
@@ -67,6 +82,10 @@ void AutoPlayer::Play(double seconds) {
 }
 
 bool AutoPlayer::Act() {
+    if (const std::optional<Vec2> pointer = TutorialPointer()) {
+        _driver.Tap(*pointer);
+        return true;
+    }
     const std::vector<Sighting> tappables = ScreenReader::Tappables();
     const Sighting* offer = nullptr;
     const Sighting* close = nullptr;
