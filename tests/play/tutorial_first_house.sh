@@ -10,9 +10,11 @@ $(past_the_greeting)
 $(first_lessons "$DATA")
 SCRIPT
 )
-grep -q '"Level":1' "$DATA/Saves/Location/Businesses/Home_1/Upgrade.json"
-grep -q '"Beds":1' "$DATA/Saves/Location/Businesses/Home_1/Upgrade.json" ||
-    grep -q '"Beds": *1' "$DATA/Saves/Location/Businesses/Home_1/Upgrade.json"
+python3 - "$DATA/Saves/Location/Businesses/Home_1/Upgrade.json" <<'PY'
+import json, sys
+house = json.load(open(sys.argv[1]))
+assert house["Level"] == 1 and house["ParameterLevels"]["Beds"] == 1, house
+PY
 python3 - "$DATA/Saves/Tutorial.json" <<'PY'
 import json, sys
 done = json.load(open(sys.argv[1]))["CompletedTutorials"]

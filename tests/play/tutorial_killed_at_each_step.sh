@@ -1,0 +1,99 @@
+# The game is killed at each step of the Don's first lessons in turn, and mid-way through the longer ones. Each
+# restart finds the lessons at the step they were on, shown afresh, and once they are done the city still answers:
+# the house opens, the camera moves, and what is bought is saved.
+WITH_LESSONS=1
+source "$(dirname "$0")/support/new_game.sh"
+play() { "$PLAYTEST" --data "$DATA" --now "$1" -; }
+step() {
+    python3 -c 'import json, sys; print(json.load(open(sys.argv[1]))["CurrentStep"].get(sys.argv[2], ""))' \
+        "$DATA/Saves/Tutorial.json" 3e51a7c4-8d2b-4c6a-9f0e-6b1d2c3a4e51
+}
+build_house=5f2e8a1b-7c3d-4e9f-a0b1-c2d3e4f5a601
+buy_bed=7b4a0c3d-9e5f-4a1b-c2d3-e4f5a6b7c803
+well_done=8c5b1d4e-0f6a-4b2c-d3e4-f5a6b7c8d904
+dialogue_away() { printf 'until "Tap to continue" 10\nwait 0.5\ntap tapArea\nwait 1.5\n'; }
+
+# Killed while the Don first speaks of the house.
+play 2030-01-07T12:00:00Z <<SCRIPT || true
+$(past_the_greeting)
+until "A boss needs a roof. And a crew needs beds." 20
+kill
+SCRIPT
+[[ $(step) == "$build_house" ]]
+
+# Killed while the house is going up: the restart shows the pointer on it again until it stands.
+play 2030-01-07T12:01:00Z <<SCRIPT || true
+until "A boss needs a roof. And a crew needs beds." 20
+$(dialogue_away)
+tap TutorialWorldHighlight/ring
+until "Build" 5
+wait 1
+tap "Build"
+wait 2
+kill
+SCRIPT
+[[ $(step) == "$build_house" ]]
+
+# Killed with the house's panel open and its bed button framed.
+play 2030-01-07T12:10:00Z <<SCRIPT || true
+until "A boss needs a roof. And a crew needs beds." 20
+$(dialogue_away)
+until "Good. Now put some beds in it." 20
+$(dialogue_away)
+tap TutorialWorldHighlight/ring
+until ParameterView(Clone)/column/upgradeButton 5
+wait 1.5
+kill
+SCRIPT
+[[ $(step) == "$buy_bed" ]]
+
+# Killed on the praise: the panel that was open is gone, and the Don leads to it again.
+play 2030-01-07T12:11:00Z <<SCRIPT || true
+until "Good. Now put some beds in it." 20
+$(dialogue_away)
+tap TutorialWorldHighlight/ring
+until ParameterView(Clone)/column/upgradeButton 5
+wait 1.5
+see TutorialHighlight/frame
+tap ParameterView(Clone)/column/upgradeButton
+until "See? A roof, a bed, a crew. You learn fast." 10
+kill
+SCRIPT
+[[ $(step) == "$well_done" ]]
+
+# Killed with the closing window up.
+play 2030-01-07T12:12:00Z <<SCRIPT || true
+until "See? A roof, a bed, a crew. You learn fast." 20
+$(dialogue_away)
+until closeBackButton 5
+kill
+SCRIPT
+[[ $(step) == "$well_done" ]]
+
+# The last restart finishes the lessons, and the city goes on: the camera pans, the house opens, a bed is bought
+# and saved.
+beds() { python3 -c 'import json, sys; print(json.load(open(sys.argv[1]))["ParameterLevels"]["Beds"])' \
+    "$DATA/Saves/Location/Businesses/Home_1/Upgrade.json"; }
+before=$(beds)
+play 2030-01-07T12:13:00Z <<SCRIPT
+until "See? A roof, a bed, a crew. You learn fast." 20
+$(dialogue_away)
+until closeBackButton 5
+wait 1
+tap closeBackButton
+wait 1.5
+drag 300 600 250 450
+wait 1
+drag 250 450 300 600
+wait 1
+tap Businesses/home/tap
+until ParameterView(Clone)/column/upgradeButton 5
+wait 1.5
+tap ParameterView(Clone)/column/upgradeButton
+wait 1
+SCRIPT
+python3 - "$DATA/Saves/Tutorial.json" <<'PY'
+import json, sys
+assert "3e51a7c4-8d2b-4c6a-9f0e-6b1d2c3a4e51" in json.load(open(sys.argv[1]))["CompletedTutorials"]
+PY
+[[ $(beds) -gt $before ]]
