@@ -39,6 +39,9 @@
 #include "meta/heroes/heroes_manager.h"
 #include "meta/inventory/inventory_item_factory.h"
 #include "meta/inventory/inventory_manager.h"
+#include "meta/loot/loot_box_manager.h"
+#include "meta/recruiting/hero_recruiting_manager.h"
+#include "meta/rewards/reward_manager.h"
 #include "quests/conditions/condition_manager.h"
 #include "quests/managers/achievements_quest_manager.h"
 #include "quests/managers/daily_quest_manager.h"
@@ -60,6 +63,7 @@
 #include "ui/toasts/system_message_manager.h"
 #include "ui/windows/window_manager.h"
 #include "windows/effects/ui_particles_manager.h"
+#include "world/areas/raids/area_raid_manager.h"
 #include "world/characters/hospital/recovery_health_manager.h"
 #include "world/taps/tap_raycaster.h"
 
@@ -132,15 +136,18 @@ void ProjectInstaller::InstallBindings(Container& container) {
     container.Bind<AchievementsQuestManager>();
     container.Bind<WeeklyQuestsManager>();
     container.Bind<WalletManager>();
+    container.Bind<RewardManager>();
     container.Bind<UIManager>();
     container.Bind<UIRaycastManager>();
     container.Bind<UIRootAdScreenLayer>();
     container.Bind<UIHighlightManager>();
     container.Bind<SystemMessageManager>();
+    container.Bind<HeroRecruitingManager>();
     container.Bind<WindowManager>();
     container.Bind<UIParticlesManager>();
     container.Bind<InventoryItemFactory>();
     container.Bind<HeroesManager>();
+    container.Bind<LootBoxManager>();
     container.Bind<YieldInstructionProcessorPool>();
     container.Bind<DialogueManager>();
     container.Bind<AppCallbacksProvider>();
@@ -151,6 +158,7 @@ void ProjectInstaller::InstallBindings(Container& container) {
     container.Bind<LoadNextLocationState>();
     container.Bind<GameplayState>();
     container.Bind<GameStateMachine>();
+    container.Bind<AreaRaidManager>();
 }
 
 }  // namespace cr

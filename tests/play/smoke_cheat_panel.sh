@@ -43,6 +43,8 @@ every_cheat() {
     press Heroes "Add all" "Set Max All Heroes Levels" "Set Max All Heroes Stars" "Reset All Heroes Level" \
         "Reset All Heroes Stars" "Delete All"
     press "Heroes Tokens" "Add all" "Delete All"
+    press Events "Launch Random" "Launch gang_attack_event" "Launch police_event" "Launch graffiti_event" \
+        "Launch collectables_event"
     echo "tap closeButton"
     echo "wait 1"
 }

@@ -5,6 +5,7 @@
 #include "meta/heroes/hero_item.h"
 #include "scripting/tutorial/tutorial_config.h"
 #include "ui/root/ui_root.h"
+#include "world/areas/area_config.h"
 
 namespace cr {
 
@@ -15,6 +16,7 @@ DESCRIBE(LocationConfig) {
     FIELD(UIRootPrefab).Required();
     FIELD(StartResources);
     FIELD(LocationTutorials);
+    FIELD(PlayerAreaConfig);
     FIELD(HeroesCollection);
 }
 

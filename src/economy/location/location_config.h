@@ -6,6 +6,7 @@
 
 namespace cr {
 
+class AreaConfig;
 class HeroesCollection;
 class SceneConfig;
 class StartResources;
@@ -26,6 +27,8 @@ public:
     const cr::StartResources* StartResources = nullptr;
     // Handed to the tutorial runner at every start of the location.
     const TutorialCollection* LocationTutorials = nullptr;
+    // The player's own turf: its gang is the side that wins the areas.
+    const AreaConfig* PlayerAreaConfig = nullptr;
     // The heroes that the player can collect here.
     const cr::HeroesCollection* HeroesCollection = nullptr;
 

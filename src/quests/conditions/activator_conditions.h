@@ -68,6 +68,8 @@ public:
         _unit->AbilityAdded.AddListener(this, callback).AddTo(group);
         _unit->AbilityRemoved.AddListener(this, callback).AddTo(group);
     }
+    // Kept for the editor's menu, which has nothing to take the unit from here.
+    void FromSelectionParent() {}
 
 private:
     Handle<GameUnit> _unit;

@@ -7,6 +7,7 @@
 #include "economy/location/i_location_manager.h"
 #include "economy/wallet/i_wallet_manager.h"
 #include "meta/rewards/i_reward.h"
+#include "meta/rewards/i_reward_manager.h"
 #include "meta/rewards/settings_take_reward.h"
 #include "quests/conditions/i_condition.h"
 #include "quests/model/all_quests_config.h"
@@ -162,15 +163,13 @@ bool DailyQuestManager::ClaimReward(int stage) {
     }
     _data->ClaimedRewards.push_back(stage);
     _data.Save();
+    // The stage's rewards come up in the reward window, and nothing flies.
     SettingsTakeReward settings;
     settings.Placement = PLACEMENT;
     settings.IsPlaySound = false;
-    // Each reward credits its own store: there is no grant of a list that would show a reward window.
-    settings.IsWithWindow = false;
     settings.IsViewAnim = false;
-    for (const auto& reward : _config->Stages[stage]->Rewards) {
-        reward->Accept(settings);
-    }
+    settings.IsNeedInvokeEvent = false;
+    (void)_rewardManager->Accept(_config->Stages[stage]->Rewards, settings);
     return true;
 }
 

@@ -12,6 +12,7 @@ namespace cr {
 class ILocationManager;
 class IObjectCreator;
 class IQuestsFactory;
+class IRewardManager;
 class ITimeManager;
 class IWalletManager;
 
@@ -63,6 +64,7 @@ private:
     Injected<IQuestsFactory> _questsFactory;
     Injected<IProgressManager> _progressManager;
     Injected<ILocationManager> _locationManager;
+    Injected<IRewardManager> _rewardManager;
 };
 
 }  // namespace cr

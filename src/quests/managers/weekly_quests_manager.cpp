@@ -6,6 +6,7 @@
 #include "app/configs/i_config_provider.h"
 #include "app/lifecycle/i_object_creator.h"
 #include "meta/rewards/i_reward.h"
+#include "meta/rewards/i_reward_manager.h"
 #include "meta/rewards/settings_take_reward.h"
 #include "quests/conditions/i_condition.h"
 #include "quests/model/quests_collection.h"
@@ -75,13 +76,11 @@ bool WeeklyQuestsManager::TryTakeRewardForFinishDay(int day) {
     }
     _data->TakeRewardForFinishDay[day] = 1;
     _data.Save();
+    // The day's rewards come up in the reward window and fly to the HUD once it has closed.
     SettingsTakeReward settings;
     settings.Placement = PLACEMENT;
     settings.IsPlaySound = false;
-    settings.IsWithWindow = false;
-    for (const auto& reward : _event->Days[day]->Rewards) {
-        reward->Accept(settings);
-    }
+    (void)_rewardManager->Accept(_event->Days[day]->Rewards, settings);
     return true;
 }
 

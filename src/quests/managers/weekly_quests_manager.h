@@ -13,6 +13,7 @@ namespace cr {
 class IConfigProvider;
 class IGeneralQuestsManager;
 class IObjectCreator;
+class IRewardManager;
 class ITimeManager;
 class WeeklyQuestsConfig;
 
@@ -66,6 +67,7 @@ private:
     Injected<ITimeManager> _timeManager;
     Injected<IGeneralQuestsManager> _generalQuestsManager;
     Injected<IProgressManager> _progressManager;
+    Injected<IRewardManager> _rewardManager;
 };
 
 }  // namespace cr

@@ -8,6 +8,7 @@
 #include "engine/core/disposable_action.h"
 #include "engine/services/injected.h"
 #include "meta/rewards/i_reward.h"
+#include "meta/rewards/i_reward_manager.h"
 #include "meta/rewards/settings_take_reward.h"
 #include "quests/model/quest_config.h"
 #include "quests/model/quest_persistent_data.h"
@@ -104,10 +105,7 @@ public:
         const auto self = weak_from_this().lock();
         SettingsTakeReward settings = _claimSettings;
         settings.StartAnimPoint = startAnimPoint;
-        // Each reward credits its own store; there is no grant of a list that would show a reward window.
-        for (const auto& reward : Rewards()) {
-            reward->Accept(settings);
-        }
+        (void)_rewardManager->Accept(Rewards(), settings);
         Data->IsRewardReceived = true;
         _progressManager->Save(SaveKey());
         RewardReceivedAction.Invoke(this);
@@ -170,6 +168,7 @@ private:
     bool _isUpdating = false;
     Injected<IProgressManager> _progressManager;
     Injected<IGeneralQuestsManager> _generalQuestsManager;
+    Injected<IRewardManager> _rewardManager;
 };
 
 }  // namespace cr

@@ -13,6 +13,7 @@
 #include "ui/widgets/ui_helper.h"
 #include "windows/heroes/hero_item_view.h"
 #include "windows/heroes/hero_upgrade_window.h"
+#include "windows/recruiting/hero_recruiting_window.h"
 #include "world/camera/camera_active_ability.h"
 
 namespace cr {
@@ -31,6 +32,10 @@ void HeroesWindow::Initialize() {
         Inject(notificationCondition);
         notificationCondition->AddChangeValidCallback([this] { UpdateNotification(); }, _disposable);
         UpdateNotification();
+    }
+    if (recruitButton) {
+        recruitButton->Clicked.AddListener(this, [this] { (void)_windowManager->Open<HeroRecruitingWindow>(); })
+            .AddTo(_disposable);
     }
     CreateItems();
     SortItemViews();

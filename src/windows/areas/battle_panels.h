@@ -1,0 +1,61 @@
+#pragma once
+
+#include <memory>
+
+#include "framework/filters/unit_filter.h"
+#include "framework/lifetime/lifetime_behaviour.h"
+#include "framework/updates/updatable.h"
+
+namespace cr {
+
+class Button;
+class Character;
+class IUnitManager;
+class Label;
+class LocationBattleAbility;
+class LocationUnit;
+class ProgressBar;
+
+// The battle marker of the main screen: up while rivals are in the streets, with a button that shows the fight.
+class BattleScreenInfo : public LifetimeBehaviour {
+    REFLECTED(BattleScreenInfo, LifetimeBehaviour)
+
+public:
+    // Flies the camera between the nearest worker and rival.
+    void FocusBattle();
+
+private:
+    void Construct() override;
+    void Initialize() override;
+    void Dispose() override { _disposable.Dispose(); }
+    void UpdateBattleFrame();
+
+    Handle<SceneObject> _battlePanel;
+    Handle<Button> _showFightButton;
+    Injected<IUnitManager> _unitManager;
+    std::shared_ptr<UnitFilter<Character>> _workers;
+    std::shared_ptr<UnitFilter<Character>> _enemies;
+    CompositeDisposable _disposable;
+};
+
+// The countdown to the next wave of the location's waves, with a mark that one is on its way.
+class AttackTimerPanel : public Component, public IUpdatable {
+    REFLECTED(AttackTimerPanel, Component)
+
+private:
+    void OnFirstFrame() override;
+    void OnDestroyed() override { DisableUpdates(); }
+    void OnUpdate() override;
+    void Take(LocationUnit& location);
+
+    Handle<SceneObject> _attackTimer;
+    Handle<ProgressBar> _attackProgress;
+    Handle<Label> _attackTimeText;
+    Handle<SceneObject> _attackNotification;
+    Injected<IUnitManager> _unitManager;
+    Handle<LocationBattleAbility> _battleAbility;
+    bool _attackIsSoon = false;
+    Subscription _locationWait;
+};
+
+}  // namespace cr

@@ -1,0 +1,340 @@
+#include "world/areas/area.h"
+
+#include "app/saves/i_progress_manager.h"
+#include "economy/location/location_unit.h"
+#include "economy/wallet/currency_config.h"
+#include "support/game_test.h"
+#include "windows/areas/area_raid_window_new.h"
+#include "world/areas/area_config.h"
+#include "world/areas/area_guard_ability.h"
+#include "world/areas/area_raid_ability.h"
+#include "world/areas/area_status_ability.h"
+#include "world/areas/raids/area_raid_manager.h"
+#include "world/battles/base_battle_ability.h"
+#include "world/battles/location_area_battle_ability.h"
+#include "world/battles/spawn_squad_ability.h"
+#include "world/battles/squad_battle_ability.h"
+#include "world/characters/character.h"
+#include "world/characters/character_config.h"
+#include "world/characters/health/health_ability.h"
+#include "world/characters/stats/stat_element.h"
+#include "world/characters/stats/stats_container_ability.h"
+#include "world/game_unit/game_unit.h"
+#include "world/groups/game_unit_group_ability.h"
+
+namespace cr {
+namespace {
+
+// Districts of their own: one whose losses raise it by half, one by a fifth, and a three-stage one fought on one
+// ground, where a crew of two meets a gang of two close enough to fight where they stand.
+const char* const Areas = R"({ "$assets": {
+    "test_areas_sheet": { "$type": "SheetConfig", "TableConfig": "balance", "SheetName": "TestAreas" },
+    "test_gang": { "$type": "CharactersGroup", "Guid": "TestGang" },
+    "test_half": { "$type": "AreaConfig", "Id": 91, "OnlineConfigSheet": "test_areas_sheet", "OnlineConfigId": "Half",
+        "LocationConfig": "configs/locations/old_quarter", "Name": "Half", "CharactersGroup": "test_gang" },
+    "test_fifth": { "$type": "AreaConfig", "Id": 92, "OnlineConfigSheet": "test_areas_sheet", "OnlineConfigId": "Fifth",
+        "LocationConfig": "configs/locations/old_quarter", "Name": "Fifth", "CharactersGroup": "test_gang" },
+    "test_three": { "$type": "AreaConfig", "Id": 93, "OnlineConfigSheet": "test_areas_sheet", "OnlineConfigId": "Three",
+        "LocationConfig": "configs/locations/old_quarter", "Name": "Three", "CharactersGroup": "test_gang",
+        "PossibleGuards": ["@test/fighter"] } } })";
+
+const char* const Sheet =
+    R"(ID,CanLose,EnemyPercentUpPower,EnemyMaxCountUp,EnemyPowerForLevel,Levels,RewardCurrencyType,RewardCurrencyValue
+Half,TRUE,1.5,2,1000,1,Cash,10
+,,,,,2,Cash,20
+Fifth,TRUE,1.2,3,1000,1,Cash,10
+,,,,,2,Cash,20
+,,,,,3,Cash,30
+,,,,,4,Cash,40
+,,,,,5,Cash,50
+,,,,,6,Cash,60
+Three,TRUE,1,0,100,1,Cash,100
+,,,,400,2,Cash,200
+,,,,,3,Cash,300
+)";
+
+const char* const Fighter = R"({ "params": { "health": 50 }, "Character": {}, "children": [
+    { "name": "stats", "StatsContainerAbility": {}, "children": [
+        { "repeat": [["health", "$health"], ["damage", 10], ["attack_rate", 0.5], ["attack_range", 30],
+                     ["crit_chance", 0], ["crit_multiplier", 1], ["move_speed", 2]],
+          "StatElement": { "Config": "$item.0", "Stat": { "BaseValue": "$item.1" } } } ] },
+    { "name": "health", "HealthAbility": { "HealthConfig": "health" } },
+    { "name": "selectable", "SelectableAbility": {} }, { "name": "selection", "SelectionAbility": {} },
+    { "name": "walk", "MoveToTargetAbility": { "SpeedStatConfig": "move_speed" } },
+    { "name": "attack", "AttackAbility": { "DamageConfig": "damage", "AttackRateConfig": "attack_rate",
+        "AttackRangeConfig": "attack_range", "CritChanceConfig": "crit_chance", "CritMultiplierConfig": "crit_multiplier",
+        "MoveSpeedConfig": "move_speed", "PreAttackDelay": 0.3, "PostAttackDelay": 0.7, "attack360degree": true } },
+    { "name": "death", "DeathAbility": { "AbilitisToDeactivate": ["selection", "attack", "selectable"] } },
+    { "name": "brain", "BehaviourGroupAbility": {}, "children": [
+        { "name": "idle", "IdleBehaviour": {} },
+        { "name": "fight", "AttackBehaviour": { "attackRangeConfig": "attack_range", "rotateToTarget": false },
+          "CanAttackBehaviourActivator": { "attackRangeConfig": "attack_range" }, "HealthActivator": {} } ] } ] })";
+
+const char* const TestArea =
+    R"({ "params": { "config": "test_three" }, "name": "$config", "Area": { "AreaConfig": "$config" },
+  "children": [
+    { "name": "status", "AreaStatusAbility": { "loseCharactersGroup": "test_gang" } },
+    { "name": "raid", "AreaRaidAbility": { "squadBattles": ["ground"] } },
+    { "name": "guards", "AreaGuardAbility": { "healthStatConfig": "health", "powerStatConfig": "damage",
+                                              "spawnTarget": "guardPost" },
+      "children": [ { "name": "guardPost", "position": [10, 0, 0] } ] },
+    { "name": "ground", "GameUnit": {}, "children": [
+        { "name": "battle", "SquadBattleAbility": { "squadTeams": ["crew", "gang"] } },
+        { "name": "side", "GameUnitGroupAbility": { "group": "test_gang", "needSave": true, "uniqueId": "Test_${config}" } },
+        { "name": "crew", "position": [-1, 0, 0], "rotation": [0, -90, 0], "GameUnit": {}, "children": [
+            { "name": "squad", "SpawnSquadAbility": { "unitPrefab": "@test/fighter", "unitCount": 2, "unitInRowCount": 2,
+                "healthStatConfig": "health", "damageStatConfig": "damage" } },
+            { "name": "side", "GameUnitGroupAbility": { "group": "configs/characters/crew" } } ] },
+        { "name": "gang", "position": [1, 0, 0], "rotation": [0, 90, 0], "GameUnit": {}, "children": [
+            { "name": "squad", "SpawnSquadAbility": { "unitPrefab": "@test/fighter", "unitCount": 2, "unitInRowCount": 2,
+                "healthStatConfig": "health", "damageStatConfig": "damage" } },
+            { "name": "side", "GameUnitGroupAbility": { "group": "test_gang" } } ] } ] } ] })";
+
+const char* const Location = R"({ "name": "TestLocation", "LocationUnit": { "Config": "configs/locations/old_quarter" },
+  "children": [ { "name": "areaBattle", "LocationAreaBattleAbility": { "workersGroup": "configs/characters/crew",
+                                                                         "damageConfig": "damage" } } ] })";
+
+class AreaTest : public GameTest {
+protected:
+    AreaTest()
+        : GameTest({{"configs/test_areas.jsonc", Areas},
+                    {"sheets/TestAreas.csv", Sheet},
+                    {"templates/test/fighter.jsonc", Fighter},
+                    {"templates/test/area.jsonc", TestArea},
+                    {"templates/test/location.jsonc", Location}}) {}
+
+    Area& Spawn(std::string_view config) {
+        SceneObject& area = Instantiate(GameContent().Template("test/area"));
+        area.GetComponent<Area>()->AreaConfig = &GameContent().Get<AreaConfig>(config);
+        Play(1);
+        return *area.GetComponent<Area>();
+    }
+    LocationAreaBattleAbility& Battle() {
+        if (!_location) {
+            _location = Instantiate(*GameContent().Template("test/location").GetComponent<LocationUnit>());
+            Play(1);
+        }
+        return *_location->GetAbility<LocationAreaBattleAbility>();
+    }
+    static AreaStatusAbility& Status(const Area& area) { return *area.GetAbility<AreaStatusAbility>(); }
+    static SquadBattleAbility& Ground(const Area& area) {
+        return *area.GetAbility<AreaRaidAbility>()->GetSquadBattle()->GetAbility<SquadBattleAbility>();
+    }
+    static SpawnSquadAbility& Squad(const Area& area, std::string_view name) {
+        return *area.GetAbility<AreaRaidAbility>()
+                    ->GetSquadBattle()
+                    ->GetObject()
+                    .Find(name)
+                    ->GetComponentInChildren<SpawnSquadAbility>();
+    }
+    static double Cash() {
+        return Service<IWalletManager>().GetCurrency(&GameContent().Get<CurrencyConfig>("configs/currencies/cash"));
+    }
+    // Spawns both squads as the raid window does, and starts the raid.
+    void Raid(Area& area) {
+        Squad(area, "crew").SpawnUnits();
+        Squad(area, "gang").SpawnUnits();
+        Battle().AddArea(area);
+        Battle().StartRaid(0);
+    }
+
+    Handle<LocationUnit> _location;
+    Object _owner;
+};
+
+TEST_F(AreaTest, TakeBacksRaiseAStagesPowerUpToTheirCapAndTheProductIsCutNotRounded) {
+    Area& half = Spawn("test_half");
+    EXPECT_EQ(Status(half).GetCurrentEnemyPower(), 1000);
+    Status(half).DefeatBattle();
+    Status(half).OnLoseArea();
+    EXPECT_EQ(Status(half).GetCurrentEnemyPower(), 1500);
+    for (int i = 0; i < 2; ++i) {
+        Status(half).DefeatBattle();
+        Status(half).OnLoseArea();
+    }
+    EXPECT_EQ(Status(half).GetCurrentEnemyPower(), 2000);
+
+    Area& fifth = Spawn("test_fifth");
+    for (int i = 0; i < 3; ++i) {
+        Status(fifth).DefeatBattle();
+        Status(fifth).OnLoseArea();
+    }
+    EXPECT_EQ(Status(fifth).GetCurrentEnemyPower(), 1599);
+
+    // A captured six-stage area has no counter for the stage past its last: it counts as never taken back.
+    for (int i = 0; i < 6; ++i) {
+        Status(fifth).DefeatBattle();
+    }
+    EXPECT_EQ(Status(fifth).CurrentStatus(), AreaStatus::Defeated);
+    EXPECT_EQ(Status(fifth).GetCurrentEnemyPower(), 1000);
+}
+
+TEST_F(AreaTest, TheLastStageCapturesBeforeTheProgressIsToldAndATakeBackAtNothingDoesNothing) {
+    Area& area = Spawn("test_three");
+    std::vector<std::pair<int, AreaStatus>> heard;
+    Status(area).ProgressChangedAction.AddListener(
+        &_owner, [&](int progress) { heard.emplace_back(progress, Status(area).CurrentStatus()); });
+    Status(area).OnLoseArea();
+    EXPECT_TRUE(heard.empty());
+    for (int i = 0; i < 3; ++i) {
+        Status(area).DefeatBattle();
+    }
+    EXPECT_EQ(heard.back(), std::make_pair(3, AreaStatus::Defeated));
+    EXPECT_FALSE(Status(area).CanFight());
+    Status(area).OnLoseArea();
+    EXPECT_EQ(heard.back(), std::make_pair(2, AreaStatus::Normal));
+    // The ground of the stage taken back changes hands.
+    EXPECT_EQ(area.GetAbility<AreaRaidAbility>()->GetSquadBattle()->GetAbility<GameUnitGroupAbility>()->Group(),
+              &GameContent().Get<CharactersGroup>("test_gang"));
+}
+
+TEST_F(AreaTest, ASavedRecordWithTooFewLossCountersStartsThemAgain) {
+    Area& area = Spawn("test_half");
+    const std::string key = area.SaveCategory() + "/Status";
+    Service<IProgressManager>().TryGet<AreaStatusAbility::PersistentData>(key)->LoseCounts = {2, 2, 2, 2, 2};
+    Service<IProgressManager>().Save(key);
+    Restart();
+    Area& again = Spawn("test_half");
+    EXPECT_EQ(Service<IProgressManager>().TryGet<AreaStatusAbility::PersistentData>(key)->LoseCounts,
+              std::vector<int>(6, 0));
+    EXPECT_EQ(Status(again).GetCurrentEnemyPower(), 1000);
+}
+
+TEST_F(AreaTest, AWonRaidPaysTheStageFoughtRepaintsTheGroundAndOnlyThenTakesTheStage) {
+    Area& area = Spawn("test_three");
+    const double cash = Cash();
+    std::vector<double> cashAtProgress;
+    Status(area).ProgressChangedAction.AddListener(&_owner, [&](int) { cashAtProgress.push_back(Cash() - cash); });
+    Service<IAreaRaidManager>().CheatChangeForceWin(true);
+    Raid(area);
+    EXPECT_TRUE(Battle().IsAttack());
+    EXPECT_TRUE(area.GetAbility<AreaRaidAbility>()->IsInAttack());
+    PlaySeconds(20);
+    EXPECT_FALSE(Battle().IsAttack());
+    EXPECT_EQ(Status(area).Progress(), 1);
+    EXPECT_THAT(cashAtProgress, testing::ElementsAre(100));
+    EXPECT_EQ(area.GetAbility<AreaRaidAbility>()->GetSquadBattle()->GetAbility<GameUnitGroupAbility>()->Group(),
+              &GameContent().Get<CharactersGroup>("configs/characters/crew"));
+    EXPECT_TRUE(Squad(area, "crew").Units().empty());
+    EXPECT_TRUE(Squad(area, "gang").Units().empty());
+    EXPECT_EQ(Service<IProgressManager>().TryGet<AreaRaidAbility::PersistentData>("AreaRaidAbilityGlobal")->ClashCount,
+              1);
+}
+
+TEST_F(AreaTest, ALostRaidKeepsTheStageAndPaysNothing) {
+    Area& area = Spawn("test_three");
+    const double cash = Cash();
+    Service<IAreaRaidManager>().CheatChangeForceLose(true);
+    Raid(area);
+    PlaySeconds(20);
+    EXPECT_FALSE(Battle().IsAttack());
+    EXPECT_EQ(Status(area).Progress(), 0);
+    EXPECT_EQ(Cash(), cash);
+    EXPECT_TRUE(Squad(area, "gang").Units().empty());
+}
+
+TEST_F(AreaTest, TheDecisionWeighsTheSquadAgainstTheStageAndTiesWin) {
+    Area& area = Spawn("test_three");
+    Squad(area, "crew").SpawnUnits();
+    Battle().AddArea(area);
+    // Without businesses and without a hero the crew has no power against 100.
+    EXPECT_EQ(Battle().GetGeneralPlayerPower(), 0);
+    EXPECT_EQ(Battle().GetEnemyPower(), 100);
+    Squad(area, "gang").SpawnUnits();
+    Battle().StartRaid(0);
+    PlaySeconds(20);
+    EXPECT_EQ(Status(area).Progress(), 0);
+}
+
+TEST_F(AreaTest, ARaidIsCreditedToItsOwnAreaWhenAnotherWindowOpensMeanwhile) {
+    Area& raided = Spawn("test_three");
+    Area& other = Spawn("test_half");
+    Service<IAreaRaidManager>().CheatChangeForceWin(true);
+    Raid(raided);
+    Battle().AddArea(other);
+    PlaySeconds(20);
+    EXPECT_EQ(Status(raided).Progress(), 1);
+    EXPECT_EQ(Status(other).Progress(), 0);
+}
+
+TEST_F(AreaTest, SquadsWipedOutTogetherEndTheRaidAsALossWithItsCleanUp) {
+    Area& area = Spawn("test_three");
+    Raid(area);
+    for (SpawnSquadAbility* squad : {&Squad(area, "crew"), &Squad(area, "gang")}) {
+        for (const Handle<Character>& unit : std::vector(squad->Units())) {
+            unit->GetAbility<HealthAbility>()->Damage({.Amount = INFINITY});
+        }
+    }
+    PlaySeconds(3);
+    EXPECT_FALSE(Battle().IsAttack());
+    EXPECT_FALSE(area.GetAbility<AreaRaidAbility>()->IsInAttack());
+    EXPECT_EQ(Status(area).Progress(), 0);
+}
+
+TEST_F(AreaTest, FullHealthOfTheGivenValueAndNaNForTheDefault) {
+    Area& area = Spawn("test_three");
+    SpawnSquadAbility& squad = Squad(area, "crew");
+    squad.SpawnUnits(3);
+    ASSERT_EQ(squad.Units().size(), 3);
+    squad.SetUnitsParameters(4, 0);
+    for (const Handle<Character>& unit : squad.Units()) {
+        EXPECT_EQ(unit->GetAbility<HealthAbility>()->Health(), 4);
+        EXPECT_EQ(unit->GetAbility<HealthAbility>()->MaxHealth(), 4);
+    }
+    squad.SetUnitsParameters();
+    EXPECT_EQ(squad.Units().front()->GetAbility<HealthAbility>()->Health(), 100);
+    squad.RemoveUnit();
+    EXPECT_EQ(squad.Units().size(), 2);
+}
+
+TEST_F(AreaTest, GuardsStandFourToARowAndTheLastOneDownClearsTheArea) {
+    Area& area = Spawn("test_three");
+    AreaGuardAbility& guards = *area.GetAbility<AreaGuardAbility>();
+    guards.SpawnGuardsPreview();
+    ASSERT_EQ(guards.Guards().size(), 5);
+    std::vector<Vec3> places;
+    for (const Handle<Character>& guard : guards.Guards()) {
+        places.push_back(guard->Position() - Vec3(10, 0, 0));
+    }
+    EXPECT_THAT(places, testing::ElementsAre(Vec3(-0.5f, 0, -1.5f), Vec3(0.5f, 0, -1.5f), Vec3(1.5f, 0, -1.5f),
+                                             Vec3(2.5f, 0, -1.5f), Vec3(-0.5f, 0, -2.5f)));
+    EXPECT_FALSE(guards.Guards().front()->HasAbility<EnemyAbility>());
+
+    // Without a raid's hero there is nobody for the guards to meet.
+    guards.SpawnGuards();
+    EXPECT_TRUE(guards.Guards().empty());
+    int cleared = 0;
+    guards.OnGuardsDied.AddListener(&_owner, [&] { ++cleared; });
+    guards.SpawnGuardsPreview();
+    Play(1);
+    for (const Handle<Character>& guard : std::vector(guards.Guards())) {
+        guard->GetAbility<HealthAbility>()->Damage({.Amount = INFINITY});
+    }
+    EXPECT_EQ(cleared, 1);
+    EXPECT_TRUE(guards.Guards().empty());
+}
+
+TEST(AreaRules, AnAbsenceCostsOneStagePerFullPeriodUpToTheCap) {
+    struct Case {
+        double Hours;
+        int Stages;
+    };
+    for (const Case& c : {Case{100, 3}, Case{72, 3}, Case{50, 2}, Case{23, 0}, Case{0, 0}}) {
+        EXPECT_EQ(AreaRaidManager::StagesToLose(c.Hours * 3600, 24, 3), c.Stages) << c.Hours;
+    }
+    EXPECT_EQ(AreaRaidManager::StagesToLose(1e9, 0, 3), 0);
+}
+
+TEST(AreaRules, AReloadMovesTheWaveTimerByTheTimeAwayAndThreeHundredSeconds) {
+    EXPECT_FLOAT_EQ(BaseBattleAbility::LoadedTimer(1000, 100, 480), 440);
+    EXPECT_FLOAT_EQ(BaseBattleAbility::LoadedTimer(0, 200, 480), 20);
+}
+
+TEST(AreaRules, TheCaptureBarShowsTheShareStillToTake) {
+    EXPECT_FLOAT_EQ(AreaRaidWindowNew::CaptureShareLeft(2, 4), 0.5f);
+    EXPECT_FLOAT_EQ(AreaRaidWindowNew::CaptureShareLeft(4, 4), 0);
+    EXPECT_FLOAT_EQ(AreaRaidWindowNew::CaptureShareLeft(0, 0), 0);
+}
+
+}  // namespace
+}  // namespace cr
