@@ -10,6 +10,7 @@ step() {
 }
 build_house=5f2e8a1b-7c3d-4e9f-a0b1-c2d3e4f5a601
 buy_bed=7b4a0c3d-9e5f-4a1b-c2d3-e4f5a6b7c803
+dice=9d6c2e5f-1a7b-4c3d-e4f5-a6b7c8d9e005
 well_done=8c5b1d4e-0f6a-4b2c-d3e4-f5a6b7c8d904
 dialogue_away() { printf 'until "Tap to continue" 10\nwait 0.5\ntap tapArea\nwait 1.5\n'; }
 
@@ -47,7 +48,7 @@ kill
 SCRIPT
 [[ $(step) == "$buy_bed" ]]
 
-# Killed on the praise: the panel that was open is gone, and the Don leads to it again.
+# Killed as the Don turns to the dice game: the panel that was open is gone, and he leads to the bed again.
 play 2030-01-07T12:11:00Z <<SCRIPT || true
 until "Good. Now put some beds in it." 20
 $(dialogue_away)
@@ -56,14 +57,37 @@ until ParameterView(Clone)/column/upgradeButton 5
 wait 1.5
 see TutorialHighlight/frame
 tap ParameterView(Clone)/column/upgradeButton
-until "See? A roof, a bed, a crew. You learn fast." 10
+until "The dice game in the park pays even while you sleep." 10
+kill
+SCRIPT
+[[ $(step) == "$dice" ]]
+
+# Killed with the takings' claim framed, and then on the praise.
+play 2030-01-07T12:11:30Z <<SCRIPT || true
+until "The dice game in the park pays even while you sleep." 20
+$(dialogue_away)
+tap TutorialWorldHighlight/ring
+until claimButton 5
+wait 1.5
+kill
+SCRIPT
+[[ $(step) == "$dice" ]]
+play 2030-01-07T12:11:40Z <<SCRIPT || true
+until "The dice game in the park pays even while you sleep." 20
+$(dialogue_away)
+tap TutorialWorldHighlight/ring
+until claimButton 5
+wait 1.5
+see TutorialHighlight/frame
+tap claimButton
+until "A roof, a bed, and money in your pocket. You learn fast." 10
 kill
 SCRIPT
 [[ $(step) == "$well_done" ]]
 
 # Killed with the closing window up.
 play 2030-01-07T12:12:00Z <<SCRIPT || true
-until "See? A roof, a bed, a crew. You learn fast." 20
+until "A roof, a bed, and money in your pocket. You learn fast." 20
 $(dialogue_away)
 until closeBackButton 5
 kill
@@ -76,7 +100,7 @@ beds() { python3 -c 'import json, sys; print(json.load(open(sys.argv[1]))["Param
     "$DATA/Saves/Location/Businesses/Home_1/Upgrade.json"; }
 before=$(beds)
 play 2030-01-07T12:13:00Z <<SCRIPT
-until "See? A roof, a bed, a crew. You learn fast." 20
+until "A roof, a bed, and money in your pocket. You learn fast." 20
 $(dialogue_away)
 until closeBackButton 5
 wait 1

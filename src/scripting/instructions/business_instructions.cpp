@@ -43,8 +43,8 @@ DESCRIBE(BusinessSwitchInstruction) {
 std::vector<Business*> BusinessSwitchInstruction::SelectedBusinesses() const {
     std::vector<Business*> selected;
     for (Business& business : _unitManager->GetUnits<Business>()) {
-        if (businessConfigs.empty() || std::ranges::find(businessConfigs, business.BusinessConfig) !=
-                                           businessConfigs.end()) {
+        if (businessConfigs.empty() ||
+            std::ranges::find(businessConfigs, business.BusinessConfig) != businessConfigs.end()) {
             selected.push_back(&business);
         }
     }
@@ -157,8 +157,8 @@ Routine WaitHeroLevelUp::Execute(YieldInstructionProcessor&) {
     _condition = false;
     _disposable.Dispose();
     _disposable = _heroesManager->OnHeroLevelChanged.AddListener(this, [this](HeroItem* hero) {
-        _condition = _condition || !heroConfig ||
-                     (hero->Config() == heroConfig && (level == -1 || hero->Level() >= level));
+        _condition =
+            _condition || !heroConfig || (hero->Config() == heroConfig && (level == -1 || hero->Level() >= level));
     });
     co_await Until([this] { return _condition; });
 }

@@ -20,7 +20,8 @@ DESCRIBE(GenerateFullPassiveIncomeInstruction) {
 }
 
 Routine GenerateFullPassiveIncomeInstruction::Execute(YieldInstructionProcessor&) {
-    auto* income = BusinessExtensions::TryGetBusinessAbility<BusinessPassiveIncomeAbility>(*_unitManager, businessConfig);
+    auto* income =
+        BusinessExtensions::TryGetBusinessAbility<BusinessPassiveIncomeAbility>(*_unitManager, businessConfig);
     if (!income) {
         co_return;
     }
@@ -33,7 +34,8 @@ DESCRIBE(WaitPassiveIncomeClaimInstruction) {
 }
 
 Routine WaitPassiveIncomeClaimInstruction::Execute(YieldInstructionProcessor& processor) {
-    auto* income = BusinessExtensions::TryGetBusinessAbility<BusinessPassiveIncomeAbility>(*_unitManager, businessConfig);
+    auto* income =
+        BusinessExtensions::TryGetBusinessAbility<BusinessPassiveIncomeAbility>(*_unitManager, businessConfig);
     if (!income) {
         co_return;
     }

@@ -64,9 +64,8 @@ Routine WaitWindowClose::Execute(YieldInstructionProcessor&) {
     } else if (CurrentTypeClose == TypeClose::IsStartClose) {
         _subscription = _windowManager->OnStartClosed().AddListener(this, handler);
     }
-    co_await Until([this, type] {
-        return _isClosed || (CurrentTypeClose == TypeClose::Null && !_windowManager->IsOpen(*type));
-    });
+    co_await Until(
+        [this, type] { return _isClosed || (CurrentTypeClose == TypeClose::Null && !_windowManager->IsOpen(*type)); });
     _subscription.Dispose();
 }
 
@@ -85,9 +84,8 @@ Routine WaitWindowOpen::Execute(YieldInstructionProcessor&) {
     } else if (CurrentTypeOpen == TypeOpen::IsStartOpen) {
         _subscription = _windowManager->OnStartOpened().AddListener(this, handler);
     }
-    co_await Until([this, type] {
-        return _isOpened || (CurrentTypeOpen == TypeOpen::Null && _windowManager->IsOpen(*type));
-    });
+    co_await Until(
+        [this, type] { return _isOpened || (CurrentTypeOpen == TypeOpen::Null && _windowManager->IsOpen(*type)); });
     _subscription.Dispose();
 }
 

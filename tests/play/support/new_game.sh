@@ -67,7 +67,20 @@ wait 1.5
 $(shot bed_pointer)
 see TutorialHighlight/frame
 tap ParameterView(Clone)/column/upgradeButton
-until "See? A roof, a bed, a crew. You learn fast." 10
+until "The dice game in the park pays even while you sleep." 10
+until "Tap to continue" 10
+wait 0.5
+$(shot dice_dialogue)
+tap tapArea
+wait 1.5
+$(shot dice_pointer)
+tap TutorialWorldHighlight/ring
+until claimButton 5
+wait 1.5
+$(shot claim_pointer)
+see TutorialHighlight/frame
+tap claimButton
+until "A roof, a bed, and money in your pocket. You learn fast." 10
 until "Tap to continue" 10
 wait 0.5
 $(shot done_dialogue)

@@ -1,8 +1,8 @@
 #include "economy/business/business.h"
+#include "economy/business/config/business_config.h"
 #include "economy/business/parameters/parameter.h"
 #include "economy/business/parameters/parameter_config.h"
 #include "economy/business/parameters/parameter_container_ability.h"
-#include "economy/business/config/business_config.h"
 #include "economy/business/upgrade/business_upgrade_ability.h"
 #include "economy/wallet/currency_config.h"
 #include "economy/wallet/i_wallet_manager.h"
@@ -54,7 +54,8 @@ const char* const CornerTemplate = R"({ "Business": { "BusinessConfig": "test_co
 class BusinessInstructionsTest : public GameTest {
 protected:
     BusinessInstructionsTest()
-        : GameTest({{"configs/test_business_steps.jsonc", BusinessStepConfigs}, {"templates/test/corner.jsonc", CornerTemplate}}) {}
+        : GameTest({{"configs/test_business_steps.jsonc", BusinessStepConfigs},
+                    {"templates/test/corner.jsonc", CornerTemplate}}) {}
 
     void SetUp() override {
         GameTest::SetUp();
@@ -67,9 +68,7 @@ protected:
         Inject(script);
         return _processor->Run(script);
     }
-    static Business& Build() {
-        return Instantiate(*GameContent().Template("test/corner").GetComponent<Business>());
-    }
+    static Business& Build() { return Instantiate(*GameContent().Template("test/corner").GetComponent<Business>()); }
     void Raise(Business& corner) {
         ASSERT_TRUE(corner.GetAbility<BusinessUpgradeAbility>()->TryUpgradeBusiness());
         PlaySeconds(1.5);

@@ -28,16 +28,18 @@ protected:
         GameContent().AddFile(
             "configs/test_window_steps.jsonc",
             "{ \"$assets\": {" +
-                JoinText({ScriptStep("open", R"({ "$type": "OpenWindowInstruction", "window": "@windows/scripted_note" })"),
-                          ScriptStep("close_all", R"({ "$type": "CloseAllWindowsInstruction" })"),
-                          ScriptStep("all_closed", R"({ "$type": "WaitAllWindowsClose" })"),
-                          ScriptStep("start_open", Format(R"({{ "$type": "WaitWindowOpen", {0} }})", Note)),
-                          ScriptStep("opened", Format(R"({{ "$type": "WaitWindowOpen", {0}, "CurrentTypeOpen": "IsOpen" }})",
-                                                Note)),
-                          ScriptStep("start_close", Format(R"({{ "$type": "WaitWindowClose", {0} }})", Note)),
-                          ScriptStep("closed",
-                               Format(R"({{ "$type": "WaitWindowClose", {0}, "CurrentTypeClose": "IsClose" }})", Note))},
-                         ",") +
+                JoinText(
+                    {ScriptStep("open", R"({ "$type": "OpenWindowInstruction", "window": "@windows/scripted_note" })"),
+                     ScriptStep("close_all", R"({ "$type": "CloseAllWindowsInstruction" })"),
+                     ScriptStep("all_closed", R"({ "$type": "WaitAllWindowsClose" })"),
+                     ScriptStep("start_open", Format(R"({{ "$type": "WaitWindowOpen", {0} }})", Note)),
+                     ScriptStep("opened",
+                                Format(R"({{ "$type": "WaitWindowOpen", {0}, "CurrentTypeOpen": "IsOpen" }})", Note)),
+                     ScriptStep("start_close", Format(R"({{ "$type": "WaitWindowClose", {0} }})", Note)),
+                     ScriptStep(
+                         "closed",
+                         Format(R"({{ "$type": "WaitWindowClose", {0}, "CurrentTypeClose": "IsClose" }})", Note))},
+                    ",") +
                 "} }");
         Start({{"windows/scripted_note", R"({ "ScriptedNoteWindow": { "CloseButtons": ["closeButton"],
                   "WindowRectTransform": "panel", "BaseAnimationBehaviourPopup": "AlphaAnimationBehaviourPopup" },
