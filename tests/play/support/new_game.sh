@@ -3,9 +3,13 @@
 
 # A play-through that is about something else starts a new game whose player has been through the Don's first
 # lessons already, so that nothing talks over it; the greeting still comes. tutorial_*.sh play the lessons themselves.
+# A script that plays in a directory of its own below $DATA calls lessons_learned on it.
+lessons_learned() {
+    mkdir -p "$1/Saves"
+    echo '{ "CurrentStep": {}, "CompletedTutorials": ["3e51a7c4-8d2b-4c6a-9f0e-6b1d2c3a4e51", "b17e4c2a-5d3f-4a6b-8c9d-0e1f2a3b4c51"] }' >"$1/Saves/Tutorial.json"
+}
 if [[ -z ${WITH_LESSONS:-} ]]; then
-    mkdir -p "$DATA/Saves"
-    echo '{ "CurrentStep": {}, "CompletedTutorials": ["3e51a7c4-8d2b-4c6a-9f0e-6b1d2c3a4e51"] }' >"$DATA/Saves/Tutorial.json"
+    lessons_learned "$DATA"
 fi
 
 # A first start: the consent, then the Don's greeting and the gear that it points at.
