@@ -27,9 +27,10 @@ play 2030-01-07T12:01:00Z <<SCRIPT || true
 until "A boss needs a roof. And a crew needs beds." 20
 $(dialogue_away)
 tap TutorialWorldHighlight/ring
-until "Build" 5
-wait 1
-tap "Build"
+until purchaseButton 5
+wait 1.5
+see TutorialHighlight/frame
+tap purchaseButton
 wait 2
 kill
 SCRIPT

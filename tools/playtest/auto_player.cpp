@@ -10,6 +10,7 @@
 #include "engine/core/text.h"
 #include "engine/frame/engine.h"
 #include "engine/physics/collider.h"
+#include "ui/tutorial/tutorial_world_highlight.h"
 #include "ui/windows/window.h"
 
 namespace cr {
@@ -57,11 +58,16 @@ bool IsCloseButton(const Window& window, const SceneObject& object) {
                                [&](const Handle<Button>& button) { return button && &button->GetObject() == &object; });
 }
 
-// Where a tutorial points, when it points somewhere: while it leads, that is the one thing to tap.
+// Where a tutorial points, when it points somewhere: while it leads, that is the one thing to tap. A pointer in the
+// city counts only while no window covers the city.
 std::optional<Vec2> TutorialPointer() {
+    const bool isWindowOpen = Scenes().FindComponent<Window>() != nullptr;
     for (const Transform* transform : Scenes().FindComponents<Transform>()) {
         SceneObject& object = transform->GetObject();
         if (object.GetTag() != "TutorialPointer" || !object.IsActiveInHierarchy()) {
+            continue;
+        }
+        if (isWindowOpen && object.GetComponentInParent<TutorialWorldHighlight>()) {
             continue;
         }
         if (const Sighting sighting = ScreenReader::Look(object); sighting.IsSeen()) {

@@ -55,9 +55,11 @@ until TutorialWorldHighlight/ring 5
 wait 1
 $(shot build_pointer)
 tap TutorialWorldHighlight/ring
-until "Build" 5
-wait 1
-tap "Build"
+until purchaseButton 5
+wait 1.5
+$(shot build_button_pointer)
+see TutorialHighlight/frame
+tap purchaseButton
 until "Good. Now put some beds in it." 20
 until "Tap to continue" 10
 wait 0.5
