@@ -21,6 +21,13 @@ done = json.load(open(sys.argv[1]))["CompletedTutorials"]
 assert "3e51a7c4-8d2b-4c6a-9f0e-6b1d2c3a4e51" in done, done
 PY
 
+# The job board paid the first quest's 50, and the dice game its hour.
+python3 - "$DATA/Saves/Wallet.json" <<'PY'
+import json, sys
+cash = json.load(open(sys.argv[1]))["Currencies"]["Cash"]
+assert cash >= 200 - 50 - 40 + 50 + 3000, cash
+PY
+
 # Once learned, the lessons never come again.
 again=$(printf 'until Hud 20\nwait 4\nlist\n' | "$PLAYTEST" --data "$DATA" --now 2030-01-07T13:00:00Z -)
 ! grep -qF "A boss needs a roof" <<<"$again"

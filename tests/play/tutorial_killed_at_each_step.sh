@@ -10,6 +10,7 @@ step() {
 }
 build_house=5f2e8a1b-7c3d-4e9f-a0b1-c2d3e4f5a601
 buy_bed=7b4a0c3d-9e5f-4a1b-c2d3-e4f5a6b7c803
+pay=ae7d3f60-2b8c-4d4e-f5a6-b7c8d9e0f106
 dice=9d6c2e5f-1a7b-4c3d-e4f5-a6b7c8d9e005
 well_done=8c5b1d4e-0f6a-4b2c-d3e4-f5a6b7c8d904
 dialogue_away() { printf 'until "Tap to continue" 10\nwait 0.5\ntap tapArea\nwait 1.5\n'; }
@@ -49,7 +50,7 @@ kill
 SCRIPT
 [[ $(step) == "$buy_bed" ]]
 
-# Killed as the Don turns to the dice game: the panel that was open is gone, and he leads to the bed again.
+# Killed as the Don turns to the job board: the panel that was open is gone.
 play 2030-01-07T12:11:00Z <<SCRIPT || true
 until "Good. Now put some beds in it." 20
 $(dialogue_away)
@@ -58,6 +59,24 @@ until ParameterView(Clone)/column/upgradeButton 5
 wait 1.5
 see TutorialHighlight/frame
 tap ParameterView(Clone)/column/upgradeButton
+until "Every job you finish pays. That one's done." 10
+kill
+SCRIPT
+[[ $(step) == "$pay" ]]
+
+# Killed with the job board framed, and then as the Don turns to the dice game.
+play 2030-01-07T12:11:10Z <<SCRIPT || true
+until "Every job you finish pays. That one's done." 20
+$(dialogue_away)
+see TutorialHighlight/frame
+kill
+SCRIPT
+[[ $(step) == "$pay" ]]
+play 2030-01-07T12:11:20Z <<SCRIPT || true
+until "Every job you finish pays. That one's done." 20
+$(dialogue_away)
+see TutorialHighlight/frame
+tap taskLableBtn
 until "The dice game in the park pays even while you sleep." 10
 kill
 SCRIPT

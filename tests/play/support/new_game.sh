@@ -73,6 +73,14 @@ wait 1.5
 $(shot bed_pointer)
 see TutorialHighlight/frame
 tap ParameterView(Clone)/column/upgradeButton
+until "Every job you finish pays. That one's done." 10
+until "Tap to continue" 10
+wait 0.5
+tap tapArea
+wait 1.5
+$(shot pay_pointer)
+see TutorialHighlight/frame
+tap taskLableBtn
 until "The dice game in the park pays even while you sleep." 10
 until "Tap to continue" 10
 wait 0.5
