@@ -30,12 +30,15 @@
 #include "boot/states/gameplay_state.h"
 #include "boot/states/load_next_location_state.h"
 #include "economy/income/income_manager.h"
+#include "economy/investor/investor_manager.h"
 #include "economy/location/location_manager.h"
 #include "economy/offline/out_of_play_manager.h"
 #include "economy/wallet/wallet_manager.h"
 #include "engine/frame/engine.h"
 #include "engine/services/container.h"
 #include "framework/filters/unit_manager.h"
+#include "meta/cars/transport_merge_manager.h"
+#include "meta/cars/transport_upgrade_manager.h"
 #include "meta/heroes/heroes_manager.h"
 #include "meta/inventory/inventory_item_factory.h"
 #include "meta/inventory/inventory_manager.h"
@@ -136,6 +139,9 @@ void ProjectInstaller::InstallBindings(Container& container) {
     container.Bind<AchievementsQuestManager>();
     container.Bind<WeeklyQuestsManager>();
     container.Bind<WalletManager>();
+    container.Bind<InvestorManager>();
+    container.Bind<TransportUpgradeManager>();
+    container.Bind<TransportMergeManager>();
     container.Bind<RewardManager>();
     container.Bind<UIManager>();
     container.Bind<UIRaycastManager>();

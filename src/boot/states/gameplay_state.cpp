@@ -5,6 +5,7 @@
 #include "app/lifecycle/i_object_creator.h"
 #include "app/scenes/i_scene_manager.h"
 #include "app/startup/i_initialization_manager.h"
+#include "economy/investor/i_investor_manager.h"
 #include "economy/location/i_location_manager.h"
 #include "economy/location/location_config.h"
 #include "economy/offline/i_out_of_play_manager.h"
@@ -41,6 +42,7 @@ Task<> GameplayState::OnEnter() {
     _dailyQuestManager->Activate(index, _locationManager->IsNewLocation());
     _achievementsQuestManager->Activate(index, _locationManager->IsNewLocation());
     _weeklyQuestsManager->Activate();
+    _investorManager->Activate(_locationManager->IsNewLocation());
     // A move to the next location leaves the music playing; a run that resumes such a move has none yet.
     if (!_isMusicStarted) {
         const AudioConfig& audio = _configProvider->Get<AudioConfig>();

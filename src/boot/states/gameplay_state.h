@@ -16,6 +16,7 @@ class ICurtain;
 class ILocationManager;
 class IObjectCreator;
 class IInitializationManager;
+class IInvestorManager;
 class IHeroesManager;
 class IOutOfPlayManager;
 class ISystemMessageManager;
@@ -53,6 +54,7 @@ private:
     Injected<IHeroesManager> _heroesManager;
     Injected<IInitializationManager> _initializationManager;
     Injected<ISystemMessageManager> _systemMessageManager;
+    Injected<IInvestorManager> _investorManager;
     bool _isMusicStarted = false;
 };
 

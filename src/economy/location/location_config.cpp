@@ -1,6 +1,7 @@
 #include "economy/location/location_config.h"
 
 #include "app/scenes/scene_config.h"
+#include "economy/investor/investor_config.h"
 #include "economy/wallet/start_resources.h"
 #include "meta/heroes/hero_item.h"
 #include "scripting/tutorial/tutorial_config.h"
@@ -17,6 +18,7 @@ DESCRIBE(LocationConfig) {
     FIELD(StartResources);
     FIELD(LocationTutorials);
     FIELD(PlayerAreaConfig);
+    FIELD(InvestorConfig);
     FIELD(HeroesCollection);
 }
 

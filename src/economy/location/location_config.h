@@ -7,6 +7,7 @@
 namespace cr {
 
 class AreaConfig;
+class InvestorConfig;
 class HeroesCollection;
 class SceneConfig;
 class StartResources;
@@ -29,6 +30,8 @@ public:
     const TutorialCollection* LocationTutorials = nullptr;
     // The player's own turf: its gang is the side that wins the areas.
     const AreaConfig* PlayerAreaConfig = nullptr;
+    // The investor's visits here; none at a location where he never comes.
+    const cr::InvestorConfig* InvestorConfig = nullptr;
     // The heroes that the player can collect here.
     const cr::HeroesCollection* HeroesCollection = nullptr;
 

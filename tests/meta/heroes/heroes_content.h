@@ -26,6 +26,9 @@ inline std::map<std::string, std::string> HeroesContent() {
             "HeroTokens/B": "B token", "Grades/Common": "Common" })"},
         {"configs/inventory.jsonc",
          R"({ "$type": "InventoryConfig", "InventoryItems": ["hero_a", "hero_b", "token_a", "token_b"] })"},
+        // The game's boosters and missions are of the game's mission types, which these heroes replace.
+        {"configs/scouting/boosters.jsonc", R"({ "$assets": {} })"},
+        {"configs/scouting/missions.jsonc", R"({ "$assets": {} })"},
         {"configs/heroes/heroes.jsonc", R"({ "$assets": {
             "heroes_sheet": { "$type": "SheetConfig", "TableConfig": "balance", "SheetName": "Heroes" },
             "hero_tokens_sheet": { "$type": "SheetConfig", "TableConfig": "balance", "SheetName": "HeroTokens" },

@@ -11,6 +11,7 @@ DESCRIBE(LocationNavigationAbility) {
     FIELD(PatrolWayPoints);
     FIELD(LeaveWayPoints);
     FIELD(CarWayPoints);
+    FIELD(InvestorPath);
 }
 
 void LocationNavigationAbility::Validate() const {
@@ -18,6 +19,7 @@ void LocationNavigationAbility::Validate() const {
     Require(!LeaveWayPoints.empty(), "Leaving needs a LeaveWayPoint");
     Require(!CarWayPoints.empty(), "Cars need CarWayPoints");
     ValidateCarRoutes();
+    InvestorPath.Validate();
 }
 
 // A step of the walk depends only on where it stands and where it goes, so each node needs walking from only once

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "economy/investor/investor_path.h"
 #include "economy/location/location_unit.h"
 
 namespace cr {
@@ -19,6 +20,8 @@ public:
     // Characters that leave the location walk to one of these and are gone.
     std::vector<Handle<Transform>> LeaveWayPoints;
     std::vector<Handle<CarWayPoint>> CarWayPoints;
+    // Where the investor drives up and stops; a location without one has no visits.
+    cr::InvestorPath InvestorPath;
 
     void Validate() const override;
 

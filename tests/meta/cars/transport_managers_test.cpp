@@ -1,0 +1,88 @@
+#include "meta/cars/cars_test.h"
+
+namespace cr {
+namespace {
+
+using Cars = ITransportMergeManager::Cars;
+
+TEST_F(CarsTest, LevelsAreBoughtUpToTheCapOfTheGradeAndAreKeptAcrossARestart) {
+    std::shared_ptr<TransportItem> van = Car("test_van");
+    Service<IWalletManager>().SetCurrency(Cash(), 0, false);
+    EXPECT_FALSE(Upgrades().UpgradeLevel(*van)) << "no cash";
+    GiveCash(100);
+    EXPECT_TRUE(Upgrades().UpgradeLevel(*van));
+    EXPECT_TRUE(Upgrades().UpgradeLevel(*van));
+    EXPECT_EQ(van->Level(), 2);
+    EXPECT_TRUE(Upgrades().IsLevelMax(*van)) << "a cap of 3 allows levels 0 to 2";
+    EXPECT_FALSE(Upgrades().UpgradeLevel(*van));
+    EXPECT_EQ(Service<IWalletManager>().GetCurrency(Cash()), 80);
+
+    struct Case {
+        int Grade;
+        int MaxLevel;
+        bool IsMaxGrade;
+    };
+    for (const Case& check : {Case{0, 2, false}, Case{1, 4, false}, Case{2, 6, true}}) {
+        van->SetGrade(check.Grade);
+        EXPECT_EQ(Upgrades().GetMaxLevel(*van), check.MaxLevel) << check.Grade;
+        EXPECT_EQ(Upgrades().IsMaxGrade(*van), check.IsMaxGrade) << check.Grade;
+    }
+    van->SetGrade(1);
+    EXPECT_TRUE(Upgrades().UpgradeLevel(*van)) << "a higher grade lifts the cap";
+    const std::string id = van->InstanceId;
+
+    Restart();
+    const auto saved = Inventory().GetItemByInstanceId<TransportItem>(id);
+    ASSERT_NE(saved, nullptr);
+    EXPECT_EQ(saved->Level(), 3);
+    EXPECT_EQ(saved->Grade(), 1);
+}
+
+TEST_F(CarsTest, ThreeOwnedCarsOfOneKindMergeIntoOneOfTheNextGradeAtTheirHighestLevel) {
+    const Cars vans = {Car("test_van", 1), Car("test_van", 2), Car("test_van", 2)};
+    Car("test_cab");
+    ASSERT_TRUE(Merger().HasTransportForMerge());
+
+    std::shared_ptr<TransportItem> merged;
+    ASSERT_TRUE(Merger().Merge(vans, merged));
+    ASSERT_NE(merged, nullptr);
+    EXPECT_EQ(merged->Config(), Config("test_van"));
+    EXPECT_EQ(merged->Level(), 2);
+    EXPECT_EQ(merged->Grade(), 1);
+    const Cars owned = Owned();
+    ASSERT_EQ(owned.size(), 2u) << "the cab and the new van";
+    EXPECT_EQ(owned[1], merged);
+    for (const auto& van : vans) {
+        EXPECT_NE(van->InstanceId, merged->InstanceId);
+    }
+    EXPECT_FALSE(Merger().HasTransportForMerge());
+}
+
+TEST_F(CarsTest, AMergeOfAnyOtherChoiceChangesNothing) {
+    const std::shared_ptr<TransportItem> a = Car("test_van");
+    const std::shared_ptr<TransportItem> b = Car("test_van");
+    const std::shared_ptr<TransportItem> c = Car("test_van");
+    const std::shared_ptr<TransportItem> cab = Car("test_cab");
+    const std::shared_ptr<TransportItem> tuned = Car("test_van", 0, 1);
+    const std::shared_ptr<TransportItem> top = Car("test_van", 0, 2);
+    Car("test_van", 0, 2);
+    Car("test_van", 0, 2);
+    // A van that was sold meanwhile, say: the window may still hold it.
+    const std::shared_ptr<TransportItem> gone = Car("test_van");
+    ASSERT_TRUE(Inventory().TryRemove(std::static_pointer_cast<InventoryItem>(gone), ""));
+
+    const std::vector<Cars> choices = {{a, b},        {a, b, c, c}, {a, a, b},       {a, b, cab},
+                                       {a, b, tuned}, {a, b, gone}, {a, b, nullptr}, {top, top, top}};
+    const size_t before = Owned().size();
+    for (const Cars& choice : choices) {
+        std::shared_ptr<TransportItem> merged;
+        EXPECT_FALSE(Merger().Merge(choice, merged)) << choice.size();
+        EXPECT_EQ(merged, nullptr);
+        EXPECT_EQ(Owned().size(), before);
+    }
+    const Cars available = Merger().GetTransportAvailableForMerge();
+    EXPECT_EQ(std::ranges::count(available, top), 0) << "cars at the top grade never merge";
+}
+
+}  // namespace
+}  // namespace cr

@@ -1,0 +1,68 @@
+#include "windows/garage/garage_window.h"
+
+#include "engine/canvas/controls/button.h"
+#include "engine/canvas/graphics/label.h"
+#include "meta/cars/cars_test.h"
+#include "ui/root/i_ui_manager.h"
+#include "ui/windows/i_window_manager.h"
+#include "windows/garage/transport_item_view.h"
+
+namespace cr {
+namespace {
+
+class GarageWindowTest : public CarsTest {
+protected:
+    void SetUp() override {
+        CarsTest::SetUp();
+        Service<IUIManager>().OnActivate();
+        Windows().Initialize();
+        Play(1);
+    }
+    static IWindowManager& Windows() { return Service<IWindowManager>(); }
+    void Open() {
+        static_cast<void>(Windows().Open<GarageWindow>());
+        PlaySeconds(1);
+        ASSERT_NE(Windows().TryGetWindow<GarageWindow>(), nullptr);
+    }
+    static SceneObject& Find(std::string_view path) {
+        SceneObject* found = Windows().TryGetWindow<GarageWindow>()->GetObject().Find(path);
+        Require(found != nullptr, "No " + std::string(path));
+        return *found;
+    }
+    static bool Shows(std::string_view path) { return Find(path).IsActiveInHierarchy(); }
+    static std::shared_ptr<TransportItem> Chosen() {
+        return Find("selectedCar").GetComponent<TransportItemView>()->Item();
+    }
+};
+
+TEST_F(GarageWindowTest, WithNoCarsNothingIsChosenAndThereIsNothingToBuyOrMerge) {
+    Open();
+    EXPECT_EQ(Chosen(), nullptr);
+    EXPECT_EQ(Find("cost/amount").GetComponent<Label>()->Text(), "-");
+    EXPECT_FALSE(Find("upgradeButton").GetComponent<Button>()->IsInteractable());
+    EXPECT_FALSE(Shows("mergeButton/badge"));
+}
+
+TEST_F(GarageWindowTest, TheBestCarIsChosenTheMergeIsMarkedForThreeOfAKindAndACappedCarShowsItsCap) {
+    Car("test_van", 1);
+    Car("test_van", 0);
+    Car("test_cab", 2, 1);
+    Open();
+    ASSERT_NE(Chosen(), nullptr);
+    EXPECT_EQ(Chosen()->Config(), Config("test_cab")) << "the higher grade comes first";
+    EXPECT_FALSE(Shows("mergeButton/badge"));
+    EXPECT_TRUE(Shows("costPanel"));
+
+    Car("test_van", 2);
+    Inventory().NotifyDeferredChanges();
+    Play(1);
+    EXPECT_TRUE(Shows("mergeButton/badge")) << "three vans of a grade";
+    Chosen()->SetLevel(4);
+    Play(1);
+    EXPECT_TRUE(Shows("maxPanel")) << "the cab is at the cap of its grade";
+    EXPECT_FALSE(Shows("costPanel"));
+    EXPECT_FALSE(Find("upgradeButton").GetComponent<Button>()->IsInteractable());
+}
+
+}  // namespace
+}  // namespace cr
