@@ -2,6 +2,9 @@
 
 #include "ui/windows/i_window_manager.h"
 #include "ui/windows/window.h"
+#include "windows/areas/area_raid_window.h"
+#include "windows/areas/area_raid_window_new.h"
+#include "world/areas/area.h"
 
 namespace cr {
 
@@ -40,6 +43,24 @@ DESCRIBE(OpenWindowInstruction) {
 
 Routine OpenWindowInstruction::Execute(YieldInstructionProcessor&) {
     _windowManager->Open(window->GetType());
+    co_await NextFrame();
+}
+
+DESCRIBE(OpenRaidWindowloadInstruction) {
+    FIELD(Area).Required();
+}
+
+Routine OpenRaidWindowloadInstruction::Execute(YieldInstructionProcessor&) {
+    _windowManager->Open<AreaRaidWindow>(AreaRaidWindow::Payload{Area});
+    co_await NextFrame();
+}
+
+DESCRIBE(OpenRaidWindowNewInstruction) {
+    FIELD(Area).Required();
+}
+
+Routine OpenRaidWindowNewInstruction::Execute(YieldInstructionProcessor&) {
+    _windowManager->Open<AreaRaidWindowNew>(AreaRaidWindowNew::Payload{Area});
     co_await NextFrame();
 }
 

@@ -9,6 +9,7 @@
 // Steps that open, close and watch the windows. A window is named by its template.
 namespace cr {
 
+class Area;
 class IWindowManager;
 class Window;
 
@@ -60,6 +61,32 @@ public:
 
 private:
     Handle<Window> window;
+    Injected<IWindowManager> _windowManager;
+};
+
+// Opens the raid window of an area; nothing waits for it.
+class OpenRaidWindowloadInstruction : public BaseYieldInstruction {
+    REFLECTED(OpenRaidWindowloadInstruction, BaseYieldInstruction)
+
+public:
+    OpenRaidWindowloadInstruction() : Base("Open Window") {}
+    Routine Execute(YieldInstructionProcessor& processor) override;
+
+private:
+    Handle<cr::Area> Area;
+    Injected<IWindowManager> _windowManager;
+};
+
+// Opens the newer raid window of an area; nothing waits for it.
+class OpenRaidWindowNewInstruction : public BaseYieldInstruction {
+    REFLECTED(OpenRaidWindowNewInstruction, BaseYieldInstruction)
+
+public:
+    OpenRaidWindowNewInstruction() : Base("Open Window") {}
+    Routine Execute(YieldInstructionProcessor& processor) override;
+
+private:
+    Handle<cr::Area> Area;
     Injected<IWindowManager> _windowManager;
 };
 
