@@ -32,6 +32,10 @@ DESCRIBE(DeactivateAttack) {
 }
 
 Routine DeactivateAttack::Execute(YieldInstructionProcessor&) {
+    return Act();
+}
+
+Routine DeactivateAttack::Act() {
     if (BaseBattleAbility* battle = LocationBattle()) {
         battle->AddDeactivator(&AttackLocker(lockerObjName));
     }
@@ -43,6 +47,10 @@ DESCRIBE(ActivateAttack) {
 }
 
 Routine ActivateAttack::Execute(YieldInstructionProcessor&) {
+    return Act();
+}
+
+Routine ActivateAttack::Act() {
     SceneObject& locker = AttackLocker(lockerObjName);
     if (BaseBattleAbility* battle = LocationBattle()) {
         battle->RemoveDeactivator(&locker);
@@ -53,6 +61,10 @@ Routine ActivateAttack::Execute(YieldInstructionProcessor&) {
 DESCRIBE(StartAttack) {}
 
 Routine StartAttack::Execute(YieldInstructionProcessor&) {
+    return Act();
+}
+
+Routine StartAttack::Act() {
     if (BaseBattleAbility* battle = LocationBattle()) {
         battle->StartAttack();
     }
@@ -62,6 +74,10 @@ Routine StartAttack::Execute(YieldInstructionProcessor&) {
 DESCRIBE(ForceStopAttack) {}
 
 Routine ForceStopAttack::Execute(YieldInstructionProcessor&) {
+    return Act();
+}
+
+Routine ForceStopAttack::Act() {
     if (BaseBattleAbility* battle = LocationBattle()) {
         battle->ForceStopAttack();
     }
@@ -71,6 +87,10 @@ Routine ForceStopAttack::Execute(YieldInstructionProcessor&) {
 DESCRIBE(WaitFinishAttack) {}
 
 Routine WaitFinishAttack::Execute(YieldInstructionProcessor&) {
+    return Act();
+}
+
+Routine WaitFinishAttack::Act() {
     _isFinish = false;
     _subscription.Dispose();
     if (BaseBattleAbility* battle = LocationBattle()) {
@@ -83,6 +103,10 @@ Routine WaitFinishAttack::Execute(YieldInstructionProcessor&) {
 DESCRIBE(WaitBattleComplete) {}
 
 Routine WaitBattleComplete::Execute(YieldInstructionProcessor&) {
+    return Act();
+}
+
+Routine WaitBattleComplete::Act() {
     co_await Until([] {
         const BaseBattleAbility* battle = LocationBattle();
         return !battle || !battle->BattleActive();
@@ -92,16 +116,24 @@ Routine WaitBattleComplete::Execute(YieldInstructionProcessor&) {
 DESCRIBE(WaitRaidStartInstruction) {}
 
 Routine WaitRaidStartInstruction::Execute(YieldInstructionProcessor& processor) {
+    return Act(processor);
+}
+
+Routine WaitRaidStartInstruction::Act(Handle<YieldInstructionProcessor> processor) {
     if (LocationAreaBattleAbility* raids = LocationRaids(*_unitManager)) {
-        co_await InstructionProcessorExtensions::WaitObservable(processor, raids->RaidStartAction);
+        co_await InstructionProcessorExtensions::WaitObservable(*processor, raids->RaidStartAction);
     }
 }
 
 DESCRIBE(WaitRaidCompleteInstruction) {}
 
 Routine WaitRaidCompleteInstruction::Execute(YieldInstructionProcessor& processor) {
+    return Act(processor);
+}
+
+Routine WaitRaidCompleteInstruction::Act(Handle<YieldInstructionProcessor> processor) {
     if (LocationAreaBattleAbility* raids = LocationRaids(*_unitManager)) {
-        co_await InstructionProcessorExtensions::WaitObservable(processor, raids->RaidCompleteAction);
+        co_await InstructionProcessorExtensions::WaitObservable(*processor, raids->RaidCompleteAction);
     }
 }
 
@@ -111,6 +143,10 @@ DESCRIBE(ReportAnalyticsEventInstruction) {
 }
 
 Routine ReportAnalyticsEventInstruction::Execute(YieldInstructionProcessor&) {
+    return Act();
+}
+
+Routine ReportAnalyticsEventInstruction::Act() {
     co_await NextFrame();
 }
 

@@ -22,6 +22,9 @@ public:
 
 private:
     std::string lockerObjName = "AttackLockHelper";
+
+private:
+    Routine Act();
 };
 
 // Lets the waves come again, once no other lock holds them.
@@ -34,6 +37,9 @@ public:
 
 private:
     std::string lockerObjName = "AttackLockHelper";
+
+private:
+    Routine Act();
 };
 
 // Makes the next wave due now. The waves start only while no tutorial runs, so a tutorial that starts one must not
@@ -44,6 +50,9 @@ class StartAttack : public BaseYieldInstruction {
 public:
     StartAttack() : Base("Start Attack") {}
     Routine Execute(YieldInstructionProcessor& processor) override;
+
+private:
+    Routine Act();
 };
 
 // Sends the running wave's enemies away.
@@ -53,6 +62,9 @@ class ForceStopAttack : public BaseYieldInstruction {
 public:
     ForceStopAttack() : Base("Force Stop Attack") {}
     Routine Execute(YieldInstructionProcessor& processor) override;
+
+private:
+    Routine Act();
 };
 
 // Ends at the end of the next wave.
@@ -67,6 +79,9 @@ public:
 private:
     bool _isFinish = false;
     Subscription _subscription;
+
+private:
+    Routine Act();
 };
 
 // Ends at the first frame without a running wave.
@@ -76,6 +91,9 @@ class WaitBattleComplete : public BaseYieldInstruction {
 public:
     WaitBattleComplete() : Base("Wait Battle Complete") {}
     Routine Execute(YieldInstructionProcessor& processor) override;
+
+private:
+    Routine Act();
 };
 
 // Ends when the player next starts a raid on an area.
@@ -88,6 +106,9 @@ public:
 
 private:
     Injected<IUnitManager> _unitManager;
+
+private:
+    Routine Act(Handle<YieldInstructionProcessor> processor);
 };
 
 // Ends when the next raid has been fought and its result applied.
@@ -100,6 +121,9 @@ public:
 
 private:
     Injected<IUnitManager> _unitManager;
+
+private:
+    Routine Act(Handle<YieldInstructionProcessor> processor);
 };
 
 // Names an event for analytics. Nothing in the game reports such events, so the step sends nothing.
@@ -113,6 +137,9 @@ public:
 private:
     std::string eventName = "DefaultReportName";
     std::map<std::string, std::string> eventParameters;
+
+private:
+    Routine Act();
 };
 
 }  // namespace cr

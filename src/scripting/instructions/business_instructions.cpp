@@ -54,6 +54,10 @@ std::vector<Business*> BusinessSwitchInstruction::SelectedBusinesses() const {
 DESCRIBE(ActivateBusinessRepresentationAbility) {}
 
 Routine ActivateBusinessRepresentationAbility::Execute(YieldInstructionProcessor&) {
+    return Act();
+}
+
+Routine ActivateBusinessRepresentationAbility::Act() {
     Switch<BusinessRepresentationAbility>(SelectedBusinesses(), true);
     co_await NextFrame();
 }
@@ -61,6 +65,10 @@ Routine ActivateBusinessRepresentationAbility::Execute(YieldInstructionProcessor
 DESCRIBE(DeactivateBusinessRepresentationAbility) {}
 
 Routine DeactivateBusinessRepresentationAbility::Execute(YieldInstructionProcessor&) {
+    return Act();
+}
+
+Routine DeactivateBusinessRepresentationAbility::Act() {
     Switch<BusinessRepresentationAbility>(SelectedBusinesses(), false);
     co_await NextFrame();
 }
@@ -68,6 +76,10 @@ Routine DeactivateBusinessRepresentationAbility::Execute(YieldInstructionProcess
 DESCRIBE(ActivateBusinessTapHandleAbility) {}
 
 Routine ActivateBusinessTapHandleAbility::Execute(YieldInstructionProcessor&) {
+    return Act();
+}
+
+Routine ActivateBusinessTapHandleAbility::Act() {
     Switch<business::TapHandleAbility>(SelectedBusinesses(), true);
     co_await NextFrame();
 }
@@ -75,6 +87,10 @@ Routine ActivateBusinessTapHandleAbility::Execute(YieldInstructionProcessor&) {
 DESCRIBE(DeactivateBusinessTapHandleAbility) {}
 
 Routine DeactivateBusinessTapHandleAbility::Execute(YieldInstructionProcessor&) {
+    return Act();
+}
+
+Routine DeactivateBusinessTapHandleAbility::Act() {
     Switch<business::TapHandleAbility>(SelectedBusinesses(), false);
     co_await NextFrame();
 }
@@ -84,6 +100,10 @@ DESCRIBE(ChangeActiveBusinessBuildingZone) {
 }
 
 Routine ChangeActiveBusinessBuildingZone::Execute(YieldInstructionProcessor&) {
+    return Act();
+}
+
+Routine ChangeActiveBusinessBuildingZone::Act() {
     for (Business* business : SelectedBusinesses()) {
         if (auto* preview = business->GetAbility<BusinessPreviewAbility>()) {
             preview->ChangeActiveBuildingZone(IsActive);
@@ -115,6 +135,10 @@ DESCRIBE(WaitBusinessAddWorker) {
 }
 
 Routine WaitBusinessAddWorker::Execute(YieldInstructionProcessor&) {
+    return Act();
+}
+
+Routine WaitBusinessAddWorker::Act() {
     co_await FindBusiness();
     co_await Until([this] {
         const auto* workers = _business ? _business->GetAbility<BusinessWorkersAssignAbility>() : nullptr;
@@ -127,6 +151,10 @@ DESCRIBE(WaitBusinessLevelUp) {
 }
 
 Routine WaitBusinessLevelUp::Execute(YieldInstructionProcessor&) {
+    return Act();
+}
+
+Routine WaitBusinessLevelUp::Act() {
     co_await FindBusiness();
     co_await Until([this] { return _business && BusinessExtensions::GetLevel(*_business) >= level; });
 }
@@ -137,6 +165,10 @@ DESCRIBE(WaitBusinessParameterLevelUp) {
 }
 
 Routine WaitBusinessParameterLevelUp::Execute(YieldInstructionProcessor&) {
+    return Act();
+}
+
+Routine WaitBusinessParameterLevelUp::Act() {
     co_await FindBusiness();
     const auto* container = _business->GetAbility<ParameterContainerAbility>();
     Handle<Parameter> parameter = container ? container->TryGetParameter(parameterConfig) : nullptr;
@@ -154,6 +186,10 @@ DESCRIBE(WaitHeroLevelUp) {
 }
 
 Routine WaitHeroLevelUp::Execute(YieldInstructionProcessor&) {
+    return Act();
+}
+
+Routine WaitHeroLevelUp::Act() {
     _condition = false;
     _disposable.Dispose();
     _disposable = _heroesManager->OnHeroLevelChanged.AddListener(this, [this](HeroItem* hero) {

@@ -35,6 +35,9 @@ class ActivateBusinessRepresentationAbility : public BusinessSwitchInstruction {
 public:
     ActivateBusinessRepresentationAbility() : Base("Activate Business Representation Ability") {}
     Routine Execute(YieldInstructionProcessor& processor) override;
+
+private:
+    Routine Act();
 };
 
 // Switches the businesses' building look off.
@@ -44,6 +47,9 @@ class DeactivateBusinessRepresentationAbility : public BusinessSwitchInstruction
 public:
     DeactivateBusinessRepresentationAbility() : Base("Deactivate Business Representation Ability") {}
     Routine Execute(YieldInstructionProcessor& processor) override;
+
+private:
+    Routine Act();
 };
 
 // Lets taps on the buildings open them again.
@@ -53,6 +59,9 @@ class ActivateBusinessTapHandleAbility : public BusinessSwitchInstruction {
 public:
     ActivateBusinessTapHandleAbility() : Base("Activate Business Tap Handle Ability") {}
     Routine Execute(YieldInstructionProcessor& processor) override;
+
+private:
+    Routine Act();
 };
 
 // Makes the buildings deaf to taps.
@@ -62,6 +71,9 @@ class DeactivateBusinessTapHandleAbility : public BusinessSwitchInstruction {
 public:
     DeactivateBusinessTapHandleAbility() : Base("Deactivate Business Tap Handle Ability") {}
     Routine Execute(YieldInstructionProcessor& processor) override;
+
+private:
+    Routine Act();
 };
 
 // Shows or hides the marker of the plots' building zones.
@@ -74,6 +86,9 @@ public:
 
 private:
     bool IsActive = false;
+
+private:
+    Routine Act();
 };
 
 // A wait on one business, which may come into the world after the step started.
@@ -104,6 +119,9 @@ public:
 
 private:
     int workersCount = 0;
+
+private:
+    Routine Act();
 };
 
 // Ends once the business stands at that level or above, so that a resumed step does not wait for a level passed.
@@ -116,6 +134,9 @@ public:
 
 private:
     int level = 0;
+
+private:
+    Routine Act();
 };
 
 // Ends once one parameter of the business has reached that level. A business without the parameter is an error of
@@ -130,6 +151,9 @@ public:
 private:
     const ParameterTypeConfig* parameterConfig = nullptr;
     int level = 0;
+
+private:
+    Routine Act();
 };
 
 // Ends at a level-up of the hero (any hero without a config) that reaches the level; -1 takes any level.
@@ -147,6 +171,9 @@ private:
     Injected<IHeroesManager> _heroesManager;
     bool _condition = false;
     Subscription _disposable;
+
+private:
+    Routine Act();
 };
 
 }  // namespace cr

@@ -53,6 +53,10 @@ CollectableProcessAbility* FindCollectable(const std::string& id) {
 DESCRIBE(DisableCollectables) {}
 
 Routine DisableCollectables::Execute(YieldInstructionProcessor&) {
+    return Act();
+}
+
+Routine DisableCollectables::Act() {
     SwitchCollectables(false);
     co_await NextFrame();
 }
@@ -60,6 +64,10 @@ Routine DisableCollectables::Execute(YieldInstructionProcessor&) {
 DESCRIBE(EnableCollectables) {}
 
 Routine EnableCollectables::Execute(YieldInstructionProcessor&) {
+    return Act();
+}
+
+Routine EnableCollectables::Act() {
     SwitchCollectables(true);
     co_await NextFrame();
 }
@@ -67,6 +75,10 @@ Routine EnableCollectables::Execute(YieldInstructionProcessor&) {
 DESCRIBE(DisableGraffities) {}
 
 Routine DisableGraffities::Execute(YieldInstructionProcessor&) {
+    return Act();
+}
+
+Routine DisableGraffities::Act() {
     SwitchGraffities(false);
     co_await NextFrame();
 }
@@ -74,6 +86,10 @@ Routine DisableGraffities::Execute(YieldInstructionProcessor&) {
 DESCRIBE(EnableGraffities) {}
 
 Routine EnableGraffities::Execute(YieldInstructionProcessor&) {
+    return Act();
+}
+
+Routine EnableGraffities::Act() {
     SwitchGraffities(true);
     co_await NextFrame();
 }

@@ -19,6 +19,9 @@ class DisableCollectables : public BaseYieldInstruction {
 public:
     DisableCollectables() : Base("Disable Collectables") {}
     Routine Execute(YieldInstructionProcessor& processor) override;
+
+private:
+    Routine Act();
 };
 
 // Undoes DisableCollectables.
@@ -28,6 +31,9 @@ class EnableCollectables : public BaseYieldInstruction {
 public:
     EnableCollectables() : Base("Enable Collectables") {}
     Routine Execute(YieldInstructionProcessor& processor) override;
+
+private:
+    Routine Act();
 };
 
 // The walls to be painted over that are there now lose their overlay, and a tap opens no painting.
@@ -37,6 +43,9 @@ class DisableGraffities : public BaseYieldInstruction {
 public:
     DisableGraffities() : Base("Disable Graffities") {}
     Routine Execute(YieldInstructionProcessor& processor) override;
+
+private:
+    Routine Act();
 };
 
 // Undoes DisableGraffities.
@@ -46,6 +55,9 @@ class EnableGraffities : public BaseYieldInstruction {
 public:
     EnableGraffities() : Base("Enable Graffities") {}
     Routine Execute(YieldInstructionProcessor& processor) override;
+
+private:
+    Routine Act();
 };
 
 // Ends when the collectable of the id starts being collected (or, with end on, has been collected). A collectable

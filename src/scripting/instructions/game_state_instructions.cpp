@@ -3,6 +3,7 @@
 #include "app/states/game_state_machine.h"
 #include "app/states/i_state.h"
 #include "economy/business/business_extensions.h"
+#include "economy/business/config/business_config.h"
 #include "economy/business/passive_income/business_passive_income_ability.h"
 #include "engine/core/log.h"
 #include "framework/filters/unit_manager.h"
@@ -20,6 +21,10 @@ DESCRIBE(GenerateFullPassiveIncomeInstruction) {
 }
 
 Routine GenerateFullPassiveIncomeInstruction::Execute(YieldInstructionProcessor&) {
+    return Act();
+}
+
+Routine GenerateFullPassiveIncomeInstruction::Act() {
     auto* income =
         BusinessExtensions::TryGetBusinessAbility<BusinessPassiveIncomeAbility>(*_unitManager, businessConfig);
     if (!income) {
@@ -34,17 +39,25 @@ DESCRIBE(WaitPassiveIncomeClaimInstruction) {
 }
 
 Routine WaitPassiveIncomeClaimInstruction::Execute(YieldInstructionProcessor& processor) {
+    return Act(processor);
+}
+
+Routine WaitPassiveIncomeClaimInstruction::Act(Handle<YieldInstructionProcessor> processor) {
     auto* income =
         BusinessExtensions::TryGetBusinessAbility<BusinessPassiveIncomeAbility>(*_unitManager, businessConfig);
     if (!income) {
         co_return;
     }
-    co_await InstructionProcessorExtensions::WaitObservable(processor, income->ClaimAction);
+    co_await InstructionProcessorExtensions::WaitObservable(*processor, income->ClaimAction);
 }
 
 DESCRIBE(EnterGameState) {}
 
 Routine EnterGameState::Execute(YieldInstructionProcessor&) {
+    return Act();
+}
+
+Routine EnterGameState::Act() {
     Enter();
     co_await NextFrame();
 }
@@ -67,6 +80,10 @@ DESCRIBE(DebugLogInstruction) {
 }
 
 Routine DebugLogInstruction::Execute(YieldInstructionProcessor&) {
+    return Act();
+}
+
+Routine DebugLogInstruction::Act() {
     Log::Info(message);
     co_await NextFrame();
 }

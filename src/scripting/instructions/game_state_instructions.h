@@ -23,6 +23,9 @@ public:
 private:
     const BusinessConfig* businessConfig = nullptr;
     Injected<IUnitManager> _unitManager;
+
+private:
+    Routine Act();
 };
 
 // Ends at the next claim of the business's passive income, or at once when it has none.
@@ -36,6 +39,9 @@ public:
 private:
     const BusinessConfig* businessConfig = nullptr;
     Injected<IUnitManager> _unitManager;
+
+private:
+    Routine Act(Handle<YieldInstructionProcessor> processor);
 };
 
 // Enters the gameplay state again behind the curtain, and does not wait for it.
@@ -52,6 +58,9 @@ private:
     Injected<ICurtain> _curtain;
     Injected<IUIManager> _uiManager;
     Injected<GameStateMachine> _gameStateMachine;
+
+private:
+    Routine Act();
 };
 
 // Writes its message to the log.
@@ -65,6 +74,9 @@ public:
 
 private:
     std::string message;
+
+private:
+    Routine Act();
 };
 
 }  // namespace cr

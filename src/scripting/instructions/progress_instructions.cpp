@@ -11,6 +11,10 @@ DESCRIBE(ChangeEnableProgressSaveInstruction) {
 }
 
 Routine ChangeEnableProgressSaveInstruction::Execute(YieldInstructionProcessor&) {
+    return Act();
+}
+
+Routine ChangeEnableProgressSaveInstruction::Act() {
     if (enableSaves) {
         _progressManager->EnebleSaves();
     } else {
@@ -24,6 +28,10 @@ DESCRIBE(ForceFreeRecruitingUnlockInstruction) {
 }
 
 Routine ForceFreeRecruitingUnlockInstruction::Execute(YieldInstructionProcessor&) {
+    return Act();
+}
+
+Routine ForceFreeRecruitingUnlockInstruction::Act() {
     _heroRecruitingManager->UnlockAllFreeOpen(heroRecruitingConfig);
     co_await NextFrame();
 }

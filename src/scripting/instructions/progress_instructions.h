@@ -21,6 +21,9 @@ public:
 private:
     bool enableSaves = false;
     Injected<IProgressManager> _progressManager;
+
+private:
+    Routine Act();
 };
 
 // Makes a free open available now in the recruiting box, or in every box without one.
@@ -34,6 +37,9 @@ public:
 private:
     const HeroRecruitingConfig* heroRecruitingConfig = nullptr;
     Injected<IHeroRecruitingManager> _heroRecruitingManager;
+
+private:
+    Routine Act();
 };
 
 }  // namespace cr

@@ -13,6 +13,10 @@ DESCRIBE(CanUsePoolWindowsInstruction) {
 }
 
 Routine CanUsePoolWindowsInstruction::Execute(YieldInstructionProcessor&) {
+    return Act();
+}
+
+Routine CanUsePoolWindowsInstruction::Act() {
     _windowManager->ChangeGeneralCanPool(isActive);
     co_await NextFrame();
 }
@@ -20,6 +24,10 @@ Routine CanUsePoolWindowsInstruction::Execute(YieldInstructionProcessor&) {
 DESCRIBE(CloseAllWindowsInstruction) {}
 
 Routine CloseAllWindowsInstruction::Execute(YieldInstructionProcessor&) {
+    return Act();
+}
+
+Routine CloseAllWindowsInstruction::Act() {
     _windowManager->CloseAllImmediate();
     co_await NextFrame();
 }
@@ -29,6 +37,10 @@ DESCRIBE(CloseWindowsInstruction) {
 }
 
 Routine CloseWindowsInstruction::Execute(YieldInstructionProcessor&) {
+    return Act();
+}
+
+Routine CloseWindowsInstruction::Act() {
     for (const Handle<Window>& window : windows) {
         if (window && _windowManager->IsOpen(window->GetType())) {
             _windowManager->Close(window->GetType());
@@ -42,6 +54,10 @@ DESCRIBE(OpenWindowInstruction) {
 }
 
 Routine OpenWindowInstruction::Execute(YieldInstructionProcessor&) {
+    return Act();
+}
+
+Routine OpenWindowInstruction::Act() {
     _windowManager->Open(window->GetType());
     co_await NextFrame();
 }
@@ -51,6 +67,10 @@ DESCRIBE(OpenRaidWindowloadInstruction) {
 }
 
 Routine OpenRaidWindowloadInstruction::Execute(YieldInstructionProcessor&) {
+    return Act();
+}
+
+Routine OpenRaidWindowloadInstruction::Act() {
     _windowManager->Open<AreaRaidWindow>(AreaRaidWindow::Payload{Area});
     co_await NextFrame();
 }
@@ -60,6 +80,10 @@ DESCRIBE(OpenRaidWindowNewInstruction) {
 }
 
 Routine OpenRaidWindowNewInstruction::Execute(YieldInstructionProcessor&) {
+    return Act();
+}
+
+Routine OpenRaidWindowNewInstruction::Act() {
     _windowManager->Open<AreaRaidWindowNew>(AreaRaidWindowNew::Payload{Area});
     co_await NextFrame();
 }
@@ -67,6 +91,10 @@ Routine OpenRaidWindowNewInstruction::Execute(YieldInstructionProcessor&) {
 DESCRIBE(WaitAllWindowsClose) {}
 
 Routine WaitAllWindowsClose::Execute(YieldInstructionProcessor&) {
+    return Act();
+}
+
+Routine WaitAllWindowsClose::Act() {
     co_await Until([this] { return !_windowManager->IsOpenAny(); });
 }
 
@@ -76,6 +104,10 @@ DESCRIBE(WaitWindowClose) {
 }
 
 Routine WaitWindowClose::Execute(YieldInstructionProcessor&) {
+    return Act();
+}
+
+Routine WaitWindowClose::Act() {
     const Type* type = &Window->GetType();
     _isClosed = !_windowManager->IsOpen(*type);
     _subscription.Dispose();
@@ -96,6 +128,10 @@ DESCRIBE(WaitWindowOpen) {
 }
 
 Routine WaitWindowOpen::Execute(YieldInstructionProcessor&) {
+    return Act();
+}
+
+Routine WaitWindowOpen::Act() {
     const Type* type = &Window->GetType();
     _isOpened = _windowManager->IsOpen(*type);
     _subscription.Dispose();

@@ -24,6 +24,9 @@ public:
 private:
     bool isActive = false;
     Injected<IWindowManager> _windowManager;
+
+private:
+    Routine Act();
 };
 
 // Closes every open window at once, without its animation.
@@ -36,6 +39,9 @@ public:
 
 private:
     Injected<IWindowManager> _windowManager;
+
+private:
+    Routine Act();
 };
 
 // Starts closing the listed windows that are open; nothing waits for them.
@@ -49,6 +55,9 @@ public:
 private:
     std::vector<Handle<Window>> windows;
     Injected<IWindowManager> _windowManager;
+
+private:
+    Routine Act();
 };
 
 // Starts opening a window that takes no payload; nothing waits for it.
@@ -62,6 +71,9 @@ public:
 private:
     Handle<Window> window;
     Injected<IWindowManager> _windowManager;
+
+private:
+    Routine Act();
 };
 
 // Opens the raid window of an area; nothing waits for it.
@@ -75,6 +87,9 @@ public:
 private:
     Handle<cr::Area> Area;
     Injected<IWindowManager> _windowManager;
+
+private:
+    Routine Act();
 };
 
 // Opens the newer raid window of an area; nothing waits for it.
@@ -88,6 +103,9 @@ public:
 private:
     Handle<cr::Area> Area;
     Injected<IWindowManager> _windowManager;
+
+private:
+    Routine Act();
 };
 
 // Ends at the first frame on which no window is open.
@@ -100,6 +118,9 @@ public:
 
 private:
     Injected<IWindowManager> _windowManager;
+
+private:
+    Routine Act();
 };
 
 // Ends once the window is closed: at once when it is not open, else when its closing starts (IsStartClose) or
@@ -120,6 +141,9 @@ private:
     Injected<IWindowManager> _windowManager;
     Subscription _subscription;
     bool _isClosed = false;
+
+private:
+    Routine Act();
 };
 
 // Ends once the window is open: at once when it is, else when its opening starts (IsStartOpen) or its open
@@ -140,6 +164,9 @@ private:
     Injected<IWindowManager> _windowManager;
     Subscription _subscription;
     bool _isOpened = false;
+
+private:
+    Routine Act();
 };
 
 }  // namespace cr
