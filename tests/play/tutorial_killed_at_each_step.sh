@@ -23,10 +23,23 @@ kill
 SCRIPT
 [[ $(step) == "$build_house" ]]
 
-# Killed while the house is going up: the restart shows the pointer on it again until it stands.
+# Taps elsewhere first strand nothing: the dice game's panel and the settings open and close, and the pointer
+# still stands on the plot. Then killed while the house is going up: the restart shows the pointer on it again
+# until it stands.
 play 2030-01-07T12:01:00Z <<SCRIPT || true
 until "A boss needs a roof. And a crew needs beds." 20
 $(dialogue_away)
+tap Businesses/racket/tap
+until claimButton 5
+wait 1
+tap closeButton
+wait 1.5
+tap settingsButton
+until closeButton 5
+wait 1
+tap closeButton
+wait 1.5
+until TutorialWorldHighlight/ring 5
 tap TutorialWorldHighlight/ring
 until purchaseButton 5
 wait 1.5
