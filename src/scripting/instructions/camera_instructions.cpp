@@ -6,6 +6,9 @@
 #include "framework/filters/unit_manager.h"
 #include "scripting/instructions/instruction_processor_extensions.h"
 #include "scripting/providers/object_providers.h"
+#include "world/areas/area.h"
+#include "world/areas/area_config.h"
+#include "world/areas/area_raid_ability.h"
 #include "world/camera/camera_extensions.h"
 #include "world/camera/camera_focus_ability.h"
 #include "world/camera/camera_follow_ability.h"
@@ -144,6 +147,39 @@ Routine FocusOnObjectInstruction::Run(Handle<YieldInstructionProcessor> processo
     if (camera && object) {
         co_await CameraExtensions::Focus(camera.Get(), object->GetTransform().Position() + offset, screenPoint, zoom,
                                          true);
+    }
+}
+
+DESCRIBE(FocusOnAreaInstruction) {
+    FIELD(screenPoint);
+    FIELD(offset);
+    FIELD(areaConfig).Required();
+    FIELD(zoom);
+}
+
+Routine FocusOnAreaInstruction::Execute(YieldInstructionProcessor& processor) {
+    return Run(processor);
+}
+
+Routine FocusOnAreaInstruction::Run(Handle<YieldInstructionProcessor> processor) {
+    const Handle<CameraUnit> camera = _unitManager->GetUnit<CameraUnit>();
+    Handle<Area> area;
+    for (Area& candidate : _unitManager->GetUnits<Area>()) {
+        if (candidate.AreaConfig == areaConfig) {
+            area = &candidate;
+            break;
+        }
+    }
+    const auto* raid = area ? area->GetAbility<AreaRaidAbility>() : nullptr;
+    GameUnit* battle = raid ? raid->SquadBattle() : nullptr;
+    const auto* focus = battle ? battle->GetAbility<FocusAbility>() : nullptr;
+    if (!camera || !focus) {
+        co_return;
+    }
+    const Vec3 point = focus->FocusPoint().Position() + offset;
+    co_await WaitForFreeCamera(*processor, camera);
+    if (camera) {
+        co_await CameraExtensions::Focus(camera.Get(), point, screenPoint, zoom, true);
     }
 }
 

@@ -9,6 +9,7 @@
 // and following. A flight waits for the one under way to end; a step whose camera or target is missing ends.
 namespace cr {
 
+class AreaConfig;
 class BusinessConfig;
 class CameraUnit;
 class IUnitManager;
@@ -102,6 +103,25 @@ private:
     ScreenPoint screenPoint = ScreenPoint::Center;
     Vec3 offset{0};
     float zoom = 30;
+    Injected<IUnitManager> _unitManager;
+};
+
+// Flies so that the battle ground of an area, shifted by the offset, shows at the screen point. An area that is not
+// in the location ends the step at once.
+class FocusOnAreaInstruction : public BaseYieldInstruction {
+    REFLECTED(FocusOnAreaInstruction, BaseYieldInstruction)
+
+public:
+    FocusOnAreaInstruction() : Base("Focus Camera On Area") {}
+    Routine Execute(YieldInstructionProcessor& processor) override;
+
+private:
+    Routine Run(Handle<YieldInstructionProcessor> processor);
+
+    ScreenPoint screenPoint = ScreenPoint::Center;
+    Vec3 offset{0};
+    const cr::AreaConfig* areaConfig = nullptr;
+    float zoom = 10;
     Injected<IUnitManager> _unitManager;
 };
 
