@@ -8,6 +8,8 @@
 #include "economy/location/location_config.h"
 #include "economy/wallet/wallet_config.h"
 #include "engine/localization/localization.h"
+#include "meta/cars/transport_item.h"
+#include "meta/grades/grade_type_config.h"
 #include "meta/heroes/hero_item.h"
 #include "meta/inventory/i_inventory_manager.h"
 #include "quests/model/all_quests_config.h"
@@ -121,6 +123,22 @@ TEST_F(CheatPanelTest, HeroButtonsGrantAndTakeEveryHeroOfTheLocation) {
     for (const HeroItemConfig* hero : heroes->Configs) {
         EXPECT_FALSE(inventory.Contains(hero));
     }
+}
+
+TEST_F(CheatPanelTest, CarsFromTheTransportTabTakeTheEnteredGradeWithinTheirOwn) {
+    IInventoryManager& inventory = Service<IInventoryManager>();
+    const int last = Service<IConfigProvider>().Get<TransportOrderGradesTypeConfig>().Count() - 1;
+    ConsoleEntry& grade = Entry("Transport", "Grade");
+    for (const auto& [entered, expected] : {std::pair{99, last}, std::pair{-5, -1}}) {
+        grade.SetValue(entered);
+        Press("Transport", "Delete All");
+        Press("Transport", "Add all");
+        for (const auto& car : inventory.GetAll<TransportItem>()) {
+            EXPECT_EQ(car->Grade(), expected < 0 ? car->Config()->StartGrade : expected);
+        }
+    }
+    Press("Transport", "Delete All");
+    EXPECT_TRUE(std::ranges::empty(inventory.GetAll<TransportItem>()));
 }
 
 TEST(DebugConsoleTest, EntriesKeepTheirCategoryAndOrder) {

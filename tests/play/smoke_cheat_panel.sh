@@ -43,6 +43,11 @@ every_cheat() {
     press Heroes "Add all" "Set Max All Heroes Levels" "Set Max All Heroes Stars" "Reset All Heroes Level" \
         "Reset All Heroes Stars" "Delete All"
     press "Heroes Tokens" "Add all" "Delete All"
+    press Core "Call investor"
+    press Attack "Start Attack" "Start Attack 10s" "Start Attack 60s" "Force Win Attack" "Force Stop Attack"
+    press Raids "Unlock Raids" "Enable Force Win Raids" "Enable Force Lose Raids" "Clear Force Lose And Win"
+    press Boosters "Add all" "Delete All"
+    press Transport "Add all" "Delete All"
     press Events "Launch Random" "Launch gang_attack_event" "Launch police_event" "Launch graffiti_event" \
         "Launch collectables_event"
     echo "tap closeButton"

@@ -7,6 +7,7 @@
 #include "app/configs/i_config_provider.h"
 #include "economy/location/location_unit.h"
 #include "framework/filters/unit_manager.h"
+#include "quests/activators/quest_activators.h"
 #include "ui/windows/i_window_manager.h"
 #include "windows/areas/lose_area_window.h"
 #include "world/areas/area.h"
@@ -129,6 +130,15 @@ void AreaRaidManager::WinWeakest(bool untilCaptured) {
             battle->CheatWin();
         } while (untilCaptured && status->CanFight());
         return;
+    }
+}
+
+void AreaRaidManager::CheatUnlockRaids() {
+    for (Area& area : _unitManager->GetUnits<Area>()) {
+        for (QuestConditionMetActivator* activator :
+             area.GetObject().GetComponentsInChildren<QuestConditionMetActivator>(Inactive::Include)) {
+            DestroyComponent(activator);
+        }
     }
 }
 

@@ -43,6 +43,7 @@ public:
     bool IsForceLose() const override { return _isForceLose; }
     void CheatChangeForceWin(bool isOn) override { _isForceWin = isOn; }
     void CheatChangeForceLose(bool isOn) override { _isForceLose = isOn; }
+    void CheatUnlockRaids() override;
     void CheatWin() override;
     void CheatWinArea() override;
 

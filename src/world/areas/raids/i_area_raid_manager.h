@@ -16,6 +16,8 @@ class IAreaRaidManager : public IReadOnlyAreaRaidManager {
 public:
     virtual void CheatChangeForceWin(bool isOn) = 0;
     virtual void CheatChangeForceLose(bool isOn) = 0;
+    // Lets go of every area ability that a quest's goal still holds off.
+    virtual void CheatUnlockRaids() = 0;
     // The weakest area that can still fight wins one stage, or every stage.
     virtual void CheatWin() = 0;
     virtual void CheatWinArea() = 0;
