@@ -16,6 +16,11 @@
 #include "framework/filters/unit_manager.h"
 #include "meta/heroes/hero_item.h"
 #include "meta/heroes/i_heroes_manager.h"
+#include "scripting/processor/yield_instruction_processor.h"
+#include "world/characters/character.h"
+#include "world/characters/interactables/interactable.h"
+#include "world/characters/interactables/providers/interactable_providers.h"
+#include "world/characters/interactables/tasks/move_task.h"
 
 namespace cr {
 namespace {
@@ -179,6 +184,39 @@ Routine WaitBusinessParameterLevelUp::Act() {
     }
     co_await Until([this, parameter] { return !parameter || parameter->Level() >= level; });
 }
+
+DESCRIBE(WaitWorkerArrival) {
+    FIELD(workerKey).Required();
+}
+
+// The place is the one chosen for the worker; its walk task is complete once the worker stands there, so a worker
+// that has already arrived ends the step at its first test.
+template <class TProvider>
+Routine WaitWorkerArrival::WaitArrival(Handle<YieldInstructionProcessor> processor) {
+    SceneObject* worker = processor->GetVariable<SceneObject>(workerKey);
+    auto* character = worker ? worker->GetComponent<Character>() : nullptr;
+    auto* provider = character ? character->GetAbility<TProvider>() : nullptr;
+    Require(provider != nullptr, "The script variable " + workerKey + " holds no worker");
+    // A worker hired a moment ago may not have been given its place yet.
+    const Handle<TProvider> chosen = provider;
+    co_await Until([chosen] {
+        const MoveTask* walk =
+            chosen && chosen->Interactable ? chosen->Interactable->template GetAbility<MoveTask>() : nullptr;
+        return !chosen || (walk && walk->IsCompleted());
+    });
+}
+
+Routine WaitWorkerStartWork::Execute(YieldInstructionProcessor& processor) {
+    return WaitArrival<WorkerInteractableProvider>(processor);
+}
+
+Routine WaitWorkerStartDefense::Execute(YieldInstructionProcessor& processor) {
+    return WaitArrival<DefenceInteractableProvider>(processor);
+}
+
+DESCRIBE(WaitWorkerStartWork) {}
+
+DESCRIBE(WaitWorkerStartDefense) {}
 
 DESCRIBE(WaitHeroLevelUp) {
     FIELD(heroConfig);

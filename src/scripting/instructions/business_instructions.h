@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/core/disposable_action.h"
@@ -154,6 +155,34 @@ private:
 
 private:
     Routine Act();
+};
+
+// Ends once the worker held by the processor variable has walked to its place: at work, or at its defence post.
+class WaitWorkerArrival : public BaseYieldInstruction {
+    REFLECTED(WaitWorkerArrival, BaseYieldInstruction)
+
+protected:
+    using Base::Base;
+    template <class TProvider>
+    Routine WaitArrival(Handle<YieldInstructionProcessor> processor);
+
+    std::string workerKey;
+};
+
+class WaitWorkerStartWork : public WaitWorkerArrival {
+    REFLECTED(WaitWorkerStartWork, WaitWorkerArrival)
+
+public:
+    WaitWorkerStartWork() : Base("Wait Worker Start Work") {}
+    Routine Execute(YieldInstructionProcessor& processor) override;
+};
+
+class WaitWorkerStartDefense : public WaitWorkerArrival {
+    REFLECTED(WaitWorkerStartDefense, WaitWorkerArrival)
+
+public:
+    WaitWorkerStartDefense() : Base("Wait Worker Start Defense") {}
+    Routine Execute(YieldInstructionProcessor& processor) override;
 };
 
 // Ends at a level-up of the hero (any hero without a config) that reaches the level; -1 takes any level.
