@@ -1,9 +1,12 @@
 #include "scripting/instructions/event_instructions.h"
 
 #include "framework/filters/unit_manager.h"
+#include "ui/windows/i_window_manager.h"
+#include "windows/events/graffiti_fill_window.h"
 #include "windows/events/graffiti_floating_view_ability.h"
 #include "world/events/collectables/collectable_spot_abilities.h"
 #include "world/events/launch/event_markers.h"
+#include "world/events/rewards/reward_object.h"
 #include "world/game_unit/tap_handle_ability.h"
 
 namespace cr {
@@ -111,6 +114,53 @@ Routine CollectableProcessWait::Wait(bool end) {
         _hasProgress = true;
         _disposable.Dispose();
     });
+    co_await Until([this] { return _hasProgress; });
+    _disposable.Dispose();
+}
+
+DESCRIBE(WaitGraffitiStartPainting) {}
+
+Routine WaitGraffitiStartPainting::Execute(YieldInstructionProcessor&) {
+    return Act();
+}
+
+Routine WaitGraffitiStartPainting::Act() {
+    _hasProgress = false;
+    _disposable.Dispose();
+    co_await Until([this] { return _windowManager->TryGetWindow<GraffitiFillWindow>() != nullptr; });
+    _disposable = _windowManager->TryGetWindow<GraffitiFillWindow>()->ProgressChangedAction.AddListener(
+        this, [this](float progress) {
+            if (progress > 0) {
+                _hasProgress = true;
+                _disposable.Dispose();
+            }
+        });
+    co_await Until([this] { return _hasProgress; });
+    _disposable.Dispose();
+}
+
+DESCRIBE(WaitRewardObjectsChangedCountProcess) {
+    FIELD(initCallback);
+    FIELD(disposeCallback);
+}
+
+Routine WaitRewardObjectsChangedCountProcess::Execute(YieldInstructionProcessor&) {
+    return Act();
+}
+
+Routine WaitRewardObjectsChangedCountProcess::Act() {
+    _hasProgress = false;
+    _disposable.Dispose();
+    const auto changed = [this] {
+        _hasProgress = true;
+        _disposable.Dispose();
+    };
+    if (initCallback) {
+        _unitManager->AddInitializedCallback<RewardObject>(this, changed).AddTo(_disposable);
+    }
+    if (disposeCallback) {
+        _unitManager->AddDisposedCallback<RewardObject>(this, changed).AddTo(_disposable);
+    }
     co_await Until([this] { return _hasProgress; });
     _disposable.Dispose();
 }

@@ -93,4 +93,40 @@ public:
     Routine Execute(YieldInstructionProcessor&) override { return Wait(true); }
 };
 
+// Ends when the painting in the graffiti window first makes progress. A window that is not open yet is waited for.
+class WaitGraffitiStartPainting : public BaseYieldInstruction {
+    REFLECTED(WaitGraffitiStartPainting, BaseYieldInstruction)
+
+public:
+    WaitGraffitiStartPainting() : Base("Wait Graffiti Start Painting") {}
+    Routine Execute(YieldInstructionProcessor& processor) override;
+    void Dispose() override { _disposable.Dispose(); }
+
+private:
+    Routine Act();
+
+    Injected<IWindowManager> _windowManager;
+    bool _hasProgress = false;
+    Subscription _disposable;
+};
+
+// Ends when a reward object comes into the world (initCallback) or goes from it (disposeCallback).
+class WaitRewardObjectsChangedCountProcess : public BaseYieldInstruction {
+    REFLECTED(WaitRewardObjectsChangedCountProcess, BaseYieldInstruction)
+
+public:
+    WaitRewardObjectsChangedCountProcess() : Base("Wait Reward Objects Changed Count Process") {}
+    Routine Execute(YieldInstructionProcessor& processor) override;
+    void Dispose() override { _disposable.Dispose(); }
+
+private:
+    Routine Act();
+
+    bool initCallback = false;
+    bool disposeCallback = false;
+    Injected<IUnitManager> _unitManager;
+    bool _hasProgress = false;
+    CompositeDisposable _disposable;
+};
+
 }  // namespace cr
