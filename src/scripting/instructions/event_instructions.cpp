@@ -101,6 +101,10 @@ DESCRIBE(CollectableProcessWait) {
     FIELD(id).Required();
 }
 
+DESCRIBE(WaitCollectableStartProcess) {}
+
+DESCRIBE(WaitCollectableEndProcess) {}
+
 Routine CollectableProcessWait::Wait(bool end) {
     _hasProgress = false;
     _disposable.Dispose();
