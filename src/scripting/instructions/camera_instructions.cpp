@@ -93,6 +93,36 @@ Routine FocusInstruction::Run(Handle<YieldInstructionProcessor> processor) {
     }
 }
 
+DESCRIBE(FocusOnAreaInstruction) {
+    FIELD(screenPoint);
+    FIELD(offset);
+    FIELD(areaConfig).Required();
+    FIELD(zoom);
+}
+
+Routine FocusOnAreaInstruction::Execute(YieldInstructionProcessor& processor) {
+    return Run(processor);
+}
+
+Routine FocusOnAreaInstruction::Run(Handle<YieldInstructionProcessor> processor) {
+    const Handle<CameraUnit> camera = _unitManager->GetUnit<CameraUnit>();
+    Handle<Area> area;
+    for (Area& candidate : _unitManager->GetUnits<Area>()) {
+        if (candidate.AreaConfig == areaConfig) {
+            area = &candidate;
+            break;
+        }
+    }
+    co_await WaitForFreeCamera(*processor, camera);
+    const auto* raid = area ? area->GetAbility<AreaRaidAbility>() : nullptr;
+    const GameUnit* ground = raid ? raid->SquadBattle() : nullptr;
+    const auto* focus = ground ? ground->GetAbility<FocusAbility>() : nullptr;
+    if (camera && focus) {
+        co_await CameraExtensions::Focus(camera.Get(), focus->FocusPoint().Position() + offset, screenPoint, zoom,
+                                         true);
+    }
+}
+
 DESCRIBE(FocusOnBusinessInstruction) {
     FIELD(businessConfig).Required();
     FIELD(zoom);
@@ -147,39 +177,6 @@ Routine FocusOnObjectInstruction::Run(Handle<YieldInstructionProcessor> processo
     if (camera && object) {
         co_await CameraExtensions::Focus(camera.Get(), object->GetTransform().Position() + offset, screenPoint, zoom,
                                          true);
-    }
-}
-
-DESCRIBE(FocusOnAreaInstruction) {
-    FIELD(screenPoint);
-    FIELD(offset);
-    FIELD(areaConfig).Required();
-    FIELD(zoom);
-}
-
-Routine FocusOnAreaInstruction::Execute(YieldInstructionProcessor& processor) {
-    return Run(processor);
-}
-
-Routine FocusOnAreaInstruction::Run(Handle<YieldInstructionProcessor> processor) {
-    const Handle<CameraUnit> camera = _unitManager->GetUnit<CameraUnit>();
-    Handle<Area> area;
-    for (Area& candidate : _unitManager->GetUnits<Area>()) {
-        if (candidate.AreaConfig == areaConfig) {
-            area = &candidate;
-            break;
-        }
-    }
-    const auto* raid = area ? area->GetAbility<AreaRaidAbility>() : nullptr;
-    GameUnit* battle = raid ? raid->SquadBattle() : nullptr;
-    const auto* focus = battle ? battle->GetAbility<FocusAbility>() : nullptr;
-    if (!camera || !focus) {
-        co_return;
-    }
-    const Vec3 point = focus->FocusPoint().Position() + offset;
-    co_await WaitForFreeCamera(*processor, camera);
-    if (camera) {
-        co_await CameraExtensions::Focus(camera.Get(), point, screenPoint, zoom, true);
     }
 }
 

@@ -10,6 +10,7 @@
 namespace cr {
 
 class AreaConfig;
+
 class BusinessConfig;
 class CameraUnit;
 class IUnitManager;
@@ -71,6 +72,24 @@ private:
     Injected<IUnitManager> _unitManager;
 };
 
+// Flies to the ground of an area's current stage, shifted by the offset, so that it shows at the screen point.
+class FocusOnAreaInstruction : public BaseYieldInstruction {
+    REFLECTED(FocusOnAreaInstruction, BaseYieldInstruction)
+
+public:
+    FocusOnAreaInstruction() : Base("Focus Camera On Area") {}
+    Routine Execute(YieldInstructionProcessor& processor) override;
+
+private:
+    Routine Run(Handle<YieldInstructionProcessor> processor);
+
+    ScreenPoint screenPoint = ScreenPoint::Center;
+    Vec3 offset{0};
+    const cr::AreaConfig* areaConfig = nullptr;
+    float zoom = 10;
+    Injected<IUnitManager> _unitManager;
+};
+
 // Flies to a business, waiting first for the camera and the business to be there, as right after a location loads.
 class FocusOnBusinessInstruction : public BaseYieldInstruction {
     REFLECTED(FocusOnBusinessInstruction, BaseYieldInstruction)
@@ -103,25 +122,6 @@ private:
     ScreenPoint screenPoint = ScreenPoint::Center;
     Vec3 offset{0};
     float zoom = 30;
-    Injected<IUnitManager> _unitManager;
-};
-
-// Flies so that the battle ground of an area, shifted by the offset, shows at the screen point. An area that is not
-// in the location ends the step at once.
-class FocusOnAreaInstruction : public BaseYieldInstruction {
-    REFLECTED(FocusOnAreaInstruction, BaseYieldInstruction)
-
-public:
-    FocusOnAreaInstruction() : Base("Focus Camera On Area") {}
-    Routine Execute(YieldInstructionProcessor& processor) override;
-
-private:
-    Routine Run(Handle<YieldInstructionProcessor> processor);
-
-    ScreenPoint screenPoint = ScreenPoint::Center;
-    Vec3 offset{0};
-    const cr::AreaConfig* areaConfig = nullptr;
-    float zoom = 10;
     Injected<IUnitManager> _unitManager;
 };
 

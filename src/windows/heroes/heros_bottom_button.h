@@ -9,8 +9,8 @@ class Image;
 class Sprite;
 
 // The HUD's heroes button: opens the heroes window. While it cannot be pressed it wears the inactive plate.
-class HeroesBottomButton : public BaseBottomButton {
-    REFLECTED(HeroesBottomButton, BaseBottomButton)
+class HerosBottomButton : public BaseBottomButton {
+    REFLECTED(HerosBottomButton, BaseBottomButton)
 
 private:
     void OnClick() override;

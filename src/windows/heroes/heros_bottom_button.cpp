@@ -1,4 +1,4 @@
-#include "windows/heroes/heroes_bottom_button.h"
+#include "windows/heroes/heros_bottom_button.h"
 
 #include "engine/canvas/graphics/image.h"
 #include "engine/canvas/graphics/sprite.h"
@@ -7,16 +7,16 @@
 
 namespace cr {
 
-DESCRIBE(HeroesBottomButton) {
+DESCRIBE(HerosBottomButton) {
     FIELD(plate);
     FIELD(inactiveSprite);
 }
 
-void HeroesBottomButton::OnClick() {
+void HerosBottomButton::OnClick() {
     _windowManager->Open<HeroesWindow>();
 }
 
-void HeroesBottomButton::OnUpdateActiveCondition(bool isActive) {
+void HerosBottomButton::OnUpdateActiveCondition(bool isActive) {
     plate->SetOverrideSprite(isActive ? nullptr : inactiveSprite);
 }
 

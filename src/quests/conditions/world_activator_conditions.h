@@ -1,6 +1,7 @@
 #pragma once
 
 #include "quests/conditions/activator_conditions.h"
+#include "world/battles/squad_battle_ability.h"
 #include "world/events/launch/event_markers.h"
 
 namespace cr {
@@ -20,5 +21,17 @@ CR_MARKER_CONDITION(HasGraffitiPaintedMarkerCondition, GraffitiPaintedMarker);
 CR_MARKER_CONDITION(HasPoliceActivatedMarkerCondition, PoliceActivatedMarker);
 
 #undef CR_MARKER_CONDITION
+
+// Whether a squad battle is being fought.
+class SquadBattleActiveCondition : public Object, public ICondition {
+    REFLECTED(SquadBattleActiveCondition, Object)
+
+public:
+    bool IsValid(const ConditionArguments& arguments = {}) const override;
+    void AddChangeValidCallback(const Callback& callback, IGroupedDisposable& group) const override;
+
+private:
+    Handle<SquadBattleAbility> _squadBattleAbility;
+};
 
 }  // namespace cr
