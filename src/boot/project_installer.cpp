@@ -39,12 +39,17 @@
 #include "framework/filters/unit_manager.h"
 #include "meta/cars/transport_merge_manager.h"
 #include "meta/cars/transport_upgrade_manager.h"
+#include "meta/gifts/daily_gifts_manager.h"
 #include "meta/heroes/heroes_manager.h"
+#include "meta/inapp/in_app_manager.h"
 #include "meta/inventory/inventory_item_factory.h"
 #include "meta/inventory/inventory_manager.h"
 #include "meta/loot/loot_box_manager.h"
+#include "meta/offers/offer_manager.h"
 #include "meta/recruiting/hero_recruiting_manager.h"
 #include "meta/rewards/reward_manager.h"
+#include "meta/scouting/scouting_missions_manager.h"
+#include "meta/shop/shop_manager.h"
 #include "quests/conditions/condition_manager.h"
 #include "quests/managers/achievements_quest_manager.h"
 #include "quests/managers/daily_quest_manager.h"
@@ -142,6 +147,7 @@ void ProjectInstaller::InstallBindings(Container& container) {
     container.Bind<InvestorManager>();
     container.Bind<TransportUpgradeManager>();
     container.Bind<TransportMergeManager>();
+    container.Bind<ScoutingMissionsManager>();
     container.Bind<RewardManager>();
     container.Bind<UIManager>();
     container.Bind<UIRaycastManager>();
@@ -154,6 +160,10 @@ void ProjectInstaller::InstallBindings(Container& container) {
     container.Bind<InventoryItemFactory>();
     container.Bind<HeroesManager>();
     container.Bind<LootBoxManager>();
+    container.Bind<InAppManager>();
+    container.Bind<OfferManager>();
+    container.Bind<ShopManager>();
+    container.Bind<DailyGiftsManager>();
     container.Bind<YieldInstructionProcessorPool>();
     container.Bind<DialogueManager>();
     container.Bind<AppCallbacksProvider>();

@@ -79,6 +79,8 @@ void TimeManager::UseLocalTime() {
 void TimeManager::PostInit(DateTime now) {
     _realCurrentDateTime = now;
     _secondsOffline = std::max(0.0, (CurrentDateTime() - LastQuitDateTime()).TotalSeconds());
+    // The absence is counted now; from here on the clock keeps the quit up to date (see NotifyTick).
+    SaveLastQuit();
     Guarded(this, [this] { NotifyTick(); });
     _isTimeValidate = true;
     RunClock();
@@ -99,6 +101,11 @@ void TimeManager::NotifyTick() {
     const DateTime before = std::exchange(_savedDateTime, now);
     if (now.Second() != before.Second()) {
         SecondTickAction.Invoke();
+        // A game that is killed never quits: the last second it was alive stands for its quit, so that the next
+        // start counts neither the time played nor an absence that an earlier start has already counted.
+        if (_isTimeValidate) {
+            _data->LastQuitDateTime = _realCurrentDateTime;
+        }
         _data.Save();
     }
     if (now.Minute() != before.Minute()) {

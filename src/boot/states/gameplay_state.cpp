@@ -11,7 +11,9 @@
 #include "economy/offline/i_out_of_play_manager.h"
 #include "economy/wallet/i_wallet_manager.h"
 #include "engine/localization/localized_string.h"
+#include "meta/gifts/i_daily_gifts_manager.h"
 #include "meta/heroes/i_heroes_manager.h"
+#include "meta/shop/i_shop_manager.h"
 #include "quests/managers/i_achievements_quest_manager.h"
 #include "quests/managers/i_daily_quest_manager.h"
 #include "quests/managers/i_main_quests_manager.h"
@@ -29,6 +31,7 @@
 namespace cr {
 
 Task<> GameplayState::OnEnter() {
+    _shopManager->Activate(_locationManager->IsNewLocation());
     _windowManager->Initialize();
     _walletManager->Initialize(_locationManager->CurrentLocationIndex(), _locationManager->IsNewLocation());
     _sceneManager->TryLoad(_locationManager->GetCurrentSceneConfig(), false);
@@ -39,10 +42,10 @@ Task<> GameplayState::OnEnter() {
     _generalQuestsManager->Activate(index, _locationManager->IsNewLocation());
     _mainQuestsManager->Activate(index, _locationManager->IsNewLocation());
     _masterQuestManager->Activate(index, _locationManager->IsNewLocation());
+    _investorManager->Activate(_locationManager->IsNewLocation());
     _dailyQuestManager->Activate(index, _locationManager->IsNewLocation());
     _achievementsQuestManager->Activate(index, _locationManager->IsNewLocation());
     _weeklyQuestsManager->Activate();
-    _investorManager->Activate(_locationManager->IsNewLocation());
     // A move to the next location leaves the music playing; a run that resumes such a move has none yet.
     if (!_isMusicStarted) {
         const AudioConfig& audio = _configProvider->Get<AudioConfig>();
@@ -62,6 +65,7 @@ Task<> GameplayState::OnEnter() {
         _systemMessageManager->CreateAttantionMessage(Translate("Loading/TaskFailed"));
     }
     co_await _outOfPlayManager->TryShowPopup();
+    _dailyGiftsManager->TryShowPopup();
     _heroesManager->UnlockHeldTokens();
     _tutorialManager->SetIsActive(true);
     _sceneManager->OnFinishLoad();

@@ -4,6 +4,7 @@
 #include "economy/investor/investor_config.h"
 #include "economy/wallet/start_resources.h"
 #include "meta/heroes/hero_item.h"
+#include "meta/shop/shop_config.h"
 #include "scripting/tutorial/tutorial_config.h"
 #include "ui/root/ui_root.h"
 #include "world/areas/area_config.h"
@@ -20,6 +21,7 @@ DESCRIBE(LocationConfig) {
     FIELD(PlayerAreaConfig);
     FIELD(InvestorConfig);
     FIELD(HeroesCollection);
+    FIELD(ShopConfigs);
 }
 
 void LocationConfig::Validate() const {

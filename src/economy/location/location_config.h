@@ -10,6 +10,7 @@ class AreaConfig;
 class InvestorConfig;
 class HeroesCollection;
 class SceneConfig;
+class ShopConfigs;
 class StartResources;
 class TutorialCollection;
 class UIRoot;
@@ -34,6 +35,8 @@ public:
     const cr::InvestorConfig* InvestorConfig = nullptr;
     // The heroes that the player can collect here.
     const cr::HeroesCollection* HeroesCollection = nullptr;
+    // Its shop; none where the location sells nothing.
+    const cr::ShopConfigs* ShopConfigs = nullptr;
 
     void Validate() const override;
 };

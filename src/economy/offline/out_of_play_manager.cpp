@@ -43,8 +43,10 @@ void OutOfPlayManager::Initialize() {
                      })
         .AddTo(_disposable);
     _objectCreator->InjectInstance(_config->Condition);
-    // Saved only once the offer is due: until then a crash loses nothing that the next start would not count again.
-    Bank(_timeManager->SecondsOffline());
+    // The clock has counted this absence and will not count it again, so what is banked is kept at once.
+    if (Bank(_timeManager->SecondsOffline())) {
+        _persistentData.Save();
+    }
 }
 
 double OutOfPlayManager::RewardTime() const {
@@ -93,10 +95,12 @@ void OutOfPlayManager::OnPause(bool isPause) {
     }
 }
 
-void OutOfPlayManager::Bank(double seconds) {
-    if (seconds >= _config->MinTime) {
-        _persistentData->TimeOutOfPlay += seconds;
+bool OutOfPlayManager::Bank(double seconds) {
+    if (seconds < _config->MinTime) {
+        return false;
     }
+    _persistentData->TimeOutOfPlay += seconds;
+    return true;
 }
 
 bool OutOfPlayManager::IsDue() const {

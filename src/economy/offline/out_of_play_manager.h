@@ -41,7 +41,7 @@ public:
 
 private:
     void OnPause(bool isPause);
-    void Bank(double seconds);
+    bool Bank(double seconds);  // whether the time was long enough to count
     bool IsDue() const;
 
     Injected<IObjectCreator> _objectCreator;

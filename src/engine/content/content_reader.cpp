@@ -76,42 +76,53 @@ Object* ContentReader::ResolveHandle(const Json& json, const ReferenceType& type
     const std::string& text = json.AsString();
     const size_t colon = std::min(text.find(':'), text.size());
     const std::string className = text.substr(std::min(colon + 1, text.size()));
-    for (SceneObject* candidate : Candidates(text.substr(0, colon))) {
-        if (Object* part = FittingPart(*candidate, type, className)) {
-            return part;
-        }
+    if (Object* part = FirstFitting(text.substr(0, colon),
+                                    [&](SceneObject& candidate) { return FittingPart(candidate, type, className); })) {
+        return part;
     }
     json.Fail(Format("expected a {0} at \"{1}\"", ClassName(type.Target()), text));
 }
 
-std::vector<SceneObject*> ContentReader::Candidates(const std::string& path) const {
+// Nearest first: the holder and all below it, then its parent and all below that, and so on up. The search stops at
+// the first fit, since a scene has thousands of objects and most references name a near one.
+Object* ContentReader::FirstFitting(const std::string& path, const std::function<Object*(SceneObject&)>& fit) const {
     if (path.starts_with('@')) {
-        return _content.HasTemplate(path.substr(1)) ? std::vector{&_content.Template(path.substr(1))}
-                                                    : std::vector<SceneObject*>{};
+        return _content.HasTemplate(path.substr(1)) ? fit(_content.Template(path.substr(1))) : nullptr;
     }
-    std::vector<SceneObject*> objects;
     if (path.starts_with('.')) {
         SceneObject* object = _holder;
         for (const std::string& step : SplitText(path, '/')) {
             object = !object || step == "." ? object : step == ".." ? object->Parent() : object->Find(step);
         }
-        return object ? std::vector{object} : objects;
-    }
-    for (SceneObject *top = _holder, *searched = nullptr; top; searched = std::exchange(top, top->Parent())) {
-        AppendNearestFirst(*top, objects, searched);
-    }
-    if (path.empty()) {
-        return objects;
+        return object ? fit(*object) : nullptr;
     }
     const size_t slash = path.find('/');
-    std::vector<SceneObject*> named;
-    for (SceneObject* object : objects) {
-        if (object->Name() == std::string_view(path).substr(0, slash)) {
-            named.push_back(slash == path.npos ? object : object->Find(path.substr(slash + 1)));
+    const std::string_view name = std::string_view(path).substr(0, slash);
+    const auto tryOne = [&](SceneObject& object) -> Object* {
+        if (path.empty()) {
+            return fit(object);
+        }
+        if (object.Name() != name) {
+            return nullptr;
+        }
+        SceneObject* target = slash == path.npos ? &object : object.Find(path.substr(slash + 1));
+        return target ? fit(*target) : nullptr;
+    };
+    std::vector<SceneObject*> queue;
+    for (SceneObject *top = _holder, *searched = nullptr; top; searched = std::exchange(top, top->Parent())) {
+        queue.assign(1, top);
+        for (size_t next = 0; next < queue.size(); ++next) {
+            if (Object* part = tryOne(*queue[next])) {
+                return part;
+            }
+            for (SceneObject* child : queue[next]->Children()) {
+                if (child != searched) {
+                    queue.push_back(child);
+                }
+            }
         }
     }
-    std::erase(named, nullptr);
-    return named;
+    return nullptr;
 }
 
 void ContentReader::OnUnknownField(const Json::Member& member, const Type& type) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/content/content.h"
 #include "engine/types/serialization.h"
 
@@ -24,7 +26,8 @@ private:
     void OnAbsentField(const Json& json, const Type& type, const Field& field, void* value) override;
     void OnObjectRead(Object& object, const Json& json) override { _content.ValidateLater(object, json); }
 
-    std::vector<SceneObject*> Candidates(const std::string& path) const;
+    // The first part that `fit` gives for the objects that the path names, nearest first; null when none fits.
+    Object* FirstFitting(const std::string& path, const std::function<Object*(SceneObject&)>& fit) const;
 
     Content& _content;
     SceneObject* _holder;

@@ -24,6 +24,10 @@ public:
     // The cheapest way, which need not be the shortest.
     NavPath FindPath(Vec3 from, Vec3 to) const;
 
+    // The baked polygons and their costs, for tools that drive a crowd of their own on the same ground.
+    const dtNavMesh& Polygons() const { return *_polygons; }
+    const dtQueryFilter& Costs() const { return *_costs; }
+
 private:
     friend class NavCrowd;
 

@@ -35,6 +35,11 @@ NavPath Navigation::FindPath(Vec3 from, Vec3 to) {
     return _mesh->FindPath(from, to);
 }
 
+const NavMesh& Navigation::Mesh() {
+    BakeIfStale();
+    return *_mesh;
+}
+
 void Navigation::Add(NavBody& body) {
     _bodies.emplace_back(body);
 }

@@ -21,6 +21,8 @@ public:
 
     std::optional<Vec3> NearestPoint(Vec3 point, float maxDistance);
     NavPath FindPath(Vec3 from, Vec3 to);
+    // The mesh of the loaded scenes, baked again first if it is stale.
+    const NavMesh& Mesh();
 
     // Has the mesh baked again when it is next needed. Surfaces call this as they come and go.
     void Invalidate() { _isStale = true; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <iterator>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/handle.h"
@@ -40,7 +41,11 @@ public:
     T& operator[](size_t index) const { return *_entries.at(index).Item; }
     Iterator begin() const { return Iterator(*this); }
     std::default_sentinel_t end() const { return {}; }
-    bool Contains(const T& item) const { return std::ranges::any_of(_entries, Holding(item)); }
+    bool Contains(const T& item) const {
+        const auto [first, last] = _serials.equal_range(&item);
+        return std::any_of(first, last,
+                           [&](const auto& serial) { return Find(item, serial.second) != _entries.end(); });
+    }
     std::vector<Handle<T>> ToList() const {
         std::vector<Handle<T>> items;
         for (const Entry& entry : _entries) {
@@ -50,8 +55,23 @@ public:
     }
 
     // For the list's owner.
-    void Add(T& item) { _entries.push_back({item, _nextSerial++}); }
-    bool Remove(const T& item) { return std::erase_if(_entries, Holding(item)) > 0; }
+    void Add(T& item) {
+        _serials.emplace(&item, _nextSerial);
+        _entries.push_back({item, _nextSerial++});
+    }
+    // Every entry of the item goes.
+    bool Remove(const T& item) {
+        const auto [first, last] = _serials.equal_range(&item);
+        bool isRemoved = false;
+        for (auto serial = first; serial != last; ++serial) {
+            if (const auto entry = Find(item, serial->second); entry != _entries.end()) {
+                _entries.erase(entry);
+                isRemoved = true;
+            }
+        }
+        _serials.erase(first, last);
+        return isRemoved;
+    }
 
 private:
     struct Entry {
@@ -59,11 +79,16 @@ private:
         uint64_t Serial;
     };
 
-    static auto Holding(const T& item) {
-        return [&item](const Entry& entry) { return entry.Item.Get() == &item; };
+    // The entry with the serial while it still holds the item: a destroyed item's address may come back with another.
+    auto Find(const T& item, uint64_t serial) const {
+        const auto entry = std::ranges::lower_bound(_entries, serial, {}, &Entry::Serial);
+        return entry != _entries.end() && entry->Serial == serial && entry->Item.Get() == &item ? entry
+                                                                                                : _entries.end();
     }
 
-    std::vector<Entry> _entries;
+    std::vector<Entry> _entries;  // by serial
+    // The serials by item, so that finding one costs no walk through all; an entry may have gone since.
+    std::unordered_multimap<const T*, uint64_t> _serials;
     uint64_t _nextSerial = 0;
 };
 

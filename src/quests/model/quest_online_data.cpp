@@ -5,6 +5,8 @@
 #include "economy/business/config/business_config.h"
 #include "economy/wallet/currency_amount.h"
 #include "economy/wallet/currency_config.h"
+#include "meta/heroes/hero_item.h"
+#include "meta/inventory/inventory_item_config.h"
 #include "quests/model/quest_config.h"
 
 namespace cr {
@@ -44,6 +46,17 @@ DESCRIBE(QuestOnlineData) {
     FIELD(CollectPassiveIncomeCount).Column("CollectPassiveIncomeCount");
     FIELD(DailyQuestsCount).Column("DailyQuestsCount");
     FIELD(WatchAdsCount).Column("WatchAdsCount");
+    FIELD(_upgradeHeroLevelFewTimesHero).Column("UpgradeHeroLevelFewTimes_Hero");
+    FIELD(UpgradeHeroLevelFewTimesTargetCount).Column("UpgradeHeroLevelFewTimes_TargetCount");
+    FIELD(_upgradeHeroToLevelHero).Column("UpgradeHeroToLevel_Hero");
+    FIELD(UpgradeHeroToLevelTargetLevel).Column("UpgradeHeroToLevel_TargetLevel");
+    FIELD(_upgradeHeroToStarRatingHero).Column("UpgradeHeroToStarRating_Hero");
+    FIELD(UpgradeHeroToStarRatingTargetRating).Column("UpgradeHeroToStarRating_TargetRating");
+    FIELD(InventoryItemsCount).Column("GetFewInventoryItems_Count");
+    FIELD(InventoryItemsType).Column("GetFewInventoryItems_Type");
+    FIELD(_inventoryItem).Column("GetFewInventoryItems_Item");
+    FIELD(TransportMergeCount).Column("TransportMergeCount");
+    FIELD(UpgradeTransportCount).Column("UpgradeTransportCount");
 }
 
 void QuestOnlineData::CompleteLoad() {
@@ -63,6 +76,10 @@ void QuestOnlineData::CompleteLoad() {
     EarnCurrencyType = FindConfigById<CurrencyConfig>(_earnCurrencyType);
     BusinessConfig = FindConfigById<cr::BusinessConfig>(_upgradeBusinessType);
     HireBusinessConfig = FindConfigById<cr::BusinessConfig>(_hireBusinessType);
+    UpgradeHeroLevelFewTimesHero = FindConfigById<HeroItemConfig>(_upgradeHeroLevelFewTimesHero);
+    UpgradeHeroToLevelHero = FindConfigById<HeroItemConfig>(_upgradeHeroToLevelHero);
+    UpgradeHeroToStarRatingHero = FindConfigById<HeroItemConfig>(_upgradeHeroToStarRatingHero);
+    InventoryItem = FindConfigById<InventoryItemConfig>(_inventoryItem);
 }
 
 }  // namespace cr

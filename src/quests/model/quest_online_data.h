@@ -12,6 +12,8 @@ namespace cr {
 
 class BusinessConfig;
 class CurrencyConfig;
+class HeroItemConfig;
+class InventoryItemConfig;
 class ICondition;
 class IReward;
 
@@ -60,6 +62,18 @@ public:
     int CollectPassiveIncomeCount = 0;
     int DailyQuestsCount = 0;
     int WatchAdsCount = 0;
+    const HeroItemConfig* UpgradeHeroLevelFewTimesHero = nullptr;
+    int UpgradeHeroLevelFewTimesTargetCount = 0;
+    const HeroItemConfig* UpgradeHeroToLevelHero = nullptr;
+    int UpgradeHeroToLevelTargetLevel = 0;
+    const HeroItemConfig* UpgradeHeroToStarRatingHero = nullptr;
+    int UpgradeHeroToStarRatingTargetRating = 0;
+    int InventoryItemsCount = 0;
+    std::string InventoryItemsType;
+    const InventoryItemConfig* InventoryItem = nullptr;
+    int TransportMergeCount = 0;
+    // Car level-ups to count, or the car level to reach.
+    int UpgradeTransportCount = 0;
 
     void CompleteLoad() override;
 
@@ -71,6 +85,10 @@ private:
     std::string _earnCurrencyType;
     std::string _upgradeBusinessType;
     std::string _hireBusinessType;
+    std::string _upgradeHeroLevelFewTimesHero;
+    std::string _upgradeHeroToLevelHero;
+    std::string _upgradeHeroToStarRatingHero;
+    std::string _inventoryItem;
 };
 
 }  // namespace cr

@@ -16,6 +16,7 @@
 #include "engine/canvas/graphics/sprite.h"
 #include "engine/core/format.h"
 #include "engine/localization/localized_string.h"
+#include "meta/shop/i_shop_manager.h"
 #include "ui/widgets/toggleable_widget.h"
 #include "windows/business/business_ad_skip.h"
 #include "windows/business/business_skip_pricing.h"
@@ -106,6 +107,8 @@ void BusinessSkipUpgradeWindow::SkipForCurrency() {
     }
     _isTrySkip = true;
     if (!_walletManager->TryReduceCurrency(Step().SkipFromCurrencyPrice.Type, price)) {
+        // Short of gems: the shop opens at its gem packs.
+        _shopManager->TryMoveShopType(TypeShop::Crystals);
         return;
     }
     _upgradeAbility->ResetUpgradeTime(SecondsLeftAfterSkip);

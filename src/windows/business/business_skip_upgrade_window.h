@@ -14,6 +14,7 @@ class Button;
 class IAdManager;
 class Image;
 class ITimeManager;
+class IShopManager;
 class IWalletManager;
 class Label;
 class Sprite;
@@ -54,6 +55,7 @@ private:
     Injected<IAdManager> _adManager;
     Injected<ITimeManager> _timeManager;
     Injected<IWalletManager> _walletManager;
+    Injected<IShopManager> _shopManager;
 
     Handle<Label> _titleLabel;
     Handle<Label> _timeLabel;

@@ -5,6 +5,7 @@
 #include "economy/business/upgrade/business_upgrade_ability.h"
 #include "economy/business/upgrade/business_upgrade_config.h"
 #include "economy/wallet/i_wallet_manager.h"
+#include "meta/shop/i_shop_manager.h"
 #include "windows/business/business_ad_skip.h"
 #include "windows/business/business_skip_pricing.h"
 #include "windows/business/business_skip_upgrade_window.h"
@@ -74,6 +75,8 @@ void MaxCountBuildingWindow::SkipForCurrency(BusinessUpgradeAbility& upgradeAbil
     }
     _isTrySkip = true;
     if (!_walletManager->TryReduceCurrency(upgradeAbility.LevelConfig().SkipFromCurrencyPrice.Type, price)) {
+        // Short of gems: the shop opens at its gem packs.
+        _shopManager->TryMoveShopType(TypeShop::Crystals);
         return;
     }
     upgradeAbility.ResetUpgradeTime(BusinessSkipUpgradeWindow::SecondsLeftAfterSkip);

@@ -12,6 +12,7 @@ namespace cr {
 class BusinessUpgradeAbility;
 class IAdManager;
 class ITimeManager;
+class IShopManager;
 class IWalletManager;
 class MaxBuildingView;
 
@@ -41,6 +42,7 @@ private:
     Injected<IAdManager> _adManager;
     Injected<ITimeManager> _timeManager;
     Injected<IWalletManager> _walletManager;
+    Injected<IShopManager> _shopManager;
 
     std::vector<Handle<MaxBuildingView>> _buildingView;
 

@@ -28,6 +28,18 @@ TEST_F(TimeManagerTest, SettingTheDeviceClockGainsNothingBetweenRuns) {
     EXPECT_NEAR(Clock().SecondsOffline(), 3600, 0.1);
 }
 
+TEST_F(TimeManagerTest, AKilledGameCountsItsAbsenceFromItsLastSecondOnce) {
+    Wait(600);
+    Start();
+    EXPECT_NEAR(Clock().SecondsOffline(), 0, 1.1);
+    _host.Advance(Duration::FromHours(1));
+    Start();
+    EXPECT_NEAR(Clock().SecondsOffline(), 3600, 1.1);
+    _host.Advance(Duration::FromMinutes(10));
+    Start();
+    EXPECT_NEAR(Clock().SecondsOffline(), 600, 1.1);
+}
+
 TEST_F(TimeManagerTest, ARebootIsNoticedEvenWhenTheUptimeHasPassedTheAnchor) {
     _engine->Quit();
     _host.Advance(Duration::FromHours(6));

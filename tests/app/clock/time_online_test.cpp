@@ -1,6 +1,7 @@
 #include "app/clock/time_online.h"
 
 #include <atomic>
+#include <utility>
 
 #include "support/loopback_server.h"
 #include "support/saving_test.h"
@@ -18,6 +19,7 @@ TEST_F(TimeOnlineTest, TheFirstGoodAnswerSettlesTheTime) {
         int Hour;
     };
     _host.AllowsRequests = true;
+    int settledHour = 12;  // each start counts its absence from the time the one before it settled
     for (const Case& first :
          {Case{200, R"({"utc_datetime": "2030-01-07T15:00:00.25+01:00"})", 1, 0, 14}, Case{503, "", 3, 0, 18},
           Case{200, R"({"error": "closed"})", 1, 1, 18}, Case{200, R"({"utc_datetime": "noon"})", 1, 1, 18}}) {
@@ -35,7 +37,7 @@ TEST_F(TimeOnlineTest, TheFirstGoodAnswerSettlesTheTime) {
         const ITimeManager& clock = Service<ITimeManager>();
         EXPECT_TRUE(clock.IsTimeOnline());
         EXPECT_EQ(clock.CurrentDateTime().Hour(), first.Hour);
-        EXPECT_NEAR(clock.SecondsOffline(), (first.Hour - 12) * 3600, 1);
+        EXPECT_NEAR(clock.SecondsOffline(), (first.Hour - std::exchange(settledHour, first.Hour)) * 3600, 1);
         EXPECT_EQ(requests, first.Requests);
         EXPECT_EQ(TakeErrors().size(), first.Errors);
     }

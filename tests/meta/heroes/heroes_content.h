@@ -28,7 +28,11 @@ inline std::map<std::string, std::string> HeroesContent() {
          R"({ "$type": "InventoryConfig", "InventoryItems": ["hero_a", "hero_b", "token_a", "token_b"] })"},
         // The game's boosters and missions are of the game's mission types, which these heroes replace.
         {"configs/scouting/boosters.jsonc", R"({ "$assets": {} })"},
-        {"configs/scouting/missions.jsonc", R"({ "$assets": {} })"},
+        {"configs/scouting/missions.jsonc", R"({ "$assets": {
+            "scouting_missions": { "$type": "ScoutingMissionsListConfig", "List": [] },
+            "scouting_settings": { "$type": "ScoutingMissionsManagerSettings", "ActivationCondition": "All",
+                                   "CannotStartMissionMessage": "Missions/AllSlotsTaken",
+                                   "MainMissionsListConfig": "scouting_missions", "ExpCurrency": "cash" } } })"},
         {"configs/heroes/heroes.jsonc", R"({ "$assets": {
             "heroes_sheet": { "$type": "SheetConfig", "TableConfig": "balance", "SheetName": "Heroes" },
             "hero_tokens_sheet": { "$type": "SheetConfig", "TableConfig": "balance", "SheetName": "HeroTokens" },

@@ -55,8 +55,8 @@ protected:
 DESCRIBE(LetterWindow) {}
 
 // Opened from templates of its own class and of a class derived from it.
-class OfferWindow : public PayloadWindow<OfferWindow> {
-    REFLECTED(OfferWindow, PayloadWindow<OfferWindow>)
+class PackWindow : public PayloadWindow<PackWindow> {
+    REFLECTED(PackWindow, PayloadWindow<PackWindow>)
 
 public:
     struct Payload {
@@ -66,12 +66,12 @@ public:
 
     int Price = 0;
 };
-DESCRIBE(OfferWindow) {}
+DESCRIBE(PackWindow) {}
 
-class SaleOfferWindow : public OfferWindow {
-    REFLECTED(SaleOfferWindow, OfferWindow)
+class SalePackWindow : public PackWindow {
+    REFLECTED(SalePackWindow, PackWindow)
 };
-DESCRIBE(SaleOfferWindow) {}
+DESCRIBE(SalePackWindow) {}
 
 // A window of this class with these settings, a panel and a close button.
 std::pair<std::string, std::string> Template(std::string path, std::string_view type, std::string_view settings = "") {
@@ -90,9 +90,9 @@ protected:
                Template("windows/pooled", "PooledWindow", std::string(Fades) + R"(, "CanPool": true)"),
                Template("windows/stuck", "StuckWindow", R"(, "CanClose": false, "CloseOthersOnOpen": false)"),
                Template("windows/letter", "LetterWindow", R"(, "CloseOthersOnOpen": false)"),
-               Template("windows/offer", "OfferWindow")},
-              {Template("offers/sale", "SaleOfferWindow", R"(, "CanPool": true)"),
-               Template("offers/gift", "OfferWindow", R"(, "CanPool": true)")});
+               Template("windows/offer", "PackWindow")},
+              {Template("offers/sale", "SalePackWindow", R"(, "CanPool": true)"),
+               Template("offers/gift", "PackWindow", R"(, "CanPool": true)")});
     }
 
     template <class T>
@@ -211,8 +211,7 @@ TEST_F(WindowManagerTest, WrongRequestsAreLoggedOrFailWithTheirMessages) {
     };
     EXPECT_EQ(failure(Manager().Open(LetterWindow::StaticType())), "Window LetterWindow don`t IDefaultWindow");
     EXPECT_EQ(failure(Manager().Open(NoteWindow::StaticType(), 1)), "Window NoteWindow don`t TWindow");
-    EXPECT_EQ(failure(Manager().Open(SaleOfferWindow::StaticType())),
-              "The catalogue has no template of SaleOfferWindow");
+    EXPECT_EQ(failure(Manager().Open(SalePackWindow::StaticType())), "The catalogue has no template of SalePackWindow");
     EXPECT_FALSE(Manager().IsOpenAny());
 
     // A payload of the wrong kind fails in the window, which stays registered until its type is closed.
@@ -290,21 +289,21 @@ TEST_F(WindowManagerTest, APooledWindowOpenedAgainWhileItClosesStaysOn) {
 }
 
 TEST_F(WindowManagerTest, AWindowOpenedUnderABaseTypeClosesItselfAndIsPooledByItsTemplate) {
-    const auto& sale = *GameContent().Template("offers/sale").GetComponent<OfferWindow>();
-    const auto& gift = *GameContent().Template("offers/gift").GetComponent<OfferWindow>();
+    const auto& sale = *GameContent().Template("offers/sale").GetComponent<PackWindow>();
+    const auto& gift = *GameContent().Template("offers/gift").GetComponent<PackWindow>();
     const UILayerConfig* popups = &GameContent().Get<UILayerConfig>("fixture_popups");
 
-    OfferWindow* offer = Opened(Manager().Open<OfferWindow>(sale, {5}, popups));
-    ASSERT_TRUE(offer->Is<SaleOfferWindow>());
+    PackWindow* offer = Opened(Manager().Open<PackWindow>(sale, {5}, popups));
+    ASSERT_TRUE(offer->Is<SalePackWindow>());
     EXPECT_EQ(offer->Price, 5);
     EXPECT_EQ(WindowsUnder("popups"), (std::vector<Window*>{offer}));
     Press(*offer);
-    EXPECT_FALSE(Manager().IsOpen<OfferWindow>());
+    EXPECT_FALSE(Manager().IsOpen<PackWindow>());
 
-    OfferWindow* other = Opened(Manager().Open<OfferWindow>(gift, {7}));
-    EXPECT_FALSE(other->Is<SaleOfferWindow>());
+    PackWindow* other = Opened(Manager().Open<PackWindow>(gift, {7}));
+    EXPECT_FALSE(other->Is<SalePackWindow>());
     EXPECT_EQ(WindowsUnder("windows"), (std::vector<Window*>{other}));
-    EXPECT_EQ(Opened(Manager().Open<OfferWindow>(sale, {9}, popups)), offer);
+    EXPECT_EQ(Opened(Manager().Open<PackWindow>(sale, {9}, popups)), offer);
     EXPECT_EQ(offer->Price, 9);
     EXPECT_FALSE(other->GetObject().IsActiveSelf());
 }

@@ -81,7 +81,15 @@ bool BusinessUpgradeAbility::TryUpgradeBusiness() {
         UpgradeBusiness(true);
         return true;
     }
-    _windowManager->CloseAll();
+    (void)_windowManager->CloseAll();
+    if (!queue->IsBoughtOffer()) {
+        queue->TryBoughtOffer([upgrade = Handle<BusinessUpgradeAbility>(this)] {
+            if (upgrade && !upgrade->IsInUpgrade() && upgrade->AssertBusinessUpgradeAbility()) {
+                upgrade->UpgradeBusiness(false);
+            }
+        });
+        return false;
+    }
     MaxCountBuildingWindow::Payload payload;
     for (Business* business : queue->GetInConstructionBusinesses()) {
         payload.Business.emplace_back(business);

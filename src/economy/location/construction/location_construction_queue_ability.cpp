@@ -4,6 +4,8 @@
 #include "economy/business/states/business_states.h"
 #include "economy/business/upgrade/business_upgrade_ability.h"
 #include "economy/location/location_unit.h"
+#include "meta/offers/i_offer_manager.h"
+#include "meta/offers/offer_config.h"
 
 namespace cr {
 
@@ -11,7 +13,9 @@ DESCRIBE(LocationConstructionQueueAbility::PersistentData) {
     FIELD(CurrentCapacity);
 }
 
-DESCRIBE(LocationConstructionQueueAbility) {}
+DESCRIBE(LocationConstructionQueueAbility) {
+    FIELD(_offerConstructionConfig);
+}
 
 int LocationConstructionQueueAbility::CurrentCapacity() const {
     return _persistentData->CurrentCapacity;
@@ -24,6 +28,19 @@ void LocationConstructionQueueAbility::IncreaseCapacity(int amount) {
 
 bool LocationConstructionQueueAbility::IsFull() const {
     return IsActive() && GetInConstructionCount() >= CurrentCapacity();
+}
+
+bool LocationConstructionQueueAbility::IsBoughtOffer() const {
+    // A queue without an offer has nothing more to sell.
+    return !_offerConstructionConfig || _offerManager->IsBoughtLocalSave(*_offerConstructionConfig);
+}
+
+void LocationConstructionQueueAbility::TryBoughtOffer(std::function<void()> onSuccess) {
+    if (!_offerConstructionConfig) {
+        return;
+    }
+    _offerManager->ActivateOfer(*_offerConstructionConfig);
+    _offerManager->ShowWindowOffer(*_offerConstructionConfig, "Full Construction Queue", std::move(onSuccess));
 }
 
 int LocationConstructionQueueAbility::GetInConstructionCount() const {

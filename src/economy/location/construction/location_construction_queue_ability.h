@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -10,7 +11,9 @@
 namespace cr {
 
 class Business;
+class IOfferManager;
 class LocationUnit;
+class OfferConfig;
 
 // Limits how many businesses may be under construction at once. A business holds a place while its state machine is
 // in the construction state, so nothing is reserved or released. The capacity belongs to the player: its record's key
@@ -37,9 +40,17 @@ public:
     int GetInConstructionCount() const;
     std::vector<Business*> GetInConstructionBusinesses() const;
 
+    // Whether the offer of more places was bought.
+    bool IsBoughtOffer() const;
+    // Starts the offer of more places and shows it; `onSuccess` runs after a purchase.
+    void TryBoughtOffer(std::function<void()> onSuccess);
+
 private:
     void Initialize() override;
 
+    // The offer that sells more places; none where the queue never grows.
+    const OfferConfig* _offerConstructionConfig = nullptr;
+    Injected<IOfferManager> _offerManager;
     Saved<PersistentData> _persistentData;
     std::shared_ptr<UnitFilter<Business>> _businesses;  // those with a BusinessUpgradeAbility
     CompositeDisposable _disposable;

@@ -1,24 +1,9 @@
 #include "economy/location/world/car_way_point.h"
 
-#include <unordered_set>
-
 namespace cr {
 namespace {
 
 constexpr int MaxRouteSteps = 1000;
-
-bool CanReach(const CarWayPoint& from, const CarWayPoint& end, std::unordered_set<const CarWayPoint*>& visited) {
-    if (&from == &end) {
-        return true;
-    }
-    visited.insert(&from);
-    for (const CarWayPoint* next : from.PossiblePathWayPoints) {
-        if (next && !visited.contains(next) && CanReach(*next, end, visited)) {
-            return true;
-        }
-    }
-    return false;
-}
 
 }  // namespace
 
@@ -50,9 +35,11 @@ const CarWayPoint* CarWayPoint::NextTowards(const CarWayPoint& current, const Ca
         const Vec3 offset = next->Position() - end.Position();
         return glm::dot(offset, offset);
     });
+    // One search serves all the nexts: whatever a failed try has seen cannot lead to the end either.
+    const unsigned search = NewSearch();
+    current._seenBy = search;
     for (const CarWayPoint* next : nexts) {
-        std::unordered_set<const CarWayPoint*> visited{&current};
-        if (cr::CanReach(*next, end, visited)) {
+        if (CanReach(*next, end, search)) {
             return next;
         }
     }
@@ -60,8 +47,28 @@ const CarWayPoint* CarWayPoint::NextTowards(const CarWayPoint& current, const Ca
 }
 
 bool CarWayPoint::CanReach(const CarWayPoint& from, const CarWayPoint& end) {
-    std::unordered_set<const CarWayPoint*> visited;
-    return cr::CanReach(from, end, visited);
+    return CanReach(from, end, NewSearch());
+}
+
+unsigned CarWayPoint::NewSearch() {
+    static unsigned last = 0;
+    return ++last;
+}
+
+bool CarWayPoint::CanReach(const CarWayPoint& from, const CarWayPoint& end, unsigned search) {
+    if (&from == &end) {
+        return true;
+    }
+    if (from._seenBy == search) {
+        return false;
+    }
+    from._seenBy = search;
+    for (const CarWayPoint* next : from.PossiblePathWayPoints) {
+        if (next && CanReach(*next, end, search)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace cr

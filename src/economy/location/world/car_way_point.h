@@ -24,6 +24,13 @@ public:
     static const CarWayPoint* NextTowards(const CarWayPoint& current, const CarWayPoint& end);
     // Whether some way along the edges leads from `from` to `end`.
     static bool CanReach(const CarWayPoint& from, const CarWayPoint& end);
+
+private:
+    // Searches mark the nodes that they have seen with a number of their own, which spares them a set to fill.
+    static unsigned NewSearch();
+    static bool CanReach(const CarWayPoint& from, const CarWayPoint& end, unsigned search);
+
+    mutable unsigned _seenBy = 0;
 };
 
 }  // namespace cr

@@ -36,9 +36,10 @@ void LocationNavigationAbility::ValidateCarRoutes() const {
                 walk.push_back(point);
                 point = CarWayPoint::NextTowards(*point, *end);
             }
-            const bool hasArrived = point && arrives[point];
-            Require(hasArrived, Format("The car route from {0} to {1} does not arrive", start->GetObject().Name(),
-                                       end->GetObject().Name()));
+            if (!point || !arrives[point]) {
+                throw Error(Format("The car route from {0} to {1} does not arrive", start->GetObject().Name(),
+                                   end->GetObject().Name()));
+            }
             for (const CarWayPoint* walked : walk) {
                 arrives[walked] = true;
             }

@@ -23,6 +23,7 @@
 #include "engine/canvas/layout/layout_system.h"
 #include "engine/core/format.h"
 #include "framework/filters/unit_manager.h"
+#include "meta/shop/i_shop_manager.h"
 #include "ui/buttons/base_change_ui_button_activity.h"
 #include "ui/elements/progress_bar.h"
 #include "ui/windows/i_window_manager.h"
@@ -229,6 +230,8 @@ void BusinessLevelUpWindow::SkipForHardCurrency() {
         return;
     }
     if (!_walletManager->TryReduceCurrency(skipPrice.Type, std::ceil(skipPrice.Value))) {
+        // Short of gems: the shop opens at its gem packs.
+        _shopManager->TryMoveShopType(TypeShop::Crystals);
         return;
     }
     _isClickSkip = true;

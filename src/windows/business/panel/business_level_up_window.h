@@ -22,6 +22,7 @@ class IAdManager;
 class Image;
 class IObjectCreator;
 class IUnitManager;
+class IShopManager;
 class IWalletManager;
 class Label;
 class SmoothedBar;
@@ -68,6 +69,7 @@ private:
     Injected<IUnitManager> _unitManager;
     Injected<IObjectCreator> _objectCreator;
     Injected<IWalletManager> _walletManager;
+    Injected<IShopManager> _shopManager;
     Injected<IAdManager> _adManager;
 
     Handle<Image> _iconImage;

@@ -29,12 +29,14 @@
 #include "ui/elements/progress_bar.h"
 #include "ui/windows/i_window_manager.h"
 #include "windows/business/panel/business_level_up_window.h"
+#include "windows/business/panel/defence_panel.h"
 #include "windows/business/panel/hospital_panel.h"
 #include "windows/business/panel/house_panel.h"
 #include "windows/business/panel/income_view.h"
 #include "windows/business/panel/parameter_view.h"
 #include "windows/business/panel/upgrade_progress_view.h"
 #include "windows/heroes/hero_panel.h"
+#include "world/battles/business_deffence_zone_ability.h"
 #include "world/camera/camera_extensions.h"
 #include "world/camera/camera_unit.h"
 
@@ -52,6 +54,8 @@ DESCRIBE(BusinessUpgradeWindow) {
     FIELD(_incomeWithCostView);
     FIELD(_housePanel);
     FIELD(_hospitalPanel).Optional();
+    FIELD(_defencePanel).Optional();
+    FIELD(DefenceTypeConfig);
     FIELD(_heroPanel).Optional();
     FIELD(HospitalTypeConfig);
     FIELD(_parameterViewPrefab);
@@ -141,9 +145,9 @@ void BusinessUpgradeWindow::ShowNameAndIcon() {
 }
 
 void BusinessUpgradeWindow::BuildRowsAndPanels() {
-    for (Component* panel :
-         std::initializer_list<Component*>{_upgradeProgressView.Get(), _incomeView.Get(), _incomeWithCostView.Get(),
-                                           _housePanel.Get(), _hospitalPanel.Get(), _heroPanel.Get()}) {
+    for (Component* panel : std::initializer_list<Component*>{
+             _upgradeProgressView.Get(), _incomeView.Get(), _incomeWithCostView.Get(), _housePanel.Get(),
+             _hospitalPanel.Get(), _defencePanel.Get(), _heroPanel.Get()}) {
         if (panel) {
             panel->GetObject().SetActive(false);
         }
@@ -182,6 +186,12 @@ void BusinessUpgradeWindow::BuildRowsAndPanels() {
     if (HospitalTypeConfig && _business->BusinessConfig->Type == HospitalTypeConfig) {
         _hospitalPanel->GetObject().SetActive(true);
         _hospitalPanel->Initialize(*_business, _showing);
+    }
+
+    const bool isDefence = DefenceTypeConfig && _business->BusinessConfig->Type == DefenceTypeConfig;
+    if (_defencePanel && (isDefence || _business->GetAbility<BusinessDeffenceZoneAbility>())) {
+        _defencePanel->GetObject().SetActive(true);
+        _defencePanel->Initialize(*_business);
     }
 
     if (_business->GetAbility<BusinessCharLimitAbility>()) {

@@ -14,6 +14,7 @@ class BusinessUpgradeAbility;
 class Button;
 class CameraUnit;
 class HeroPanel;
+class DefencePanel;
 class HospitalPanel;
 class HousePanel;
 class Image;
@@ -78,8 +79,10 @@ private:
     Handle<UpgradeProgressView> _upgradeProgressView;  // the home's level track
     Handle<IncomeView> _incomeView;                    // for a business that produces from nothing
     Handle<IncomeView> _incomeWithCostView;            // for one that uses inputs up
+    Handle<DefencePanel> _defencePanel;                // for one that meets waves
     Handle<HospitalPanel> _hospitalPanel;              // for the hospital
     const BusinessTypeConfig* HospitalTypeConfig = nullptr;
+    const BusinessTypeConfig* DefenceTypeConfig = nullptr;
     Handle<HousePanel> _housePanel;  // for one that houses the crew
     Handle<HeroPanel> _heroPanel;    // for one that has a hero
     const BusinessTypeConfig* HomeTypeConfig = nullptr;

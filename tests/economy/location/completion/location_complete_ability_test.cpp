@@ -21,7 +21,10 @@ const char* const QuestSheet =
     "RewardCurrencyType,RewardCurrencyValue,EarnCurrencyType,EarnCurrencyAmount,UpgradeBusinessType,"
     "UpgradeBusinessTargetLevel,MasterQuestCount,UpgradeBusinessCount,HireBusinessType,HireWorkersTargetCount,"
     "ParameterType,TargetParameterLevel,TargetParameterValue,UpgradeParameterCount,CollectPassiveIncomeCount,"
-    "DailyQuestsCount,WatchAdsCount\n"
+    "DailyQuestsCount,WatchAdsCount,UpgradeHeroLevelFewTimes_Hero,UpgradeHeroLevelFewTimes_TargetCount,"
+    "UpgradeHeroToLevel_Hero,UpgradeHeroToLevel_TargetLevel,UpgradeHeroToStarRating_Hero,"
+    "UpgradeHeroToStarRating_TargetRating,GetFewInventoryItems_Count,GetFewInventoryItems_Type,GetFewInventoryItems_Item,"
+    "TransportMergeCount,UpgradeTransportCount\n"
     "FinishMain,F_1,1,,,EarnCurrency,,,,Cash,1,Cash,0,,,\n"
     ",F_2,2,,,EarnCurrency,,,,Cash,1,Cash,0,,,\n"
     "FinishMaster,F_Master,1,,,MasterQuests,,,,Gems,1,,,,,99\n";

@@ -1,0 +1,440 @@
+// Measures the game's speed on its real engine and content, headless, and prints one "name value" a line; lines that
+// start with # say how a figure was taken. docs/speed.md lists the figures and their targets.
+
+#include <algorithm>
+#include <chrono>
+#include <fstream>
+#include <iostream>
+#include <numeric>
+#include <optional>
+
+#include <DetourCommon.h>
+#include <DetourCrowd.h>
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include "app/configs/i_config_provider.h"
+#include "boot/command_line.h"
+#include "boot/game.h"
+#include "economy/business/business.h"
+#include "economy/business/config/business_config.h"
+#include "economy/business/parameters/parameter_config.h"
+#include "economy/business/upgrade/business_upgrade_ability.h"
+#include "economy/business/workers/business_workers_assign_ability.h"
+#include "economy/location/construction/location_construction_queue_ability.h"
+#include "economy/location/i_location_manager.h"
+#include "economy/location/location_config.h"
+#include "economy/location/location_list.h"
+#include "economy/location/location_unit.h"
+#include "economy/location/workers/worker_spawn_ability.h"
+#include "economy/location/workers/worker_spawn_config.h"
+#include "economy/location/world/location_navigation_ability.h"
+#include "economy/wallet/i_wallet_manager.h"
+#include "economy/wallet/wallet_config.h"
+#include "engine/content/content.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/gpu/gpu.h"
+#include "engine/host/simulated_host.h"
+#include "engine/navigation/nav_mesh.h"
+#include "engine/navigation/navigation.h"
+#include "engine/render/world_renderer.h"
+#include "engine/window/frame_drawer.h"
+#include "framework/filters/unit_manager.h"
+#include "playtest/play_driver.h"
+#include "ui/windows/i_window_manager.h"
+#include "world/characters/character.h"
+
+namespace cr {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double SecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+double ResidentMegabytes() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0;
+    long resident = 0;
+    statm >> pages >> resident;
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+void Print(std::string_view name, double value) {
+    std::cout << name << ' ' << value << std::endl;
+}
+
+void Note(const std::string& text) {
+    std::cout << "# " << text << std::endl;
+}
+
+struct FrameCosts {
+    double Mean = 0;
+    double P99 = 0;
+};
+
+FrameCosts Summarise(std::vector<double> seconds) {
+    std::ranges::sort(seconds);
+    return {std::accumulate(seconds.begin(), seconds.end(), 0.0) / static_cast<double>(seconds.size()),
+            seconds[seconds.size() * 99 / 100]};
+}
+
+// A whole game on a simulated host, from the boot scene on, as the play-throughs run it.
+class BenchGame {
+public:
+    explicit BenchGame(const std::filesystem::path& folder) : _host(folder) {
+        GameSetup setup;
+        setup.Screen = {540, 960};
+        _game.emplace(_host, setup);
+    }
+    ~BenchGame() { _game.reset(); }
+
+    int Errors() const { return _errors; }
+
+    void Play(int frames) {
+        for (int i = 0; i < frames; ++i) {
+            _game->GetEngine().Step();
+        }
+    }
+
+    // The cost of each frame, in seconds of real time.
+    std::vector<double> TimeFrames(int frames) {
+        std::vector<double> costs;
+        costs.reserve(frames);
+        for (int i = 0; i < frames; ++i) {
+            const auto start = Clock::now();
+            _game->GetEngine().Step();
+            costs.push_back(SecondsSince(start));
+        }
+        return costs;
+    }
+
+    bool PlayUntil(const std::function<bool()>& condition, int frames) {
+        for (int i = 0; i < frames && !condition(); ++i) {
+            Play(1);
+        }
+        return condition();
+    }
+
+    // Past the boot into the first location, then on to the last one there is.
+    void EnterLastLocation() {
+        // A first start asks for consent before anything else.
+        const ThingName accept{"Accept", true};
+        Require(_driver.WaitUntil([&] { return PlayDriver::Sees(accept); }, 30), "The consent did not come up");
+        _driver.Tap(PlayDriver::PointOf(accept));
+        Require(PlayUntil([] { return Scenes().FindComponent<WorkerSpawnAbility>() != nullptr; }, 60 * 60),
+                "The first location did not come up");
+        Play(120);
+        auto& locations = Service<ILocationManager>();
+        const int count = static_cast<int>(GameContent().All<LocationList>().at(0)->LocationConfigs.size());
+        while (locations.CurrentLocationIndex() < count - 1) {
+            const int before = locations.CurrentLocationIndex();
+            locations.CompleteCurrentLocation();
+            locations.StartNextLocation();
+            Require(PlayUntil(
+                        [&] {
+                            return locations.CurrentLocationIndex() == before + 1 &&
+                                   Scenes().FindComponent<WorkerSpawnAbility>() != nullptr;
+                        },
+                        60 * 60),
+                    "The next location did not come up");
+            Play(120);
+        }
+        Note("location " + locations.CurrentLocation().AssetPath());
+    }
+
+    // Every business built and raised to its last level, its parameters bought and its workers hired, with the
+    // same operations as the business tab of the cheat panel, on a wallet that cannot run dry.
+    void BuildEverything() {
+        auto& wallet = Service<IWalletManager>();
+        const auto& currencies = Service<IConfigProvider>().Get<WalletConfig>().Currencies;
+        const auto fill = [&] {
+            for (const CurrencyConfig* currency : currencies) {
+                wallet.SetCurrency(currency, 1e15, false);
+            }
+        };
+        if (auto* queue = Service<IUnitManager>().Get<LocationConstructionQueueAbility>()) {
+            queue->AddDeactivator(&Scenes().FindComponent<LocationUnit>()->GetObject());
+        }
+        for (int round = 0; round < 200; ++round) {
+            fill();
+            bool isDone = true;
+            for (BusinessUpgradeAbility* upgrade : Scenes().FindComponents<BusinessUpgradeAbility>()) {
+                if (upgrade->Level() < 0 || upgrade->IsBusinessUpgradedToMax()) {
+                    continue;
+                }
+                isDone = false;
+                if (!upgrade->IsInUpgrade()) {
+                    upgrade->UpgradeBusiness(false);
+                }
+                upgrade->ResetUpgradeTime(0);
+            }
+            Play(10);
+            if (isDone) {
+                break;
+            }
+        }
+        fill();
+        for (BusinessUpgradeAbility* upgrade : Scenes().FindComponents<BusinessUpgradeAbility>()) {
+            const auto* parameters = upgrade->Unit().BusinessConfig->TryGetPart<BusinessParameterConfig>();
+            for (const auto& parameter : parameters ? parameters->Parameters : decltype(parameters->Parameters){}) {
+                for (int level = 0; level < 1000 && upgrade->TryUpgradeParameter(*parameter); ++level) {
+                }
+            }
+            if (auto* workers = upgrade->GetAbility<BusinessWorkersAssignAbility>()) {
+                for (int before = -1; workers->CanAddWorker() && workers->WorkersCount() > before;) {
+                    before = workers->WorkersCount();
+                    workers->IncreaseWorkersCount();
+                }
+            }
+        }
+        int built = 0;
+        int all = 0;
+        for (const BusinessUpgradeAbility* upgrade : Scenes().FindComponents<BusinessUpgradeAbility>()) {
+            ++all;
+            built += upgrade->IsBusinessUpgradedToMax() ? 1 : 0;
+        }
+        Note(Format("{0} of {1} businesses on their last level", built, all));
+    }
+
+    // Strolling workers from the location's own template, at its patrol points, until there are that many
+    // characters in all.
+    void FillWithCharacters(int count) {
+        auto& location = *Scenes().FindComponent<LocationUnit>();
+        const WorkerSpawnConfig* spawn = nullptr;
+        for (const WorkerSpawnConfig* config : GameContent().All<WorkerSpawnConfig>()) {
+            if (!spawn || config->AssetPath().ends_with(LocationName())) {
+                spawn = config;
+            }
+        }
+        Require(spawn != nullptr, "There is no worker to spawn");
+        const auto* ways = location.GetAbility<LocationNavigationAbility>();
+        Require(ways && !ways->PatrolWayPoints.empty(), "The location has no patrol points");
+        for (int i = CharacterCount(); i < count; ++i) {
+            const int way = _random.Range(0, static_cast<int>(ways->PatrolWayPoints.size()));
+            const Transform& point = *ways->PatrolWayPoints[way];
+            Instantiate(*spawn->CharacterPrefab, &location.GetTransform(), {point.Position(), Quat(1, 0, 0, 0)});
+        }
+    }
+
+    static int CharacterCount() { return static_cast<int>(Scenes().FindComponents<Character>().size()); }
+
+    static std::string LocationName() {
+        const std::string& path = Service<ILocationManager>().CurrentLocation().AssetPath();
+        return path.substr(path.rfind('/') + 1);
+    }
+
+private:
+    SimulatedHost _host;
+    int _errors = 0;
+    LogListener _log{[this](const LogEntry& entry) { _errors += entry.Level == LogLevel::Error ? 1 : 0; },
+                     LogListener::Printing::Muted};
+    std::optional<Game> _game;
+    PlayDriver _driver{_host};
+    Random _random{7};
+};
+
+// A bare crowd of the mesh's own library on the game's mesh: agents walking between random points, re-aimed as
+// they arrive. Gives the mean cost of one step.
+double BareCrowdStep(const NavMesh& mesh, int agents, int steps) {
+    dtCrowd crowd;
+    // The crowd only reads the mesh, though its signature does not say so.
+    crowd.init(agents, 0.6f, const_cast<dtNavMesh*>(&mesh.Polygons()));
+    *crowd.getEditableFilter(0) = mesh.Costs();
+    dtNavMeshQuery query;
+    query.init(&mesh.Polygons(), 2048);
+    const auto randomPoint = [&](dtPolyRef& polygon, float* point) {
+        query.findRandomPoint(&mesh.Costs(), [] { return static_cast<float>(GameRandom().Value()); }, &polygon, point);
+    };
+    for (int i = 0; i < agents; ++i) {
+        dtPolyRef polygon = 0;
+        float point[3];
+        randomPoint(polygon, point);
+        dtCrowdAgentParams params{};
+        params.radius = 0.4f;
+        params.height = 1;
+        params.maxAcceleration = 6;
+        params.maxSpeed = 1.6f;
+        params.collisionQueryRange = 2;
+        params.pathOptimizationRange = 6;
+        params.separationWeight = 0.5f;
+        params.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO |
+                             DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION;
+        params.obstacleAvoidanceType = 1;
+        crowd.addAgent(point, &params);
+        randomPoint(polygon, point);
+        crowd.requestMoveTarget(i, polygon, point);
+    }
+    const auto step = [&] {
+        crowd.update(1.0f / 60, nullptr);
+        for (int i = 0; i < agents; ++i) {
+            const dtCrowdAgent& agent = *crowd.getAgent(i);
+            if (dtVdist2D(agent.npos, agent.targetPos) < 0.5f) {
+                dtPolyRef polygon = 0;
+                float point[3];
+                randomPoint(polygon, point);
+                crowd.requestMoveTarget(i, polygon, point);
+            }
+        }
+    };
+    for (int i = 0; i < 60; ++i) {
+        step();
+    }
+    const auto start = Clock::now();
+    for (int i = 0; i < steps; ++i) {
+        step();
+        benchmark::ClobberMemory();
+    }
+    return SecondsSince(start) / steps;
+}
+
+// Loading every content file into assets, templates and scenes, against reading and parsing the same files.
+void MeasureLoading() {
+    SimulatedHost host;
+    int files = 0;
+    auto parseStart = Clock::now();
+    // The first pass warms the file cache, as the load below finds it.
+    for (int pass = 0; pass < 2; ++pass) {
+        files = 0;
+        parseStart = Clock::now();
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(ProjectRoot() / "content")) {
+            const std::string extension = entry.path().extension().string();
+            if (entry.is_regular_file() && (extension == ".jsonc" || extension == ".json")) {
+                std::ifstream file(entry.path());
+                const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+                benchmark::DoNotOptimize(Json::Parse(text, entry.path().string()));
+                ++files;
+            }
+        }
+    }
+    const double parse = SecondsSince(parseStart);
+    Engine engine(host);
+    const auto loadStart = Clock::now();
+    GameContent().AddFolder(ProjectRoot() / "content");
+    GameContent().Load();
+    const double load = SecondsSince(loadStart);
+    Note(Format("{0} files: parsed in {1:F3} s, loaded in {2:F3} s; {3:F1} MB resident after the load", files, parse,
+                load, ResidentMegabytes()));
+    Print("load_vs_parse", load / parse);
+}
+
+struct Options {
+    double Hours = 6;
+    std::string Part = "all";  // or loading, location, hours: for a profiler
+};
+
+// Memory over simulated hours, in a fresh game in the same location at its own population. It runs first, so that no
+// earlier game has left the allocator holding memory.
+int MeasureHours(const Options& options) {
+    int errors = 0;
+    {
+        const TemporaryFolder hoursFolder;
+        BenchGame hours(hoursFolder.Path());
+        hours.EnterLastLocation();
+        hours.BuildEverything();
+        Note(Format("{0:F1} MB resident with the location built", ResidentMegabytes()));
+        const int hour = 60 * 60 * 60;
+        const auto start = Clock::now();
+        double peak = 0;
+        const auto playHours = [&](double count) {
+            for (int minute = 0; minute < RoundToInt(count * 60); ++minute) {
+                hours.Play(hour / 60);
+                peak = std::max(peak, ResidentMegabytes());
+            }
+            return ResidentMegabytes();
+        };
+        const double first = playHours(1);
+        const double last = playHours(options.Hours - 1);
+        Note(Format("resident {0:F1} MB after the first hour, {1:F1} MB after hour {2}; {3:F0} s for the hours", first,
+                    last, options.Hours, SecondsSince(start)));
+        Print("peak_mb", peak);
+        Print("memory_growth_percent", (last - first) / first * 100);
+        errors += hours.Errors();
+    }
+    return errors;
+}
+
+int Run(const Options& options) {
+    Note("the third location is not built yet: the last there is stands in for it, fully built");
+    int errors = 0;
+    if (options.Part == "all" || options.Part == "hours") {
+        errors += MeasureHours(options);
+    }
+    if (options.Part == "all" || options.Part == "loading") {
+        MeasureLoading();
+    }
+
+    if (options.Part == "all" || options.Part == "location") {
+        const TemporaryFolder folder;
+        BenchGame game(folder.Path());
+        game.EnterLastLocation();
+        game.BuildEverything();
+        game.Play(60 * 30);
+        Service<IWindowManager>().CloseAllImmediate();
+        game.Play(60 * 5);
+
+        // The busiest view: the location starts on its widest zoom, which shows the whole of it.
+        System<FrameDrawer>().Draw();
+        const DrawStats drawn = System<WorldRenderer>().GetGpu().Stats;
+        Note(Format("world triangles {0}", System<WorldRenderer>().TriangleCount()));
+        Print("draw_calls", drawn.DrawCalls);
+        Print("triangles", drawn.Triangles);
+
+        const int population = BenchGame::CharacterCount();
+        const FrameCosts built = Summarise(game.TimeFrames(60 * 60));
+        Note(Format("{0} characters: mean frame {1:F3} ms, 99th percentile {2:F3} ms", population, built.Mean * 1000,
+                    built.P99 * 1000));
+        Print("p99_vs_mean", built.P99 / built.Mean);
+        Print("times_real_time", FrameTime::Step / built.Mean);
+
+        const auto frameWith = [&](int characters) {
+            game.FillWithCharacters(characters);
+            game.Play(60 * 5);
+            return Summarise(game.TimeFrames(60 * 5)).Mean;
+        };
+        const double with50 = frameWith(50);
+        const double with200 = frameWith(200);
+        const double crowd = BareCrowdStep(System<Navigation>().Mesh(), 200, 600);
+        Note(Format("200 characters: frame {0:F3} ms, bare crowd step {1:F3} ms", with200 * 1000, crowd * 1000));
+        Print("logic_vs_crowd", with200 / crowd);
+        const double with1000 = frameWith(1000);
+        const double base = built.Mean;
+        const double perCharacter50 = (with50 - base) / std::max(1, 50 - population);
+        const double perCharacter1000 = (with1000 - base) / (1000 - population);
+        Note(
+            Format("frame {0:F3} ms at {1}, {2:F3} ms at 50, {3:F3} ms at 1000; each character costs the frames above "
+                   "the first",
+                   base * 1000, population, with50 * 1000, with1000 * 1000));
+        Print("growth_per_character", perCharacter1000 / perCharacter50);
+        const double crowd50 = BareCrowdStep(System<Navigation>().Mesh(), 50, 300) / 50;
+        const double crowd1000 = BareCrowdStep(System<Navigation>().Mesh(), 1000, 120) / 1000;
+        Note(
+            Format("the bare crowd alone, spread over the whole mesh: each agent costs {0:F2} times as much at 1000 as "
+                   "at 50",
+                   crowd1000 / crowd50));
+        errors += game.Errors();
+    }
+
+    Note(Format("errors logged {0}", errors));
+    return EXIT_SUCCESS;
+}
+
+}  // namespace
+}  // namespace cr
+
+int main(int argc, char** argv) try {
+    cr::Options options;
+    CLI::App app("Measures the speed of Copper Row headless. See docs/speed.md.", "bench");
+    app.add_option("--hours", options.Hours, "Simulated hours for the memory figures, at least 2")
+        ->capture_default_str();
+    app.add_option("--part", options.Part, "Only one part, to profile it")
+        ->check(CLI::IsMember({"all", "loading", "location", "hours"}));
+    CLI11_PARSE(app, argc, argv);
+    options.Hours = std::max(2.0, options.Hours);
+    return cr::Run(options);
+} catch (const std::exception& error) {
+    std::cerr << error.what() << '\n';
+    return EXIT_FAILURE;
+}

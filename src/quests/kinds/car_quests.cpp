@@ -1,0 +1,155 @@
+#include "quests/kinds/car_quests.h"
+
+#include <algorithm>
+
+#include "app/formatters/currency_formatter.h"
+#include "engine/canvas/graphics/sprite.h"
+#include "engine/content/content.h"
+#include "engine/core/format.h"
+#include "engine/localization/localized_string.h"
+#include "meta/cars/i_transport_merge_manager.h"
+#include "meta/cars/i_transport_upgrade_manager.h"
+#include "meta/cars/transport_item.h"
+#include "meta/inventory/i_inventory_manager.h"
+#include "quests/model/quest_online_data.h"
+
+namespace cr {
+
+DESCRIBE(MergeTransportFewTimesConfig) {
+    FIELD(TargetCount);
+}
+
+DESCRIBE(MergeTransportFewTimesData) {
+    FIELD(Counter);
+}
+
+DESCRIBE(UpgradeTransportLevelFewTimesConfig) {
+    FIELD(TargetCount);
+}
+
+DESCRIBE(UpgradeTransportLevelFewTimesData) {
+    FIELD(Counter);
+}
+
+DESCRIBE(UpgradeTransportToLevelConfig) {
+    FIELD(TargetLevel);
+}
+
+DESCRIBE(UpgradeTransportToLevelData) {}
+
+DESCRIBE(MergeTransportFewTimesQuest) {}
+
+DESCRIBE(UpgradeTransportLevelFewTimesQuest) {}
+
+DESCRIBE(UpgradeTransportToLevelQuest) {}
+
+namespace {
+
+const Sprite* CarSpriteOr(const char* name, const Sprite* fallback) {
+    const Sprite* sprite = GameContent().Find<Sprite>(name);
+    return sprite ? sprite : fallback;
+}
+
+std::string CarTitle(const QuestConfig<>& config, int number, const std::string& language) {
+    return Format(Translate(config.LocalizationKey(), language), number);
+}
+
+}  // namespace
+
+void MergeTransportFewTimesConfig::ConfigurateFromOnline(const QuestOnlineData& data) {
+    QuestConfig<>::ConfigurateFromOnline(data);
+    TargetCount = data.TransportMergeCount;
+}
+
+void UpgradeTransportLevelFewTimesConfig::ConfigurateFromOnline(const QuestOnlineData& data) {
+    QuestConfig<>::ConfigurateFromOnline(data);
+    TargetCount = data.UpgradeTransportCount;
+}
+
+void UpgradeTransportToLevelConfig::ConfigurateFromOnline(const QuestOnlineData& data) {
+    QuestConfig<>::ConfigurateFromOnline(data);
+    TargetLevel = data.UpgradeTransportCount;
+}
+
+const Sprite* MergeTransportFewTimesQuest::Icon() const {
+    return CarSpriteOr("merge", Quest::Icon());
+}
+
+std::string MergeTransportFewTimesQuest::Current() const {
+    return CurrencyFormatter::ToShortCurrency(Data->Counter);
+}
+
+std::string MergeTransportFewTimesQuest::Target() const {
+    return CurrencyFormatter::ToShortCurrency(TypedConfig->TargetCount);
+}
+
+std::string MergeTransportFewTimesQuest::GetLocalizedTitle(const std::string& overrideLanguage) const {
+    return CarTitle(*TypedConfig, TypedConfig->TargetCount, overrideLanguage);
+}
+
+void MergeTransportFewTimesQuest::OnActivate() {
+    _mergeManager->TransportMergeAction
+        .AddListener(this,
+                     [this](TransportItem&) {
+                         ++Data->Counter;
+                         NotifyProgressChanged();
+                     })
+        .AddTo(Disposable);
+}
+
+const Sprite* UpgradeTransportLevelFewTimesQuest::Icon() const {
+    return CarSpriteOr("car", Quest::Icon());
+}
+
+std::string UpgradeTransportLevelFewTimesQuest::Current() const {
+    return CurrencyFormatter::ToShortCurrency(Data->Counter);
+}
+
+std::string UpgradeTransportLevelFewTimesQuest::Target() const {
+    return CurrencyFormatter::ToShortCurrency(TypedConfig->TargetCount);
+}
+
+std::string UpgradeTransportLevelFewTimesQuest::GetLocalizedTitle(const std::string& overrideLanguage) const {
+    return CarTitle(*TypedConfig, TypedConfig->TargetCount, overrideLanguage);
+}
+
+void UpgradeTransportLevelFewTimesQuest::OnActivate() {
+    _upgradeManager->ItemLevelChangedAction
+        .AddListener(this,
+                     [this](InventoryItem&) {
+                         ++Data->Counter;
+                         NotifyProgressChanged();
+                     })
+        .AddTo(Disposable);
+}
+
+int UpgradeTransportToLevelQuest::HighestLevel() const {
+    int highest = 0;
+    for (const std::shared_ptr<TransportItem>& car : _inventoryManager->GetAll<TransportItem>()) {
+        highest = std::max(highest, car->Level());
+    }
+    return highest;
+}
+
+const Sprite* UpgradeTransportToLevelQuest::Icon() const {
+    return CarSpriteOr("car", Quest::Icon());
+}
+
+std::string UpgradeTransportToLevelQuest::Current() const {
+    return CurrencyFormatter::ToShortCurrency(HighestLevel() + 1);
+}
+
+std::string UpgradeTransportToLevelQuest::Target() const {
+    return CurrencyFormatter::ToShortCurrency(TypedConfig->TargetLevel);
+}
+
+std::string UpgradeTransportToLevelQuest::GetLocalizedTitle(const std::string& overrideLanguage) const {
+    return CarTitle(*TypedConfig, TypedConfig->TargetLevel, overrideLanguage);
+}
+
+void UpgradeTransportToLevelQuest::OnActivate() {
+    _upgradeManager->ItemLevelChangedAction.AddListener(this, [this](InventoryItem&) { NotifyProgressChanged(); })
+        .AddTo(Disposable);
+}
+
+}  // namespace cr

@@ -1,0 +1,129 @@
+#pragma once
+
+#include "quests/model/quest.h"
+
+namespace cr {
+
+class IInventoryManager;
+class ITransportMergeManager;
+class ITransportUpgradeManager;
+class MergeTransportFewTimesData;
+class MergeTransportFewTimesQuest;
+class UpgradeTransportLevelFewTimesData;
+class UpgradeTransportLevelFewTimesQuest;
+class UpgradeTransportToLevelData;
+class UpgradeTransportToLevelQuest;
+
+// Merge cars a number of times.
+class MergeTransportFewTimesConfig : public QuestConfig<MergeTransportFewTimesQuest, MergeTransportFewTimesData> {
+    REFLECTED(MergeTransportFewTimesConfig, QuestConfig<MergeTransportFewTimesQuest, MergeTransportFewTimesData>)
+
+public:
+    MergeTransportFewTimesConfig() { SetLocalizationKey("Quests/MergeTransportFewTimes"); }
+
+    int TargetCount = 0;
+
+    void ConfigurateFromOnline(const QuestOnlineData& data) override;
+};
+
+class MergeTransportFewTimesData : public QuestPersistentData {
+    REFLECTED(MergeTransportFewTimesData, QuestPersistentData)
+
+public:
+    int Counter = 0;
+};
+
+// Level up cars, any of them, a number of times.
+class UpgradeTransportLevelFewTimesConfig
+    : public QuestConfig<UpgradeTransportLevelFewTimesQuest, UpgradeTransportLevelFewTimesData> {
+    REFLECTED(UpgradeTransportLevelFewTimesConfig,
+              QuestConfig<UpgradeTransportLevelFewTimesQuest, UpgradeTransportLevelFewTimesData>)
+
+public:
+    UpgradeTransportLevelFewTimesConfig() { SetLocalizationKey("Quests/UpgradeTransportLevelFewTimes"); }
+
+    int TargetCount = 0;
+
+    void ConfigurateFromOnline(const QuestOnlineData& data) override;
+};
+
+class UpgradeTransportLevelFewTimesData : public QuestPersistentData {
+    REFLECTED(UpgradeTransportLevelFewTimesData, QuestPersistentData)
+
+public:
+    int Counter = 0;
+};
+
+// Bring the best car to a level counted from 1.
+class UpgradeTransportToLevelConfig : public QuestConfig<UpgradeTransportToLevelQuest, UpgradeTransportToLevelData> {
+    REFLECTED(UpgradeTransportToLevelConfig, QuestConfig<UpgradeTransportToLevelQuest, UpgradeTransportToLevelData>)
+
+public:
+    UpgradeTransportToLevelConfig() { SetLocalizationKey("Quests/UpgradeTransportToLevel"); }
+
+    int TargetLevel = 0;
+
+    void ConfigurateFromOnline(const QuestOnlineData& data) override;
+};
+
+class UpgradeTransportToLevelData : public QuestPersistentData {
+    REFLECTED(UpgradeTransportToLevelData, QuestPersistentData)
+};
+
+// Counts the merges made while it runs.
+class MergeTransportFewTimesQuest : public Quest<MergeTransportFewTimesConfig, MergeTransportFewTimesData> {
+    REFLECTED(MergeTransportFewTimesQuest, Quest<MergeTransportFewTimesConfig, MergeTransportFewTimesData>)
+
+public:
+    const Sprite* Icon() const override;
+    std::string Current() const override;
+    std::string Target() const override;
+    std::string GetLocalizedTitle(const std::string& overrideLanguage = {}) const override;
+
+private:
+    bool EnsureConditionMet() override { return Data->Counter >= TypedConfig->TargetCount; }
+    void OnActivate() override;
+
+    Injected<ITransportMergeManager> _mergeManager;
+};
+
+// Counts the car level-ups made while it runs.
+class UpgradeTransportLevelFewTimesQuest
+    : public Quest<UpgradeTransportLevelFewTimesConfig, UpgradeTransportLevelFewTimesData> {
+    REFLECTED(UpgradeTransportLevelFewTimesQuest,
+              Quest<UpgradeTransportLevelFewTimesConfig, UpgradeTransportLevelFewTimesData>)
+
+public:
+    const Sprite* Icon() const override;
+    std::string Current() const override;
+    std::string Target() const override;
+    std::string GetLocalizedTitle(const std::string& overrideLanguage = {}) const override;
+
+private:
+    bool EnsureConditionMet() override { return Data->Counter >= TypedConfig->TargetCount; }
+    void OnActivate() override;
+
+    Injected<ITransportUpgradeManager> _upgradeManager;
+};
+
+// Reads the highest car level on every look; with no car it reads level 0.
+class UpgradeTransportToLevelQuest : public Quest<UpgradeTransportToLevelConfig, UpgradeTransportToLevelData> {
+    REFLECTED(UpgradeTransportToLevelQuest, Quest<UpgradeTransportToLevelConfig, UpgradeTransportToLevelData>)
+
+public:
+    const Sprite* Icon() const override;
+    std::string Current() const override;
+    std::string Target() const override;
+    std::string GetLocalizedTitle(const std::string& overrideLanguage = {}) const override;
+    // The stored level (from 0) of the best car.
+    int HighestLevel() const;
+
+private:
+    bool EnsureConditionMet() override { return HighestLevel() >= TypedConfig->TargetLevel - 1; }
+    void OnActivate() override;
+
+    Injected<IInventoryManager> _inventoryManager;
+    Injected<ITransportUpgradeManager> _upgradeManager;
+};
+
+}  // namespace cr

@@ -1,0 +1,187 @@
+#include "windows/gifts/daily_gifts_window.h"
+
+#include <algorithm>
+
+#include "app/configs/config_parts.h"
+#include "app/formatters/time_formatter.h"
+#include "engine/canvas/canvas_group.h"
+#include "engine/canvas/controls/button.h"
+#include "engine/canvas/graphics/image.h"
+#include "engine/canvas/graphics/label.h"
+#include "engine/core/format.h"
+#include "engine/localization/localized_string.h"
+#include "engine/scene/scene_object.h"
+#include "meta/gifts/daily_gifts_config.h"
+#include "meta/gifts/i_daily_gifts_manager.h"
+#include "meta/rewards/i_reward.h"
+#include "windows/quests/quest_reward_view.h"
+
+namespace cr {
+
+DESCRIBE(DailyGiftsButton) {
+    FIELD(_button);
+    FIELD(_nameText);
+    FIELD(_selectedObject);
+    FIELD(_nameLocalize);
+}
+
+DESCRIBE(DailyGiftsItemView) {
+    FIELD(_button);
+    FIELD(_dayText);
+    FIELD(_frameObject);
+    FIELD(_lockObject);
+    FIELD(_completeObject);
+    FIELD(_canvasGroup);
+    FIELD(_rewardsParent);
+    FIELD(_rewardTemplate);
+    FIELD(_dayLocalize);
+    FIELD(_alphaComplete);
+}
+
+DESCRIBE(DailyGiftsWindow) {
+    FIELD(_weekTabsParent);
+    FIELD(_weekTabTemplate);
+    FIELD(_dailyGiftsItemViews);
+    FIELD(_timeText);
+    FIELD(_bottomText);
+    FIELD(_timeLocalize);
+    FIELD(_collectedLocalize);
+}
+
+void DailyGiftsButton::Init(int index, std::function<void(int)> onClick) {
+    _disposable.Dispose();
+    _nameText->SetText(Format(Translate(_nameLocalize), index + 1));
+    _button->Clicked.AddListener(this, [index, onClick] { onClick(index); }).AddTo(_disposable);
+    ChangeState(false);
+}
+
+void DailyGiftsButton::ChangeState(bool isUp) {
+    _selectedObject->SetActive(isUp);
+}
+
+void DailyGiftsItemView::OnCreated() {
+    _button->Clicked
+        .AddListener(this,
+                     [this] {
+                         if (_onClick) {
+                             _onClick(*this);
+                         }
+                     })
+        .AddTo(_disposable);
+}
+
+void DailyGiftsItemView::Init(int number, std::function<void(DailyGiftsItemView&)> onClick) {
+    _number = number;
+    _onClick = std::move(onClick);
+    _dayText->SetText(Format("{0} {1}", Translate(_dayLocalize), number + 1));
+}
+
+void DailyGiftsItemView::ChangeState(State state) {
+    _state = state;
+    _frameObject->SetActive(state == State::Active);
+    _lockObject->SetActive(state == State::Lock);
+    _completeObject->SetActive(state == State::Complete);
+    _canvasGroup->SetAlpha(state == State::Complete ? _alphaComplete : 1.0f);
+}
+
+void DailyGiftsItemView::AddRewards(const std::vector<std::shared_ptr<IReward>>& rewards) {
+    for (SceneObject* child : std::vector<SceneObject*>(_rewardsParent->GetObject().Children())) {
+        if (child != &_rewardTemplate->GetObject()) {
+            Destroy(child);
+        }
+    }
+    _rewardTemplate->GetObject().SetActive(false);
+    for (const auto& reward : rewards) {
+        QuestRewardView& view = Instantiate(*_rewardTemplate, _rewardsParent.Get());
+        view.GetObject().SetActive(true);
+        view.Icon->SetOverrideSprite(reward->GetConfig().Get<parts::MainIcon>());
+        view.SetText(reward->ToString());
+    }
+}
+
+void DailyGiftsWindow::Initialize() {
+    const int days = static_cast<int>(_dailyGiftsManager->CurrentDailyGiftsData().Days.size());
+    const int weeks = (days + DailyGiftsConfig::DaysInWeek - 1) / DailyGiftsConfig::DaysInWeek;
+    for (const auto& tab : _weekTabs) {
+        if (tab) {
+            Destroy(&tab->GetObject());
+        }
+    }
+    _weekTabs.clear();
+    _weekTabTemplate->GetObject().SetActive(false);
+    // Once the first calendar is done the repeating one has a single week, and no tabs.
+    if (weeks > 1) {
+        for (int week = 0; week < weeks; ++week) {
+            DailyGiftsButton& tab = Instantiate(*_weekTabTemplate, _weekTabsParent.Get());
+            tab.GetObject().SetActive(true);
+            tab.Init(week, [this](int index) { ShowWeek(index); });
+            _weekTabs.emplace_back(&tab);
+        }
+    }
+    const int day = std::max(0, _dailyGiftsManager->CurrentDay());
+    ShowWeek(std::min(day / DailyGiftsConfig::DaysInWeek, std::max(0, weeks - 1)));
+    RefreshCount();
+}
+
+void DailyGiftsWindow::OnOpenAnimationComplete() {
+    const int day = std::max(0, _dailyGiftsManager->CurrentDay());
+    ShowWeek(day / DailyGiftsConfig::DaysInWeek);
+}
+
+void DailyGiftsWindow::ShowWeek(int index) {
+    const auto& days = _dailyGiftsManager->CurrentDailyGiftsData().Days;
+    const int weeks = static_cast<int>((days.size() + DailyGiftsConfig::DaysInWeek - 1) / DailyGiftsConfig::DaysInWeek);
+    _currentIndex = std::clamp(index, 0, std::max(0, weeks - 1));
+    for (size_t i = 0; i < _weekTabs.size(); ++i) {
+        _weekTabs[i]->ChangeState(static_cast<int>(i) == _currentIndex);
+    }
+    const int currentDay = _dailyGiftsManager->CurrentDay();
+    for (size_t i = 0; i < _dailyGiftsItemViews.size(); ++i) {
+        DailyGiftsItemView& cell = *_dailyGiftsItemViews[i];
+        const int number = _currentIndex * DailyGiftsConfig::DaysInWeek + static_cast<int>(i);
+        const bool isDay = number < static_cast<int>(days.size());
+        cell.GetObject().SetActive(isDay);
+        if (!isDay) {
+            continue;
+        }
+        cell.Init(number, [this](DailyGiftsItemView& tapped) { OnDayClick(tapped); });
+        cell.AddRewards(days[static_cast<size_t>(number)].Rewards);
+        if (number < currentDay) {
+            cell.ChangeState(DailyGiftsItemView::State::Complete);
+        } else if (number == currentDay) {
+            cell.ChangeState(_dailyGiftsManager->HaveReward() ? DailyGiftsItemView::State::Active
+                                                              : DailyGiftsItemView::State::Complete);
+        } else {
+            cell.ChangeState(DailyGiftsItemView::State::Lock);
+        }
+    }
+}
+
+void DailyGiftsWindow::OnDayClick(DailyGiftsItemView& cell) {
+    // Only today's cell, while its gift waits, takes anything.
+    if (cell.CurrentState() != DailyGiftsItemView::State::Active) {
+        return;
+    }
+    _dailyGiftsManager->TryTakeReward(Handle<Transform>(&cell.GetTransform()));
+    cell.ChangeState(DailyGiftsItemView::State::Complete);
+    RefreshCount();
+}
+
+void DailyGiftsWindow::RefreshCount() {
+    _bottomText->SetText(Format(Translate(_collectedLocalize), _dailyGiftsManager->TakeRewardCount(),
+                                _dailyGiftsManager->MaxDayCount()));
+}
+
+void DailyGiftsWindow::OnFrame() {
+    Duration left = _dailyGiftsManager->TimeLeft();
+    if (left < Duration::Zero()) {
+        left = Duration::Zero();
+    }
+    _timeText->SetText(Format(Translate(_timeLocalize), TimeFormatter::ToShortTime(left)));
+}
+
+void DailyGiftsWindow::OnDispose() {
+    _dailyGiftsManager->TryTakeReward(Handle<Transform>(&GetTransform()));
+}
+
+}  // namespace cr

@@ -1,0 +1,103 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/disposable.h"
+#include "engine/scene/component.h"
+#include "ui/windows/window.h"
+
+namespace cr {
+
+class Button;
+class CanvasGroup;
+class IDailyGiftsManager;
+class IReward;
+class Label;
+class QuestRewardView;
+class SceneObject;
+class Transform;
+
+// The tab of one week of the calendar.
+class DailyGiftsButton : public Component {
+    REFLECTED(DailyGiftsButton, Component)
+
+public:
+    void Init(int index, std::function<void(int)> onClick);
+    void ChangeState(bool isUp);
+
+private:
+    void OnDestroyed() override { _disposable.Dispose(); }
+
+    Handle<Button> _button;
+    Handle<Label> _nameText;
+    Handle<SceneObject> _selectedObject;
+    std::string _nameLocalize = "DailyGifts/Week";
+    CompositeDisposable _disposable;
+};
+
+// One day of the calendar: its number, its rewards, and whether it is ahead, today's or taken.
+class DailyGiftsItemView : public Component {
+    REFLECTED(DailyGiftsItemView, Component)
+
+public:
+    enum class State { Lock = 0, Active = 1, Complete = 2 };
+
+    void Init(int number, std::function<void(DailyGiftsItemView&)> onClick);
+    void ChangeState(State state);
+    void AddRewards(const std::vector<std::shared_ptr<IReward>>& rewards);
+    State CurrentState() const { return _state; }
+
+private:
+    void OnCreated() override;
+    void OnDestroyed() override { _disposable.Dispose(); }
+
+    Handle<Button> _button;
+    Handle<Label> _dayText;
+    Handle<SceneObject> _frameObject;
+    Handle<SceneObject> _lockObject;
+    Handle<SceneObject> _completeObject;
+    Handle<CanvasGroup> _canvasGroup;
+    Handle<Transform> _rewardsParent;
+    Handle<QuestRewardView> _rewardTemplate;
+    std::string _dayLocalize = "DailyGifts/Day";
+    float _alphaComplete = 0.55f;
+
+    State _state = State::Lock;
+    int _number = 0;
+    std::function<void(DailyGiftsItemView&)> _onClick;
+    CompositeDisposable _disposable;
+};
+
+// The login calendar, a week at a time behind tabs. Tapping today's cell takes its gift, and so does closing.
+class DailyGiftsWindow : public Window, public IDefaultWindow {
+    REFLECTED(DailyGiftsWindow, Window)
+
+public:
+    void Initialize() override;
+
+private:
+    void OnOpenAnimationComplete() override;
+    void OnDispose() override;
+    void OnFrame() override;
+    void ShowWeek(int index);
+    void OnDayClick(DailyGiftsItemView& cell);
+    void RefreshCount();
+
+    Injected<IDailyGiftsManager> _dailyGiftsManager;
+
+    Handle<Transform> _weekTabsParent;
+    Handle<DailyGiftsButton> _weekTabTemplate;
+    std::vector<Handle<DailyGiftsItemView>> _dailyGiftsItemViews;
+    Handle<Label> _timeText;
+    Handle<Label> _bottomText;
+    std::string _timeLocalize = "DailyGifts/NextIn";
+    std::string _collectedLocalize = "DailyGifts/Collected";
+
+    std::vector<Handle<DailyGiftsButton>> _weekTabs;
+    int _currentIndex = 0;
+};
+
+}  // namespace cr

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/disposable.h"
+#include "ui/windows/payload_window.h"
+
+namespace cr {
+
+class Button;
+class IInAppManager;
+class IOfferManager;
+class Image;
+class Label;
+class OfferConfig;
+class QuestRewardView;
+
+// An offer across the screen: its rewards, its price and a buy button. It may be closed only after a moment.
+class OfferWindow : public PayloadWindow<OfferWindow> {
+    REFLECTED(OfferWindow, PayloadWindow<OfferWindow>)
+
+public:
+    struct Payload {
+        const cr::OfferConfig* OfferConfig = nullptr;
+        // What opened the window, for the purchase report.
+        std::string Trigger;
+        // Called after a purchase made here; may be empty.
+        std::function<void()> BuyOfferSuccessAction;
+    };
+
+    static constexpr const char* Placement = "OfferWindow";
+
+    void Initialize(const Payload& payload);
+
+protected:
+    virtual void BuyOffer();
+    virtual void OnSuccessBuy();
+    void SetReward(const cr::OfferConfig& config);
+
+    Injected<IOfferManager> _offerManager;
+    Injected<IInAppManager> _inAppManager;
+
+    Handle<Button> _buyButton;
+    Handle<Label> _priceText;
+    std::vector<Handle<QuestRewardView>> _questRewardViews;
+    float _closeButtonDelay = 1.5f;
+    Handle<Button> _closeButton;
+    Handle<Image> _closeButtonAnimBlock;
+    bool _isBuildingQueueOfferWindow = false;
+
+    Payload _payload;
+};
+
+// The offer of one more place in the construction queue. After the purchase it shows the place it gave.
+class BuildingQueueOfferWindow : public OfferWindow {
+    REFLECTED(BuildingQueueOfferWindow, OfferWindow)
+
+protected:
+    void BuyOffer() override;
+    void OnSuccessBuy() override;
+};
+
+}  // namespace cr

@@ -1,0 +1,287 @@
+#include "windows/scouting/select_windows.h"
+
+#include <algorithm>
+
+#include "app/configs/config_parts.h"
+#include "app/formatters/time_formatter.h"
+#include "app/lifecycle/i_object_creator.h"
+#include "economy/location/i_location_manager.h"
+#include "economy/location/location_config.h"
+#include "engine/canvas/canvas_group.h"
+#include "engine/canvas/controls/button.h"
+#include "engine/canvas/graphics/image.h"
+#include "engine/canvas/graphics/label.h"
+#include "engine/canvas/graphics/sprite.h"
+#include "engine/core/format.h"
+#include "meta/cars/transport_item.h"
+#include "meta/heroes/hero_item.h"
+#include "meta/inventory/booster_item.h"
+#include "meta/inventory/i_inventory_manager.h"
+#include "meta/inventory/inventory_changes.h"
+#include "meta/scouting/i_scouting_missions_manager.h"
+#include "meta/scouting/scouting_mission_config.h"
+#include "ui/windows/i_window_manager.h"
+#include "windows/areas/hero_fight_item_view.h"
+#include "windows/garage/car_order.h"
+#include "windows/garage/garage_window.h"
+#include "windows/garage/transport_item_view.h"
+#include "windows/scouting/squad_settings_window.h"
+
+namespace cr {
+
+DESCRIBE(BoosterItemView) {
+    FIELD(button);
+    FIELD(valueText);
+    FIELD(iconImage);
+    FIELD(selectPanel);
+}
+
+DESCRIBE(SelectFightersWindow) {
+    FIELD(cardTemplate);
+    FIELD(parentHeroItems);
+    FIELD(canvasGroup).Optional();
+}
+
+DESCRIBE(SelectTransportWindow) {
+    FIELD(cardTemplate);
+    FIELD(itemParent);
+    FIELD(garageButton);
+    FIELD(selectButton);
+    FIELD(timeText);
+}
+
+DESCRIBE(SelectBoosterWindow) {
+    FIELD(cardTemplate);
+    FIELD(parent);
+    FIELD(timeText);
+    FIELD(nameText);
+    FIELD(emptyText);
+}
+
+namespace {
+
+// A copy's name with its "(Clone)" turned into the name of what it shows, for tutorials and play-throughs to find.
+std::string CardName(std::string name, std::string_view shown) {
+    shown = shown.substr(shown.rfind('/') + 1);
+    const size_t clone = name.find("(Clone)");
+    const std::string suffix = "_" + std::string(shown);
+    return clone == std::string::npos ? name + suffix : name.replace(clone, 7, suffix);
+}
+
+}  // namespace
+
+void BoosterItemView::OnCreated() {
+    button->Clicked.AddListener(this, [this] {
+        if (_clickCallback) {
+            _clickCallback(*this);
+        }
+    });
+}
+
+void BoosterItemView::SetItem(std::shared_ptr<cr::BoosterItem> item) {
+    _item = std::move(item);
+    selectPanel->SetActive(false);
+    if (!_item) {
+        valueText->SetText("");
+        iconImage->SetColor(Color(1, 1, 1, 0));
+        return;
+    }
+    valueText->SetText(Format("x{0}", _item->Count()));
+    iconImage->SetSprite(_item->Config()->Parts.Get<parts::MainIcon>());
+    iconImage->SetColor(Color::White());
+}
+
+void BoosterItemView::ChangeSelectPanel(bool isActive) {
+    selectPanel->SetActive(isActive);
+}
+
+void SelectFightersWindow::Initialize() {
+    auto* squadWindow = _windowManager->TryGetWindow<SquadSettingsWindow>();
+    if (!squadWindow) {
+        return;
+    }
+    _mission = squadWindow->MissionConfig();
+    _scoutingManager->SelectedHeroesChangedAction.AddListener(this, &SelectFightersWindow::MarkSelected)
+        .AddTo(_disposable);
+    _inventoryManager->InventoryInstantChangeAction
+        .AddListener(this,
+                     [this](const InventoryInstantChangeArgs& change) {
+                         const auto& created = change.Changes->CreatedItems();
+                         if (std::ranges::any_of(created, [](const auto& item) {
+                                 return dynamic_cast<const HeroItem*>(item.get()) != nullptr;
+                             })) {
+                             CreateCards();
+                         }
+                     })
+        .AddTo(_disposable);
+    CreateCards();
+}
+
+void SelectFightersWindow::CreateCards() {
+    for (const Handle<HeroFightItemView>& card : _cards) {
+        if (card) {
+            Destroy(&card->GetObject());
+        }
+    }
+    _cards.clear();
+    if (!_mission) {
+        return;
+    }
+    std::vector<std::pair<double, HeroFightItemView*>> weighed;
+    for (const HeroItemConfig* config : _locationManager->CurrentLocation().HeroesCollection->Configs) {
+        std::shared_ptr<HeroItem> hero;
+        if (!_inventoryManager->TryGetItemByConfig(config, hero)) {
+            continue;
+        }
+        HeroFightItemView& card = _objectCreator->Instantiate(*cardTemplate, parentHeroItems.Get());
+        card.GetObject().SetName(CardName(card.GetObject().Name(), config->OnlineConfigId));
+        card.Init(hero,
+                  [this](const std::shared_ptr<HeroItem>& chosen) { _scoutingManager->SelectHero(chosen.get()); });
+        _cards.emplace_back(&card);
+        weighed.emplace_back(_scoutingManager->CalculateHeroWeight(*_mission, hero.get()), &card);
+    }
+    // Heaviest first.
+    std::ranges::stable_sort(weighed, std::greater<>(), [](const auto& pair) { return pair.first; });
+    for (size_t i = 0; i < weighed.size(); ++i) {
+        weighed[i].second->GetObject().SetSiblingIndex(static_cast<int>(i));
+    }
+    MarkSelected();
+}
+
+void SelectFightersWindow::MarkSelected() {
+    const auto& heroes = _scoutingManager->SelectedSquadData().Heroes;
+    for (const Handle<HeroFightItemView>& card : _cards) {
+        const std::string id = card->Id();
+        card->ChangeSelect(std::ranges::find(heroes, id) != heroes.end());
+        const bool isAway = _scoutingManager->IsHeroInvolvedInMission(id);
+        card->ChangeOnMission(isAway);
+        card->SetActiveButton(!isAway);
+    }
+}
+
+void SelectTransportWindow::Initialize(const Payload& payload) {
+    _mission = payload.ScoutingMissionConfig;
+    _inventoryManager->InventoryDeferredChangeAction
+        .AddListener(this, [this](const InventoryDeferredChangeArgs&) { UpdateItems(); })
+        .AddTo(_disposable);
+    garageButton->Clicked
+        .AddListener(this,
+                     [this] {
+                         if (!_windowManager->TryGetWindow<GarageWindow>()) {
+                             static_cast<void>(_windowManager->Open<GarageWindow>());
+                         }
+                     })
+        .AddTo(_disposable);
+    selectButton->Clicked.AddListener(this, [this] { Close(); }).AddTo(_disposable);
+    UpdateItems();
+}
+
+void SelectTransportWindow::UpdateItems() {
+    CarOrder::Cars cars;
+    for (const auto& car : _inventoryManager->GetAll<TransportItem>()) {
+        cars.push_back(car);
+    }
+    cars = CarOrder::Flatten(CarOrder::Groups(std::move(cars)));
+    while (_cards.size() < cars.size()) {
+        TransportItemView& card = _objectCreator->Instantiate(*cardTemplate, itemParent.Get());
+        _cards.emplace_back(&card);
+    }
+    const std::string& chosen = _scoutingManager->SelectedSquadData().Transport;
+    for (size_t i = 0; i < _cards.size(); ++i) {
+        TransportItemView& card = *_cards[i];
+        card.GetObject().SetActive(i < cars.size());
+        if (i >= cars.size()) {
+            continue;
+        }
+        card.SetItem(cars[i]);
+        card.GetObject().SetName(
+            CardName(cardTemplate->GetObject().Name() + "(Clone)", cars[i]->Config()->OnlineConfigId));
+        card.SetClickCallback([this](TransportItemView& pressed) { SelectItem(pressed); });
+        // The chosen car's card follows the squad at every refresh.
+        if (_scoutingManager->IsTransportInvolvedInMission(cars[i]->InstanceId)) {
+            card.SetState(TransportItemViewState::OnMission);
+        } else {
+            card.SetState(cars[i]->InstanceId == chosen ? TransportItemViewState::Selected
+                                                        : TransportItemViewState::Active);
+        }
+    }
+    ViewTime();
+}
+
+void SelectTransportWindow::SelectItem(TransportItemView& card) {
+    const bool isChosen = card.Item() && card.Item()->InstanceId == _scoutingManager->SelectedSquadData().Transport;
+    for (const Handle<TransportItemView>& other : _cards) {
+        if (other->State() == TransportItemViewState::Selected) {
+            other->SetState(TransportItemViewState::Active);
+        }
+    }
+    if (isChosen) {
+        _scoutingManager->SelectTransport(nullptr);
+    } else {
+        card.SetState(TransportItemViewState::Selected);
+        _scoutingManager->SelectTransport(card.Item().get());
+    }
+    ViewTime();
+}
+
+void SelectTransportWindow::ViewTime() {
+    if (_mission) {
+        timeText->SetText(TimeFormatter::ToShortTime(static_cast<float>(
+            _scoutingManager->CalculateSquadMissionTime(*_mission, _scoutingManager->SelectedSquadData()))));
+    }
+}
+
+void SelectBoosterWindow::Initialize(const Payload& payload) {
+    _mission = payload.ScoutingMissionConfig;
+    _scoutingManager->SelectedBoosterChangedAction.AddListener(this, &SelectBoosterWindow::MarkCurrentItems)
+        .AddTo(_disposable);
+    CreateItemsViews();
+    MarkCurrentItems();
+}
+
+void SelectBoosterWindow::CreateItemsViews() {
+    for (const Handle<BoosterItemView>& card : _cards) {
+        if (card) {
+            Destroy(&card->GetObject());
+        }
+    }
+    _cards.clear();
+    for (const auto& booster : _inventoryManager->GetAll<BoosterItem>()) {
+        BoosterItemView& card = _objectCreator->Instantiate(*cardTemplate, parent.Get());
+        card.GetObject().SetName(
+            CardName(card.GetObject().Name(), booster->Config()->Parts.Get<parts::Name>().Value.Term));
+        card.SetItem(booster);
+        card.SetClickCallback([this](BoosterItemView& pressed) { HandleBoosterClicked(pressed); });
+        _cards.emplace_back(&card);
+    }
+    emptyText->SetActive(_cards.empty());
+}
+
+void SelectBoosterWindow::MarkCurrentItems() {
+    const std::string& chosen = _scoutingManager->SelectedSquadData().Booster;
+    const BoosterItem* current = nullptr;
+    for (const Handle<BoosterItemView>& card : _cards) {
+        const bool isChosen = card->BoosterItem() && card->BoosterItem()->InstanceId == chosen;
+        card->ChangeSelectPanel(isChosen);
+        if (isChosen) {
+            current = card->BoosterItem().get();
+        }
+    }
+    nameText->SetText(current ? current->Config()->Parts.Get<parts::Name>().ToString() : std::string());
+    ViewTime();
+}
+
+void SelectBoosterWindow::HandleBoosterClicked(BoosterItemView& card) {
+    const bool isChosen =
+        card.BoosterItem() && card.BoosterItem()->InstanceId == _scoutingManager->SelectedSquadData().Booster;
+    _scoutingManager->SelectBooster(isChosen ? nullptr : card.BoosterItem().get());
+}
+
+void SelectBoosterWindow::ViewTime() {
+    if (_mission) {
+        timeText->SetText(TimeFormatter::ToShortTime(static_cast<float>(
+            _scoutingManager->CalculateSquadMissionTime(*_mission, _scoutingManager->SelectedSquadData()))));
+    }
+}
+
+}  // namespace cr

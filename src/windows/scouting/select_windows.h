@@ -1,0 +1,129 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "ui/windows/payload_window.h"
+
+namespace cr {
+
+class BoosterItem;
+class Button;
+class CanvasGroup;
+class ChangeUIButtonActivityWithVisual;
+class HeroFightItemView;
+class IInventoryManager;
+class ILocationManager;
+class IObjectCreator;
+class IScoutingMissionsManager;
+class Image;
+class Label;
+class ScoutingMissionConfig;
+class TransportItemView;
+class Transform;
+
+// A booster card: its icon and how many the player holds, with a mark while it is the squad's.
+class BoosterItemView : public Component {
+    REFLECTED(BoosterItemView, Component)
+
+public:
+    const std::shared_ptr<cr::BoosterItem>& BoosterItem() const { return _item; }
+    // None shows an empty card.
+    void SetItem(std::shared_ptr<cr::BoosterItem> item);
+    void SetClickCallback(std::function<void(BoosterItemView&)> callback) { _clickCallback = std::move(callback); }
+    void ChangeSelectPanel(bool isActive);
+
+private:
+    void OnCreated() override;
+
+    Handle<Button> button;
+    Handle<Label> valueText;
+    Handle<Image> iconImage;
+    Handle<SceneObject> selectPanel;
+    std::shared_ptr<cr::BoosterItem> _item;
+    std::function<void(BoosterItemView&)> _clickCallback;
+};
+
+// The heroes of the location as cards, heaviest for the mission first, to seat in the open squad window's car.
+// Heroes away on a mission are marked and cannot be chosen.
+class SelectFightersWindow : public Window, public IDefaultWindow {
+    REFLECTED(SelectFightersWindow, Window)
+
+public:
+    void Initialize() override;
+
+private:
+    void CreateCards();
+    void MarkSelected();
+
+    Handle<HeroFightItemView> cardTemplate;
+    Handle<Transform> parentHeroItems;
+    Handle<CanvasGroup> canvasGroup;
+    Injected<IInventoryManager> _inventoryManager;
+    Injected<IScoutingMissionsManager> _scoutingManager;
+    Injected<IObjectCreator> _objectCreator;
+    Injected<ILocationManager> _locationManager;
+    const ScoutingMissionConfig* _mission = nullptr;
+    std::vector<Handle<HeroFightItemView>> _cards;
+};
+
+// The player's cars, to choose the squad's; a car away on a mission is marked. Shows the mission's time with the
+// chosen car.
+class SelectTransportWindow : public PayloadWindow<SelectTransportWindow> {
+    REFLECTED(SelectTransportWindow, PayloadWindow<SelectTransportWindow>)
+
+public:
+    struct Payload {
+        const cr::ScoutingMissionConfig* ScoutingMissionConfig = nullptr;
+    };
+
+    void Initialize(const Payload& payload);
+
+private:
+    void UpdateItems();
+    void SelectItem(TransportItemView& card);
+    void ViewTime();
+
+    Handle<TransportItemView> cardTemplate;
+    Handle<Transform> itemParent;
+    Handle<Button> garageButton;
+    Handle<Button> selectButton;
+    Handle<Label> timeText;
+    Injected<IObjectCreator> _objectCreator;
+    Injected<IInventoryManager> _inventoryManager;
+    Injected<IScoutingMissionsManager> _scoutingManager;
+    const cr::ScoutingMissionConfig* _mission = nullptr;
+    std::vector<Handle<TransportItemView>> _cards;
+};
+
+// The player's boosters, to choose the squad's; a second press on the chosen one takes it out again.
+class SelectBoosterWindow : public PayloadWindow<SelectBoosterWindow> {
+    REFLECTED(SelectBoosterWindow, PayloadWindow<SelectBoosterWindow>)
+
+public:
+    struct Payload {
+        const cr::ScoutingMissionConfig* ScoutingMissionConfig = nullptr;
+    };
+
+    void Initialize(const Payload& payload);
+
+private:
+    void CreateItemsViews();
+    void MarkCurrentItems();
+    void HandleBoosterClicked(BoosterItemView& card);
+    void ViewTime();
+
+    Handle<BoosterItemView> cardTemplate;
+    Handle<Transform> parent;
+    Handle<Label> timeText;
+    Handle<Label> nameText;
+    Handle<SceneObject> emptyText;
+    Injected<IObjectCreator> _objectCreator;
+    Injected<IInventoryManager> _inventoryManager;
+    Injected<IScoutingMissionsManager> _scoutingManager;
+    const cr::ScoutingMissionConfig* _mission = nullptr;
+    std::vector<Handle<BoosterItemView>> _cards;
+};
+
+}  // namespace cr

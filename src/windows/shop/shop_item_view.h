@@ -1,0 +1,146 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/disposable.h"
+#include "engine/scene/component.h"
+#include "engine/services/injected.h"
+#include "meta/shop/shop_config.h"
+
+namespace cr {
+
+class Button;
+class IAdManager;
+class IInAppManager;
+class IReward;
+class IShopManager;
+class ITimeManager;
+class IWalletManager;
+class Image;
+class Label;
+class QuestRewardView;
+class SceneObject;
+class ShopItem;
+class Transform;
+
+// One item of a shop block: its reward, price and badges. A tap asks the shop to sell it.
+class BaseShopItemView : public Component {
+    REFLECTED(BaseShopItemView, Component)
+
+public:
+    virtual void Init(TypeShop typeShop, const ShopItemConfig& config);
+    const ShopItemConfig* Config() const { return _shopItemConfig; }
+
+protected:
+    virtual void OnClick();
+    void OnCreated() override;
+    void OnDestroyed() override { _disposable.Dispose(); }
+    static void Show(const Handle<SceneObject>& badge, bool isShown);
+    // Fills the reward slots, one per reward, from the slot template below `_rewardsParent`.
+    void ShowRewards(const std::vector<std::shared_ptr<IReward>>& rewards);
+    std::string ProductPrice() const;
+
+    Injected<IShopManager> _shopManager;
+    Injected<IInAppManager> _inAppManager;
+    Injected<IWalletManager> _walletManager;
+
+    Handle<Label> _rewardValueText;
+    Handle<Label> _priceText;
+    Handle<Image> _iconImage;
+    Handle<Button> _button;
+    Handle<SceneObject> _availableObject;
+    Handle<SceneObject> _endedObject;
+    Handle<SceneObject> _freeObject;
+    Handle<Transform> _rewardsParent;
+    Handle<QuestRewardView> _rewardTemplate;
+
+    const ShopItemConfig* _shopItemConfig = nullptr;
+    TypeShop _typeShop = TypeShop::Null;
+    std::shared_ptr<ShopItem> _shopItem;
+    CompositeDisposable _disposable;
+    CompositeDisposable _itemDisposable;  // what one Init subscribed
+};
+
+// A deal of the day for the game's cash.
+class DailyShopItemView : public BaseShopItemView {
+    REFLECTED(DailyShopItemView, BaseShopItemView)
+
+public:
+    void Init(TypeShop typeShop, const ShopItemConfig& config) override;
+
+private:
+    void Refresh();
+
+    Handle<Label> _headText;
+    Handle<SceneObject> _notEnoughObject;
+};
+
+// A pack of gems for money.
+class HardShopItemView : public BaseShopItemView {
+    REFLECTED(HardShopItemView, BaseShopItemView)
+
+public:
+    void Init(TypeShop typeShop, const ShopItemConfig& config) override;
+
+private:
+    Handle<Label> _saleText;
+    Handle<SceneObject> _salePanel;
+    Handle<SceneObject> _bestsellerPanel;
+    Handle<SceneObject> _hotDealPanel;
+};
+
+// A box of heroes: free once, for gems, or free again every few hours after an ad.
+class HeroShopItemView : public BaseShopItemView {
+    REFLECTED(HeroShopItemView, BaseShopItemView)
+
+public:
+    static constexpr const char* KeyUpdateTime = "Shop/FreeEveryHour";
+    static constexpr const char* AdPlacement = "Open_chest_in_shop";
+
+    void Init(TypeShop typeShop, const ShopItemConfig& config) override;
+
+private:
+    void OnClick() override;
+    void OnFrame() override;
+    void Refresh();
+    bool IsFreeTimePassed() const;
+
+    Injected<ITimeManager> _timeManager;
+    Injected<IAdManager> _adManager;
+
+    Handle<Label> _headText;
+    Handle<Label> _timeText;
+    Handle<Label> _descriptionTimeText;
+    Handle<SceneObject> _priceObject;
+    Handle<SceneObject> _timeObject;
+    Handle<SceneObject> _adObject;
+};
+
+// A promotion or an offer: a pack of rewards for money, so many times.
+class PromotionShopItemView : public BaseShopItemView {
+    REFLECTED(PromotionShopItemView, BaseShopItemView)
+
+public:
+    void Init(TypeShop typeShop, const ShopItemConfig& config) override;
+
+protected:
+    void Refresh();
+
+    Handle<Label> _headText;
+    Handle<Label> _leftCountText;
+    std::string _leftLocalize = "Shop/Left";
+    Handle<SceneObject> _salePanel;
+    Handle<Label> _saleText;
+};
+
+// An offer on sale in the shop: a pack like a promotion, shown while the offer's rule holds.
+class OfferShopItemView : public PromotionShopItemView {
+    REFLECTED(OfferShopItemView, PromotionShopItemView)
+
+public:
+    void Init(TypeShop typeShop, const ShopItemConfig& config) override;
+    bool IsShown() const;
+};
+
+}  // namespace cr

@@ -1,0 +1,136 @@
+#include "windows/shop/shop_window.h"
+
+#include <algorithm>
+
+#include "app/clock/i_time_manager.h"
+#include "app/configs/config_parts.h"
+#include "app/formatters/time_formatter.h"
+#include "economy/location/i_location_manager.h"
+#include "economy/location/location_config.h"
+#include "engine/canvas/controls/scroll_view.h"
+#include "engine/canvas/graphics/label.h"
+#include "engine/canvas/rect_transform.h"
+#include "engine/core/format.h"
+#include "engine/scene/scene_object.h"
+#include "meta/shop/i_shop_manager.h"
+#include "quests/conditions/i_condition.h"
+#include "windows/shop/shop_item_view.h"
+
+namespace cr {
+
+DESCRIBE(BaseShopItemsBlockView) {
+    FIELD(_typeShop).Required();
+    FIELD(_timeText).Optional();
+    FIELD(_timerObject).Optional();
+    FIELD(_itemsParent);
+    FIELD(_itemTemplate);
+    FIELD(_firstLocationItemTemplate).Optional();
+}
+
+DESCRIBE(ShopWindow) {
+    FIELD(_scrollRect);
+    FIELD(_baseShopItemsBlockViews);
+    FIELD(_deactiveFirstShopItemsBlockViews);
+}
+
+void BaseShopItemsBlockView::Init() {
+    _disposable.Dispose();
+    const ShopConfigs* shop = _locationManager->CurrentLocation().ShopConfigs;
+    _blockConfig = shop ? shop->Block(_typeShop) : nullptr;
+    if (!_blockConfig) {
+        GetObject().SetActive(false);
+        return;
+    }
+    if (_blockConfig->Condition) {
+        _blockConfig->Condition->AddChangeValidCallback([this] { UpdateVisibility(); }, _disposable);
+    }
+    const bool isRenewed = _typeShop == TypeShop::Daily || _typeShop == TypeShop::Promotions;
+    if (_timerObject) {
+        _timerObject->SetActive(isRenewed);
+    }
+    if (_timeText && isRenewed) {
+        _timeManager->SecondTickAction.AddListener(this, &BaseShopItemsBlockView::UpdateTime)
+            .WithInvoke()
+            .AddTo(_disposable);
+    }
+    if (isRenewed) {
+        _shopManager->OnUpdateDataAction
+            .AddListener(this,
+                         [this](TypeShop type) {
+                             if (type == _typeShop) {
+                                 InitViews();
+                             }
+                         })
+            .AddTo(_disposable);
+    }
+    InitViews();
+}
+
+void BaseShopItemsBlockView::InitViews() {
+    for (const auto& view : _views) {
+        if (view) {
+            Destroy(&view->GetObject());
+        }
+    }
+    _views.clear();
+    const bool isFirstLocation = _locationManager->CurrentLocationIndex() == 0;
+    const BaseShopItemView& itemTemplate =
+        isFirstLocation && _firstLocationItemTemplate ? *_firstLocationItemTemplate : *_itemTemplate;
+    _itemTemplate->GetObject().SetActive(false);
+    if (_firstLocationItemTemplate) {
+        _firstLocationItemTemplate->GetObject().SetActive(false);
+    }
+    for (const ShopItemConfig* config : _shopManager->GetShopItemConfigs(_typeShop)) {
+        BaseShopItemView& view = Instantiate(itemTemplate, _itemsParent.Get());
+        view.GetObject().SetActive(true);
+        view.Init(_typeShop, *config);
+        _views.emplace_back(&view);
+        // An offer's card comes and goes with its rule, and the block with its cards.
+        if (_typeShop == TypeShop::Offer && config->Condition) {
+            config->Condition->AddChangeValidCallback([this] { UpdateVisibility(); }, _disposable);
+        }
+    }
+    UpdateVisibility();
+}
+
+void BaseShopItemsBlockView::UpdateVisibility() {
+    const bool isAnyShown = std::ranges::any_of(_views, [](const Handle<BaseShopItemView>& view) {
+        const auto* offer = view ? dynamic_cast<const OfferShopItemView*>(view.Get()) : nullptr;
+        return view && (!offer || offer->IsShown());
+    });
+    const bool isOpen = !_blockConfig->Condition || _blockConfig->Condition->IsValid();
+    GetObject().SetActive(isOpen && isAnyShown);
+}
+
+void BaseShopItemsBlockView::UpdateTime() {
+    const auto* format = _blockConfig ? _blockConfig->Parts.TryGet<parts::TimeNextIn>() : nullptr;
+    const std::string time = TimeFormatter::ToShortTime(_timeManager->TimeToMidnight());
+    _timeText->SetText(format ? Format(format->ToString(), time) : time);
+}
+
+void ShopWindow::Initialize() {
+    if (_locationManager->CurrentLocationIndex() == 0) {
+        for (const auto& hidden : _deactiveFirstShopItemsBlockViews) {
+            std::erase(_baseShopItemsBlockViews, hidden);
+            hidden->GetObject().SetActive(false);
+        }
+    }
+    for (const auto& block : _baseShopItemsBlockViews) {
+        block->GetObject().SetActive(true);
+        block->Init();
+    }
+    _scrollRect->ScrollToStart();
+}
+
+void ShopWindow::MoveToType(TypeShop typeShop) {
+    for (const auto& block : _baseShopItemsBlockViews) {
+        if (block && block->Type() == typeShop && block->GetObject().IsActiveSelf()) {
+            const float limit = std::max(0.0f, _scrollRect->MaxOffset());
+            _scrollRect->SetOffset(
+                std::clamp(_scrollRect->OffsetOf(*block->GetComponent<RectTransform>()), 0.0f, limit));
+            return;
+        }
+    }
+}
+
+}  // namespace cr

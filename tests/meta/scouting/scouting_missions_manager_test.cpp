@@ -1,0 +1,86 @@
+#include "meta/scouting/scouting_conditions.h"
+#include "meta/scouting/scouting_test.h"
+
+namespace cr {
+namespace {
+
+// A finished job waits to be collected whatever its chance was; the car's extra reward is paid from a copy, so the
+// content's own reward keeps its amount however often it is paid.
+TEST_F(ScoutingMissionsManagerTest, AFinishedJobHasARewardAndTheCarsExtraRewardNeverGrows) {
+    EXPECT_THAT(Offered(), testing::ElementsAre("Easy", "Wall"));
+    HasFinishedScoutingMissionsCondition waiting;
+    int calls = 0;
+    CompositeDisposable group;
+    waiting.AddChangeValidCallback([&] { ++calls; }, group);
+    EXPECT_FALSE(waiting.IsValid());
+    SendAndFinish(Mission("test_wall"));
+    EXPECT_TRUE(waiting.IsValid());
+    EXPECT_EQ(calls, 1);
+    ASSERT_TRUE(Scouting().GetMissionData("Wall")->IsCompleted);
+    EXPECT_FALSE(Scouting().GetMissionData("Wall")->IsOverReward);
+    EXPECT_TRUE(Scouting().HasReward()) << "a job at a chance of 1 or less is collected too";
+
+    const double before = Cash();
+    Scouting().TryTakeReward(Mission("test_wall"), false);
+    Play(1);
+    EXPECT_DOUBLE_EQ(Cash() - before, 50) << "a lost job pays half its cash and nothing of the car";
+    EXPECT_FALSE(Scouting().HasReward());
+    EXPECT_THAT(Offered(), testing::ElementsAre("Easy", "Wall")) << "a lost job stays on offer";
+
+    const auto* extra = _van->CurrentEffects()->TryGetExtension<AdditionalRewardExtension>();
+    for (int claim = 0; claim < 2; ++claim) {
+        const ScoutingMissionConfig& mission = Mission(claim == 0 ? "test_easy" : "test_later");
+        SendAndFinish(mission);
+        ASSERT_TRUE(Scouting().GetMissionData(mission.Id)->IsWin);
+        const double start = Cash();
+        Scouting().TryTakeReward(mission, false);
+        Play(1);
+        const double base = claim == 0 ? 100 : 50;
+        // Over a chance of 1 a won job pays a fifth more, and the van's 30 joins the cash.
+        EXPECT_DOUBLE_EQ(Cash() - start, base * 1.2 + 30);
+        EXPECT_DOUBLE_EQ(extra->Reward->GetValue(), 30);
+    }
+    EXPECT_DOUBLE_EQ(Mission("test_easy").Rewards[0]->GetValue(), 100);
+}
+
+TEST_F(ScoutingMissionsManagerTest, AHeroWithoutACarToSitInChangesNothing) {
+    int changes = 0;
+    Object listener;
+    Scouting().SelectedHeroesChangedAction.AddListener(&listener, [&] { ++changes; });
+    Scouting().SelectHero(_hero.get());
+    EXPECT_TRUE(Scouting().SelectedSquadData().Heroes.empty());
+    EXPECT_EQ(changes, 0);
+
+    Scouting().SelectTransport(_van.get());
+    Scouting().SelectHero(_hero.get());
+    EXPECT_THAT(Scouting().SelectedSquadData().Heroes, testing::ElementsAre(_hero->InstanceId));
+    Scouting().SelectTransport(nullptr);
+    EXPECT_TRUE(Scouting().SelectedSquadData().Heroes.empty()) << "without the car its seats go";
+    EXPECT_EQ(changes, 2);
+}
+
+// Saves that name missions which have left the content lose them: from the offer, which opens its stage again once
+// emptied, and from the running jobs.
+TEST_F(ScoutingMissionsManagerTest, ARestartForgetsMissionsThatLeftTheContent) {
+    SendAndFinish(Mission("test_easy"));
+    Scouting().TryTakeReward(Mission("test_easy"), false);
+    EXPECT_THAT(Offered(), testing::ElementsAre("Wall"));
+    auto saved =
+        Service<IProgressManager>().TryGet<ScoutingMissionsManager::PersistentData>(ScoutingMissionsManager::SaveKey);
+    ASSERT_NE(saved, nullptr);
+    saved->ActiveMissionsIds = {"Gone"};
+    auto gone = std::make_shared<MissionProgressData>();
+    gone->MissionId = "Gone";
+    saved->MissionsInProgress.push_back(gone);
+    Service<IProgressManager>().Save(ScoutingMissionsManager::SaveKey);
+
+    Restart();
+    Play(1);
+    EXPECT_THAT(Offered(), testing::ElementsAre("Easy", "Wall"));
+    EXPECT_TRUE(Scouting().GetMissionsInProgress().empty());
+    EXPECT_FALSE(Scouting().HasReward());
+    Play(1);
+}
+
+}  // namespace
+}  // namespace cr

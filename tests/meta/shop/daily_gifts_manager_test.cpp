@@ -1,0 +1,107 @@
+#include "meta/gifts/daily_gifts_manager.h"
+
+#include "meta/shop/shop_test.h"
+#include "windows/gifts/daily_gifts_window.h"
+
+namespace cr {
+namespace {
+
+class DailyGiftsManagerTest : public ShopTest {
+protected:
+    // A gameplay start on the next day.
+    void StartNextDay() {
+        NextDayAt(12);
+        Gifts().TryShowPopup();
+        Play(2);
+    }
+    void Take() { Gifts().TryTakeReward({}); }
+};
+
+TEST_F(DailyGiftsManagerTest, TwoChecksOnADayMoveOnOnceAndTheNextCalendarStartsTheDayTheLastGiftIsTaken) {
+    Gifts().TryShowPopup();
+    Gifts().TryShowPopup();
+    EXPECT_EQ(Gifts().CurrentDay(), 0);
+    EXPECT_TRUE(Gifts().HaveReward());
+    Take();
+    Take();
+    EXPECT_EQ(Gifts().TakeRewardCount(), 1);
+    EXPECT_EQ(Balance("test_coin"), 1);
+    for (int day = 1; day < 7; ++day) {
+        StartNextDay();
+        Take();
+    }
+    EXPECT_EQ(Gifts().TakeRewardCount(), 7);
+    Gifts().TryShowPopup();
+    EXPECT_TRUE(Gifts().IsFinishedGeneralDays());
+    EXPECT_EQ(Gifts().MaxDayCount(), 3);
+    EXPECT_EQ(Gifts().CurrentDay(), 0);
+    EXPECT_TRUE(Gifts().HaveReward()) << "the repeating week's first gift waits the same day";
+}
+
+// A gift left untaken would carry the calendar past its last day at every start; it ends the calendar instead.
+TEST_F(DailyGiftsManagerTest, AnUntakenGiftEndsTheCalendarWhenTheNextDayWouldPassItsLast) {
+    Gifts().TryShowPopup();
+    Take();
+    for (int day = 1; day < 7; ++day) {
+        StartNextDay();
+        if (day != 3) {
+            Take();
+        }
+    }
+    EXPECT_EQ(Gifts().TakeRewardCount(), 6);
+    StartNextDay();
+    EXPECT_TRUE(Gifts().IsFinishedGeneralDays());
+    EXPECT_EQ(Gifts().CurrentDay(), 0);
+    EXPECT_EQ(Gifts().TakeRewardCount(), 0);
+    for (int day = 1; day < 5; ++day) {
+        RestartGameplay();
+        StartNextDay();
+        EXPECT_GE(Gifts().CurrentDay(), 0);
+        EXPECT_LT(Gifts().CurrentDay(), Gifts().MaxDayCount());
+    }
+}
+
+// Only today's cell takes the gift, and closing the window takes it when it still waits.
+TEST_F(DailyGiftsManagerTest, TheWindowTakesTodaysGiftOnceByItsCellOrOnClosing) {
+    Gifts().TryShowPopup();
+    PlaySeconds(1.5);
+    auto* window = Service<IWindowManager>().TryGetWindow<DailyGiftsWindow>();
+    ASSERT_NE(window, nullptr);
+    (void)Service<IWindowManager>().Close(DailyGiftsWindow::StaticType());
+    PlaySeconds(1);
+    EXPECT_EQ(Gifts().TakeRewardCount(), 1);
+    EXPECT_FALSE(Gifts().HaveReward());
+    Gifts().TryShowPopup();
+    PlaySeconds(1);
+    EXPECT_EQ(Service<IWindowManager>().TryGetWindow<DailyGiftsWindow>(), nullptr) << "nothing waits today";
+}
+
+class ClosedDailyGiftsTest : public ShopTest {
+protected:
+    ClosedDailyGiftsTest()
+        : ShopTest({{"configs/gifts/daily_gifts.jsonc", R"({ "$assets": { "test_gifts": { "$type": "DailyGiftsConfig",
+            "ActivateCondition": { "$type": "LocationIndexCondition", "TargetComparisonResult": "Equals", "TargetIndex": 5 },
+            "Base": { "Days": [ {}, {}, {}, {}, {}, {}, {} ] }, "Extra": { "Days": [ {} ] } } } })"}}) {}
+};
+
+TEST_F(ClosedDailyGiftsTest, ACalendarThatHasNotOpenedHasNoGiftAndQueuesNothing) {
+    Gifts().TryShowPopup();
+    Gifts().TryTakeReward({});
+    PlaySeconds(1);
+    EXPECT_FALSE(Gifts().IsActive());
+    EXPECT_FALSE(Gifts().HaveReward());
+    EXPECT_EQ(Gifts().TimeLeft(), Duration::Zero());
+    EXPECT_EQ(Service<IWindowManager>().TryGetWindow<DailyGiftsWindow>(), nullptr);
+}
+
+// Once opened, the calendar stays open where its rule fails, as in a later location.
+TEST_F(ClosedDailyGiftsTest, ACalendarThatHasOpenedOnceStaysOpen) {
+    Service<IProgressManager>().Get<DailyGiftsManager::PersistentData>(DailyGiftsManager::SaveKey);
+    RestartGameplay();
+    Gifts().TryShowPopup();
+    EXPECT_TRUE(Gifts().IsActive());
+    EXPECT_TRUE(Gifts().HaveReward());
+}
+
+}  // namespace
+}  // namespace cr

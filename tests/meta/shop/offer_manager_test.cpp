@@ -1,0 +1,92 @@
+#include "meta/offers/offer_manager.h"
+
+#include "meta/shop/shop_test.h"
+
+namespace cr {
+namespace {
+
+class OfferManagerTest : public ShopTest {};
+
+// A purchase without a window announces the new balance at once, and those who hear of the offer's end already find
+// it bought.
+TEST_F(OfferManagerTest, APurchaseWithoutAWindowRaisesTheWalletsEventAndMarksTheOfferBoughtFirst) {
+    const OfferConfig& plain = Offer("test_plain");
+    ASSERT_TRUE(Offers().IsActive(plain));
+    Object listener;
+    int walletEvents = 0;
+    bool wasBoughtAtEnd = false;
+    Wallet().OnCurrencyChanged.AddListener(&listener, [&](const CurrencyConfig*) { ++walletEvents; });
+    Offers().DeactivatedOfferAction.AddListener(
+        &listener, [&](const OfferConfig* offer) { wasBoughtAtEnd = offer == &plain && Offers().IsBought(plain); });
+    Offers().TryBuyOffer(plain, {}, "Shop", "", false);
+    Play(2);
+    EXPECT_EQ(Balance("test_gem"), 7);
+    EXPECT_GE(walletEvents, 1);
+    EXPECT_TRUE(wasBoughtAtEnd);
+    EXPECT_FALSE(Offers().IsActive(plain));
+}
+
+// The shy offer's rule hears its own start and end. Its start and its purchase go through once, without end.
+TEST_F(OfferManagerTest, AnOfferWhoseRuleHearsItselfStartsOnceAndIsBoughtOnce) {
+    const OfferConfig& shy = Offer("test_shy");
+    const OfferConfig& queue = Offer("offer_building_queue");
+    EXPECT_FALSE(Offers().IsActive(shy));
+    Object listener;
+    int shyStarts = 0;
+    Offers().ActivateOfferAction.AddListener(&listener, [&](const OfferConfig* offer) { shyStarts += offer == &shy; });
+    Offers().ActivateOfer(queue);
+    Offers().TryBuyOffer(queue, {}, "OfferWindow", "", false);
+    EXPECT_TRUE(Offers().IsActive(shy));
+    EXPECT_EQ(shyStarts, 1);
+    Offers().TryBuyOffer(shy, {}, "OfferWindow", "", false);
+    Offers().TryBuyOffer(shy, {}, "OfferWindow", "", false);
+    Play(2);
+    EXPECT_FALSE(Offers().IsActive(shy));
+    EXPECT_EQ(shyStarts, 1);
+    EXPECT_EQ(Balance("test_coin"), 3) << "a product that sells once is not sold again";
+}
+
+// An offer that ended by time starts again at the next start, once its cooldown has passed, and only once.
+TEST_F(OfferManagerTest, AnOfferThatEndedByTimeStartsAgainAfterItsCooldown) {
+    const OfferConfig& plain = Offer("test_plain");
+    Object listener;
+    int starts = 0;
+    Offers().ActivateOfferAction.AddListener(&listener, [&](const OfferConfig* offer) { starts += offer == &plain; });
+    Advance(3601);
+    EXPECT_FALSE(Offers().IsActive(plain));
+    // As a quit writes it.
+    Service<IProgressManager>().Save(OfferManager::SaveKey);
+    RestartGameplay();
+    // Content is loaded again by each start.
+    const OfferConfig& again = Offer("test_plain");
+    EXPECT_FALSE(Offers().IsActive(again)) << "its cooldown runs";
+    Offers().ActivateOfferAction.AddListener(&listener, [&](const OfferConfig* offer) { starts += offer == &again; });
+    const DateTime cooldownEnd = Service<IProgressManager>()
+                                     .TryGet<OfferManager::PersistentData>(OfferManager::SaveKey)
+                                     ->OfferCooldown.at("Plain");
+    Advance((cooldownEnd - Service<ITimeManager>().CurrentDateTime()).TotalSeconds() - 1);
+    EXPECT_FALSE(Offers().IsActive(again));
+    Advance(2);
+    EXPECT_TRUE(Offers().IsActive(again));
+    Advance(1);
+    EXPECT_EQ(starts, 1);
+}
+
+// Records of an offer that left the content are forgotten at the next start.
+TEST_F(OfferManagerTest, SavedEntriesOfAGoneOfferAreDroppedAtLoad) {
+    auto saved = Service<IProgressManager>().TryGet<OfferManager::PersistentData>(OfferManager::SaveKey);
+    ASSERT_NE(saved, nullptr);
+    saved->ActiveOffer["Gone"] = DateTime::Max();
+    saved->BoughtOffers.push_back("Gone");
+    saved->OfferCooldown["Gone"] = DateTime::Max();
+    Service<IProgressManager>().Save(OfferManager::SaveKey);
+    RestartGameplay();
+    ASSERT_EQ(Offers().ActiveOffer().size(), 1u);
+    EXPECT_EQ(Offers().ActiveOffer().front(), &Offer("test_plain"));
+    saved = Service<IProgressManager>().TryGet<OfferManager::PersistentData>(OfferManager::SaveKey);
+    EXPECT_FALSE(saved->ActiveOffer.contains("Gone"));
+    EXPECT_TRUE(saved->BoughtOffers.empty());
+}
+
+}  // namespace
+}  // namespace cr

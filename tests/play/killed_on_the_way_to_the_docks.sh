@@ -1,0 +1,75 @@
+# A greedy player is half way through the old quarter when the game is killed; its last milestones are then paid
+# through their records. The game is killed again while the level-complete window shows, and once more while the
+# docks load. Each restart goes on from where the kill struck: the window again, then the docks, and never a third
+# location or back to the old quarter.
+source "$(dirname "$0")/support/new_game.sh"
+play() { "$PLAYTEST" --data "$DATA" --now "$1" -; }
+location() { python3 -c 'import json,sys; d=json.load(open(sys.argv[1])); print(d["CurrentLocationIndex"], d["CurrentLocation"])' \
+    "$DATA/Saves/Location.json"; }
+# The master quests of the old quarter that are done and paid.
+paid_masters() {
+    python3 - "$DATA"/Saves/MasterQuests_OldQuarter/*.json <<'DONE'
+import json, sys
+print(sum(1 for path in sys.argv[1:] if json.load(open(path)).get("IsRewardReceived")))
+DONE
+}
+
+play 2030-01-07T12:00:00Z <<SCRIPT
+tap "Accept"
+autoplay 400
+kill
+SCRIPT
+[[ $(location) == "0 OldQuarter" ]]
+(( $(paid_masters) >= 1 ))
+
+for quest in "$DATA"/Saves/MasterQuests_OldQuarter/*.json; do
+    python3 - "$quest" <<'DONE'
+import json, sys
+with open(sys.argv[1]) as file:
+    record = json.load(file)
+record["IsConditionsMet"] = record["IsRewardReceived"] = True
+with open(sys.argv[1], "w") as file:
+    json.dump(record, file)
+DONE
+done
+
+# Killed while the window shows: the old quarter is still the current location.
+play 2030-01-07T12:07:00Z <<SCRIPT
+until completeButton 30
+wait 1
+shot $DATA/complete.png
+kill
+SCRIPT
+[[ $(location) == "0 OldQuarter" ]]
+
+# Back an hour later, the window shows again and the takings while away are offered for the hour since the last
+# run, the killed ones' play not counted. The button starts the docks, and the game is killed while they load.
+play 2030-01-07T13:00:00Z <<SCRIPT
+until completeButton 30
+until "While you were away" 30
+wait 1
+kill
+SCRIPT
+python3 -c 'import json,sys; t=json.load(open(sys.argv[1]))["TimeOutOfPlay"]; assert 3000 < t < 3300, t' \
+    "$DATA/Saves/OutOfPlayManager.json"
+[[ $(location) == "0 OldQuarter" ]]
+
+play 2030-01-07T13:01:00Z <<SCRIPT
+until completeButton 30
+wait 3
+tap completeButton
+until LoadingScreen 5
+shot $DATA/loading.png
+kill
+SCRIPT
+[[ $(location) == "1 Docks" ]]
+
+# The restart opens the docks, and a greedy player carries on there without being moved again.
+play 2030-01-07T13:02:00Z <<SCRIPT
+until Hud 30
+wait 2
+see "Build Net Loft"
+autoplay 120
+SCRIPT
+[[ $(location) == "1 Docks" ]]
+(( $(paid_masters) == 3 ))

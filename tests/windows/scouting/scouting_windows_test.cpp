@@ -1,0 +1,68 @@
+#include "engine/canvas/controls/button.h"
+#include "engine/canvas/graphics/image.h"
+#include "meta/scouting/scouting_test.h"
+#include "ui/root/i_ui_manager.h"
+#include "ui/windows/i_window_manager.h"
+#include "windows/scouting/scouting_window.h"
+#include "windows/scouting/squad_settings_window.h"
+
+namespace cr {
+namespace {
+
+class ScoutingWindowsTest : public ScoutingMissionsManagerTest {
+protected:
+    void SetUp() override {
+        ScoutingMissionsManagerTest::SetUp();
+        Service<IUIManager>().OnActivate();
+        Windows().Initialize();
+        Play(1);
+    }
+    static IWindowManager& Windows() { return Service<IWindowManager>(); }
+    static void Press(Window& window, std::string_view path) {
+        window.GetObject().Find(path)->GetComponent<Button>()->Clicked.Invoke();
+    }
+};
+
+// The grey go button lets taps through, so a press without a hero must start nothing; with one it starts the job,
+// clears the squad and closes.
+TEST_F(ScoutingWindowsTest, GoStartsNothingWithoutAHeroAndSendsTheCrewWithOne) {
+    static_cast<void>(Windows().Open<SquadSettingsWindow>({&Mission("test_easy")}));
+    PlaySeconds(1);
+    auto* window = Windows().TryGetWindow<SquadSettingsWindow>();
+    ASSERT_NE(window, nullptr);
+    Scouting().SelectTransport(_van.get());
+    Press(*window, "footer/goButton");
+    PlaySeconds(1);
+    EXPECT_TRUE(Scouting().GetMissionsInProgress().empty());
+    ASSERT_EQ(Windows().TryGetWindow<SquadSettingsWindow>(), window);
+
+    Scouting().SelectHero(_hero.get());
+    Press(*window, "footer/goButton");
+    PlaySeconds(1);
+    ASSERT_NE(Scouting().GetMissionData("Easy"), nullptr);
+    EXPECT_EQ(Scouting().GetMissionData("Easy")->SquadData.Transport, _van->InstanceId);
+    EXPECT_TRUE(Scouting().SelectedSquadData().Heroes.empty());
+    EXPECT_EQ(Windows().TryGetWindow<SquadSettingsWindow>(), nullptr);
+}
+
+// A car sold while its crew is out leaves the way on the map without its picture; the job itself stays.
+TEST_F(ScoutingWindowsTest, AJobWhoseCarIsGoneKeepsItsWayWithoutThePicture) {
+    Scouting().SelectTransport(_van.get());
+    Scouting().SelectHero(_hero.get());
+    Scouting().StartMissionProgress(Mission("test_easy"), Scouting().SelectedSquadData());
+    ASSERT_TRUE(Inventory().TryRemove(_van, "Test"));
+    static_cast<void>(Windows().Open<ScoutingWindow>());
+    PlaySeconds(1);
+    auto* window = Windows().TryGetWindow<ScoutingWindow>();
+    ASSERT_NE(window, nullptr);
+    SceneObject* icon = window->GetObject().Find("Mission_Easy");
+    ASSERT_NE(icon, nullptr);
+    EXPECT_TRUE(icon->IsActiveInHierarchy());
+    auto arrows = window->GetObject().Find("map/arrows")->GetComponentsInChildren<ScoutingArrow>();
+    ASSERT_EQ(arrows.size(), 1U);
+    EXPECT_TRUE(arrows[0]->GetObject().IsActiveInHierarchy());
+    EXPECT_FALSE(arrows[0]->GetObject().Find("car")->IsActiveSelf());
+}
+
+}  // namespace
+}  // namespace cr
