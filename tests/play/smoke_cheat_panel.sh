@@ -48,6 +48,12 @@ every_cheat() {
     press Raids "Unlock Raids" "Enable Force Win Raids" "Enable Force Lose Raids" "Clear Force Lose And Win"
     press Boosters "Add all" "Delete All"
     press Transport "Add all" "Delete All"
+    press Scouting "Complete Stage" Skip "Increase Queue Capacity" "Reset Progress"
+    press DailyGifts DailyGiftsWindow NextDay LastDay ClearData
+    press Offer "Open Offer BuildingQueue" "Open Offer ParkingPlace" "Open Offer KeyRing" "Open Offer Newsboy" \
+        "Open Offer StarterPack"
+    press Windows "Squad Settings" "Hero Recruiting" Garage MaxCountBuildingWindow "Reward Window Reward" \
+        "Reward Window Victory" "Reward Window Defeat" OutOfPlayWindow DailyGiftsWindow LevelCompleteWindow
     press Events "Launch Random" "Launch gang_attack_event" "Launch police_event" "Launch graffiti_event" \
         "Launch collectables_event"
     echo "tap closeButton"

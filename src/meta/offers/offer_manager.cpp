@@ -195,7 +195,9 @@ void OfferManager::ShowWindowOffer(const OfferConfig& config, const std::string&
     if (!IsActive(config)) {
         ActivateOfer(config);
     }
-    if (const OfferWindow* windowTemplate = _config->GetOfferWindow(config)) {
+    // One offer shows at a time; another that is asked for meanwhile waits for its next chance.
+    const OfferWindow* windowTemplate = _config->GetOfferWindow(config);
+    if (windowTemplate && !_windowManager->IsOpen(windowTemplate->GetType())) {
         (void)_windowManager->Open<OfferWindow>(*windowTemplate, OfferWindow::Payload{&config, trigger, onBuySuccess},
                                                 _config->Layer);
     }
