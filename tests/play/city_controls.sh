@@ -2,6 +2,7 @@
 # pinch move the camera: each picture differs from that of a run whose finger stands still, at the same moment.
 source "$(dirname "$0")/support/new_game.sh"
 play() {
+    lessons_learned "$DATA/$1"
     "$PLAYTEST" --data "$DATA/$1" --seed 3 - <<SCRIPT
 wait 1
 $(past_the_greeting)

@@ -1,4 +1,5 @@
 # The gear opens the settings; a switched-off music stays off after a restart; then a monkey plays the city.
+source "$(dirname "$0")/support/new_game.sh"
 play() { "$PLAYTEST" --data "$DATA" --now "$1" --seed 3 -; }
 # Developers' builds indent the saves.
 music() { grep -o '"IsMusic": *[a-z]*' "$DATA/Saves/Setting.json" | tr -d ' '; }

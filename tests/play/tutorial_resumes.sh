@@ -1,5 +1,6 @@
 # The greeting, broken off by a kill on its second step, resumes there: the Don does not speak again, the gear is
 # framed at once, and its tap completes the tutorial for good.
+source "$(dirname "$0")/support/new_game.sh"
 set -e
 greeting="So you're the new boss of the old quarter. Welcome to Copper Row."
 printf 'until "Accept" 5\ntap "Accept"\nuntil Hud 20\nuntil "%s" 5\nuntil "Tap to continue" 10\nwait 0.5\ntap tapArea\nwait 1\nkill\n' \

@@ -1,6 +1,17 @@
 # Script lines that the play-throughs share. Each function prints lines for a playtest script: use them as
 # $(past_the_greeting) inside a script given with <<SCRIPT.
 
+# A play-through that is about something else starts a new game whose player has been through the Don's first
+# lessons already, so that nothing talks over it; the greeting still comes. tutorial_*.sh play the lessons themselves.
+# A script that plays in a directory of its own below $DATA calls lessons_learned on it.
+lessons_learned() {
+    mkdir -p "$1/Saves"
+    echo '{ "CurrentStep": {}, "CompletedTutorials": ["3e51a7c4-8d2b-4c6a-9f0e-6b1d2c3a4e51", "b17e4c2a-5d3f-4a6b-8c9d-0e1f2a3b4c51"] }' >"$1/Saves/Tutorial.json"
+}
+if [[ -z ${WITH_LESSONS:-} ]]; then
+    lessons_learned "$DATA"
+fi
+
 # A first start: the consent, then the Don's greeting and the gear that it points at.
 past_the_greeting() {
     cat <<'LINES'
@@ -26,5 +37,73 @@ tap Businesses/$1/tap
 until "Build" 5
 wait 1
 tap "Build"
+LINES
+}
+
+# The Don's first lessons, as a new player takes them: each dialogue is tapped away, and then only what the tutorial
+# points at. Pass a directory to keep a picture of each step.
+first_lessons() {
+    local shots=${1:-}
+    shot() { [[ -n $shots ]] && echo "shot $shots/$1.png"; true; }
+    cat <<LINES
+until "A boss needs a roof. And a crew needs beds." 20
+$(shot build_dialogue)
+until "Tap to continue" 10
+wait 0.5
+tap tapArea
+until TutorialWorldHighlight/ring 5
+wait 1
+$(shot build_pointer)
+tap TutorialWorldHighlight/ring
+until purchaseButton 5
+wait 1.5
+$(shot build_button_pointer)
+see TutorialHighlight/frame
+tap purchaseButton
+until "Good. Now put some beds in it." 20
+until "Tap to continue" 10
+wait 0.5
+$(shot beds_dialogue)
+tap tapArea
+wait 1.5
+$(shot beds_pointer)
+tap TutorialWorldHighlight/ring
+until ParameterView(Clone)/column/upgradeButton 5
+wait 1.5
+$(shot bed_pointer)
+see TutorialHighlight/frame
+tap ParameterView(Clone)/column/upgradeButton
+until "Every job you finish pays. That one's done." 10
+until "Tap to continue" 10
+wait 0.5
+tap tapArea
+wait 1.5
+$(shot pay_pointer)
+see TutorialHighlight/frame
+tap taskLableBtn
+until "The dice game in the park pays even while you sleep." 10
+until "Tap to continue" 10
+wait 0.5
+$(shot dice_dialogue)
+tap tapArea
+wait 1.5
+$(shot dice_pointer)
+tap TutorialWorldHighlight/ring
+until claimButton 5
+wait 1.5
+$(shot claim_pointer)
+see TutorialHighlight/frame
+tap claimButton
+until "A roof, a bed, and money in your pocket. You learn fast." 10
+until "Tap to continue" 10
+wait 0.5
+$(shot done_dialogue)
+tap tapArea
+until closeBackButton 5
+wait 1
+$(shot complete)
+tap closeBackButton
+wait 1.5
+$(shot after)
 LINES
 }
