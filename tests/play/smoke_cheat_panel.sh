@@ -18,6 +18,11 @@ press() {
     echo "tap \"$1\""
     echo "wait 0.5"
     shift
+    press_here "$@"
+}
+
+# Presses buttons of the tab that is open: press_here LABEL...
+press_here() {
     for label in "$@"; do
         echo "tap \"$label\""
         echo "wait 0.3"
@@ -41,13 +46,27 @@ every_cheat() {
     press "Main Quests" "Complete All Level $1"
     press "Daily Quests" "Complete All Level $1"
     press Heroes "Add all" "Set Max All Heroes Levels" "Set Max All Heroes Stars" "Reset All Heroes Level" \
-        "Reset All Heroes Stars" "Delete All"
-    press "Heroes Tokens" "Add all" "Delete All"
+        "Reset All Heroes Stars" "Delete All" "Add Dot Kowalski" "Add Iron Gus" "Add Kit Malloy" "Add Ledger Lou" \
+        "Add Lucky Vito" "Add Sam Rourke" "Add Velvet Mae"
+    # The rest of a long tab is further down its list.
+    echo "drag 270 850 270 250"
+    echo "wait 1"
+    press_here "Add Cap Harlan" "Add Clara Vance" "Add Madame Noire" "Add Ruby Fontaine" "Add The Don"
+    press "Heroes Tokens" "Add all" "Delete All" "Add token Cap Harlan" "Add token Clara Vance" "Add token Dot Kowalski" \
+        "Add token Iron Gus" "Add token Kit Malloy" "Add token Ledger Lou" "Add token Lucky Vito"
+    echo "drag 270 850 270 250"
+    echo "wait 1"
+    press_here "Add token Madame Noire" "Add token Ruby Fontaine" "Add token Sam Rourke" "Add token Velvet Mae" \
+        "Add token The Don"
+    echo "drag 270 850 270 250"
+    echo "wait 1"
+    press_here "Add token grade 0" "Add token grade 1" "Add token grade 2" "Add token grade 3"
     press Core "Call investor"
     press Attack "Start Attack" "Start Attack 10s" "Start Attack 60s" "Force Win Attack" "Force Stop Attack"
     press Raids "Unlock Raids" "Enable Force Win Raids" "Enable Force Lose Raids" "Clear Force Lose And Win"
-    press Boosters "Add all" "Delete All"
-    press Transport "Add all" "Delete All"
+    press Boosters "Add all" "Add Brass Knuckles" "Add Fence's Tip" "Add Lucky Dice" "Add Nitro" "Delete All"
+    press Transport "Add all" "Add Rust Bucket" "Add Alley Cat" "Add Bootlegger" "Add Laundry Van" "Add Getaway Coupe" \
+        "Add The Boss" "Delete All"
     press Scouting "Complete Stage" Skip "Increase Queue Capacity" "Reset Progress"
     press DailyGifts DailyGiftsWindow NextDay LastDay ClearData
     press Offer "Open Offer BuildingQueue" "Open Offer ParkingPlace" "Open Offer KeyRing" "Open Offer Newsboy" \

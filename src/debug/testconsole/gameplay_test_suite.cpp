@@ -67,7 +67,7 @@ void GameplayTestSuite::Open() {
 void GameplayTestSuite::ShowPopup() {
     if (!_buttonsPopup->IsInited()) {
         _buttonsPopup->Init(
-            _tabButtons, [this] { OnClosedTestPopupEvent.Invoke(); }, [this] { OnSwitchFPSHandler(); },
+            _tabButtons, [this] { OnClosedPopupEventHandler(); }, [this] { OnSwitchFPSHandler(); },
             *_gameplayTestSuiteConsole);
     }
     _buttonsPopup->GetObject().SetActive(true);

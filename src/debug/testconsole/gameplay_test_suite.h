@@ -49,6 +49,7 @@ public:
     ShakeDetector& Shake() const { return *_shakeDetector; }
     bool IsCounterActive() const { return _counterActive; }
     void OnSwitchFPSHandler();
+    void OnClosedPopupEventHandler() { OnClosedTestPopupEvent.Invoke(); }
 
     DisposableAction<> OnUpdateEvent;
     DisposableAction<> OnOpenedTestPopupEvent;

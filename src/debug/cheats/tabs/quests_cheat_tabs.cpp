@@ -55,11 +55,14 @@ private:
                 continue;
             }
             if (!_generalQuestsManager->IsQuestConditionMet(*config)) {
-                quest->CheatMakeConditionMet();
+                MakeQuestConditionMet(*quest);
             }
             quest->ClaimReward();
         }
     }
+
+    // The goal counts as reached in memory, without a save, and the reach is announced.
+    static void MakeQuestConditionMet(Quest<>& quest) { quest.CheatMakeConditionMet(); }
 
     Injected<IGeneralQuestsManager> _generalQuestsManager;
     Injected<Manager> _manager;
