@@ -58,9 +58,6 @@ every_cheat() {
     echo "wait 1"
     press_here "Add token Madame Noire" "Add token Ruby Fontaine" "Add token Sam Rourke" "Add token Velvet Mae" \
         "Add token The Don"
-    echo "drag 270 850 270 250"
-    echo "wait 1"
-    press_here "Add token grade 0" "Add token grade 1" "Add token grade 2" "Add token grade 3"
     press Core "Call investor"
     press Attack "Start Attack" "Start Attack 10s" "Start Attack 60s" "Force Win Attack" "Force Stop Attack"
     press Raids "Unlock Raids" "Enable Force Win Raids" "Enable Force Lose Raids" "Clear Force Lose And Win"

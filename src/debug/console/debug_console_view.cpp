@@ -3,6 +3,7 @@
 #include "debug/console/console_entry_view.h"
 #include "debug/console/debug_console.h"
 #include "engine/canvas/controls/button.h"
+#include "engine/canvas/controls/scroll_view.h"
 #include "engine/canvas/graphics/label.h"
 #include "engine/scene/transform.h"
 
@@ -58,6 +59,11 @@ void DebugConsoleView::Select(const std::string& category) {
     _selected = category;
     RebuildTabs();
     RebuildEntries();
+    // Another category starts at its top.
+    if (auto* scroll = _entryParent->GetComponentInParent<ScrollView>()) {
+        scroll->StopMovement();
+        scroll->ScrollToStart();
+    }
 }
 
 void DebugConsoleView::RebuildTabs() {
