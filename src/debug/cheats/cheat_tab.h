@@ -4,6 +4,8 @@
 #include <type_traits>
 
 #include "debug/console/debug_console.h"
+#include "engine/content/content.h"
+#include "engine/frame/engine.h"
 #include "engine/services/injected.h"
 
 namespace cr {
@@ -27,6 +29,16 @@ protected:
 
     ConsoleOption AddButton(std::string name, std::function<void()> action);
     void RemoveButton(const ConsoleOption& option);
+    // The one config of exactly the class T, or null where the content has none (as a test's may not).
+    template <class T>
+    static const T* FindConfig() {
+        for (const T* config : GameContent().All<T>()) {
+            if (typeid(*config) == typeid(T)) {
+                return config;
+            }
+        }
+        return nullptr;
+    }
 
     // A value entry of int, bool, float or std::string. Without a setter it is read-only.
     template <class T>

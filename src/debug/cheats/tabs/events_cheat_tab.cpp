@@ -1,4 +1,3 @@
-#include "app/configs/i_config_provider.h"
 #include "debug/cheats/cheat_tab.h"
 #include "framework/filters/unit_manager.h"
 #include "world/events/launch/interactive_event_config.h"
@@ -19,7 +18,9 @@ public:
                 launcher->LaunchRandom();
             }
         });
-        for (const InteractiveEventConfig* event : _configProvider->Get<InteractiveEventListConfig>()) {
+        const auto* events = FindConfig<InteractiveEventListConfig>();
+        for (const InteractiveEventConfig* event :
+             events ? events->Events : std::vector<const InteractiveEventConfig*>()) {
             AddButton("Launch " + std::string(event->AssetName()), [this, event] {
                 if (auto* launcher = _unitManager->Get<InteractiveEventsLaunchAbility>()) {
                     launcher->LaunchParticular(*event);
@@ -29,7 +30,6 @@ public:
     }
 
 private:
-    Injected<IConfigProvider> _configProvider;
     Injected<IUnitManager> _unitManager;
 };
 

@@ -1,5 +1,4 @@
 #include "app/configs/config_parts.h"
-#include "app/configs/i_config_provider.h"
 #include "debug/cheats/cheat_tab.h"
 #include "economy/location/i_location_manager.h"
 #include "economy/location/location_config.h"
@@ -69,7 +68,10 @@ public:
     std::string Name() const override { return "Heroes Tokens"; }
 
     void Initialize() override {
-        _heroesTokenCollection = &_configProvider->Get<HeroesTokenCollection>();
+        _heroesTokenCollection = FindConfig<HeroesTokenCollection>();
+        if (!_heroesTokenCollection) {
+            return;
+        }
         AddButton("Add all", [this] {
             for (const HeroTokenItemConfig* token : _heroesTokenCollection->Configs) {
                 _inventoryManager->TryAdd(token, 1, CheatsPlacement);
@@ -93,7 +95,6 @@ public:
     }
 
 private:
-    Injected<IConfigProvider> _configProvider;
     Injected<IInventoryManager> _inventoryManager;
     const HeroesTokenCollection* _heroesTokenCollection = nullptr;
 };

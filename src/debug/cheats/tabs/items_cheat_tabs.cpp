@@ -1,7 +1,6 @@
 #include <algorithm>
 
 #include "app/configs/config_parts.h"
-#include "app/configs/i_config_provider.h"
 #include "app/configs/localized_text.h"
 #include "debug/cheats/cheat_tab.h"
 #include "meta/cars/transport_item.h"
@@ -38,7 +37,10 @@ public:
     std::string Name() const override { return "Boosters"; }
 
     void Initialize() override {
-        _boostersCollection = &_configProvider->Get<BoostersCollection>();
+        _boostersCollection = FindConfig<BoostersCollection>();
+        if (!_boostersCollection) {
+            return;
+        }
         AddButton("Add all", [this] {
             for (const BoosterItemConfig* booster : _boostersCollection->Configs) {
                 _inventoryManager->TryAdd(booster, 1, CheatsPlacement);
@@ -52,7 +54,6 @@ public:
     }
 
 private:
-    Injected<IConfigProvider> _configProvider;
     Injected<IInventoryManager> _inventoryManager;
     const BoostersCollection* _boostersCollection = nullptr;
 };
@@ -67,8 +68,11 @@ public:
     std::string Name() const override { return "Transport"; }
 
     void Initialize() override {
-        _transportCollection = &_configProvider->Get<TransportCollection>();
-        _transportGrades = &_configProvider->Get<TransportOrderGradesTypeConfig>();
+        _transportCollection = FindConfig<TransportCollection>();
+        _transportGrades = FindConfig<TransportOrderGradesTypeConfig>();
+        if (!_transportCollection || !_transportGrades) {
+            return;
+        }
         _inventoryManager->InventoryInstantChangeAction.AddListener(this, &TransportCheatTab::HandleInventoryChanged);
         AddOption<int>("Grade", [this] { return _grade; }, [this](int grade) { _grade = grade; });
         AddButton("Add all", [this] {
@@ -103,7 +107,6 @@ private:
         }
     }
 
-    Injected<IConfigProvider> _configProvider;
     Injected<IInventoryManager> _inventoryManager;
     const TransportCollection* _transportCollection = nullptr;
     const TransportOrderGradesTypeConfig* _transportGrades = nullptr;

@@ -1,4 +1,3 @@
-#include "app/configs/i_config_provider.h"
 #include "debug/cheats/cheat_tab.h"
 #include "meta/gifts/i_daily_gifts_manager.h"
 #include "meta/offers/i_offer_manager.h"
@@ -108,8 +107,8 @@ public:
     std::string Name() const override { return "Offer"; }
 
     void Initialize() override {
-        _config = &_configProvider->Get<OfferListConfig>();
-        for (const OfferConfig* offer : _config->List) {
+        _config = FindConfig<OfferListConfig>();
+        for (const OfferConfig* offer : _config ? _config->List : std::vector<const OfferConfig*>()) {
             AddButton("Open Offer " + offer->Id,
                       [this, offer] { _offerManager->ShowWindowOffer(*offer, CheatsPlacement, nullptr); });
         }
@@ -117,7 +116,6 @@ public:
 
 private:
     Injected<IOfferManager> _offerManager;
-    Injected<IConfigProvider> _configProvider;
     const OfferListConfig* _config = nullptr;
 };
 
