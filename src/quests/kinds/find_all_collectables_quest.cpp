@@ -96,34 +96,7 @@ void FindAllCollectablesQuest::OnDispose() {
 
 // The tutorial spot first, then the one hinted before, then any.
 void FindAllCollectablesQuest::ChooseHint() {
-    _hint = {};
-    std::vector<GameUnit*> active;
-    for (GameUnit& unit : *_active) {
-        active.push_back(&unit);
-    }
-    const auto identifier = [](const GameUnit& unit) {
-        const auto* identity = unit.GetAbility<IdentificateAbility>();
-        return identity ? identity->Identifier.Value : std::string();
-    };
-    for (GameUnit* unit : active) {
-        if (unit->GetAbility<TutorialMarker>()) {
-            _hint = unit;
-            Data->CollectableId = identifier(*unit);
-            return;
-        }
-    }
-    if (!Data->CollectableId.empty()) {
-        for (GameUnit* unit : active) {
-            if (identifier(*unit) == Data->CollectableId) {
-                _hint = unit;
-                return;
-            }
-        }
-    }
-    if (!active.empty()) {
-        _hint = GameRandom().Pick(active);
-        Data->CollectableId = identifier(*_hint);
-    }
+    _hint = ChooseEventSpot(*_active, Data->CollectableId);
 }
 
 }  // namespace cr

@@ -88,34 +88,7 @@ void PaintOverEnemyGraffitiQuest::OnActivate() {
 
 // The tutorial wall first, then the one hinted before, then any.
 void PaintOverEnemyGraffitiQuest::ChooseHint() {
-    _hint = {};
-    std::vector<GameUnit*> active;
-    for (GameUnit& unit : *_active) {
-        active.push_back(&unit);
-    }
-    const auto identifier = [](const GameUnit& unit) {
-        const auto* identity = unit.GetAbility<IdentificateAbility>();
-        return identity ? identity->Identifier.Value : std::string();
-    };
-    for (GameUnit* unit : active) {
-        if (unit->GetAbility<TutorialMarker>()) {
-            _hint = unit;
-            Data->GraffitiId = identifier(*unit);
-            return;
-        }
-    }
-    if (!Data->GraffitiId.empty()) {
-        for (GameUnit* unit : active) {
-            if (identifier(*unit) == Data->GraffitiId) {
-                _hint = unit;
-                return;
-            }
-        }
-    }
-    if (!active.empty()) {
-        _hint = GameRandom().Pick(active);
-        Data->GraffitiId = identifier(*_hint);
-    }
+    _hint = ChooseEventSpot(*_active, Data->GraffitiId);
 }
 
 }  // namespace cr

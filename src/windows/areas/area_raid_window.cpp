@@ -21,6 +21,7 @@
 #include "ui/buttons/change_ui_button_activity_with_visual.h"
 #include "ui/windows/i_window_manager.h"
 #include "windows/areas/hero_fight_item_view.h"
+#include "windows/areas/raid_squads.h"
 #include "windows/heroes/heroes_window.h"
 #include "world/areas/area.h"
 #include "world/areas/area_config.h"
@@ -101,32 +102,11 @@ void AreaRaidWindow::Initialize(const Payload& payload) {
 }
 
 std::vector<SpawnSquadAbility*> AreaRaidWindow::Squads() const {
-    std::vector<SpawnSquadAbility*> squads;
-    const auto* raid = _area ? _area->GetAbility<AreaRaidAbility>() : nullptr;
-    GameUnit* ground = raid ? raid->GetSquadBattle() : nullptr;
-    const auto* battle = ground ? ground->GetAbility<SquadBattleAbility>() : nullptr;
-    if (!battle) {
-        return squads;
-    }
-    for (GameUnit* team : battle->GetSquadTeams(_workersGroup)) {
-        if (auto* spawn = team->GetAbility<SpawnSquadAbility>()) {
-            squads.push_back(spawn);
-        }
-    }
-    for (GameUnit* team : battle->GetEnemySquadTeams(_workersGroup)) {
-        if (auto* spawn = team->GetAbility<SpawnSquadAbility>()) {
-            squads.push_back(spawn);
-        }
-    }
-    return squads;
+    return RaidSquads(_area.Get(), _workersGroup);
 }
 
 SpawnSquadAbility* AreaRaidWindow::PlayerSquad() const {
-    const auto* raid = _area ? _area->GetAbility<AreaRaidAbility>() : nullptr;
-    GameUnit* ground = raid ? raid->GetSquadBattle() : nullptr;
-    const auto* battle = ground ? ground->GetAbility<SquadBattleAbility>() : nullptr;
-    const auto teams = battle ? battle->GetSquadTeams(_workersGroup) : std::vector<GameUnit*>{};
-    return teams.empty() ? nullptr : teams.front()->GetAbility<SpawnSquadAbility>();
+    return RaidPlayerSquad(_area.Get(), _workersGroup);
 }
 
 void AreaRaidWindow::SpawHeroItemViews() {

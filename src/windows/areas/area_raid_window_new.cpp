@@ -17,6 +17,7 @@
 #include "framework/filters/unit_manager.h"
 #include "ui/elements/progress_bar.h"
 #include "ui/widgets/toggleable_widget.h"
+#include "windows/areas/raid_squads.h"
 #include "world/areas/area.h"
 #include "world/areas/area_config.h"
 #include "world/areas/area_raid_ability.h"
@@ -99,32 +100,11 @@ void AreaRaidWindowNew::Initialize(const Payload& payload) {
 }
 
 std::vector<SpawnSquadAbility*> AreaRaidWindowNew::Squads() const {
-    std::vector<SpawnSquadAbility*> squads;
-    const auto* raid = _area ? _area->GetAbility<AreaRaidAbility>() : nullptr;
-    GameUnit* ground = raid ? raid->GetSquadBattle() : nullptr;
-    const auto* battle = ground ? ground->GetAbility<SquadBattleAbility>() : nullptr;
-    if (!battle) {
-        return squads;
-    }
-    for (GameUnit* team : battle->GetSquadTeams(_workersGroup)) {
-        if (auto* spawn = team->GetAbility<SpawnSquadAbility>()) {
-            squads.push_back(spawn);
-        }
-    }
-    for (GameUnit* team : battle->GetEnemySquadTeams(_workersGroup)) {
-        if (auto* spawn = team->GetAbility<SpawnSquadAbility>()) {
-            squads.push_back(spawn);
-        }
-    }
-    return squads;
+    return RaidSquads(_area.Get(), _workersGroup);
 }
 
 SpawnSquadAbility* AreaRaidWindowNew::PlayerSquad() const {
-    const auto* raid = _area ? _area->GetAbility<AreaRaidAbility>() : nullptr;
-    GameUnit* ground = raid ? raid->GetSquadBattle() : nullptr;
-    const auto* battle = ground ? ground->GetAbility<SquadBattleAbility>() : nullptr;
-    const auto teams = battle ? battle->GetSquadTeams(_workersGroup) : std::vector<GameUnit*>{};
-    return teams.empty() ? nullptr : teams.front()->GetAbility<SpawnSquadAbility>();
+    return RaidPlayerSquad(_area.Get(), _workersGroup);
 }
 
 void AreaRaidWindowNew::ShowEnemySide() {

@@ -1,5 +1,6 @@
 #include "world/events/launch/event_markers.h"
 
+#include "engine/frame/engine.h"
 #include "engine/types/type.h"
 
 namespace cr {
@@ -40,6 +41,36 @@ void EventMarkerActivator::Update() {
     } else {
         DeactivateAbility();
     }
+}
+
+GameUnit* ChooseEventSpot(const UnitFilter<GameUnit>& spots, std::string& remembered) {
+    std::vector<GameUnit*> active;
+    for (GameUnit& unit : spots) {
+        active.push_back(&unit);
+    }
+    const auto identifier = [](const GameUnit& unit) {
+        const auto* identity = unit.GetAbility<IdentificateAbility>();
+        return identity ? identity->Identifier.Value : std::string();
+    };
+    for (GameUnit* unit : active) {
+        if (unit->GetAbility<TutorialMarker>()) {
+            remembered = identifier(*unit);
+            return unit;
+        }
+    }
+    if (!remembered.empty()) {
+        for (GameUnit* unit : active) {
+            if (identifier(*unit) == remembered) {
+                return unit;
+            }
+        }
+    }
+    if (active.empty()) {
+        return nullptr;
+    }
+    GameUnit* chosen = GameRandom().Pick(active);
+    remembered = identifier(*chosen);
+    return chosen;
 }
 
 }  // namespace cr

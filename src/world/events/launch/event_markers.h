@@ -5,6 +5,7 @@
 
 #include "app/configs/unique_identifier.h"
 #include "framework/activators/ability_activator.h"
+#include "framework/filters/unit_filter.h"
 #include "framework/units/ability.h"
 #include "world/game_unit/game_unit.h"
 
@@ -40,6 +41,10 @@ CR_EVENT_MARKER(CollectableCollectedMarker);
 CR_EVENT_MARKER(TutorialMarker);
 
 #undef CR_EVENT_MARKER
+
+// The spot to point the player at among these: the tutorial's spot first, then the one remembered, then any. What
+// is remembered becomes the identifier of the spot chosen. Null when there is none.
+GameUnit* ChooseEventSpot(const UnitFilter<GameUnit>& spots, std::string& remembered);
 
 // Holds one ability of a game unit on exactly while the unit carries one of the named markers.
 //
