@@ -58,7 +58,11 @@ void WaypointsControlBehaviour::OnClipStart(double duration) {
         _distance += glm::distance(waypoints[i - 1]->Position(), waypoints[i]->Position());
     }
     _moveSpeed = duration > 0 ? static_cast<float>(_distance / duration) : 0;
-    if (!target) {
+    PlaceAtStart();
+}
+
+void WaypointsControlBehaviour::PlaceAtStart() {
+    if (!target || waypoints.empty()) {
         return;
     }
     const Vec3 start = waypoints[0]->Position();
@@ -75,6 +79,9 @@ void WaypointsControlBehaviour::OnClipStart(double duration) {
 void WaypointsControlBehaviour::OnClipFrame(SceneObject* bound) {
     if (!target && bound) {
         target = bound->GetTransform();
+        if (currentWaypoint == 1) {
+            PlaceAtStart();
+        }
     }
     if (!target || currentWaypoint >= static_cast<int>(waypoints.size())) {
         return;

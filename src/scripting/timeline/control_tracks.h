@@ -47,6 +47,8 @@ public:
     float MoveSpeed() const { return _moveSpeed; }
 
 private:
+    void PlaceAtStart();
+
     float _distance = 0;
     float _moveSpeed = 0;
     float _rotateSpeed = 6;
