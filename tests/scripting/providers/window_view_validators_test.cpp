@@ -22,33 +22,34 @@ std::string FindingFace(std::string_view validator) {
 class WindowViewValidatorsTest : public GameTest {
 protected:
     WindowViewValidatorsTest()
-        : GameTest({{"configs/test_view_validators.jsonc",
-                     R"({ "$assets": { "test_face": { "$type": "Tag" }, "newsboy": )" +
-                         FindingFace(R"({ "$type": "HeroItemViewHeroConfigValidator", "heroConfig": "hero_newsboy" })") +
-                         R"(, "boxer": )" +
-                         FindingFace(R"({ "$type": "HeroItemViewHeroConfigValidator", "heroConfig": "hero_boxer" })") +
-                         R"(, "on_mission": )" +
-                         FindingFace(R"({ "$type": "TransportItemStateValidator", "transportItemViewState": "OnMission" })") +
-                         R"(, "selected": )" +
-                         FindingFace(R"({ "$type": "TransportItemStateValidator", "transportItemViewState": "Selected" })") +
-                         R"(, "rust_bucket": )" +
-                         FindingFace(R"({ "$type": "TransportItemViewTransportConfigValidator",
+        : GameTest(
+              {{"configs/test_view_validators.jsonc",
+                R"({ "$assets": { "test_face": { "$type": "Tag" }, "newsboy": )" +
+                    FindingFace(R"({ "$type": "HeroItemViewHeroConfigValidator", "heroConfig": "hero_newsboy" })") +
+                    R"(, "boxer": )" +
+                    FindingFace(R"({ "$type": "HeroItemViewHeroConfigValidator", "heroConfig": "hero_boxer" })") +
+                    R"(, "on_mission": )" +
+                    FindingFace(
+                        R"({ "$type": "TransportItemStateValidator", "transportItemViewState": "OnMission" })") +
+                    R"(, "selected": )" +
+                    FindingFace(R"({ "$type": "TransportItemStateValidator", "transportItemViewState": "Selected" })") +
+                    R"(, "rust_bucket": )" + FindingFace(R"({ "$type": "TransportItemViewTransportConfigValidator",
                                       "transportConfig": "car_rust_bucket" })") +
-                         R"(, "alley_cat": )" +
-                         FindingFace(R"({ "$type": "TransportItemViewTransportConfigValidator",
+                    R"(, "alley_cat": )" + FindingFace(R"({ "$type": "TransportItemViewTransportConfigValidator",
                                       "transportConfig": "car_alley_cat" })") +
-                         "} }"},
-                    {"templates/test/cards.jsonc", R"({ "name": "cards", "children": [
+                    "} }"},
+               {"templates/test/cards.jsonc", R"({ "name": "cards", "children": [
                         { "use": "ui/windows/heroes/card", "name": "outer", "children": [
                             { "name": "outerFace", "CanvasGroup": {}, "UIElement": {}, "TagComponent": { "Tag": "test_face" } },
                             { "use": "ui/windows/heroes/card", "name": "inner", "children": [
                                 { "name": "innerFace", "CanvasGroup": {}, "UIElement": {},
                                   "TagComponent": { "Tag": "test_face" } } ] } ] } ] })"},
-                    {"templates/test/cars.jsonc", R"({ "name": "cars", "children": [
+               {"templates/test/cars.jsonc", R"({ "name": "cars", "children": [
                         { "use": "ui/windows/garage/car_cell", "name": "empty", "children": [
                             { "name": "emptyFace", "CanvasGroup": {}, "UIElement": {}, "TagComponent": { "Tag": "test_face" } } ] },
                         { "use": "ui/windows/garage/car_cell", "name": "full", "children": [
-                            { "name": "carFace", "CanvasGroup": {}, "UIElement": {}, "TagComponent": { "Tag": "test_face" } } ] } ] })"}}) {}
+                            { "name": "carFace", "CanvasGroup": {}, "UIElement": {}, "TagComponent": { "Tag": "test_face" } } ] } ] })"}}) {
+    }
 
     void SetUp() override {
         GameTest::SetUp();
@@ -70,7 +71,8 @@ protected:
 
 TEST_F(WindowViewValidatorsTest, OnlyTheNearestHeroCardCountsAndASwitchedOffOneIsPassedOver) {
     SceneObject& cards = Instantiate(GameContent().Template("test/cards"));
-    cards.Find("outer")->GetComponent<HeroItemView>()->HeroItemConfig = &GameContent().Get<HeroItemConfig>("hero_newsboy");
+    cards.Find("outer")->GetComponent<HeroItemView>()->HeroItemConfig =
+        &GameContent().Get<HeroItemConfig>("hero_newsboy");
     SceneObject& inner = *cards.Find("inner");
     inner.GetComponent<HeroItemView>()->HeroItemConfig = &GameContent().Get<HeroItemConfig>("hero_boxer");
     Play(1);
