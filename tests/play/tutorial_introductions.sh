@@ -1,6 +1,7 @@
 # A boss who has learned the first house meets the Don's later lessons as each opens, tapping only what the lesson
-# points at (and the dialogues): the crew's first hero, a raid on the fish market, a first scouting job with the car
-# and hero that the lesson seats, and, once the house has grown, the shop's daily deals.
+# points at (and the dialogues): the crew's first hero, a fight staged on the fish market, a raid of the player's own
+# there, a first scouting job with the car and hero that the lesson seats, and, once the house has grown, the shop's
+# daily deals.
 source "$(dirname "$0")/support/new_game.sh"
 play() { "$PLAYTEST" --data "$DATA" --now "$1" -; }
 completed() {
@@ -10,7 +11,7 @@ completed() {
 # Taps the Don's lines away.
 talk() {
     cat <<LINES
-until "$1" 20
+until "$1" ${2:-20}
 until "Tap to continue" 10
 wait 0.5
 tap tapArea
@@ -52,7 +53,8 @@ until closeButton 5
 wait 1
 tap closeButton
 $(talk "Raise them with cash and tokens. Put one on a business and it earns more.")
-$(talk "That market pays the Crows. Time it paid us.")
+$(talk "Before you pick a fight, see how one goes.")
+$(talk "That market pays the Crows. Time it paid us." 60)
 $(pointed clashButton)
 $(pointed market/goButton)
 until TutorialWorldHighlight/ring 5

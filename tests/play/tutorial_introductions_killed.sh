@@ -1,4 +1,4 @@
-# The game is killed at each step of the Don's later lessons in turn, and in the middle of the raid. Each restart
+# The game is killed at each step of the Don's later lessons in turn, and in the middle of the fights. Each restart
 # finds the lesson at the step it was on, pointing again at what to tap, and the lessons can still be finished.
 source "$(dirname "$0")/support/new_game.sh"
 play() { "$PLAYTEST" --data "$DATA" --now "$1" -; }
@@ -9,7 +9,7 @@ step() {
 hero=4a7d2e91-3b5c-4f6e-8a1d-9c0b2e3f4a71
 raid=7da05124-6e8f-4c91-bd40-2f3e5b6c7da4
 scouting=c2f5a679-b3d4-41e6-a295-7e8dab0c2f19
-talk() { printf 'until "%s" 20\nuntil "Tap to continue" 10\nwait 0.5\ntap tapArea\n' "$1"; }
+talk() { printf 'until "%s" %s\nuntil "Tap to continue" 10\nwait 0.5\ntap tapArea\n' "$1" "${2:-20}"; }
 pointed() { printf 'until %s 5\nwait 1.5\nsee TutorialHighlight/frame\ntap %s\n' "$1" "$1"; }
 
 echo '{ "CurrentStep": {}, "CompletedTutorials": ["7d0c5c38-0f0e-4a0e-9b1f-5b8f3f6f2a01", "3e51a7c4-8d2b-4c6a-9f0e-6b1d2c3a4e51"] }' \
@@ -41,7 +41,7 @@ wait 1
 kill
 SCRIPT
 
-# The crew, then killed with the turf's market framed.
+# The crew, then killed in the middle of the staged fight: it is staged again.
 play 2030-01-07T12:12:00Z <<SCRIPT || true
 $(talk "Somebody worth having wants in. Every crew needs names.")
 $(pointed heroesButton)
@@ -49,7 +49,16 @@ until closeButton 5
 wait 1
 tap closeButton
 $(talk "Raise them with cash and tokens. Put one on a business and it earns more.")
-$(talk "That market pays the Crows. Time it paid us.")
+$(talk "Before you pick a fight, see how one goes.")
+wait 3
+kill
+SCRIPT
+[[ $(step $raid) == 2b5c8d3e-1f4a-4e6b-9c7d-8a0b1c2d3e45 ]]
+
+# Killed with the turf's market framed.
+play 2030-01-07T12:12:30Z <<SCRIPT || true
+$(talk "Before you pick a fight, see how one goes.")
+$(talk "That market pays the Crows. Time it paid us." 60)
 $(pointed clashButton)
 until market/goButton 5
 wait 1.5
