@@ -89,9 +89,14 @@ void AutoPlayer::Play(double seconds) {
 }
 
 bool AutoPlayer::Act() {
+    // A pointer that stays on the same spot after a few taps frames something that does nothing yet, such as a
+    // button that waits for a car; the player goes another way, which a lesson allows.
     if (const std::optional<Vec2> pointer = TutorialPointer()) {
-        _driver.Tap(*pointer);
-        return true;
+        const uint64_t spot = (static_cast<uint64_t>(pointer->x) << 32) | static_cast<uint32_t>(pointer->y);
+        if (_pointerPresses[spot]++ < MostPresses) {
+            _driver.Tap(*pointer);
+            return true;
+        }
     }
     const std::vector<Sighting> tappables = ScreenReader::Tappables();
     const Sighting* offer = nullptr;
@@ -125,9 +130,11 @@ bool AutoPlayer::Act() {
     if (offer) {
         Press(*offer);
     } else if (close) {
+        _pointerPresses.clear();
         _driver.Tap(close->Point);
     } else if (!rounds.empty()) {
         _presses.clear();
+        _pointerPresses.clear();
         _driver.Tap(rounds[_next++ % rounds.size()]->Point);
     } else {
         return false;
