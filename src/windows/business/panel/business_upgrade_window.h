@@ -21,13 +21,17 @@ class Image;
 class IncomeView;
 class ILocationManager;
 class IObjectCreator;
+class IUIHighlightManager;
 class IUnitManager;
 class IWalletManager;
 class Label;
+class ParameterConfig;
 class ParameterView;
 class SmoothedBar;
+class UIHighlight;
 class UpgradeProgressView;
 class Sprite;
+class WorkersView;
 
 // The panel of a built business: its name, level and icon, how far its parameters have come towards the present
 // level's borders, a row for each parameter that can be raised on this level, and the panels that fit the business.
@@ -52,6 +56,14 @@ public:
     cr::Business* Business() const { return _business.Get(); }
     Button& UpgradeButton() const { return *_upgradeButton; }
     const std::vector<Handle<ParameterView>>& ParameterViews() const { return _parameterViews; }
+    // Null for a business that takes no workers.
+    cr::WorkersView* WorkersView() const { return _workersView.Get(); }
+
+    // Hints for the quests' go-to: a pulsing glow on one button, which ends when that button is pressed. A new hint
+    // replaces the last. A parameter that stands at its border for the present level gets none.
+    void HighlightUpgradeButton();
+    void HighlightParameterUpgradeButton(const ParameterConfig& config);
+    void HighlightWorkersViewAddButton();
 
 private:
     void OnAwake() override;
@@ -65,11 +77,14 @@ private:
     void RefreshProgress();
     void RefreshUpgradeButton();
     void Step(int step);
+    void PlayHighlight(Image& image, Button& button);
+    void EndHighlight();
 
     Injected<IObjectCreator> _objectCreator;
     Injected<IUnitManager> _unitManager;
     Injected<IWalletManager> _walletManager;
     Injected<ILocationManager> _locationManager;
+    Injected<IUIHighlightManager> _uiHighlightManager;
 
     Handle<Image> _iconImage;
     Handle<Label> _titleLabel;
@@ -85,6 +100,7 @@ private:
     const BusinessTypeConfig* DefenceTypeConfig = nullptr;
     Handle<HousePanel> _housePanel;  // for one that houses the crew
     Handle<HeroPanel> _heroPanel;    // for one that has a hero
+    Handle<cr::WorkersView> _workersView;  // for one that takes workers
     const BusinessTypeConfig* HomeTypeConfig = nullptr;
     Handle<ParameterView> _parameterViewPrefab;
     Handle<Transform> _parameterViewContainer;
@@ -104,6 +120,7 @@ private:
     std::vector<Handle<ParameterView>> _parameterViews;
     const Sprite* _activeButtonSprite = nullptr;
     CompositeDisposable _showing;  // what the shown business subscribed; an arrow step drops it
+    Handle<UIHighlight> _highlight;  // the latest hint
 };
 
 }  // namespace cr
