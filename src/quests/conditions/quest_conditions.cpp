@@ -76,7 +76,8 @@ bool HaveQuestsRewardsCondition::IsValid(const ConditionArguments& /*arguments*/
         if (!collection) {
             continue;
         }
-        for (const std::shared_ptr<Quest<>>& quest : _generalQuestsManager->GetActiveQuests(collection->OnlineConfigId)) {
+        for (const std::shared_ptr<Quest<>>& quest :
+             _generalQuestsManager->GetActiveQuests(collection->OnlineConfigId)) {
             if (!quest->IsConditionsMet() || quest->IsRewardReceived()) {
                 continue;
             }

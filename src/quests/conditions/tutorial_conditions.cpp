@@ -37,8 +37,7 @@ bool IsTutorialInProgressCondition::IsValid(const ConditionArguments& /*argument
     return tutorialConfig ? _tutorialManager->IsInProgress(*tutorialConfig) : _tutorialManager->InProgress();
 }
 
-void IsTutorialInProgressCondition::AddChangeValidCallback(const Callback& callback,
-                                                           IGroupedDisposable& group) const {
+void IsTutorialInProgressCondition::AddChangeValidCallback(const Callback& callback, IGroupedDisposable& group) const {
     const auto relay = [this, callback](const TutorialConfig& tutorial) {
         if (!tutorialConfig || &tutorial == tutorialConfig) {
             callback();

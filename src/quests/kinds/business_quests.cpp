@@ -200,9 +200,8 @@ void UpgradeAnyBusinessesQuest::Browse() {
         }
         return nullptr;
     };
-    if (Business* ready = firstWhere([](Business&, const BusinessUpgradeAbility& upgrade) {
-            return upgrade.AssertBusinessUpgradeAbility();
-        })) {
+    if (Business* ready = firstWhere(
+            [](Business&, const BusinessUpgradeAbility& upgrade) { return upgrade.AssertBusinessUpgradeAbility(); })) {
         FocusAndHint(ready, BusinessHint::UpgradeButton);
         return;
     }
@@ -213,8 +212,8 @@ void UpgradeAnyBusinessesQuest::Browse() {
                      raisable->GetAbility<BusinessUpgradeAbility>()->TryGetFirstUpgradableParameter());
         return;
     }
-    Business* target = firstWhere(
-        [](Business&, const BusinessUpgradeAbility& upgrade) { return !upgrade.IsBusinessUpgradedToMax(); });
+    Business* target =
+        firstWhere([](Business&, const BusinessUpgradeAbility& upgrade) { return !upgrade.IsBusinessUpgradedToMax(); });
     if (!target) {
         target = firstWhere([](Business& business, const BusinessUpgradeAbility&) {
             return BusinessExtensions::CurrentStateIs<BusinessConstructionState>(business);

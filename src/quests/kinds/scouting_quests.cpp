@@ -44,8 +44,8 @@ void CompleteScoutingMissionFewTimesConfig::Validate() const {
     Require(!TargetCount.empty(), "The scouting quest " + Id + " has no mission count");
     // A type that content lacks is dropped from the list; its count then serves no type.
     if (!Type.empty() && Type.size() != TargetCount.size()) {
-        Log::Warning("The scouting quest " + Id + " has " + std::to_string(TargetCount.size()) + " mission counts for " +
-                     std::to_string(Type.size()) + " mission types");
+        Log::Warning("The scouting quest " + Id + " has " + std::to_string(TargetCount.size()) +
+                     " mission counts for " + std::to_string(Type.size()) + " mission types");
     }
 }
 
@@ -99,8 +99,8 @@ void CompleteScoutingMissionFewTimesQuest::Count(const MissionProgressData& miss
     size_t index = 0;
     const auto& types = TypedConfig->Type;
     if (!types.empty()) {
-        while (index < types.size() && !(types[index] && config->MissionType &&
-                                         types[index]->Guid.Value == config->MissionType->Guid.Value)) {
+        while (index < types.size() &&
+               !(types[index] && config->MissionType && types[index]->Guid.Value == config->MissionType->Guid.Value)) {
             ++index;
         }
         if (index == types.size() || index >= Data->Counters.size() || index >= TypedConfig->TargetCount.size() ||

@@ -307,7 +307,8 @@ namespace {
 
 // The plate of a button, where a glow shows best.
 Image* PlateOf(const Button& button) {
-    if (const auto* visual = button.GetComponent<ChangeUIButtonActivityWithVisual>(); visual && visual->BackButtonImage) {
+    if (const auto* visual = button.GetComponent<ChangeUIButtonActivityWithVisual>();
+        visual && visual->BackButtonImage) {
         return visual->BackButtonImage.Get();
     }
     return button.GetComponent<Image>();
@@ -336,7 +337,8 @@ void BusinessUpgradeWindow::HighlightParameterUpgradeButton(const ParameterConfi
     const auto& borders = config.Borders;
     // Past the end of the table the hint goes without the comparison.
     if (static_cast<int>(borders.size()) >= level && !borders.empty() &&
-        parameter->Level() >= borders[static_cast<size_t>(std::min<int>(level, static_cast<int>(borders.size()) - 1))]) {
+        parameter->Level() >=
+            borders[static_cast<size_t>(std::min<int>(level, static_cast<int>(borders.size()) - 1))]) {
         return;
     }
     for (const Handle<ParameterView>& row : _parameterViews) {

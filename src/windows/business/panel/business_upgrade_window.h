@@ -98,8 +98,8 @@ private:
     Handle<HospitalPanel> _hospitalPanel;              // for the hospital
     const BusinessTypeConfig* HospitalTypeConfig = nullptr;
     const BusinessTypeConfig* DefenceTypeConfig = nullptr;
-    Handle<HousePanel> _housePanel;  // for one that houses the crew
-    Handle<HeroPanel> _heroPanel;    // for one that has a hero
+    Handle<HousePanel> _housePanel;        // for one that houses the crew
+    Handle<HeroPanel> _heroPanel;          // for one that has a hero
     Handle<cr::WorkersView> _workersView;  // for one that takes workers
     const BusinessTypeConfig* HomeTypeConfig = nullptr;
     Handle<ParameterView> _parameterViewPrefab;
@@ -119,7 +119,7 @@ private:
     Handle<CameraUnit> _camera;
     std::vector<Handle<ParameterView>> _parameterViews;
     const Sprite* _activeButtonSprite = nullptr;
-    CompositeDisposable _showing;  // what the shown business subscribed; an arrow step drops it
+    CompositeDisposable _showing;    // what the shown business subscribed; an arrow step drops it
     Handle<UIHighlight> _highlight;  // the latest hint
 };
 
