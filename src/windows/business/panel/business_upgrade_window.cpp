@@ -32,6 +32,7 @@
 #include "ui/elements/progress_bar.h"
 #include "ui/highlights/i_ui_highlight_manager.h"
 #include "ui/highlights/ui_highlight.h"
+#include "ui/toasts/i_system_message_manager.h"
 #include "ui/windows/i_window_manager.h"
 #include "windows/business/panel/business_level_up_window.h"
 #include "windows/business/panel/defence_panel.h"
@@ -76,6 +77,7 @@ DESCRIBE(BusinessUpgradeWindow) {
     FIELD(_arrowRightButton);
     FIELD(_upgradeButtonNotification);
     FIELD(_inactiveButtonSprite).Required();
+    FIELD(_cantOpenUpgradeMsg).Required();
 }
 
 void BusinessUpgradeWindow::OnAwake() {
@@ -258,10 +260,21 @@ void BusinessUpgradeWindow::RefreshUpgradeButton() {
 }
 
 void BusinessUpgradeWindow::TryOpenLevelUpWindow() {
-    if (!_business || !_businessUpgradeAbility->AllParametersUpgradedToMax()) {
+    if (!_business) {
         return;
     }
-    _windowManager->Open<BusinessLevelUpWindow>(BusinessLevelUpWindow::Payload{_business});
+    if (_businessUpgradeAbility->AllParametersUpgradedToMax()) {
+        _windowManager->Open<BusinessLevelUpWindow>(BusinessLevelUpWindow::Payload{_business});
+        return;
+    }
+    const auto* container = _business->GetAbility<ParameterContainerAbility>();
+    if (!container) {
+        return;
+    }
+    for (const std::shared_ptr<Parameter>& parameter : container->Parameters()) {
+        HighlightParameterUpgradeButton(parameter->Config());
+    }
+    _systemMessageManager->CreateMessage(_cantOpenUpgradeMsg.ToString());
 }
 
 cr::Business* BusinessUpgradeWindow::TryGetNeighbour(int step) const {

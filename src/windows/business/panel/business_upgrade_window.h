@@ -21,6 +21,7 @@ class Image;
 class IncomeView;
 class ILocationManager;
 class IObjectCreator;
+class ISystemMessageManager;
 class IUIHighlightManager;
 class IUnitManager;
 class IWalletManager;
@@ -47,7 +48,8 @@ public:
 
     void Initialize(const Payload& payload);
 
-    // What a press of the level-up button does.
+    // What a press of the level-up button does: opens the level-up window once every parameter stands at its border,
+    // and else points at the parameters still to raise.
     void TryOpenLevelUpWindow();
     // The neighbour in the group a step (+1 or -1) away, or null: among the group's built businesses in their
     // active state, if there are two or more of them.
@@ -85,6 +87,7 @@ private:
     Injected<IWalletManager> _walletManager;
     Injected<ILocationManager> _locationManager;
     Injected<IUIHighlightManager> _uiHighlightManager;
+    Injected<ISystemMessageManager> _systemMessageManager;
 
     Handle<Image> _iconImage;
     Handle<Label> _titleLabel;
@@ -113,6 +116,7 @@ private:
     Handle<Button> _arrowRightButton;
     Handle<SceneObject> _upgradeButtonNotification;
     const Sprite* _inactiveButtonSprite = nullptr;  // the level-up button's plate while it leads nowhere
+    LocalizedString _cantOpenUpgradeMsg;            // the toast of a level-up press that points at the parameters
 
     Handle<cr::Business> _business;
     Handle<BusinessUpgradeAbility> _businessUpgradeAbility;
