@@ -10,6 +10,7 @@
 #include "windows/business/panel/business_level_up_window.h"
 #include "windows/business/panel/income_view.h"
 #include "windows/business/panel/parameter_view.h"
+#include "windows/business/workers/workers_view.h"
 
 namespace cr {
 namespace {
@@ -197,6 +198,24 @@ TEST_F(BusinessUpgradeWindowTest, AHintGlowsOnItsButtonUntilThatButtonIsPressed)
     window.HighlightWorkersViewAddButton();
     PlaySeconds(0.1);
     EXPECT_FALSE(Glows(row.UpgradeButton())) << "at the border";
+}
+
+TEST_F(BusinessUpgradeWindowTest, ABusinessThatTakesWorkersShowsItsPlacesAndItsAddButtonTakesAHint) {
+    Business& staffed = Built("staffed", 1);
+    auto& window = Open<BusinessUpgradeWindow>(staffed);
+    ASSERT_NE(window.WorkersView(), nullptr);
+    EXPECT_TRUE(Find(window, "workersPanel").IsActiveSelf());
+    window.HighlightWorkersViewAddButton();
+    PlaySeconds(0.1);
+    EXPECT_TRUE(Glows(window.WorkersView()->AddButton()));
+    window.WorkersView()->AddButton().Clicked.Invoke();
+    PlaySeconds(0.1);
+    EXPECT_FALSE(Glows(window.WorkersView()->AddButton()));
+
+    window.Dispose();
+    window.Initialize({&Built("bar", 1)});
+    PlaySeconds(0.2);
+    EXPECT_FALSE(Find(window, "workersPanel").IsActiveSelf()) << "the bar takes none";
 }
 
 }  // namespace
