@@ -228,11 +228,11 @@ std::string GangPowerQuest::GetLocalizedTitle(const std::string& overrideLanguag
 
 void GangPowerQuest::OnActivate() {
     _businesses = NewFilter<Business>().With<BusinessDeffenceZoneAbility>().Build(_disposable);
-    for (Business& business : *_businesses) {
-        _zone = business.GetAbility<BusinessDeffenceZoneAbility>();
-        _zone->PowerChangedAction.AddListener(this, [this](float) { NotifyProgressChanged(); }).AddTo(_disposable);
+    if (_businesses->Count() == 0) {
         return;
     }
+    _zone = (*_businesses->begin()).GetAbility<BusinessDeffenceZoneAbility>();
+    _zone->PowerChangedAction.AddListener(this, [this](float) { NotifyProgressChanged(); }).AddTo(_disposable);
 }
 
 bool GangPowerQuest::EnsureConditionMet() {

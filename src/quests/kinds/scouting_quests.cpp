@@ -1,5 +1,6 @@
 #include "quests/kinds/scouting_quests.h"
 
+#include <algorithm>
 #include <numeric>
 
 #include "app/configs/sprite_dictionary.h"
@@ -97,12 +98,12 @@ void CompleteScoutingMissionFewTimesQuest::Count(const MissionProgressData& miss
         return;
     }
     size_t index = 0;
-    const auto& types = TypedConfig->Type;
-    if (!types.empty()) {
-        while (index < types.size() &&
-               !(types[index] && config->MissionType && types[index]->Guid.Value == config->MissionType->Guid.Value)) {
-            ++index;
-        }
+    if (const auto& types = TypedConfig->Type; !types.empty()) {
+        const auto sameType = [config](const ScoutingMissionType* type) {
+            return type && config->MissionType && type->Guid.Value == config->MissionType->Guid.Value;
+        };
+        index = static_cast<size_t>(std::ranges::find_if(types, sameType) - types.begin());
+        // A type of its own, and a count that is still short of its target.
         if (index == types.size() || index >= Data->Counters.size() || index >= TypedConfig->TargetCount.size() ||
             Data->Counters[index] >= TypedConfig->TargetCount[index]) {
             return;
