@@ -56,6 +56,8 @@ TEST_F(WorkersWindowTest, TheButtonsHireAndLetGoOnlyWhatTheBusinessCanTake) {
 
     SetPlaces(2);
     EXPECT_EQ(Count(), "1/2");
+    EXPECT_FALSE(IsUsable("addButton")) << "the second place waits for the launderette's hero";
+    HireHero("hero_gambler");
     EXPECT_TRUE(IsUsable("addButton"));
     Workers(Of("laundromat")).AddDeactivator(&_owner);
     Play(1);
