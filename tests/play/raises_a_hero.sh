@@ -1,5 +1,6 @@
 # A new player takes the racket's hero's papers free from the shop, sees the hero revealed, opens the heroes, raises
 # the hero's level and a star part, and finds both in the save after a restart. The racket's overlay shows the hero.
+# A hero still to unlock leads to recruiting from its card, and to the shop from its business's panel.
 source "$(dirname "$0")/support/new_game.sh"
 play() { "$PLAYTEST" --data "$DATA" --now "$1" -; }
 hero() {
@@ -54,5 +55,30 @@ until Hud 20
 wait 2
 tap heroesButton
 until "LV.2" 5
+wait 1
+tap 97 518
+until "Collect tokens to unlock this hero" 5
+wait 1
+shot $DATA/to_unlock.png
+tap recruitButton
+until "Recruiting" 5
+wait 1
+shot $DATA/recruiting.png
+tap closeButton
+wait 1
+$(build home)
+until "Finish now" 5
+wait 1
+tap skipButtonHardCurrency
+wait 3
+tap Businesses/home/tap
+until "Beds" 5
+wait 1
+tap heroButton
+until "Hire this hero" 5
+wait 1
+shot $DATA/hire.png
+tap shopButton
+until "Kit's papers" 5
 SCRIPT
 [[ $(hero) == "1 1 1 5" ]]
