@@ -40,8 +40,8 @@ double ProgressiveModifierExtension::Calculate(double value, int level) const {
 }
 
 void ProgressiveModifierExtension::GetTransportItemEffectInfoString(const InventoryItem* item, bool includeNextValue,
-                                                 std::string_view term, std::string_view sign,
-                                                 std::string& text) const {
+                                                                    std::string_view term, std::string_view sign,
+                                                                    std::string& text) const {
     const auto* car = dynamic_cast<const IEffectLevelSource*>(item);
     if (!car) {
         text.clear();

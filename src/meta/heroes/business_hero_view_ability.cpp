@@ -44,8 +44,7 @@ void BusinessHeroViewAbility::OnActivated() {
         .AddTo(_disposable);
     _heroAppointmentAbility->OnHeroLevelChangeAction.AddListener(this, &BusinessHeroViewAbility::ShowHeroPower)
         .AddTo(_disposable);
-    _heroesManager->OnHeroPartsStarChanged.AddListener(this, [this](HeroItem*) { ShowHeroPower(); })
-        .AddTo(_disposable);
+    _heroesManager->OnHeroPartsStarChanged.AddListener(this, [this](HeroItem*) { ShowHeroPower(); }).AddTo(_disposable);
     ShowHeroPower();
 }
 

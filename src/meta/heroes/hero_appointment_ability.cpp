@@ -1,12 +1,12 @@
 #include "meta/heroes/hero_appointment_ability.h"
 
 #include "economy/business/workers/interactable_config_converter.h"
-#include "world/characters/interactables/interactable_config.h"
 #include "meta/heroes/hero_item.h"
 #include "meta/heroes/i_heroes_manager.h"
 #include "meta/inventory/i_inventory_manager.h"
 #include "meta/inventory/inventory_item_config_converter.h"
 #include "meta/inventory/inventory_manager_extensions.h"
+#include "world/characters/interactables/interactable_config.h"
 
 namespace cr {
 

@@ -60,8 +60,7 @@ protected:
     }
     // The business's own hero, at its first level.
     void HireHero(const char* name) {
-        Service<IInventoryManager>().TryAdd(&GameContent().Get<InventoryItemConfig>(name), 1,
-                                            "Test");
+        Service<IInventoryManager>().TryAdd(&GameContent().Get<InventoryItemConfig>(name), 1, "Test");
         Service<IInventoryManager>().NotifyDeferredChanges();
         Play(1);
     }
