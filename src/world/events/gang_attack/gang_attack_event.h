@@ -57,15 +57,15 @@ private:
 };
 
 // The bar of a gang car's tap health, and the call to tap it.
-class GangAttackFloatingViewAbility : public EventFloatingViewAbility<EventBarFloatingView> {
-    REFLECTED(GangAttackFloatingViewAbility, EventFloatingViewAbility<EventBarFloatingView>)
+class GangAttackFloatingViewAbility : public EventFloatingViewAbility<GangAttackFloatingView> {
+    REFLECTED(GangAttackFloatingViewAbility, EventFloatingViewAbility<GangAttackFloatingView>)
 
 public:
     // Only while the ability is on.
     void SetBarValue(float value);
 
 private:
-    void OnViewCreated(EventBarFloatingView& view) override { view.SetBarValue(0); }
+    void OnViewCreated(GangAttackFloatingView& view) override { view.SetBarValue(0); }
 };
 
 // The gang attack itself, on the gang-attack unit, on while the unit carries GangAttackActivatedMarker. The car drives

@@ -56,15 +56,15 @@ private:
 };
 
 // The bar of the police car's tap health.
-class PoliceFloatingViewAbility : public EventFloatingViewAbility<EventBarFloatingView> {
-    REFLECTED(PoliceFloatingViewAbility, EventFloatingViewAbility<EventBarFloatingView>)
+class PoliceFloatingViewAbility : public EventFloatingViewAbility<PoliceFloatingView> {
+    REFLECTED(PoliceFloatingViewAbility, EventFloatingViewAbility<PoliceFloatingView>)
 
 public:
     // Only while the ability is on.
     void SetBarValue(float value);
 
 private:
-    void OnViewCreated(EventBarFloatingView& view) override { view.SetBarValue(0); }
+    void OnViewCreated(PoliceFloatingView& view) override { view.SetBarValue(0); }
 };
 
 // The arrest on one police unit, on while it carries PoliceActivatedMarker: the car drives in, two policemen get out,
