@@ -28,8 +28,14 @@ constexpr double FadeSeconds = 0.25;
 
 DESCRIBE(GangAttackInteractiveEventConfig) {
     FIELD(QuestIcon);
-    FIELD(QuestTitle).Column("QuestTitle");
-    FIELD(RewardMultiplier).Column("RewardMultiplier");
+    FIELD(QuestTitle);
+    FIELD(RewardMultiplier);
+}
+
+void GangAttackInteractiveEventConfig::ConfigureFromRemote(const InteractiveEventOnlineData& data) {
+    InteractiveEventConfig::ConfigureFromRemote(data);
+    QuestTitle = data.QuestTitle;
+    RewardMultiplier = data.RewardMultiplier;
 }
 
 DESCRIBE(GangAttackInteractiveEventExecuteAbility) {

@@ -38,6 +38,7 @@ public:
     int RewardMultiplier = 1;
 
     const cr::Type& Type() const override;
+    void ConfigureFromRemote(const InteractiveEventOnlineData& data) override;
 };
 
 // Starts the gang attack on the gang-attack unit and hears when the car is down.

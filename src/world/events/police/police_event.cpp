@@ -45,8 +45,14 @@ void TurnTo(Character* character, Vec3 direction) {
 
 DESCRIBE(PoliceInteractiveEventConfig) {
     FIELD(QuestIcon);
-    FIELD(QuestTitle).Column("QuestTitle");
-    FIELD(RewardMultiplier).Column("RewardMultiplier");
+    FIELD(QuestTitle);
+    FIELD(RewardMultiplier);
+}
+
+void PoliceInteractiveEventConfig::ConfigureFromRemote(const InteractiveEventOnlineData& data) {
+    InteractiveEventConfig::ConfigureFromRemote(data);
+    QuestTitle = data.QuestTitle;
+    RewardMultiplier = data.RewardMultiplier;
 }
 
 DESCRIBE(PoliceInteractiveEventsExecuteAbility) {

@@ -34,6 +34,7 @@ public:
     int RewardMultiplier = 1;
 
     const cr::Type& Type() const override;
+    void ConfigureFromRemote(const InteractiveEventOnlineData& data) override;
 };
 
 // Sends the police to one of the location's arrests, picked at random, and hears how it ends: won when the suspect
