@@ -6,6 +6,7 @@
 #include "engine/core/disposable.h"
 #include "engine/core/handle.h"
 #include "engine/services/injected.h"
+#include "engine/tasks/task.h"
 #include "engine/tween/tween.h"
 #include "world/characters/stats/i_modifier.h"
 #include "world/events/launch/interactive_event_config.h"
@@ -48,6 +49,9 @@ public:
 
 private:
     void Dispose() override { _watches.Dispose(); }
+    // Waits for a unit whose last arrest is over: a freed suspect may still be running when the next arrest is due.
+    Task<> StartArrest();
+    std::vector<GameUnit*> FreeUnits() const;
     void Finish(bool won);
 
     std::vector<Handle<GameUnit>> _polices;
