@@ -18,6 +18,7 @@ namespace cr {
 
 class AudioTrack;
 class Business;
+class BusinessAttackTargetAbility;
 class Character;
 class FadeAbility;
 class IAudioManager;
@@ -70,8 +71,8 @@ private:
 };
 
 // The gang attack itself, on the gang-attack unit, on while the unit carries GangAttackActivatedMarker. The car drives
-// its looped route; every slowdownCooldown seconds it slows to a quarter and shoots for as long, and each tap on it
-// takes one of maxHealth. When it is down it turns into a wreck, a chest drops, and two seconds later it fades out.
+// its looped route; every slowdownCooldown seconds it slows to a quarter and shoots for as long, hitting the nearest
+// built business every attackCooldown seconds, and each tap on it takes one of maxHealth. When it is down it turns into a wreck, a chest drops, and two seconds later it fades out.
 // Its timers carry over from one attack to the next, so an attack may begin with shooting.
 class GangAttackAbility : public Ability<GameUnit>, public IUpdatable, public IModifier<float> {
     REFLECTED(GangAttackAbility, Ability<GameUnit>)
@@ -94,6 +95,8 @@ private:
     void Complete();
     Task<> HideCar();
     void ShowShots(bool shown);
+    // The nearest built business that is not under construction takes a hit; with none, the shots hit nothing.
+    void Shoot();
 
     Handle<Transform> _carStarPoint;
     std::vector<Handle<Transform>> _waypoints;
@@ -109,6 +112,7 @@ private:
     float _slowdownCooldown = 3;
     Handle<EventButtonFloatingViewAbility> _callToTap;
     std::vector<Handle<SceneObject>> _shotEffects;
+    Handle<BusinessAttackTargetAbility> _businessAttackTargetAbility;  // a template
     Handle<SceneObject> _normalCar;
     Handle<SceneObject> _explosionCar;
 
@@ -124,6 +128,8 @@ private:
     float _speedFactor = 0.5f;
     float _alpha = 0;
     Tween _alphaTween;
+    // The marks that this attack gave businesses that had none; they go with the wreck.
+    std::vector<Handle<BusinessAttackTargetAbility>> _addedTargets;
     CompositeDisposable _attackDisposable;
     CompositeDisposable _disposable;
 };
