@@ -72,8 +72,9 @@ private:
 
 // The gang attack itself, on the gang-attack unit, on while the unit carries GangAttackActivatedMarker. The car drives
 // its looped route; every slowdownCooldown seconds it slows to a quarter and shoots for as long, hitting the nearest
-// built business every attackCooldown seconds, and each tap on it takes one of maxHealth. When it is down it turns into a wreck, a chest drops, and two seconds later it fades out.
-// Its timers carry over from one attack to the next, so an attack may begin with shooting.
+// built business every attackCooldown seconds, and each tap on it takes one of maxHealth. When it is down it turns into
+// a wreck, a chest drops, and two seconds later it fades out. Its timers carry over from one attack to the next, so an
+// attack may begin with shooting.
 class GangAttackAbility : public Ability<GameUnit>, public IUpdatable, public IModifier<float> {
     REFLECTED(GangAttackAbility, Ability<GameUnit>)
 
