@@ -4,6 +4,7 @@
 #include "world/battles/business_attack_target_ability.h"
 #include "world/characters/attack/selection_ability.h"
 #include "world/characters/character.h"
+#include "world/characters/health/health_ability.h"
 #include "world/events/cars/gang_car_behaviours.h"
 
 namespace cr {
@@ -46,7 +47,10 @@ protected:
                         { "name": "lanes", "CarNavigationAbility": {} },
                         { "name": "selectable", "SelectableAbility": {} },
                         { "name": "selection", "SelectionAbility": {} },
+                        { "name": "fade", "FadeAbility": {} },
+                        { "name": "death", "DeathAbility": { "AbilitisToDeactivate": ["leave", "attack", "drive"] } },
                         { "name": "brain", "BehaviourGroupAbility": {}, "children": [
+                            { "name": "fadeAfterDeath", "FadeAfterDeath": {} },
                             { "name": "leave", "LeaveThroughWaypoints": {} },
                             { "name": "attack", "MoveAlongPathBehaviour": {}, "TargetBusinessActivator": {} },
                             { "name": "drive", "MoveToBusinessThroughWaypoints": { "setPositionOnStart": true } } ] } ] })"}}) {
@@ -143,6 +147,22 @@ TEST_F(WaveCarTest, ACarThatIsGoneTakesItsMarkOffAndOneWhoseTargetIsGoneDoesNoth
     second.DestroyCharacter();
     Play(2);
     EXPECT_FALSE(handle);
+}
+
+TEST_F(WaveCarTest, AShotDownCarStandsTwoSecondsFadesAndIsGoneWhateverTheTimeScale) {
+    Mark(*_east);
+    for (const float scale : {1.0f, 4.0f}) {
+        Character& car = Car();
+        Handle<Character> handle = car;
+        Play(1);
+        Time().Scale = scale;
+        car.GetAbility<HealthAbility>()->Damage({.Amount = 1000});
+        PlaySeconds(2.2);
+        EXPECT_TRUE(handle) << scale;
+        PlaySeconds(0.4);
+        EXPECT_FALSE(handle) << scale;
+        Time().Scale = 1;
+    }
 }
 
 }  // namespace
