@@ -81,7 +81,7 @@ void MoveToBusinessThroughWaypoints::UpdateBehaviour() {
 }
 
 void MoveToBusinessThroughWaypoints::Dispose() {
-    if (_targetBusiness) {
+    if (_targetBusiness && !_targetBusiness->IsBeingDestroyed()) {
         _targetBusiness->RemoveAbility(_targetBusiness->GetAbility<BusinessAttackTargetAbility>());
     }
     _disposable.Dispose();

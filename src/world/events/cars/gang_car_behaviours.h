@@ -39,7 +39,6 @@ private:
     Business* PickTarget() const;
 
     bool _setPositionOnStart = false;
-    Injected<IUnitManager> _unitManager;
     Handle<MoveAlongPathAbility> _moveAbility;
     Handle<CarNavigationAbility> _carNavigationAbility;
     std::shared_ptr<UnitFilter<Business>> _attackBusiness;
