@@ -6,6 +6,7 @@
 #include "economy/wallet/currency_config.h"
 #include "meta/rewards/i_reward.h"
 #include "meta/rewards/reward_converter.h"
+#include "meta/offers/offer_config.h"
 #include "meta/scouting/scouting_mission_type.h"
 #include "quests/conditions/i_condition.h"
 
@@ -78,6 +79,8 @@ void ScoutingMissionsListConfig::Validate() const {
 
 DESCRIBE(ScoutingMissionsManagerSettings) {
     FIELD(ActivationCondition).Required();
+    FIELD(ExpandQueueOffer);
+    FIELD(ExpandQueueOffer);
     FIELD(CannotStartMissionMessage);
     FIELD(MainMissionsListConfig).Required();
     FIELD(BaseInProgressMissionsLimit);

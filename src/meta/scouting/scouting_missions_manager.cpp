@@ -20,6 +20,7 @@
 #include "meta/heroes/hero_item.h"
 #include "meta/inventory/booster_item.h"
 #include "meta/inventory/i_inventory_manager.h"
+#include "meta/offers/i_offer_manager.h"
 #include "meta/rewards/i_reward_manager.h"
 #include "meta/scouting/scouting_mission_config.h"
 #include "meta/scouting/scouting_mission_type.h"
@@ -375,7 +376,12 @@ std::string ScoutingMissionsManager::CarName(const ScoutingSquadData& squadData)
 void ScoutingMissionsManager::StartMissionProgress(const ScoutingMissionConfig& missionConfig,
                                                    const ScoutingSquadData& squadData) {
     if (!CanStartProgressMission()) {
-        _systemMessageManager->CreateAttantionMessage(_settings->CannotStartMissionMessage.ToString());
+        const OfferConfig* offer = _settings->ExpandQueueOffer;
+        if (!offer || _offerManager->IsBoughtLocalSave(*offer)) {
+            _systemMessageManager->CreateAttantionMessage(_settings->CannotStartMissionMessage.ToString());
+        } else {
+            _offerManager->ShowWindowOffer(*offer, "Max mission queue", nullptr);
+        }
         return;
     }
     if (GetMissionData(missionConfig.Id)) {

@@ -16,6 +16,7 @@ class IConfigProvider;
 class IInventoryManager;
 class IInvestorManager;
 class IObjectCreator;
+class IOfferManager;
 class IReward;
 class IRewardManager;
 class ISystemMessageManager;
@@ -120,6 +121,7 @@ private:
     Injected<IAudioManager> _audioManager;
     Injected<ISystemMessageManager> _systemMessageManager;
     Injected<IInvestorManager> _investorManager;
+    Injected<IOfferManager> _offerManager;
 
     const ScoutingMissionsManagerSettings* _settings = nullptr;
     Saved<PersistentData> _data;

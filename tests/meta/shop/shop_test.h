@@ -19,8 +19,8 @@ namespace cr {
 // The game with offers, shops and calendars of its own, all paid in "test_coin" and "test_gem".
 //
 // Offers: "test_plain" starts by itself for an hour with an hour of cooldown; "test_shy" starts once the queue's offer
-// was bought, and hears every start and end of an offer, its own too; "offer_building_queue" is started by features
-// alone.
+// was bought, and hears every start and end of an offer, its own too; "offer_building_queue" and "offer_parking_place" are
+// started by features alone.
 // The first location's shop: a daily deal that costs 5 coins, two promotions that sell once, one gem pack and a box.
 // The calendar: seven days of coins once, then three days of gems, open from the start.
 class ShopTest : public GameTest {
@@ -34,6 +34,8 @@ protected:
           "Conditions": [ { "$type": "BoughtOfferCondition", "OfferConfig": "offer_building_queue" } ],
           "Rewards": [ { "$type": "CurrencyAmount", "Type": "test_coin", "Value": 3 } ] },
         "offer_building_queue": { "$type": "OfferConfig", "Id": "Queue", "InApp": "offer_building_queue",
+          "ShowAtInstruction": false, "Rewards": [ { "$type": "CurrencyAmount", "Type": "test_gem", "Value": 1 } ] },
+        "offer_parking_place": { "$type": "OfferConfig", "Id": "Parking", "InApp": "offer_parking_place",
           "ShowAtInstruction": false, "Rewards": [ { "$type": "CurrencyAmount", "Type": "test_gem", "Value": 1 } ] },
         "offers": { "$type": "OfferListConfig", "Layer": "windows", "List": [ "test_plain", "test_shy", "offer_building_queue" ],
           "OfferVisual": {

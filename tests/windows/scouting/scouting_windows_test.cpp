@@ -1,8 +1,11 @@
 #include "engine/canvas/controls/button.h"
 #include "engine/canvas/graphics/image.h"
+#include "meta/offers/i_offer_manager.h"
+#include "meta/offers/offer_config.h"
 #include "meta/scouting/scouting_test.h"
 #include "ui/root/i_ui_manager.h"
 #include "ui/windows/i_window_manager.h"
+#include "windows/offers/offer_window.h"
 #include "windows/scouting/scouting_window.h"
 #include "windows/scouting/squad_settings_window.h"
 
@@ -62,6 +65,38 @@ TEST_F(ScoutingWindowsTest, AJobWhoseCarIsGoneKeepsItsWayWithoutThePicture) {
     ASSERT_EQ(arrows.size(), 1U);
     EXPECT_TRUE(arrows[0]->GetObject().IsActiveInHierarchy());
     EXPECT_FALSE(arrows[0]->GetObject().Find("car")->IsActiveSelf());
+}
+
+// With every slot taken a start offers the parking place instead; the bought place is one more slot at once, and once
+// it is bought a full queue offers nothing more.
+TEST_F(ScoutingWindowsTest, AFullQueueOffersAParkingPlaceThatAddsASlot) {
+    const OfferConfig& parking = GameContent().Get<OfferConfig>("offer_parking_place");
+    auto& offers = Service<IOfferManager>();
+    for (const char* mission : {"test_easy", "test_wall"}) {
+        Scouting().StartMissionProgress(Mission(mission), Scouting().SelectedSquadData());
+    }
+    ASSERT_FALSE(offers.IsActive(parking));
+    Scouting().StartMissionProgress(Mission("test_later"), Scouting().SelectedSquadData());
+    EXPECT_EQ(Scouting().GetMissionsInProgress().size(), 2U);
+    EXPECT_TRUE(offers.IsActive(parking));
+    PlaySeconds(1);
+    ASSERT_NE(Windows().TryGetWindow<OfferWindow>(), nullptr);
+    Windows().CloseAllImmediate();
+
+    Object listener;
+    int changes = 0;
+    Scouting().MaxInProgressMissionsCountChangedAction.AddListener(&listener, [&] { ++changes; });
+    offers.TryBuyOffer(parking, {}, "OfferWindow", "Max mission queue", false);
+    Play(2);
+    EXPECT_EQ(Scouting().MaxInProgressMissionsCount(), 3);
+    EXPECT_EQ(changes, 1);
+    EXPECT_TRUE(Scouting().CanStartProgressMission());
+
+    Scouting().StartMissionProgress(Mission("test_later"), Scouting().SelectedSquadData());
+    ASSERT_FALSE(Scouting().CanStartProgressMission());
+    Scouting().StartMissionProgress(Mission("test_later"), Scouting().SelectedSquadData());
+    EXPECT_EQ(Scouting().GetMissionsInProgress().size(), 3U);
+    EXPECT_FALSE(offers.IsActive(parking)) << "a bought place is not offered again";
 }
 
 }  // namespace
