@@ -1,5 +1,6 @@
 #include "engine/canvas/controls/button.h"
 #include "engine/canvas/graphics/image.h"
+#include "meta/inventory/booster_item.h"
 #include "meta/offers/i_offer_manager.h"
 #include "meta/offers/offer_config.h"
 #include "meta/scouting/scouting_test.h"
@@ -7,6 +8,7 @@
 #include "ui/windows/i_window_manager.h"
 #include "windows/offers/offer_window.h"
 #include "windows/scouting/scouting_window.h"
+#include "windows/scouting/select_windows.h"
 #include "windows/scouting/squad_settings_window.h"
 
 namespace cr {
@@ -97,6 +99,30 @@ TEST_F(ScoutingWindowsTest, AFullQueueOffersAParkingPlaceThatAddsASlot) {
     Scouting().StartMissionProgress(Mission("test_later"), Scouting().SelectedSquadData());
     EXPECT_EQ(Scouting().GetMissionsInProgress().size(), 3U);
     EXPECT_FALSE(offers.IsActive(parking)) << "a bought place is not offered again";
+}
+
+// The larger view opens on the booster it is given, or on the first one held with nothing chosen yet: its grey take
+// button lets taps through and must give the squad nothing.
+TEST_F(ScoutingWindowsTest, TheBoosterPreviewGivesTheSquadOnlyAPressedBooster) {
+    const auto dice = Add<BoosterItem>("booster_lucky_dice");
+    const auto nitro = Add<BoosterItem>("booster_nitro");
+    for (const auto& shown : {std::shared_ptr<BoosterItem>(), nitro}) {
+        static_cast<void>(Windows().Open<BoostersPreviewWindow>({shown}));
+        PlaySeconds(1);
+        auto* window = Windows().TryGetWindow<BoostersPreviewWindow>();
+        ASSERT_NE(window, nullptr);
+        const auto* large = window->GetObject().Find("look/current")->GetComponent<BoosterItemView>();
+        EXPECT_EQ(large->BoosterItem(), shown ? shown : dice);
+        EXPECT_EQ(window->GetObject().GetComponentsInChildren<BoosterItemView>().size(), 3U) << "two cards and the large view";
+        Press(*window, "selectButton");
+        PlaySeconds(1);
+        if (!shown) {
+            EXPECT_TRUE(Scouting().SelectedSquadData().Booster.empty());
+            Windows().CloseAllImmediate();
+        }
+    }
+    EXPECT_EQ(Scouting().SelectedSquadData().Booster, nitro->InstanceId);
+    EXPECT_EQ(Windows().TryGetWindow<BoostersPreviewWindow>(), nullptr);
 }
 
 }  // namespace
