@@ -248,14 +248,17 @@ void ScoutingMissionsManager::SelectBooster(const BoosterItem* boosterItem) {
 void ScoutingMissionsManager::SelectTransport(const TransportItem* transportItem) {
     _data->SelectedSquadData.Transport = transportItem ? transportItem->InstanceId : std::string();
     _data.Save();
+    UpdateHeroPlacesCount(GetTransportCapacity(transportItem));
+    SelectedTransportChangedAction.Invoke();
+}
+
+void ScoutingMissionsManager::UpdateHeroPlacesCount(int count) {
     auto& heroes = _data->SelectedSquadData.Heroes;
-    const int seats = GetTransportCapacity(transportItem);
-    if (seats < static_cast<int>(heroes.size())) {
-        heroes.resize(std::max(seats, 0));
+    if (count < static_cast<int>(heroes.size())) {
+        heroes.resize(std::max(count, 0));
         _data.Save();
         SelectedHeroesChangedAction.Invoke();
     }
-    SelectedTransportChangedAction.Invoke();
 }
 
 void ScoutingMissionsManager::ClearSelectedSquad() {

@@ -103,6 +103,8 @@ private:
     void Complete(MissionProgressData& record);
     int GetTransportCapacity(const std::string& transportInstanceId) const;
     int GetTransportCapacity(const TransportItem* transportItem) const;
+    // Heroes beyond the seats leave the squad, the last chosen first.
+    void UpdateHeroPlacesCount(int count);
     double CalculateSquadPower(const ScoutingMissionConfig& missionConfig, const ScoutingSquadData& squadData) const;
     double CaclulateBoosterWeight(const ScoutingMissionConfig& missionConfig, const ScoutingSquadData& squadData) const;
     double CalculateTransportWeight(const ScoutingSquadData& squadData) const;
