@@ -1,5 +1,7 @@
 #include "meta/offers/offer_config.h"
 
+#include "scripting/processor/i_yield_instruction.h"
+
 #include "engine/core/log.h"
 #include "meta/inapp/in_app_config.h"
 #include "meta/rewards/i_reward.h"
@@ -17,6 +19,7 @@ DESCRIBE(OfferConfig) {
     FIELD(StartTimer);
     FIELD(ShowAtInstruction);
     FIELD(Conditions);
+    FIELD(Instruction);
     FIELD(Rewards);
 }
 
