@@ -1,3 +1,4 @@
+#include "meta/cars/car_conditions.h"
 #include "meta/cars/cars_test.h"
 
 namespace cr {
@@ -82,6 +83,30 @@ TEST_F(CarsTest, AMergeOfAnyOtherChoiceChangesNothing) {
     }
     const Cars available = Merger().GetTransportAvailableForMerge();
     EXPECT_EQ(std::ranges::count(available, top), 0) << "cars at the top grade never merge";
+}
+
+// The garage's badge: a car to tune up needs the cash for it, a merge needs three equal cars, and either is told of
+// when the player sees a change of cars or of cash.
+TEST_F(CarsTest, TheCarRulesFollowTheCarsAndTheCash) {
+    IWalletManager& wallet = Service<IWalletManager>();
+    wallet.ReduceCurrency(Cash(), wallet.GetCurrency(Cash()));
+    const CanUpgradeTransportCondition canUpgrade;
+    const CanMergeTransportCondition canMerge;
+    int calls = 0;
+    CompositeDisposable group;
+    canUpgrade.AddChangeValidCallback([&] { ++calls; }, group);
+    canMerge.AddChangeValidCallback([&] { ++calls; }, group);
+    EXPECT_FALSE(canUpgrade.IsValid()) << "no car";
+    for (int i = 0; i < 3; ++i) {
+        Car("test_van");
+    }
+    Inventory().NotifyDeferredChanges();
+    EXPECT_EQ(calls, 2);
+    EXPECT_TRUE(canMerge.IsValid());
+    EXPECT_FALSE(canUpgrade.IsValid()) << "no cash";
+    wallet.IncreaseCurrency(Cash(), 10, false, true);
+    EXPECT_TRUE(canUpgrade.IsValid());
+    EXPECT_EQ(calls, 3);
 }
 
 }  // namespace
