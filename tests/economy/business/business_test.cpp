@@ -199,6 +199,25 @@ TEST_F(BusinessTest, ABusinessStaysHiddenUntilTheBusinessThatItNeedsIsBuilt) {
     EXPECT_EQ(BusinessExtensions::TryGetBusiness(Service<IUnitManager>(), corner.BusinessConfig), &corner);
 }
 
+// The rule follows a business that turns up after it, and holds while the business's next level is for sale.
+TEST_F(BusinessTest, ABusinessCanBeUpgradedWhileItsNextLevelIsForSale) {
+    CanUpgradeBusinessCondition canUpgrade;
+    canUpgrade.BusinessConfig = &GameContent().Get<BusinessConfig>("test_corner");
+    int calls = 0;
+    CompositeDisposable group;
+    canUpgrade.AddChangeValidCallback([&] { ++calls; }, group);
+    EXPECT_FALSE(canUpgrade.IsValid()) << "not in the world";
+    Business& corner = Build("corner");
+    Wallet().SetCurrency(Cash(), 100, true);
+    PlaySeconds(0.2);
+    EXPECT_TRUE(canUpgrade.IsValid());
+    EXPECT_GE(calls, 1);
+    const int before = calls;
+    corner.GetAbility<BusinessUpgradeAbility>()->TryUpgradeBusiness();
+    EXPECT_FALSE(canUpgrade.IsValid()) << "under construction";
+    EXPECT_GT(calls, before);
+}
+
 TEST_F(BusinessTest, APartIsFoundByItsExactClassAndTheNameCarriesItsPostfix) {
     const auto& corner = GameContent().Get<BusinessConfig>("test_corner");
     EXPECT_NE(corner.TryGetPart<BusinessUpgradeConfig>(), nullptr);

@@ -1,6 +1,7 @@
 #include "meta/recruiting/hero_recruiting_manager.h"
 
 #include "meta/loot/loot_test.h"
+#include "meta/recruiting/recruiting_conditions.h"
 
 namespace cr {
 namespace {
@@ -85,6 +86,21 @@ TEST_F(HeroRecruitingManagerTest, ARestartDropsTheRecordsOfGoneBoxesAndAddsNewOn
     EXPECT_EQ(Daily().CountFreeOpenToday, 1);
     ASSERT_NE(Recruiting().GetDataHeroRecruiting("TestRare"), nullptr);
     EXPECT_TRUE(Recruiting().GetDataHeroRecruiting("TestRare")->CanFreeOpen);
+}
+
+// The rules over recruiting answer from the manager and call back whenever a box's free state changes.
+TEST_F(HeroRecruitingManagerTest, TheRecruitingRulesFollowTheFreeOpens) {
+    const FreeOpenHeroRecruitingCondition free;
+    const InitHeroRecruitingManagerCondition ready;
+    int calls = 0;
+    CompositeDisposable group;
+    free.AddChangeValidCallback([&] { ++calls; }, group);
+    EXPECT_TRUE(ready.IsValid());
+    EXPECT_TRUE(free.IsValid());
+    Recruiting().OpenFreeLootBox("TestRare");
+    Recruiting().OpenFreeLootBox("TestDaily");
+    EXPECT_FALSE(free.IsValid());
+    EXPECT_EQ(calls, 2);
 }
 
 }  // namespace
