@@ -1,11 +1,10 @@
 #include "meta/offers/offer_config.h"
 
-#include "scripting/processor/i_yield_instruction.h"
-
 #include "engine/core/log.h"
 #include "meta/inapp/in_app_config.h"
 #include "meta/rewards/i_reward.h"
 #include "quests/conditions/i_condition.h"
+#include "scripting/processor/i_yield_instruction.h"
 #include "ui/root/ui_layer_config.h"
 #include "windows/offers/offer_widget.h"
 #include "windows/offers/offer_window.h"

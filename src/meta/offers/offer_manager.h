@@ -8,8 +8,8 @@
 #include "app/saves/saved.h"
 #include "app/startup/i_initializable.h"
 #include "engine/core/disposable.h"
-#include "engine/tasks/task.h"
 #include "engine/services/container.h"
+#include "engine/tasks/task.h"
 #include "meta/offers/i_offer_manager.h"
 #include "meta/rewards/settings_take_reward.h"
 

@@ -4,9 +4,9 @@
 
 #include "app/sheets/converters/localized_string_converter.h"
 #include "economy/wallet/currency_config.h"
+#include "meta/offers/offer_config.h"
 #include "meta/rewards/i_reward.h"
 #include "meta/rewards/reward_converter.h"
-#include "meta/offers/offer_config.h"
 #include "meta/scouting/scouting_mission_type.h"
 #include "quests/conditions/i_condition.h"
 

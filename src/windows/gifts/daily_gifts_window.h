@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/math.h"
 #include "engine/core/disposable.h"
+#include "engine/core/math.h"
 #include "engine/scene/component.h"
 #include "ui/windows/window.h"
 

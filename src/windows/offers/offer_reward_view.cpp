@@ -53,7 +53,8 @@ void OfferRewardView::Setting(std::shared_ptr<IReward> reward) {
     } else if (const auto* item = dynamic_cast<const InventoryItemReward*>(_reward.get())) {
         if (const auto* car = dynamic_cast<const TransportItemConfig*>(item->ItemType)) {
             // A car comes at its first grade, which the line names.
-            const GradeTypeConfig* grade = _configProvider->Get<TransportOrderGradesTypeConfig>().TryGet(car->StartGrade);
+            const GradeTypeConfig* grade =
+                _configProvider->Get<TransportOrderGradesTypeConfig>().TryGet(car->StartGrade);
             description = Format("{0} {1}", grade ? Translate(grade->KeyLocalize) : std::string(), description);
         }
     }

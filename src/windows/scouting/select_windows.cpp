@@ -303,8 +303,8 @@ void SelectBoosterWindow::HandleViewButtonClicked() {
     if (_cards.empty()) {
         return;
     }
-    const auto chosen = _inventoryManager->GetItemByInstanceId<BoosterItem>(
-        _scoutingManager->SelectedSquadData().Booster);
+    const auto chosen =
+        _inventoryManager->GetItemByInstanceId<BoosterItem>(_scoutingManager->SelectedSquadData().Booster);
     static_cast<void>(_windowManager->Open<BoostersPreviewWindow>({chosen}));
 }
 

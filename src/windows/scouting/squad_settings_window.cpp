@@ -234,7 +234,8 @@ void SquadSettingsWindow::ChangeHeroHandler() {
             continue;
         }
         slot.SetHeroItem(*hero);
-        slot.SubscribeButtons([this] { OnSelectFightersHandler(); }, [this, hero] { _scoutingManager->SelectHero(hero.get()); });
+        slot.SubscribeButtons([this] { OnSelectFightersHandler(); },
+                              [this, hero] { _scoutingManager->SelectHero(hero.get()); });
     }
 }
 

@@ -84,7 +84,6 @@ TEST_F(ScoutingMissionsManagerTest, ARestartForgetsMissionsThatLeftTheContent) {
     Play(1);
 }
 
-
 // A place granted behind the reward window tells of itself when the window lets it; at the limit it adds nothing.
 TEST_F(ScoutingMissionsManagerTest, AParkingPlaceHeldBackRaisesItsEventOnlyWhenCalled) {
     Object listener;

@@ -20,10 +20,9 @@ namespace cr {
 //
 // Offers: "test_plain" starts by itself for an hour with an hour of cooldown; "test_patient" starts by itself after a
 // start step of two seconds; "test_shy" starts once the queue's offer
-// was bought, and hears every start and end of an offer, its own too; "offer_building_queue" and "offer_parking_place" are
-// started by features alone.
-// The first location's shop: a daily deal that costs 5 coins, two promotions that sell once, one gem pack and a box.
-// The calendar: seven days of coins once, then three days of gems, open from the start.
+// was bought, and hears every start and end of an offer, its own too; "offer_building_queue" and "offer_parking_place"
+// are started by features alone. The first location's shop: a daily deal that costs 5 coins, two promotions that sell
+// once, one gem pack and a box. The calendar: seven days of coins once, then three days of gems, open from the start.
 class ShopTest : public GameTest {
 protected:
     static constexpr const char* OffersContent = R"({ "$assets": {

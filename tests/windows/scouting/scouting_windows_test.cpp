@@ -113,7 +113,8 @@ TEST_F(ScoutingWindowsTest, TheBoosterPreviewGivesTheSquadOnlyAPressedBooster) {
         ASSERT_NE(window, nullptr);
         const auto* large = window->GetObject().Find("look/current")->GetComponent<BoosterItemView>();
         EXPECT_EQ(large->BoosterItem(), shown ? shown : dice);
-        EXPECT_EQ(window->GetObject().GetComponentsInChildren<BoosterItemView>().size(), 3U) << "two cards and the large view";
+        EXPECT_EQ(window->GetObject().GetComponentsInChildren<BoosterItemView>().size(), 3U)
+            << "two cards and the large view";
         Press(*window, "selectButton");
         PlaySeconds(1);
         if (!shown) {

@@ -103,8 +103,7 @@ bool CanUpgradeBusinessCondition::IsValid(const ConditionArguments&) const {
     return upgrade && upgrade->AssertBusinessUpgradeAbility();
 }
 
-bool CanUpgradeBusinessCondition::Watch(Business& business, const Callback& callback,
-                                        IGroupedDisposable& group) const {
+bool CanUpgradeBusinessCondition::Watch(Business& business, const Callback& callback, IGroupedDisposable& group) const {
     auto* upgrade = business.GetAbility<BusinessUpgradeAbility>();
     if (!upgrade) {
         return false;
