@@ -126,5 +126,19 @@ TEST_F(ScoutingWindowsTest, TheBoosterPreviewGivesTheSquadOnlyAPressedBooster) {
     EXPECT_EQ(Windows().TryGetWindow<BoostersPreviewWindow>(), nullptr);
 }
 
+// A slot that a parking place adds opens on the marching panel at once, without waiting for a crew to leave.
+TEST_F(ScoutingWindowsTest, TheMarchingPanelOpensTheSlotThatAPlaceAdds) {
+    static_cast<void>(Windows().Open<ScoutingWindow>());
+    PlaySeconds(1);
+    auto* window = Windows().TryGetWindow<ScoutingWindow>();
+    ASSERT_NE(window, nullptr);
+    SceneObject* lastSlot = window->GetObject().Find("marching/blocks/block2");
+    ASSERT_NE(lastSlot, nullptr);
+    EXPECT_TRUE(lastSlot->Find("locked")->IsActiveSelf());
+    Scouting().IncreaseMaxInProgressMissionsCount(true, 1);
+    EXPECT_FALSE(lastSlot->Find("locked")->IsActiveSelf());
+    EXPECT_TRUE(lastSlot->Find("free")->IsActiveSelf());
+}
+
 }  // namespace
 }  // namespace cr
