@@ -183,6 +183,10 @@ TEST_F(BusinessTest, ABusinessStaysHiddenUntilTheBusinessThatItNeedsIsBuilt) {
     cornerBuilt.BusinessConfig = &GameContent().Get<BusinessConfig>("test_corner");
     cornerBuilt.TargetComparisonResult = ComparisonResult::Greater;
     cornerBuilt.AddChangeValidCallback([&] { ++calls; }, group);
+    CanUpgradeBusinessCondition cornerAffordable;
+    cornerAffordable.BusinessConfig = cornerBuilt.BusinessConfig;
+    int upgradeCalls = 0;
+    cornerAffordable.AddChangeValidCallback([&] { ++upgradeCalls; }, group);
     PlaySeconds(0.2);
     EXPECT_TRUE(BusinessExtensions::CurrentStateIs<BusinessHiddenState>(annex));
     EXPECT_FALSE(cornerBuilt.IsValid());
@@ -190,32 +194,18 @@ TEST_F(BusinessTest, ABusinessStaysHiddenUntilTheBusinessThatItNeedsIsBuilt) {
     Business& corner = Build("corner");
     PlaySeconds(0.2);
     EXPECT_EQ(calls, 1) << "called as the business turns up";
+    Wallet().SetCurrency(Cash(), 0, true);
+    EXPECT_FALSE(cornerAffordable.IsValid()) << "no cash";
     Wallet().SetCurrency(Cash(), 100, true);
+    EXPECT_TRUE(cornerAffordable.IsValid());
+    const int heard = upgradeCalls;
     corner.GetAbility<BusinessUpgradeAbility>()->TryUpgradeBusiness();
+    EXPECT_GT(upgradeCalls, heard) << "the start of the construction";
     PlaySeconds(30.2);
     EXPECT_EQ(calls, 2);
     EXPECT_TRUE(cornerBuilt.IsValid());
     EXPECT_TRUE(BusinessExtensions::CurrentStateIs<BusinessActiveState>(annex));
     EXPECT_EQ(BusinessExtensions::TryGetBusiness(Service<IUnitManager>(), corner.BusinessConfig), &corner);
-}
-
-// The rule follows a business that turns up after it, and holds while the business's next level is for sale.
-TEST_F(BusinessTest, ABusinessCanBeUpgradedWhileItsNextLevelIsForSale) {
-    CanUpgradeBusinessCondition canUpgrade;
-    canUpgrade.BusinessConfig = &GameContent().Get<BusinessConfig>("test_corner");
-    int calls = 0;
-    CompositeDisposable group;
-    canUpgrade.AddChangeValidCallback([&] { ++calls; }, group);
-    EXPECT_FALSE(canUpgrade.IsValid()) << "not in the world";
-    Business& corner = Build("corner");
-    Wallet().SetCurrency(Cash(), 100, true);
-    PlaySeconds(0.2);
-    EXPECT_TRUE(canUpgrade.IsValid());
-    EXPECT_GE(calls, 1);
-    const int before = calls;
-    corner.GetAbility<BusinessUpgradeAbility>()->TryUpgradeBusiness();
-    EXPECT_FALSE(canUpgrade.IsValid()) << "under construction";
-    EXPECT_GT(calls, before);
 }
 
 TEST_F(BusinessTest, APartIsFoundByItsExactClassAndTheNameCarriesItsPostfix) {

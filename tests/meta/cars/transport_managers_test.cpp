@@ -1,5 +1,5 @@
-#include "meta/cars/car_conditions.h"
 #include "meta/cars/cars_test.h"
+#include "meta/cars/transport_conditions.h"
 
 namespace cr {
 namespace {
@@ -85,28 +85,29 @@ TEST_F(CarsTest, AMergeOfAnyOtherChoiceChangesNothing) {
     EXPECT_EQ(std::ranges::count(available, top), 0) << "cars at the top grade never merge";
 }
 
-// The garage's badge: a car to tune up needs the cash for it, a merge needs three equal cars, and either is told of
-// when the player sees a change of cars or of cash.
-TEST_F(CarsTest, TheCarRulesFollowTheCarsAndTheCash) {
-    IWalletManager& wallet = Service<IWalletManager>();
-    wallet.ReduceCurrency(Cash(), wallet.GetCurrency(Cash()));
-    const CanUpgradeTransportCondition canUpgrade;
-    const CanMergeTransportCondition canMerge;
+TEST_F(CarsTest, TheGarageRulesFollowTheCarsAndTheWallet) {
+    CanMergeTransportCondition canMerge;
+    CanUpgradeTransportCondition canUpgrade;
     int calls = 0;
     CompositeDisposable group;
-    canUpgrade.AddChangeValidCallback([&] { ++calls; }, group);
     canMerge.AddChangeValidCallback([&] { ++calls; }, group);
-    EXPECT_FALSE(canUpgrade.IsValid()) << "no car";
-    for (int i = 0; i < 3; ++i) {
-        Car("test_van");
-    }
+    canUpgrade.AddChangeValidCallback([&] { ++calls; }, group);
+    Service<IWalletManager>().SetCurrency(Cash(), 1000, false);
+    EXPECT_FALSE(canMerge.IsValid() || canUpgrade.IsValid()) << "no car";
+
+    const std::shared_ptr<TransportItem> van = Car("test_van");
+    Car("test_van");
     Inventory().NotifyDeferredChanges();
-    EXPECT_EQ(calls, 2);
-    EXPECT_TRUE(canMerge.IsValid());
-    EXPECT_FALSE(canUpgrade.IsValid()) << "no cash";
-    wallet.IncreaseCurrency(Cash(), 10, false, true);
     EXPECT_TRUE(canUpgrade.IsValid());
-    EXPECT_EQ(calls, 3);
+    EXPECT_FALSE(canMerge.IsValid()) << "two of a kind";
+    Car("test_van");
+    Inventory().NotifyDeferredChanges();
+    EXPECT_TRUE(canMerge.IsValid());
+
+    const int before = calls;
+    Service<IWalletManager>().SetCurrency(Cash(), 0, true);
+    EXPECT_FALSE(canUpgrade.IsValid()) << "no cash";
+    EXPECT_GT(calls, before) << "the wallet's change is heard";
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include "meta/recruiting/hero_recruiting_manager.h"
 
 #include "meta/loot/loot_test.h"
-#include "meta/recruiting/recruiting_conditions.h"
+#include "meta/recruiting/hero_recruiting_conditions.h"
 
 namespace cr {
 namespace {
@@ -88,19 +88,26 @@ TEST_F(HeroRecruitingManagerTest, ARestartDropsTheRecordsOfGoneBoxesAndAddsNewOn
     EXPECT_TRUE(Recruiting().GetDataHeroRecruiting("TestRare")->CanFreeOpen);
 }
 
-// The rules over recruiting answer from the manager and call back whenever a box's free state changes.
-TEST_F(HeroRecruitingManagerTest, TheRecruitingRulesFollowTheFreeOpens) {
-    const FreeOpenHeroRecruitingCondition free;
-    const InitHeroRecruitingManagerCondition ready;
+TEST_F(HeroRecruitingManagerTest, TheRecruitingRulesFollowTheFreeOpensAndTheKeys) {
+    InitHeroRecruitingManagerCondition isInit;
+    FreeOpenHeroRecruitingCondition isFree;
+    EnoughCurrencyHeroRecruitingCondition canPay;
     int calls = 0;
     CompositeDisposable group;
-    free.AddChangeValidCallback([&] { ++calls; }, group);
-    EXPECT_TRUE(ready.IsValid());
-    EXPECT_TRUE(free.IsValid());
-    Recruiting().OpenFreeLootBox("TestRare");
+    isFree.AddChangeValidCallback([&] { ++calls; }, group);
+    canPay.AddChangeValidCallback([&] { ++calls; }, group);
+    EXPECT_TRUE(isInit.IsValid() && isFree.IsValid());
+
     Recruiting().OpenFreeLootBox("TestDaily");
-    EXPECT_FALSE(free.IsValid());
-    EXPECT_EQ(calls, 2);
+    Recruiting().OpenFreeLootBox("TestRare");
+    EXPECT_FALSE(isFree.IsValid());
+    EXPECT_EQ(calls, 2) << "one call for each box";
+
+    Wallet().SetCurrency(Currency("test_key"), 0, true);
+    EXPECT_FALSE(canPay.IsValid());
+    Wallet().SetCurrency(Currency("test_key"), 1, true);
+    EXPECT_TRUE(canPay.IsValid()) << "one key opens a box";
+    EXPECT_EQ(calls, 4);
 }
 
 }  // namespace

@@ -20,11 +20,11 @@ DESCRIBE(BusinessLevelCondition) {
     FIELD(TargetLevel);
 }
 
-DESCRIBE(CanUpgradeBusinessCondition) {}
-
 DESCRIBE(BusinessUpgradeCondition) {
     FIELD(TargetLevel);
 }
+
+DESCRIBE(CanUpgradeBusinessCondition) {}
 
 Business* BusinessConditionBase::FindBusiness() const {
     return BusinessConfig ? BusinessExtensions::TryGetBusiness(Service<IUnitManager>(), BusinessConfig) : nullptr;

@@ -76,7 +76,7 @@ private:
     bool Watch(Business& business, const Callback& callback, IGroupedDisposable& group) const override;
 };
 
-// The business's next level can be bought now. False while the business is not in the world.
+// The business's next level can be bought now.
 class CanUpgradeBusinessCondition : public BusinessConditionBase {
     REFLECTED(CanUpgradeBusinessCondition, BusinessConditionBase)
 

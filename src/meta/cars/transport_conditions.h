@@ -10,31 +10,31 @@ class ITransportMergeManager;
 class ITransportUpgradeManager;
 class IWalletManager;
 
-// Three equal cars wait to be merged into one of the next grade.
+// Three owned cars of one kind and grade wait to be merged.
 class CanMergeTransportCondition : public Object, public ICondition {
     REFLECTED(CanMergeTransportCondition, Object)
 
 public:
-    bool IsValid(const ConditionArguments& arguments = {}) const override;
+    bool IsValid(const ConditionArguments& = {}) const override;
     void AddChangeValidCallback(const Callback& callback, IGroupedDisposable& group) const override;
 
 private:
     Injected<IInventoryManager> _inventoryManager;
-    Injected<ITransportMergeManager> _transportMergeManager;
+    Injected<ITransportMergeManager> _mergeManager;
 };
 
-// Some car of the player's can be tuned up now. False without a car.
+// Some owned car can rise a level now: it is below its grade's cap and the wallet holds the price.
 class CanUpgradeTransportCondition : public Object, public ICondition {
     REFLECTED(CanUpgradeTransportCondition, Object)
 
 public:
-    bool IsValid(const ConditionArguments& arguments = {}) const override;
+    bool IsValid(const ConditionArguments& = {}) const override;
     void AddChangeValidCallback(const Callback& callback, IGroupedDisposable& group) const override;
 
 private:
     Injected<IInventoryManager> _inventoryManager;
     Injected<IWalletManager> _walletManager;
-    Injected<ITransportUpgradeManager> _transportUpgradeManager;
+    Injected<ITransportUpgradeManager> _upgradeManager;
 };
 
 }  // namespace cr

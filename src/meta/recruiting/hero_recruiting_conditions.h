@@ -11,18 +11,18 @@ class IHeroRecruitingManager;
 class IReadOnlyHeroRecruitingManager;
 class IWalletManager;
 
-// The player can pay for at least one recruiting box. False without boxes.
+// The wallet pays for at least one recruiting box.
 class EnoughCurrencyHeroRecruitingCondition : public Object, public ICondition {
     REFLECTED(EnoughCurrencyHeroRecruitingCondition, Object)
 
 public:
-    bool IsValid(const ConditionArguments& arguments = {}) const override;
+    bool IsValid(const ConditionArguments& = {}) const override;
     void AddChangeValidCallback(const Callback& callback, IGroupedDisposable& group) const override;
 
 private:
     Injected<IWalletManager> _walletManager;
     Injected<IConfigProvider> _configProvider;
-    // Taken on first use.
+    // Looked up on the first question.
     mutable const HeroRecruitingCollection* _collection = nullptr;
 };
 
@@ -31,19 +31,19 @@ class FreeOpenHeroRecruitingCondition : public Object, public ICondition {
     REFLECTED(FreeOpenHeroRecruitingCondition, Object)
 
 public:
-    bool IsValid(const ConditionArguments& arguments = {}) const override;
+    bool IsValid(const ConditionArguments& = {}) const override;
     void AddChangeValidCallback(const Callback& callback, IGroupedDisposable& group) const override;
 
 private:
     Injected<IReadOnlyHeroRecruitingManager> _recruitingManager;
 };
 
-// Recruiting has done its start-up work.
+// Recruiting has finished its start-up.
 class InitHeroRecruitingManagerCondition : public Object, public ICondition {
     REFLECTED(InitHeroRecruitingManagerCondition, Object)
 
 public:
-    bool IsValid(const ConditionArguments& arguments = {}) const override;
+    bool IsValid(const ConditionArguments& = {}) const override;
     void AddChangeValidCallback(const Callback& callback, IGroupedDisposable& group) const override;
 
 private:

@@ -1,4 +1,4 @@
-#include "meta/recruiting/recruiting_conditions.h"
+#include "meta/recruiting/hero_recruiting_conditions.h"
 
 #include <algorithm>
 
@@ -10,6 +10,8 @@
 namespace cr {
 
 DESCRIBE(EnoughCurrencyHeroRecruitingCondition) {}
+DESCRIBE(FreeOpenHeroRecruitingCondition) {}
+DESCRIBE(InitHeroRecruitingManagerCondition) {}
 
 bool EnoughCurrencyHeroRecruitingCondition::IsValid(const ConditionArguments&) const {
     if (!_collection) {
@@ -22,10 +24,8 @@ bool EnoughCurrencyHeroRecruitingCondition::IsValid(const ConditionArguments&) c
 
 void EnoughCurrencyHeroRecruitingCondition::AddChangeValidCallback(const Callback& callback,
                                                                    IGroupedDisposable& group) const {
-    _walletManager->OnCurrencyChanged.AddListener(this, [callback](const auto&) { callback(); }).AddTo(group);
+    _walletManager->OnCurrencyChanged.AddListener(this, [callback](const auto*) { callback(); }).AddTo(group);
 }
-
-DESCRIBE(FreeOpenHeroRecruitingCondition) {}
 
 bool FreeOpenHeroRecruitingCondition::IsValid(const ConditionArguments&) const {
     return _recruitingManager->CanFreeOpen();
@@ -33,11 +33,10 @@ bool FreeOpenHeroRecruitingCondition::IsValid(const ConditionArguments&) const {
 
 void FreeOpenHeroRecruitingCondition::AddChangeValidCallback(const Callback& callback,
                                                              IGroupedDisposable& group) const {
-    _recruitingManager->CountFreeOpenTodayChangedAction.AddListener(this, [callback](const auto&) { callback(); })
+    _recruitingManager->CountFreeOpenTodayChangedAction
+        .AddListener(this, [callback](const std::string&) { callback(); })
         .AddTo(group);
 }
-
-DESCRIBE(InitHeroRecruitingManagerCondition) {}
 
 bool InitHeroRecruitingManagerCondition::IsValid(const ConditionArguments&) const {
     return _recruitingManager->IsInit();
