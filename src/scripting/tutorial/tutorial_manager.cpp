@@ -13,6 +13,7 @@
 #include "scripting/processor/yield_instruction_processor_pool.h"
 #include "scripting/tutorial/tutorial_config.h"
 #include "ui/root/i_ui_manager.h"
+#include "ui/overlays/floating_canvas.h"
 #include "ui/root/ui_root.h"
 #include "ui/tutorial/tutorial_highlight.h"
 #include "ui/tutorial/tutorial_world_highlight.h"
@@ -270,6 +271,9 @@ void TutorialManager::Cancel() {
         }
         if (root->TutorialWorldHighlight) {
             root->TutorialWorldHighlight->GetObject().SetActive(false);
+        }
+        if (root->TutorialWorldPointer) {
+            root->TutorialWorldPointer->GetObject().SetActive(false);
         }
         if (root->Hud) {
             root->Hud->Show();

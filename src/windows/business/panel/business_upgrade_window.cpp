@@ -59,6 +59,8 @@ DESCRIBE(BusinessUpgradeWindow) {
     FIELD(_heroPanel).Optional();
     FIELD(HospitalTypeConfig);
     FIELD(_parameterViewPrefab);
+    FIELD(_weaponParameterType);
+    FIELD(_parameterAmmunitionViewPrefab).Optional();
     FIELD(_parameterViewContainer);
     FIELD(_inactiveUpgradeSprite).Required();
     FIELD(_defaultUpgradeSprite).Required();
@@ -163,7 +165,10 @@ void BusinessUpgradeWindow::BuildRowsAndPanels() {
             if (!BusinessParameterExtensions::IsUpgradable(*config, level)) {
                 continue;
             }
-            ParameterView& row = _objectCreator->Instantiate(*_parameterViewPrefab, _parameterViewContainer.Get());
+            const bool isWeapon = _weaponParameterType && config->Type == _weaponParameterType &&
+                                  _parameterAmmunitionViewPrefab;
+            ParameterView& row = _objectCreator->Instantiate(
+                isWeapon ? *_parameterAmmunitionViewPrefab : *_parameterViewPrefab, _parameterViewContainer.Get());
             row.Initialize(*_business, *config);
             _parameterViews.emplace_back(&row);
         }

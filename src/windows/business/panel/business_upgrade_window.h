@@ -24,6 +24,7 @@ class IObjectCreator;
 class IUnitManager;
 class IWalletManager;
 class Label;
+class ParameterTypeConfig;
 class ParameterView;
 class SmoothedBar;
 class UpgradeProgressView;
@@ -87,6 +88,9 @@ private:
     Handle<HeroPanel> _heroPanel;    // for one that has a hero
     const BusinessTypeConfig* HomeTypeConfig = nullptr;
     Handle<ParameterView> _parameterViewPrefab;
+    // The rows of this kind of parameter show the weapons that it brings.
+    const ParameterTypeConfig* _weaponParameterType = nullptr;
+    Handle<ParameterView> _parameterAmmunitionViewPrefab;
     Handle<Transform> _parameterViewContainer;
     const Sprite* _inactiveUpgradeSprite = nullptr;
     const Sprite* _defaultUpgradeSprite = nullptr;
