@@ -10,6 +10,7 @@
 #include "ui/root/i_ui_manager.h"
 #include "windows/business/overlays/business_attack_canvas.h"
 #include "windows/business/overlays/drop_resource_floating_canvas.h"
+#include "world/battles/business_attack_target_ability.h"
 #include "world/battles/business_attack_view_ability.h"
 #include "world/battles/storage_battle_ability.h"
 
@@ -39,13 +40,28 @@ const char* const StorageLocation = R"({ "LocationUnit": { "Config": "configs/lo
         "possibleRewardPoints": ["reward"] } },
     { "name": "reward" } ] })";
 
+// A rival a step from the stall, who smashes at whatever business is marked as under attack.
+const char* const Smasher = R"({ "Character": {}, "position": [3, 0, 0], "children": [
+    { "name": "stats", "StatsContainerAbility": {}, "children": [
+        { "repeat": [["health", 50], ["damage", 10], ["attack_rate", 0.5], ["attack_range", 30], ["crit_chance", 0],
+                     ["crit_multiplier", 1], ["move_speed", 2]],
+          "StatElement": { "Config": "$item.0", "Stat": { "BaseValue": "$item.1" } } } ] },
+    { "name": "health", "HealthAbility": { "HealthConfig": "health" } },
+    { "name": "selection", "SelectionAbility": {} },
+    { "name": "attack", "AttackAbility": { "DamageConfig": "damage", "AttackRateConfig": "attack_rate",
+        "AttackRangeConfig": "attack_range", "CritChanceConfig": "crit_chance", "CritMultiplierConfig": "crit_multiplier",
+        "MoveSpeedConfig": "move_speed", "PreAttackDelay": 0.3, "PostAttackDelay": 0.7, "attack360degree": true } },
+    { "name": "brain", "BehaviourGroupAbility": {}, "children": [
+        { "name": "smash", "AttackBusinessBehaviour": { "stopDistance": 6 }, "TargetBusinessActivator": {} } ] } ] })";
+
 class BusinessDamageTest : public GameTest {
 protected:
     BusinessDamageTest()
         : GameTest({{"configs/test_damage.jsonc", DamageContent},
                     {"templates/test/stall.jsonc", DamagedBusiness("test_stall")},
                     {"templates/test/shed.jsonc", DamagedBusiness("test_shed")},
-                    {"templates/test/storage_location.jsonc", StorageLocation}}) {}
+                    {"templates/test/storage_location.jsonc", StorageLocation},
+                    {"templates/test/smasher.jsonc", Smasher}}) {}
 
     void SetUp() override {
         GameTest::SetUp();
@@ -79,6 +95,25 @@ TEST_F(BusinessDamageTest, AHitTakesAnAmountThatTheWalletCanPayAndShowsIt) {
     drops.DropResources(true);
     EXPECT_DOUBLE_EQ(Wallet().GetCurrency(Cash()), 5);
     EXPECT_FALSE(Views(stall)[0]->IsView()) << "nothing to pay, nothing shown";
+}
+
+TEST_F(BusinessDamageTest, EveryBlowOfARivalOnTheBusinessCostsADrop) {
+    Business& stall = Build("stall");
+    Play(1);
+    stall.AddAbility(*GameContent().Template("battles/attack_target").GetComponent<BusinessAttackTargetAbility>());
+    int drops = 0;
+    stall.GetAbility<DropResourceOnDamageAbility>()->OnDropResource.AddListener(&stall, [&] { ++drops; });
+    Wallet().SetCurrency(Cash(), 999, true);
+    Instantiate(GameContent().Template("test/smasher"));
+    PlaySeconds(3);
+    EXPECT_GT(drops, 0);
+    EXPECT_DOUBLE_EQ(Wallet().GetCurrency(Cash()), 999 - 10 * drops) << "taken at once, and never the 1000";
+
+    stall.RemoveAbility<BusinessAttackTargetAbility>();
+    Play(1);
+    const int before = drops;
+    PlaySeconds(3);
+    EXPECT_EQ(drops, before) << "a business no longer marked costs nothing";
 }
 
 TEST_F(BusinessDamageTest, AKeptDropShowsAtOnceButIsTakenOnlyAtTheFinish) {
