@@ -83,7 +83,8 @@ void AttackWarningWindow::CloseAnim() {
     if (std::exchange(_isClosing, true)) {
         return;
     }
-    if (_panel) {
+    // A wave that has started meanwhile has hidden the countdown for good.
+    if (_panel && _panel->IsCounting()) {
         _panel->ChangeView(true);
     }
     _backgroudImage->SetEnabled(false);

@@ -165,6 +165,10 @@ void LocationBattleTimerPanel::ChangeView(bool isShown) {
     _attackTimer->SetActive(isShown);
 }
 
+bool LocationBattleTimerPanel::IsCounting() const {
+    return _battleAbility && _battleAbility->IsWaitBattle();
+}
+
 void LocationBattleTimerPanel::OnUpdate() {
     const StorageBattleAbility* battle = _battleAbility.Get();
     if (!battle) {

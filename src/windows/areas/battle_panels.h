@@ -72,6 +72,8 @@ public:
     // With whether the warning should pop up; the countdown runs only while a wave is awaited.
     void CheckActive(bool isViewPopup);
     void ChangeView(bool isShown);
+    // Whether a wave is still awaited, so that the countdown means something.
+    bool IsCounting() const;
 
 private:
     void OnFirstFrame() override;
