@@ -96,8 +96,7 @@ void AttackWarningWindow::CloseAnim() {
 
 void AttackWarningWindow::StopTweens() {
     KillTweens(this);
-    for (const Handle<Image>& graphic :
-         {_leftRedFlag, _rightRedFlag, _topWhiteFlag, _downWhiteFlag, _centerFlag}) {
+    for (const Handle<Image>& graphic : {_leftRedFlag, _rightRedFlag, _topWhiteFlag, _downWhiteFlag, _centerFlag}) {
         KillTweens(*graphic);
     }
     KillTweens(*_canvasGroup);

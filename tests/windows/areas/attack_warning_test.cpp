@@ -1,5 +1,3 @@
-#include "windows/areas/attack_warning_window.h"
-
 #include "app/formatters/time_formatter.h"
 #include "economy/location/location_unit.h"
 #include "engine/canvas/controls/button.h"
@@ -13,6 +11,7 @@
 #include "ui/root/i_ui_manager.h"
 #include "ui/root/ui_root.h"
 #include "ui/windows/i_window_manager.h"
+#include "windows/areas/attack_warning_window.h"
 #include "windows/areas/battle_panels.h"
 #include "world/battles/storage_battle_ability.h"
 

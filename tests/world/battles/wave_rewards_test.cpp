@@ -41,7 +41,8 @@ protected:
     }
     static double Cash() { return Service<IWalletManager>().GetCurrency(&GameContent().Get<CurrencyConfig>("cash")); }
     static RewardContainer& DropChest() {
-        RewardContainer& chest = Instantiate(*GameContent().Template("battles/reward_chest").GetComponent<RewardContainer>());
+        RewardContainer& chest =
+            Instantiate(*GameContent().Template("battles/reward_chest").GetComponent<RewardContainer>());
         return chest;
     }
     static float PointerAlpha() {

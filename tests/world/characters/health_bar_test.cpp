@@ -1,11 +1,10 @@
-#include "world/characters/overlays/health_bar_floating_canvas.h"
-
 #include "engine/canvas/graphics/image.h"
 #include "engine/canvas/graphics/label.h"
 #include "engine/content/content.h"
 #include "support/game_test.h"
 #include "world/characters/character.h"
 #include "world/characters/health/health_ability.h"
+#include "world/characters/overlays/health_bar_floating_canvas.h"
 
 namespace cr {
 namespace {
@@ -22,7 +21,8 @@ const char* const HealthBar = R"({ "name": "HealthBar", "RectTransform": { "Size
 class HealthBarTest : public GameTest {
 protected:
     HealthBarTest()
-        : GameTest({{"templates/test/barred_fighter.jsonc", BarredFighter}, {"templates/test/health_bar.jsonc", HealthBar}}) {}
+        : GameTest({{"templates/test/barred_fighter.jsonc", BarredFighter},
+                    {"templates/test/health_bar.jsonc", HealthBar}}) {}
 };
 
 TEST_F(HealthBarTest, TheBarDropsAtOnceTheTrailFollowsAndItGoesWithTheFighter) {

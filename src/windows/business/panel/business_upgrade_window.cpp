@@ -165,8 +165,8 @@ void BusinessUpgradeWindow::BuildRowsAndPanels() {
             if (!BusinessParameterExtensions::IsUpgradable(*config, level)) {
                 continue;
             }
-            const bool isWeapon = _weaponParameterType && config->Type == _weaponParameterType &&
-                                  _parameterAmmunitionViewPrefab;
+            const bool isWeapon =
+                _weaponParameterType && config->Type == _weaponParameterType && _parameterAmmunitionViewPrefab;
             ParameterView& row = _objectCreator->Instantiate(
                 isWeapon ? *_parameterAmmunitionViewPrefab : *_parameterViewPrefab, _parameterViewContainer.Get());
             row.Initialize(*_business, *config);
