@@ -12,6 +12,7 @@
 #include "scripting/dialogue/dialogue_config.h"
 #include "scripting/processor/yield_instruction_processor_pool.h"
 #include "scripting/tutorial/tutorial_config.h"
+#include "ui/elements/ui_element.h"
 #include "ui/overlays/floating_canvas.h"
 #include "ui/root/i_ui_manager.h"
 #include "ui/root/ui_root.h"

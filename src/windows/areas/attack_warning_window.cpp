@@ -5,6 +5,7 @@
 #include "engine/canvas/graphics/image.h"
 #include "engine/tween/canvas_tweens.h"
 #include "engine/tween/transform_tweens.h"
+#include "ui/windows/i_window_manager.h"
 #include "windows/areas/battle_panels.h"
 
 namespace cr {

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "app/formatters/time_formatter.h"
+#include "economy/location/i_location_manager.h"
 #include "economy/location/location_unit.h"
 #include "engine/canvas/controls/button.h"
 #include "engine/canvas/graphics/label.h"
@@ -13,6 +14,7 @@
 #include "ui/windows/i_window_manager.h"
 #include "windows/areas/attack_warning_window.h"
 #include "world/battles/base_battle_ability.h"
+#include "world/battles/battle_config.h"
 #include "world/battles/location_battle_ability.h"
 #include "world/battles/storage_battle_ability.h"
 #include "world/camera/camera_config.h"

@@ -5,6 +5,7 @@
 #include "economy/business/weapons/business_weapon_ability.h"
 #include "engine/content/content.h"
 #include "engine/frame/engine.h"
+#include "framework/filters/unit_manager.h"
 #include "support/game_test.h"
 #include "world/characters/character.h"
 #include "world/characters/weapons/weapon.h"

@@ -13,6 +13,7 @@
 #include "economy/business/parameters/parameter.h"
 #include "economy/business/parameters/parameter_config.h"
 #include "economy/business/parameters/parameter_container_ability.h"
+#include "economy/business/parameters/parameter_type_config.h"
 #include "economy/business/states/business_states.h"
 #include "economy/business/upgrade/business_upgrade_ability.h"
 #include "economy/location/i_location_manager.h"
