@@ -1,4 +1,6 @@
 #include "app/formatters/time_formatter.h"
+#include "app/saves/i_progress_manager.h"
+#include "economy/business/upgrade/business_upgrade_ability.h"
 #include "economy/location/location_unit.h"
 #include "engine/canvas/controls/button.h"
 #include "engine/canvas/graphics/image.h"
@@ -49,7 +51,10 @@ protected:
                     {"templates/test/warned_location.jsonc", WarnedLocation(true)},
                     {"templates/test/quiet_location.jsonc", WarnedLocation(false)}}) {}
 
-    void Place(std::string_view location) {
+    void Place(std::string_view location, int shopLevel = 0) {
+        auto record = std::make_shared<BusinessUpgradeAbility::PersistentData>();
+        record->Level = shopLevel;
+        Service<IProgressManager>().Set("Location/Businesses/TestWarnedShop/Upgrade", record);
         Instantiate(GameContent().Template("test/warned_shop"));
         _location = Instantiate(*GameContent().Template("test/" + std::string(location)).GetComponent<LocationUnit>());
         Play(1);
@@ -93,6 +98,22 @@ TEST_F(AttackWarningTest, AMinuteBeforeTheWaveTheWarningOpensAndShrinksIntoTheCo
               "Raid on the storage: " + TimeFormatter::ToFloatMinutes(left));
     EXPECT_FLOAT_EQ(timer.Find("bar")->GetComponent<ProgressBar>()->Value(),
                     Battle().CurrentWaveTimer / Battle().TargetWaveTimer);
+}
+
+TEST_F(AttackWarningTest, ARaidThatStartsWhileTheWarningShowsKeepsTheCountdownHidden) {
+    Place("warned_location", 1);
+    ShowHud();
+    PlaySeconds(39.5);
+    for (int frame = 0; frame < 60 && !Warning(); ++frame) {
+        Play(1);
+    }
+    ASSERT_NE(Warning(), nullptr);
+    Battle().StartAttack();
+    Play(2);
+    EXPECT_TRUE(Battle().BattleActive());
+    PlaySeconds(4);
+    EXPECT_EQ(Warning(), nullptr);
+    EXPECT_FALSE(Panel()->Find("attackTimer")->IsActiveSelf());
 }
 
 TEST_F(AttackWarningTest, WithoutStorageWavesTheCountdownGoes) {
