@@ -1,50 +1,62 @@
 #include "world/characters/overlays/health_bar_floating_canvas.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/canvas/graphics/image.h"
 #include "engine/canvas/graphics/label.h"
 #include "engine/core/format.h"
-#include "engine/tween/tween.h"
-#include "ui/overlays/floating_canvas.h"
 #include "world/characters/character.h"
 #include "world/characters/health/health_ability.h"
 
 namespace cr {
+namespace {
+
+constexpr float TrailDelay = 0.25f;
+constexpr float TrailSeconds = 0.25f;
+
+}  // namespace
 
 DESCRIBE(HealthBarFloatingCanvas) {
-    FIELD(_character).Optional();
     FIELD(_bar);
     FIELD(_delayedBar);
     FIELD(_levelText);
 }
 
-void HealthBarFloatingCanvas::OnFirstFrame() {
-    if (_character && !_healthAbility) {
-        Setup(*_character);
-    }
-}
+DESCRIBE(HealthBarFloatingViewAbility) {}
 
 void HealthBarFloatingCanvas::Setup(Character& character) {
     _disposable.Dispose();
     _character = character;
+    // A fighter without a level of its own has none to tell.
+    _levelText->GetObject().SetActive(character.Level > 0);
     _levelText->SetText(Format("lv.{0}", character.Level));
     _healthAbility = character.GetAbility<HealthAbility>();
     if (_healthAbility) {
-        _healthAbility->ChangeAction.AddListener(this, &HealthBarFloatingCanvas::OnHealthChanged).AddTo(_disposable);
-        _healthAbility->DeathAction.AddListener(this, [this] { GetObject().SetActive(false); }).AddTo(_disposable);
-        OnHealthChanged();
-        _delayedBar->SetFillAmount(_bar->FillAmount());
-    }
-    if (auto* canvas = GetComponent<FloatingCanvas>()) {
-        canvas->Construct(&character.GetTransform(), 0, 0);
+        _healthAbility->Changed.AddListener(this, [this](HealthAbility&) { Redraw(); }).AddTo(_disposable);
+        _healthAbility->Killed.AddListener(this, [this](HealthAbility&, const Damage&) { SetActiveView(false); })
+            .AddTo(_disposable);
+        _bar->SetFillAmount(Fill());
+        _delayedBar->SetFillAmount(Fill());
     }
 }
 
-void HealthBarFloatingCanvas::OnHealthChanged() {
-    const float maxHealth = _healthAbility->MaxHealth();
-    const float fill = maxHealth > 0 ? _healthAbility->Health() / maxHealth : 0;
+void HealthBarFloatingCanvas::SetActiveView(bool isActive) {
+    GetObject().SetActive(isActive && (!_healthAbility || _healthAbility->IsAlive()));
+}
+
+// The share of health left. A fighter whose health is not set, or is endless, is whole.
+float HealthBarFloatingCanvas::Fill() const {
+    const float share = _healthAbility->NormalizedHealth;
+    return std::isnan(share) ? 1 : std::clamp(share, 0.0f, 1.0f);
+}
+
+void HealthBarFloatingCanvas::Redraw() {
+    const float fill = Fill();
     _bar->SetFillAmount(fill);
-    KillTweens(*_delayedBar);
-    TweenProperty(*_delayedBar, &Image::FillAmount, &Image::SetFillAmount, fill, 0.25f).SetDelay(0.25f);
+    _delayedTween.Kill();
+    _delayedTween =
+        TweenProperty(*_delayedBar, &Image::FillAmount, &Image::SetFillAmount, fill, TrailSeconds).SetDelay(TrailDelay);
 }
 
 }  // namespace cr
