@@ -1,6 +1,5 @@
 #include "scripting/instructions/window_instructions.h"
 
-#include "meta/shop/i_shop_manager.h"
 #include "ui/windows/i_window_manager.h"
 #include "ui/windows/window.h"
 #include "windows/areas/area_raid_window.h"
@@ -161,19 +160,6 @@ Routine WaitWindowOpen::Act() {
     co_await Until(
         [this, type] { return _isOpened || (CurrentTypeOpen == TypeOpen::Null && _windowManager->IsOpen(*type)); });
     _subscription.Dispose();
-}
-
-DESCRIBE(MoveShop) {
-    FIELD(CurrentTypeShop);
-}
-
-Routine MoveShop::Execute(YieldInstructionProcessor&) {
-    return Act();
-}
-
-Routine MoveShop::Act() {
-    co_await Delay(0.3);
-    _shopManager->TryMoveShopType(CurrentTypeShop);
 }
 
 }  // namespace cr

@@ -4,14 +4,12 @@
 
 #include "engine/core/disposable_action.h"
 #include "engine/services/injected.h"
-#include "meta/shop/shop_config.h"
 #include "scripting/processor/base_yield_instruction.h"
 
 // Steps that open, close and watch the windows. A window is named by its template.
 namespace cr {
 
 class Area;
-class IShopManager;
 class IWindowManager;
 class Window;
 
@@ -185,23 +183,6 @@ private:
     Injected<IWindowManager> _windowManager;
     Subscription _subscription;
     bool _isOpened = false;
-
-private:
-    Routine Act();
-};
-
-// Scrolls the shop to one of its blocks a moment after the step starts, opening it first when it is shut and
-// available. The step itself ends as it asks.
-class MoveShop : public BaseYieldInstruction {
-    REFLECTED(MoveShop, BaseYieldInstruction)
-
-public:
-    MoveShop() : Base("Move shop") {}
-    Routine Execute(YieldInstructionProcessor& processor) override;
-
-private:
-    TypeShop CurrentTypeShop = TypeShop::Crystals;
-    Injected<IShopManager> _shopManager;
 
 private:
     Routine Act();

@@ -2,7 +2,7 @@
 #include "engine/canvas/graphics/label.h"
 #include "engine/scene/scene_object.h"
 #include "meta/shop/shop_test.h"
-#include "scripting/instructions/window_instructions.h"
+#include "scripting/instructions/shop_instructions.h"
 #include "scripting/processor/yield_instruction_processor.h"
 #include "ui/root/ui_root.h"
 #include "windows/offers/offer_widget.h"
