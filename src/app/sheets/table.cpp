@@ -303,8 +303,8 @@ bool Table::TryConvert(const Place& place, const RowGroup& group, int row, void*
 bool Table::Convert(TableRecordConverter<>& converter, const Place& place, const RowGroup& group, int row, void* value,
                     const ValueType& type) const {
     if (!converter.CanConvert(type)) {
-        throw Error(
-            Format("{0} cannot give the value of {1}", converter.GetType().Name(), MemberName(place.Owner, place.Member)));
+        throw Error(Format("{0} cannot give the value of {1}", converter.GetType().Name(),
+                           MemberName(place.Owner, place.Member)));
     }
     GenerateRecord(group, AddressOf(converter), converter.GetType(), &converter, place.Column, place.Errors, row);
     return converter.Convert(value, type);

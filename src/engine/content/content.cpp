@@ -224,8 +224,8 @@ bool Content::HasTemplate(std::string_view name) const {
 
 const Json* Content::FindSource(std::string_view name) const {
     std::string path;
-    for (const auto [folder, extension] : {std::pair{"templates/", ".jsonc"}, {"templates/", ".json"}, {"", ".jsonc"},
-                                           {"", ".json"}}) {
+    for (const auto [folder, extension] :
+         {std::pair{"templates/", ".jsonc"}, {"templates/", ".json"}, {"", ".jsonc"}, {"", ".json"}}) {
         path.assign(folder).append(name).append(extension);
         if (const auto found = _store->Files.find(path); found != _store->Files.end()) {
             auto& [path, file] = *found;
