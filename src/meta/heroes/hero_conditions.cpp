@@ -13,7 +13,7 @@ namespace cr {
 
 DESCRIBE(FirstOpenHeroCondition) {}
 DESCRIBE(HasHeroCondition) {
-    FIELD(itemConfig).Required();
+    FIELD(itemConfig);
 }
 DESCRIBE(CollectsHeroesCondition) {}
 DESCRIBE(InitHeroManagerCondition) {}
@@ -36,7 +36,10 @@ void FirstOpenHeroCondition::AddChangeValidCallback(const Callback& callback, IG
 }
 
 bool HasHeroCondition::IsValid(const ConditionArguments&) const {
-    return _inventoryManager->HasInventoryItem(itemConfig);
+    if (itemConfig) {
+        return _inventoryManager->HasInventoryItem(itemConfig);
+    }
+    return !std::ranges::empty(_inventoryManager->GetAll<HeroItem>());
 }
 
 void HasHeroCondition::AddChangeValidCallback(const Callback& callback, IGroupedDisposable& group) const {
@@ -51,8 +54,11 @@ bool CollectsHeroesCondition::IsValid(const ConditionArguments&) const {
            !std::ranges::empty(_inventoryManager->GetAll<HeroTokenItem>());
 }
 
+// A grant that shows no window announces its items only at once, so both announcements are heard.
 void CollectsHeroesCondition::AddChangeValidCallback(const Callback& callback, IGroupedDisposable& group) const {
     _inventoryManager->InventoryDeferredChangeAction.AddListener(this, [callback](const auto&) { callback(); })
+        .AddTo(group);
+    _inventoryManager->InventoryInstantChangeAction.AddListener(this, [callback](const auto&) { callback(); })
         .AddTo(group);
 }
 
