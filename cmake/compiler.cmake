@@ -30,5 +30,10 @@ else()
     set(GAME_OPTIMIZATION -O1)
 endif()
 
+# Every object is built with libFuzzer's coverage counters, so that the fuzz targets can steer by the parsers' code.
+if(COPPER_ROW_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
 # Debian 12's std::stable_sort calls a function that its own library marks as deprecated.
 add_compile_options(-Wno-deprecated-declarations)

@@ -36,8 +36,12 @@ void LocalJsonProgressContainer::Save(const std::string& key, const StoredRecord
         ConfigJsonConverter(_configProvider->Get<ConfigDictionary>()).WriteRecord(data.Class(), data.Instance());
     try {
         ReplaceFile(path, json.Dump(Engine::Current().GetHost().IsDebugBuild()));
+        _failing.erase(key);
     } catch (const std::system_error& error) {
-        Log::Error(Format("{0} was not saved: {1}", key, error.what()));
+        // The clock saves many times a second: a full disk is told once for each record, until it saves again.
+        if (_failing.insert(key).second) {
+            Log::Error(Format("{0} was not saved: {1}", key, error.what()));
+        }
     }
 }
 

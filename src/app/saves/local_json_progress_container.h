@@ -1,5 +1,8 @@
 #pragma once
 
+#include <set>
+#include <string>
+
 #include "app/saves/i_progress_container.h"
 #include "app/startup/i_initializable.h"
 #include "engine/services/injected.h"
@@ -23,6 +26,7 @@ public:
 
 private:
     Injected<IConfigProvider> _configProvider;
+    std::set<std::string> _failing;  // the keys whose last save failed
 };
 
 }  // namespace cr

@@ -24,7 +24,9 @@ bool ParseFlag(std::string_view text) {
     if (EqualsIgnoringCase(text, "true")) {
         return true;
     }
-    Require(EqualsIgnoringCase(text, "false"), Format("\"{0}\" is neither true nor false", text));
+    if (!EqualsIgnoringCase(text, "false")) {
+        throw Error(Format("\"{0}\" is neither true nor false", text));
+    }
     return false;
 }
 
@@ -157,7 +159,9 @@ void Table::ProcessSingleElement(const Place& place, void* value, const ValueTyp
 
 void Table::ProcessDelimitedArray(const Place& place, void* list, const ListType& type) const {
     const std::vector<RowGroup> subGroups = SplitDictionaryFromDelimiter(place.Group, place.Member.DelimiterColumn);
-    Require(!subGroups.empty(), Format("The column \"{0}\" has no rows", place.Member.DelimiterColumn));
+    if (subGroups.empty()) {
+        throw Error(Format("The column \"{0}\" has no rows", place.Member.DelimiterColumn));
+    }
     const ValueType& element = type.Element();
     if (!place.Member.ConverterType) {
         Require(HoldsRecords(element), "An array cut at a column holds records, or values that a converter gives");
@@ -226,7 +230,9 @@ void Table::ProcessPrimitiveArray(const Place& place, void* list, const ListType
 
 std::vector<RowGroup> Table::SplitDictionaryFromDelimiter(const RowGroup& rowGroup, const std::string& delimiter) {
     const auto delimiterColumn = rowGroup.find(delimiter);
-    Require(delimiterColumn != rowGroup.end(), Format("There is no column \"{0}\"", delimiter));
+    if (delimiterColumn == rowGroup.end()) {
+        throw Error(Format("There is no column \"{0}\"", delimiter));
+    }
     std::vector<const RowGroup::value_type*> kept;
     for (auto column = delimiterColumn; column != rowGroup.end(); ++column) {
         kept.push_back(&*column);
@@ -296,8 +302,10 @@ bool Table::TryConvert(const Place& place, const RowGroup& group, int row, void*
 
 bool Table::Convert(TableRecordConverter<>& converter, const Place& place, const RowGroup& group, int row, void* value,
                     const ValueType& type) const {
-    Require(converter.CanConvert(type), Format("{0} cannot give the value of {1}", converter.GetType().Name(),
-                                               MemberName(place.Owner, place.Member)));
+    if (!converter.CanConvert(type)) {
+        throw Error(Format("{0} cannot give the value of {1}", converter.GetType().Name(),
+                           MemberName(place.Owner, place.Member)));
+    }
     GenerateRecord(group, AddressOf(converter), converter.GetType(), &converter, place.Column, place.Errors, row);
     return converter.Convert(value, type);
 }
@@ -313,14 +321,18 @@ void Table::GetPrimitiveValue(const ValueType& type, const CsvCell& cell, void* 
             return;
         case ValueType::Kind::Integer: {
             const std::optional<int64_t> number = isEmpty ? 0 : ParseNumber<int64_t>(text);
-            Require(number.has_value(), Format("\"{0}\" is not a whole number", text));
+            if (!number) {
+                throw Error(Format("\"{0}\" is not a whole number", text));
+            }
             leaf.Read(Json(*number), value);
             return;
         }
         case ValueType::Kind::Float: {
             // Sheets written with a decimal comma and with a decimal point read alike.
             const std::optional<double> number = isEmpty ? 0.0 : ParseNumber<double>(ReplaceAll(text, ",", "."));
-            Require(number.has_value(), Format("\"{0}\" is not a number", text));
+            if (!number) {
+                throw Error(Format("\"{0}\" is not a number", text));
+            }
             leaf.Read(Json(*number), value);
             return;
         }
@@ -346,10 +358,14 @@ void Table::GetPrimitiveValue(const ValueType& type, const CsvCell& cell, void* 
 }
 
 const CsvCell& Table::CellAt(const RowGroup& group, const std::string& column, int row) {
+    // Called for every cell of every sheet: the messages are only made when they are needed.
     const auto cells = group.find(column);
-    Require(cells != group.end(), Format("There is no column \"{0}\"", column));
-    Require(row >= 0 && row < static_cast<int>(cells->second.size()),
-            Format("The column \"{0}\" has no row {1}", column, row));
+    if (cells == group.end()) {
+        throw Error(Format("There is no column \"{0}\"", column));
+    }
+    if (row < 0 || row >= static_cast<int>(cells->second.size())) {
+        throw Error(Format("The column \"{0}\" has no row {1}", column, row));
+    }
     return cells->second[row];
 }
 

@@ -83,10 +83,11 @@ private:
 
 // The first loaded config that fits and answers to the text of a cell: by its OnlineConfigId, else by its Guid or
 // its asset name. Null when none does, or the text is empty.
-const Asset* FindConfigById(std::string_view id, bool (*fits)(const Asset&));
+const Asset* FindConfigById(std::string_view id, const std::type_info& type, bool (*fits)(const Asset&));
 template <class T>
 const T* FindConfigById(std::string_view id) {
-    return static_cast<const T*>(FindConfigById(id, [](const Asset& asset) { return asset.Is<T>(); }));
+    const Asset* asset = FindConfigById(id, typeid(T), [](const Asset& candidate) { return candidate.Is<T>(); });
+    return static_cast<const T*>(asset);
 }
 
 }  // namespace cr

@@ -2,6 +2,8 @@
 
 #include <deque>
 #include <map>
+#include <typeindex>
+#include <unordered_map>
 
 #include "engine/content/content_reader.h"
 #include "engine/content/expander.h"
@@ -38,6 +40,11 @@ struct Content::Store {
     std::vector<std::unique_ptr<Asset>> Assets;
     std::multimap<std::string_view, Asset*> AssetsByName;
     std::map<const Json*, std::unique_ptr<SceneObject>> Templates;
+    struct Fitting {
+        size_t Scanned = 0;  // how many of Assets have been looked at
+        std::vector<Asset*> Assets;
+    };
+    std::unordered_map<std::type_index, Fitting> ByClass;
 
     // What is still to be done for things created so far.
     std::vector<std::pair<Asset*, Json>> Unread;
@@ -175,6 +182,16 @@ const std::vector<std::unique_ptr<Asset>>& Content::Assets() const {
     return _store->Assets;
 }
 
+const std::vector<Asset*>& Content::AllFitting(const std::type_info& type, bool (*fits)(const Asset&)) const {
+    Store::Fitting& fitting = _store->ByClass[type];
+    for (; fitting.Scanned < _store->Assets.size(); ++fitting.Scanned) {
+        if (Asset* asset = _store->Assets[fitting.Scanned].get(); fits(*asset)) {
+            fitting.Assets.push_back(asset);
+        }
+    }
+    return fitting.Assets;
+}
+
 SceneObject& Content::Template(std::string_view name) {
     const Json* source = FindSource(name);
     if (!source) {
@@ -206,8 +223,11 @@ bool Content::HasTemplate(std::string_view name) const {
 }
 
 const Json* Content::FindSource(std::string_view name) const {
-    for (const char* pattern : {"templates/{0}.jsonc", "templates/{0}.json", "{0}.jsonc", "{0}.json"}) {
-        if (const auto found = _store->Files.find(Format(pattern, name)); found != _store->Files.end()) {
+    std::string path;
+    for (const auto [folder, extension] :
+         {std::pair{"templates/", ".jsonc"}, {"templates/", ".json"}, {"", ".jsonc"}, {"", ".json"}}) {
+        path.assign(folder).append(name).append(extension);
+        if (const auto found = _store->Files.find(path); found != _store->Files.end()) {
             auto& [path, file] = *found;
             if (!file.Parsed) {
                 file.Parsed = Json::Parse(ReadText(path), "content/" + path);

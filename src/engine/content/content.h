@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/content/asset.h"
@@ -42,13 +43,14 @@ public:
     template <class T>
     std::vector<T*> All() const {
         std::vector<T*> found;
-        for (const auto& asset : Assets()) {
-            if (T* typed = asset->template As<T>()) {
-                found.push_back(typed);
-            }
+        for (Asset* asset : AllFitting(typeid(T), [](const Asset& asset) { return asset.Is<T>(); })) {
+            found.push_back(asset->template As<T>());
         }
         return found;
     }
+    // The same as assets. Sheets ask for the configs of a class once a cell, so each class's list is kept, and
+    // grows with the assets that are added later.
+    const std::vector<Asset*>& AllFitting(const std::type_info& type, bool (*fits)(const Asset&)) const;
     Asset* FindAsset(std::string_view name, const std::function<bool(const Asset&)>& fits) const;
     const std::vector<std::unique_ptr<Asset>>& Assets() const;
 

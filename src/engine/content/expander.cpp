@@ -47,34 +47,35 @@ void AddChild(Json& parent, Json child) {
     parent.Find("children")->AsArray().push_back(std::move(child));
 }
 
-void LayOver(Json& base, const Json& overlay) {
-    for (const auto& [key, value] : overlay.AsObject()) {
+void LayOver(Json& base, Json overlay) {
+    for (auto& [key, value] : overlay.AsObject()) {
         Json* existing = base.Find(key);
         if (value.IsNull()) {
             base.Remove(key);
         } else if (key == "children") {
-            for (const Json& child : value.AsArray()) {
-                AddChild(base, child);
+            for (Json& child : value.AsArray()) {
+                AddChild(base, std::move(child));
             }
         } else if (existing && existing->IsObject() && value.IsObject() && !value.Find("$type")) {
-            LayOver(*existing, value);
+            LayOver(*existing, std::move(value));
         } else {
-            base.Set(key, value);
+            base.Set(key, std::move(value));
         }
     }
 }
 
 // Puts a user's own keys and children onto the template that it uses.
 void ApplyToUsed(Json& base, Json user, bool isTop) {
-    if (const Json* with = user.Find("with")) {
-        for (const auto& [path, overlay] : with->AsObject()) {
-            LayOver(NodeNamed(base, path, overlay), overlay);
+    if (Json* with = user.Find("with")) {
+        for (auto& [path, overlay] : with->AsObject()) {
+            Json& node = NodeNamed(base, path, overlay);
+            LayOver(node, std::move(overlay));
         }
     }
     // The used slot stays open where the user is itself a slot, or is the top of a file that marks no other.
     const Json* userSlot = FindNode(user, "slot", true);
     const bool keepsSlot = userSlot == &user || (isTop && !userSlot);
-    const Json::Array children = user.Find("children") ? user.At("children").AsArray() : Json::Array{};
+    Json::Array children = user.Find("children") ? std::move(user.Find("children")->AsArray()) : Json::Array{};
     Json* slot = FindNode(base, "slot", true);
     if (slot && userSlot == &user) {
         user.Remove("slot");
@@ -82,22 +83,26 @@ void ApplyToUsed(Json& base, Json user, bool isTop) {
     if (slot && !keepsSlot) {
         slot->Remove("slot");
     }
-    for (const Json& child : children) {
-        if (!child.Find("into")) {
-            AddChild(slot ? *slot : base, child);
+    std::vector<bool> goesInto;
+    for (Json& child : children) {
+        goesInto.push_back(child.Find("into") != nullptr);
+        if (!goesInto.back()) {
+            AddChild(slot ? *slot : base, std::move(child));
         }
     }
-    for (Json child : children) {
-        if (const Json* into = child.Find("into")) {
-            Json& parent = NodeNamed(base, into->AsString(), *into);
+    for (size_t i = 0; i < children.size(); ++i) {
+        if (goesInto[i]) {
+            Json child = std::move(children[i]);
+            const Json into = child.At("into");
             child.Remove("into");
-            AddChild(parent, std::move(child));
+            AddChild(NodeNamed(base, into.AsString(), into), std::move(child));
         }
     }
     user.Remove("with");
     user.Remove("children");
-    LayOver(base, user);
-    base.PlacedLike(user);
+    const Json place = Json().PlacedLike(user);
+    LayOver(base, std::move(user));
+    base.PlacedLike(place);
 }
 
 }  // namespace
@@ -146,6 +151,7 @@ std::optional<Json> Expander::ExpandValue(const Json& source, const Scope& scope
         return source;
     }
     Json list = Json::Array{};
+    list.AsArray().reserve(source.AsArray().size());
     for (const Json& item : source.AsArray()) {
         ExpandItem(item, scope, list.AsArray());
     }
@@ -191,6 +197,7 @@ std::optional<Json> Expander::ExpandObject(const Json& source, const Scope& oute
 
 Json Expander::ExpandMembers(const Json& source, const Scope& scope, const Json* arguments) const {
     Json result = Json::Members{};
+    result.AsObject().reserve(source.AsObject().size());
     for (const auto& [key, member] : source.AsObject()) {
         if (IsDirective(key) || (arguments && arguments->Find(key))) {
             continue;
@@ -206,7 +213,7 @@ void Expander::ExpandItem(const Json& source, const Scope& scope, Json::Array& i
     const auto addOnce = [&](const Scope& inner) {
         std::optional<Json> value = ExpandValue(source, inner);
         if (value && source.Find("each")) {
-            std::ranges::copy(value->At("each").AsArray(), std::back_inserter(items));
+            std::ranges::move(value->Find("each")->AsArray(), std::back_inserter(items));
         } else if (value) {
             items.push_back(std::move(*value));
         }
@@ -240,6 +247,9 @@ bool Expander::IsKept(const Json& source, Scope& scope) const {
 }
 
 std::string Expander::Interpolate(std::string_view text, const Json& place, const Scope& scope) const {
+    if (text.find('$') == text.npos) {
+        return std::string(text);
+    }
     std::string result;
     for (size_t i = 0; i < text.size(); ++i) {
         const std::string_view rest = text.substr(i);
@@ -255,14 +265,18 @@ std::string Expander::Interpolate(std::string_view text, const Json& place, cons
 }
 
 Json Expander::LookUp(std::string_view path, const Json& place, const Scope& scope) {
-    const std::vector<std::string> steps = SplitText(path, '.');
+    const std::string_view first = path.substr(0, path.find('.'));
     const Json* value = nullptr;
     for (const Scope* level = &scope; level && !value; level = level->Outer) {
-        value = level->Values.Find(steps[0]);
+        value = level->Values.Find(first);
     }
     if (!value) {
-        place.Fail(Format("there is no parameter or constant \"{0}\"", steps[0]));
+        place.Fail(Format("there is no parameter or constant \"{0}\"", first));
     }
+    if (first.size() == path.size()) {
+        return *value;
+    }
+    const std::vector<std::string> steps = SplitText(path, '.');
     for (size_t i = 1; value && i < steps.size(); ++i) {
         const std::optional<size_t> index = value->IsArray() ? ParseNumber<size_t>(steps[i]) : std::nullopt;
         value = index && *index < value->AsArray().size() ? &value->AsArray()[*index] : value->Find(steps[i]);

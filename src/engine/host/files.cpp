@@ -16,16 +16,19 @@ std::filesystem::path ProjectRoot() {
 }
 
 std::optional<std::string> ReadFile(const std::filesystem::path& path) {
-    std::error_code error;
-    const auto size = std::filesystem::file_size(path, error);
-    if (error) {
+    // Plain descriptors: a stream costs more to open than most content files cost to read.
+    const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (file < 0) {
         return std::nullopt;
     }
-    std::string content(size, '\0');
-    if (!std::ifstream(path, std::ios::binary).read(content.data(), static_cast<std::streamsize>(size))) {
-        return std::nullopt;
+    std::string content;
+    char buffer[16384];
+    ssize_t count = 0;
+    while ((count = read(file, buffer, sizeof buffer)) > 0 || (count < 0 && errno == EINTR)) {
+        content.append(buffer, static_cast<size_t>(std::max<ssize_t>(count, 0)));
     }
-    return content;
+    close(file);
+    return count < 0 ? std::nullopt : std::optional(std::move(content));
 }
 
 void ReplaceFile(const std::filesystem::path& path, std::string_view content) {

@@ -127,10 +127,18 @@ const std::vector<const Type*>& Type::Named(std::string_view name) {
 }
 
 const Type* Type::ForExtension(std::string_view extension) {
-    const auto found = std::ranges::find_if(All(), [&](const Type* type) {
-        return std::ranges::find(type->_extensions, extension) != type->_extensions.end();
-    });
-    return found == All().end() ? nullptr : *found;
+    // Asked twice for every content file.
+    static const auto byExtension = [] {
+        std::map<std::string, const Type*, std::less<>> index;
+        for (const Type* type : All()) {
+            for (const std::string& own : type->_extensions) {
+                index.emplace(own, type);
+            }
+        }
+        return index;
+    }();
+    const auto found = byExtension.find(extension);
+    return found == byExtension.end() ? nullptr : found->second;
 }
 
 bool Type::Register(const Type& (*describe)()) {

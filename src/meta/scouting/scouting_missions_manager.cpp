@@ -60,6 +60,11 @@ void ScoutingMissionsManager::Initialize() {
         ActivateStage(0);
         return;
     }
+    // A damaged file may hold a number of places that the limits never give, and the garage has no parking for.
+    const int places =
+        std::clamp(_data->MaxInProgressMissionsCount, _settings->BaseInProgressMissionsLimit,
+                   std::max(_settings->BaseInProgressMissionsLimit, _settings->MaxInProgressMissionsLimit));
+    const bool isPlacesChanged = std::exchange(_data->MaxInProgressMissionsCount, places) != places;
     // Missions that have left the content are forgotten, offered or started; an offer that this empties opens its
     // stage again.
     auto& ids = _data->ActiveMissionsIds;
@@ -73,7 +78,7 @@ void ScoutingMissionsManager::Initialize() {
         _activeMissions.push_back(GetMissionsConfigFromId(id));
     }
     _isInit = true;
-    if (ids.size() != offered || _data->MissionsInProgress.size() != started) {
+    if (ids.size() != offered || _data->MissionsInProgress.size() != started || isPlacesChanged) {
         _data.Save();
     }
     if (ids.empty()) {

@@ -62,13 +62,24 @@ TEST_F(SaveStoreTest, ACategoryTakesOnlyItsOwnKeysAndNoKeyLeavesTheFolder) {
     }
 }
 
-TEST_F(SaveStoreTest, AWriteToAFullDiskIsLoggedAndLeavesTheOldFile) {
+// The clock saves many times a second, so a full disk is told once for each record until it has room again.
+TEST_F(SaveStoreTest, AWriteToAFullDiskIsLoggedOnceAndLeavesTheOldFile) {
     const auto before = ReadFile(FileOf("Saves.json"));
-    std::filesystem::create_symlink("/dev/full", FileOf("Saves.json.tmp"));
+    // A failed write takes its draft away, so the disk fills up again before each.
+    const auto saveOnAFullDisk = [&] {
+        std::filesystem::create_symlink("/dev/full", FileOf("Saves.json.tmp"));
+        Service<IProgressManager>().Save("Saves");
+    };
     Service<IProgressManager>().Get<ProgressManager::PersistentData>("Saves")->Version = 2;
-    Service<IProgressManager>().Save("Saves");
+    saveOnAFullDisk();
+    saveOnAFullDisk();
     EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("Saves was not saved")));
     EXPECT_EQ(ReadFile(FileOf("Saves.json")), before);
+
+    Service<IProgressManager>().Save("Saves");
+    EXPECT_NE(ReadFile(FileOf("Saves.json")), before);
+    saveOnAFullDisk();
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("Saves was not saved")));
 }
 
 TEST_F(SaveStoreTest, ChangesWaitWhileSavesAreOff) {

@@ -84,6 +84,22 @@ TEST_F(ScoutingMissionsManagerTest, ARestartForgetsMissionsThatLeftTheContent) {
     Play(1);
 }
 
+// A number of places outside the limits, as a damaged save may hold, comes back within them, so that the garage has
+// parking for each.
+TEST_F(ScoutingMissionsManagerTest, ARestartKeepsTheNumberOfPlacesWithinTheLimits) {
+    for (const auto& [saved, expected] : {std::pair{-1, 2}, {1'000'000, 3}, {3, 3}}) {
+        auto data = Service<IProgressManager>().TryGet<ScoutingMissionsManager::PersistentData>(
+            ScoutingMissionsManager::SaveKey);
+        ASSERT_NE(data, nullptr);
+        data->MaxInProgressMissionsCount = saved;
+        Service<IProgressManager>().Save(ScoutingMissionsManager::SaveKey);
+
+        Restart();
+        Play(1);
+        EXPECT_EQ(Scouting().MaxInProgressMissionsCount(), expected) << saved;
+    }
+}
+
 // A place granted behind the reward window tells of itself when the window lets it; at the limit it adds nothing.
 TEST_F(ScoutingMissionsManagerTest, AParkingPlaceHeldBackRaisesItsEventOnlyWhenCalled) {
     Object listener;

@@ -25,20 +25,25 @@ std::vector<const CarWayPoint*> CarWayPoint::Route(const CarWayPoint& start, con
 }
 
 const CarWayPoint* CarWayPoint::NextTowards(const CarWayPoint& current, const CarWayPoint& end) {
-    std::vector<const CarWayPoint*> nexts;
+    // Nearest first, and in their own order where they are as near. A node has two or three ways on, so sorting
+    // them by insertion beats a sort that needs a buffer of its own.
+    const Vec3 goal = end.Position();
+    std::vector<std::pair<float, const CarWayPoint*>> nexts;
+    nexts.reserve(current.PossiblePathWayPoints.size());
     for (const CarWayPoint* next : current.PossiblePathWayPoints) {
-        if (next) {
-            nexts.push_back(next);
+        if (!next) {
+            continue;
+        }
+        const Vec3 offset = next->Position() - goal;
+        nexts.emplace_back(glm::dot(offset, offset), next);
+        for (size_t i = nexts.size() - 1; i > 0 && nexts[i].first < nexts[i - 1].first; --i) {
+            std::swap(nexts[i], nexts[i - 1]);
         }
     }
-    std::ranges::stable_sort(nexts, {}, [&](const CarWayPoint* next) {
-        const Vec3 offset = next->Position() - end.Position();
-        return glm::dot(offset, offset);
-    });
     // One search serves all the nexts: whatever a failed try has seen cannot lead to the end either.
     const unsigned search = NewSearch();
     current._seenBy = search;
-    for (const CarWayPoint* next : nexts) {
+    for (const auto& [distance, next] : nexts) {
         if (CanReach(*next, end, search)) {
             return next;
         }
@@ -63,8 +68,26 @@ bool CarWayPoint::CanReach(const CarWayPoint& from, const CarWayPoint& end, unsi
         return false;
     }
     from._seenBy = search;
+    // The order does not change the answer, but on a grid of streets the way on that lies nearest the end mostly gets
+    // there at once, where the others would wander over the whole grid first.
+    const Vec3 goal = end.Position();
+    const CarWayPoint* nearest = nullptr;
+    float nearestDistance = 0;
     for (const CarWayPoint* next : from.PossiblePathWayPoints) {
-        if (next && CanReach(*next, end, search)) {
+        if (!next) {
+            continue;
+        }
+        const Vec3 offset = next->Position() - goal;
+        if (const float distance = glm::dot(offset, offset); !nearest || distance < nearestDistance) {
+            nearest = next;
+            nearestDistance = distance;
+        }
+    }
+    if (nearest && CanReach(*nearest, end, search)) {
+        return true;
+    }
+    for (const CarWayPoint* next : from.PossiblePathWayPoints) {
+        if (next && next != nearest && CanReach(*next, end, search)) {
             return true;
         }
     }

@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Spoils every save file of a saved game in turn, in every way that mutate_save.py knows, and starts the game on it.
+# The game must come up, play on without a logged error, and keep a file that it could not read beside it as
+# "<name>.damaged".
+#     tools/faults/corrupt.sh SAVED_GAME OUT [PARALLEL]
+set -uo pipefail
+game=$1
+out=$2
+parallel=${3:-3}
+playtest=${PLAYTEST:-build/release/playtest}
+here=$(dirname "$0")
+mkdir -p "$out"
+
+one_case() {
+    local file=$1 how=$2 name data
+    name=$(echo "$file-$how" | tr '/' '_')
+    data="$out/$name"
+    rm -rf "$data"
+    cp -r "$game" "$data"
+    python3 "$here/mutate_save.py" "$data/$file" "$how"
+    local before
+    before=$(sha1sum <"$data/$file")
+    if ! printf 'until Hud 30\nautoplay %s\n' "${PLAY_SECONDS:-20}" |
+        "$playtest" --data "$data" --now 2030-03-01T12:00:00Z - >"$data.log" 2>&1; then
+        echo "$file $how: FAILED, see $data.log"
+        return
+    fi
+    if [[ -e $data/$file.damaged && $(sha1sum <"$data/$file.damaged") != "$before" ]]; then
+        echo "$file $how: the damaged file was not kept as it was"
+        return
+    fi
+    rm -rf "$data"
+    echo "$file $how: passed"
+}
+
+cd "$game" && files=$(find . -name '*.json' | sed 's|^\./||' | sort) && cd - >/dev/null
+for file in $files; do
+    for how in ${HOWS:-truncated empty types huge unknown indices}; do
+        while (($(jobs -rp | wc -l) >= parallel)); do
+            wait -n
+        done
+        one_case "$file" "$how" &
+    done
+done
+wait
