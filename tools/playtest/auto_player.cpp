@@ -124,6 +124,8 @@ bool AutoPlayer::Act() {
         _presses.clear();
         _driver.Tap(rounds[_next++ % rounds.size()]->Point);
     } else {
+        // Nothing answers a tap on itself: a line of dialogue waits for a tap anywhere to go on.
+        _driver.Tap(Engine::Current().Screen().Size() / 2.0f);
         return false;
     }
     return true;

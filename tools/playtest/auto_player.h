@@ -21,7 +21,7 @@ public:
     void Play(double seconds);
 
 private:
-    // One tap, or none when nothing can be tapped. Answers whether it tapped.
+    // One tap. Answers whether it was on something that can be tapped, rather than on the middle of the screen.
     bool Act();
     void Press(const Sighting& sighting);
 
