@@ -65,7 +65,8 @@ protected:
         : GameTest({{"configs/test_offline.jsonc", Content},
                     {"configs/offline.jsonc", R"({ "$type": "OutOfPlayConfig", "BucksCurrency": "test_cash",
                         "BulletsCurrency": "test_lead", "MinTime": 300, "MaxTime": 7200, "AdFactor": 2,
-                        "IncomeShare": )" + incomeShare + R"(,
+                        "IncomeShare": )" + incomeShare +
+                                                  R"(,
                         "Condition": { "$type": "ManualCondition", "Valid": true } })"},
                     {"configs/ads.jsonc", R"({ "$assets": {
                         "mediation": { "$type": "MediationAdConfig", "RewardedIdentifier": "test_unit" },
