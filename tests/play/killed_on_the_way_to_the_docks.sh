@@ -16,7 +16,7 @@ DONE
 
 play 2030-01-07T12:00:00Z <<SCRIPT
 tap "Accept"
-autoplay 400
+autoplay 600
 kill
 SCRIPT
 [[ $(location) == "0 OldQuarter" ]]

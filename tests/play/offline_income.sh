@@ -24,8 +24,8 @@ shot $DATA/offline.png
 tap "Take"
 wait 1
 SCRIPT
-# 8 cash a round of 6 seconds, for the two paid hours.
-awk -v before="$before" -v after="$(cash)" 'BEGIN { exit !(after - before >= 9590 && after - before <= 9620) }'
+# Half of 8 cash a round of 6 seconds, for the two paid hours.
+awk -v before="$before" -v after="$(cash)" 'BEGIN { exit !(after - before >= 4790 && after - before <= 4810) }'
 grep -q '"TimeOutOfPlay":0' "$DATA/Saves/OutOfPlayManager.json"
 
 play 2030-01-08T13:00:00Z <<SCRIPT

@@ -6,7 +6,9 @@
 #include <string_view>
 
 #include "engine/canvas/controls/button.h"
+#include "engine/canvas/graphics/image.h"
 #include "engine/canvas/graphics/label.h"
+#include "engine/canvas/graphics/sprite.h"
 #include "engine/core/text.h"
 #include "engine/frame/engine.h"
 #include "engine/physics/collider.h"
@@ -21,6 +23,15 @@ namespace {
 constexpr double TimeBetweenTaps = 0.5;
 constexpr int MostPresses = 3;
 constexpr int MustTake = 4;
+
+// The button's name and the words on it, which tell what a bare icon or price does.
+std::string ButtonText(const Sighting& sighting) {
+    std::string text = ToLower(sighting.Thing->Name()) + " ";
+    for (const Label* label : sighting.Thing->GetComponentsInChildren<Label>()) {
+        text += ToLower(label->PlainText()) + " ";
+    }
+    return text;
+}
 
 // What a greedy player wants most, by the words on a button.
 int Appeal(const Sighting& sighting) {
@@ -41,17 +52,26 @@ int Appeal(const Sighting& sighting) {
                                                                              {"skip", 1},
                                                                              {"reward", 1},
                                                                              {"ok", 1}}};
-    // The words on the button, and its name, which tells what a bare icon or price does.
-    std::string text = ToLower(sighting.Thing->Name()) + " ";
-    for (const Label* label : sighting.Thing->GetComponentsInChildren<Label>()) {
-        text += ToLower(label->PlainText()) + " ";
-    }
+    const std::string text = ButtonText(sighting);
     for (const auto& [word, appeal] : Words) {
         if (text.find(word) != std::string::npos) {
             return appeal;
         }
     }
     return 0;
+}
+
+// The player plays on what the game pays: nothing is bought for gems or real money, and no ad is watched.
+bool AsksForGemsMoneyOrAnAd(const Sighting& sighting) {
+    const std::string name = ToLower(sighting.Thing->Name());
+    if (name.find("hardcurrency") != std::string::npos || name.find("watch") != std::string::npos ||
+        ButtonText(sighting).find('$') != std::string::npos) {
+        return true;
+    }
+    return std::ranges::any_of(sighting.Thing->GetComponentsInChildren<Image>(), [](const Image* image) {
+        const Sprite* sprite = image->ShownSprite();
+        return sprite && (sprite->AssetName().find("gem") != std::string::npos || sprite->AssetName() == "ad");
+    });
 }
 
 bool IsCloseButton(const Window& window, const SceneObject& object) {
@@ -113,7 +133,7 @@ bool AutoPlayer::Act() {
             continue;
         }
         // A greedy player never gives back what it has: no worker is let go, nothing is sold.
-        if (ToLower(object.Name()).find("remove") != std::string::npos) {
+        if (ToLower(object.Name()).find("remove") != std::string::npos || AsksForGemsMoneyOrAnAd(sighting)) {
             continue;
         }
         // A window's buttons that promise something (a window that offers nothing is closed), and what any button
@@ -137,6 +157,8 @@ bool AutoPlayer::Act() {
         _pointerPresses.clear();
         _driver.Tap(rounds[_next++ % rounds.size()]->Point);
     } else {
+        // Nothing answers a tap on itself: a line of dialogue waits for a tap anywhere to go on.
+        _driver.Tap(Engine::Current().Screen().Size() / 2.0f);
         return false;
     }
     return true;
@@ -144,6 +166,11 @@ bool AutoPlayer::Act() {
 
 void AutoPlayer::Press(const Sighting& sighting) {
     ++_presses[sighting.Thing->GetInstanceID().Value()];
+    if (_journal) {
+        std::string words = ButtonText(sighting);
+        std::ranges::replace(words, '\n', ' ');
+        *_journal << Time().UnscaledNow << ' ' << Scenes().ActiveScene() << ' ' << words << '\n';
+    }
     _driver.Tap(sighting.Point);
 }
 

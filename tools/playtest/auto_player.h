@@ -1,27 +1,32 @@
 #pragma once
 
 #include <cstdint>
+#include <ostream>
 #include <unordered_map>
 
 #include "playtest/play_driver.h"
 
 namespace cr {
 
-// A plain greedy player who only taps. It follows a lesson's pointer while one shows, accepts, claims and buys whatever
-// a window offers, closes a window once it has nothing left to take there, and otherwise taps the city's buildings and
-// the buttons over it in turn, so that each opens its window.
+// A plain greedy player who only taps, and spends no gems, real money or time on ads. It follows a lesson's pointer
+// while one shows, accepts, claims and buys whatever a window offers for what the game pays, closes a window once it
+// has nothing left to take there, and otherwise taps the city's buildings and the buttons over it in turn, so that
+// each opens its window.
 class AutoPlayer {
 public:
-    explicit AutoPlayer(PlayDriver& driver) : _driver(driver) {}
+    // With a journal, each button that it takes in a window is written there as a line: the seconds since the game
+    // started, the scene in play, and the button's name and words.
+    explicit AutoPlayer(PlayDriver& driver, std::ostream* journal = nullptr) : _driver(driver), _journal(journal) {}
 
     void Play(double seconds);
 
 private:
-    // One tap, or none when nothing can be tapped. Answers whether it tapped.
+    // One tap. Answers whether it was on something that can be tapped, rather than on the middle of the screen.
     bool Act();
     void Press(const Sighting& sighting);
 
     PlayDriver& _driver;
+    std::ostream* _journal;
     // How often each control was pressed since the last tap on the city: a control that keeps its place after three
     // presses does nothing more for the player.
     std::unordered_map<uint64_t, int> _presses;

@@ -1,5 +1,6 @@
 #include "playtest/script_runner.h"
 
+#include <fstream>
 #include <istream>
 #include <numeric>
 #include <ostream>
@@ -106,7 +107,14 @@ void ScriptRunner::Execute(ScriptLine line) {
     } else if (command == "monkey") {
         _driver.Monkey(line.TakeNumber("SECONDS"));
     } else if (command == "autoplay") {
-        AutoPlayer(_driver).Play(line.TakeNumber("SECONDS"));
+        const double seconds = line.TakeNumber("SECONDS");
+        std::ofstream journal;
+        if (line.Remaining() > 0) {
+            const std::string file = line.TakeWord("JOURNAL");
+            journal.open(file, std::ios::app);
+            Require(journal.is_open(), "Cannot write " + file);
+        }
+        AutoPlayer(_driver, journal.is_open() ? &journal : nullptr).Play(seconds);
     } else if (command == "list") {
         List();
     } else if (command == "shot") {

@@ -11,6 +11,7 @@ DESCRIBE(OutOfPlayConfig) {
     FIELD(MinTime);
     FIELD(MaxTime);
     FIELD(AdFactor);
+    FIELD(IncomeShare);
     FIELD(Condition).Required();
 }
 

@@ -1,0 +1,50 @@
+#!/usr/bin/env python3
+"""Reads the journal of an autoplay run (playtest: autoplay SECONDS FILE) and tells how the pace went: when the
+player left each part of the city, and the longest stretches of the first hour in which there was nothing to
+build, raise, hire, buy or collect.
+
+    printf 'tap "Accept"\\nautoplay 3600 /tmp/run.txt\\n' | build/release/playtest --data /tmp/run -
+    tools/scripts/idle_gaps.py /tmp/run.txt [--within 3600] [--top 5]
+"""
+import argparse
+
+# The words of a button that spends or pays something. A mission's button is left out: the player presses it
+# again and again whether or not a crew can go.
+DOING = ("build", "level up", "upgrade", "claim", "collect", "take", "buy", "hire", "add", "unlock", "move on",
+         "complete")
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("journal")
+    parser.add_argument("--within", type=float, default=3600, help="seconds of play to look at for gaps")
+    parser.add_argument("--top", type=int, default=5, help="how many of the longest gaps to list")
+    args = parser.parse_args()
+
+    presses = []
+    with open(args.journal) as journal:
+        for line in journal:
+            time, scene, *words = line.split()
+            presses.append((float(time), scene, " ".join(words)))
+    if not presses:
+        raise SystemExit("the journal is empty")
+
+    start = presses[0][0]
+    left = {}
+    for time, scene, _ in presses:
+        left[scene] = time
+    for scene, time in left.items():
+        print(f"{scene}: last press at {(time - start) / 60:.1f} min")
+
+    doing = [(time, words) for time, _, words in presses
+             if time - start <= args.within and not words.startswith("mission_")
+             and any(word in words for word in DOING)]
+    gaps = sorted(((later[0] - earlier[0], earlier[0] - start, earlier[1]) for earlier, later in zip(doing, doing[1:])),
+                  reverse=True)
+    print(f"longest gaps in the first {args.within / 60:.0f} min:")
+    for gap, at, words in gaps[:args.top]:
+        print(f"  {gap:6.1f} s after {at / 60:5.1f} min ({words})")
+
+
+if __name__ == "__main__":
+    main()
