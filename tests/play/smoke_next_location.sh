@@ -28,9 +28,9 @@ in_the_docks() {
     cat <<'LINES'
 until Hud 30
 wait 2
-until Businesses/net_loft/tap 20
+until Businesses/home/tap 20
 wait 1
-tap Businesses/net_loft/tap
+tap Businesses/home/tap
 until closeButton 5
 wait 1
 tap closeButton
@@ -62,7 +62,7 @@ until completeButton 30
 wait 1
 tap completeButton
 until "Build Net Loft" 30
-$(build net_loft)
+$(build home)
 until closeButton 5
 wait 1
 tap closeButton
