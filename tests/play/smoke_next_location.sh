@@ -61,7 +61,7 @@ play 2030-01-07T12:10:00Z <<SCRIPT
 until completeButton 30
 wait 1
 tap completeButton
-until "Build Net Loft" 30
+until "Build Crew House" 30
 $(build home)
 until closeButton 5
 wait 1

@@ -16,23 +16,24 @@ autoplay 2700
 SCRIPT
 [[ $(location) == 1 ]]
 
-# Plays visits of half an hour, two hours apart, until the location is left; fails after the given number.
+# Plays visits of seven minutes, four hours apart, until the location is left; fails after the given number. Each visit has
+# a break of ten minutes in it, and every third ends in a kill.
 visit_until_left() {
     local index=$1 visits=$2
     for ((visit = 1; visit <= visits; ++visit)); do
-        hours=$((hours + 2))
+        hours=$((hours + 4))
         if ((visit % 3 == 0)); then
             play <<SCRIPT
-autoplay 1500
-away 1800
 autoplay 300
+away 600
+autoplay 120
 kill
 SCRIPT
         else
             play <<SCRIPT
-autoplay 1500
-away 1800
 autoplay 300
+away 600
+autoplay 120
 SCRIPT
         fi
         [[ $(location) != "$index" ]] && return 0
@@ -41,16 +42,20 @@ SCRIPT
     return 1
 }
 
-visit_until_left 1 16
+visit_until_left 1 30
 [[ $(location) == 2 ]]
-visit_until_left 2 16
-# After downtown the city starts again with the old quarter, whose quests and businesses start over.
+visit_until_left 2 30
+# After downtown the city starts again with the old quarter, whose quests and businesses start over: it is not
+# finished again in ten minutes, but it is in the time that it took the first time.
 [[ $(location) == 0 ]]
-hours=$((hours + 2))
+hours=$((hours + 4))
 play <<SCRIPT
 until Hud 30
-wait 2
-see Businesses/home/looks/plot
+autoplay 600
+SCRIPT
+[[ $(location) == 0 ]]
+hours=$((hours + 1))
+play <<SCRIPT
 autoplay 2700
 SCRIPT
 [[ $(location) == 1 ]]

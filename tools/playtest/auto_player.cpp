@@ -4,6 +4,7 @@
 #include <array>
 #include <string_view>
 
+#include "app/ads/local/rewarded_ad_card.h"
 #include "engine/canvas/controls/button.h"
 #include "engine/canvas/graphics/label.h"
 #include "engine/core/text.h"
@@ -74,6 +75,13 @@ bool AutoPlayer::Act() {
     for (const Sighting& sighting : tappables) {
         const SceneObject& object = *sighting.Thing;
         if (PlayDriver::IsDebugTool(object)) {
+            continue;
+        }
+        // An ad is skipped as a window is closed, so that what offered it is not taken again and again.
+        if (object.GetComponentInParent<RewardedAdCard>()) {
+            if (object.Name() == "skipButton") {
+                close = &sighting;
+            }
             continue;
         }
         const Window* window = object.GetComponentInParent<Window>();
