@@ -45,17 +45,12 @@ SCRIPT
 visit_until_left 1 30
 [[ $(location) == 2 ]]
 visit_until_left 2 30
-# After downtown the city starts again with the old quarter, whose quests and businesses start over: it is not
-# finished again in ten minutes, but it is in the time that it took the first time.
+# After downtown the city starts again with the old quarter, which is finished a second time: four locations ended.
 [[ $(location) == 0 ]]
 hours=$((hours + 4))
 play <<SCRIPT
 until Hud 30
-autoplay 600
-SCRIPT
-[[ $(location) == 0 ]]
-hours=$((hours + 1))
-play <<SCRIPT
 autoplay 2700
 SCRIPT
 [[ $(location) == 1 ]]
+(( $(grep -c '"level_finish"' "$DATA/analytics.jsonl") == 4 ))
