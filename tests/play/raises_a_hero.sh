@@ -1,5 +1,6 @@
-# A player who has collected a hero's tokens sees the hero revealed, opens the heroes, raises the hero's level and a
-# star part, and finds both in the save after a restart.
+# A new player takes the racket's hero's papers free from the shop, sees the hero revealed, opens the heroes, raises
+# the hero's level and a star part, and finds both in the save after a restart. The racket's overlay shows the hero.
+# A hero still to unlock leads to recruiting from its card, and to the shop from its business's panel.
 source "$(dirname "$0")/support/new_game.sh"
 play() { "$PLAYTEST" --data "$DATA" --now "$1" -; }
 hero() {
@@ -13,16 +14,25 @@ print(len(hero), hero[0]["level"] if hero else -1, hero[0]["starPartsCount"] if 
 
 play 2030-01-07T12:00:00Z <<SCRIPT
 $(past_the_greeting)
-SCRIPT
-# Tokens that the player already holds, as a balance change leaves them: 17 of the newsboy's, who opens with 10.
-cp "$(dirname "$0")/fixtures/hero_tokens/Inventory.json" "$DATA/Saves/Inventory.json"
-
-play 2030-01-07T13:00:00Z <<SCRIPT
-until "New hero!" 20
+tap shopButton
+until "Special offers" 5
+wait 1
+drag 270 800 270 100
+wait 1
+drag 270 800 270 100
+wait 1
+drag 270 800 270 100
+wait 1
+see "Kit's papers"
+tap 97 839
+until "New hero!" 10
 wait 2.5
 shot $DATA/reveal.png
 tap okButton
-wait 1
+wait 1.5
+tap closeButton
+wait 1.5
+shot $DATA/racket.png
 tap heroesButton
 until "LV.1" 5
 wait 1
@@ -37,12 +47,38 @@ wait 1
 tap upgradeButton
 wait 1
 SCRIPT
-[[ $(hero) == "1 1 1 2" ]]
+# Ten of the twenty tokens opened the hero, and a star part took five more.
+[[ $(hero) == "1 1 1 5" ]]
 
 play 2030-01-07T14:00:00Z <<SCRIPT
 until Hud 20
-wait 1
+wait 2
 tap heroesButton
 until "LV.2" 5
+wait 1
+tap 97 518
+until "Collect tokens to unlock this hero" 5
+wait 1
+shot $DATA/to_unlock.png
+tap recruitButton
+until "Recruiting" 5
+wait 1
+shot $DATA/recruiting.png
+tap closeButton
+wait 1
+$(build home)
+until "Finish now" 5
+wait 1
+tap skipButtonHardCurrency
+wait 3
+tap Businesses/home/tap
+until "Beds" 5
+wait 1
+tap heroButton
+until "Hire this hero" 5
+wait 1
+shot $DATA/hire.png
+tap shopButton
+until "Kit's papers" 5
 SCRIPT
-[[ $(hero) == "1 1 1 2" ]]
+[[ $(hero) == "1 1 1 5" ]]

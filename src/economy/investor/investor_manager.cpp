@@ -177,12 +177,17 @@ Routine InvestorManager::FinishRoutine() {
     HideCar();
 }
 
-void InvestorManager::Deactivate() {
+void InvestorManager::HideCarFloatingView() {
     if (InvestorFloatingViewAbility* view = CarFloatingView()) {
         view->RemoveActivator(this);
     }
+}
+
+void InvestorManager::Deactivate() {
+    HideCarFloatingView();
     static_cast<void>(_windowManager->Close<InvestorWindow>());
-    _lastUpgradeTime = _lastLaunchTime = Now();
+    ResetLastUpgradeTime();
+    ResetLastLaunchTime();
     _isRunning = false;
     DeactivatedAction.Invoke();
 }
@@ -214,7 +219,7 @@ void InvestorManager::ClaimReward(Handle<Transform> anchor) {
     _settingsTakeReward.StartAnimPoint = anchor;
     static_cast<void>(_rewardManager->Accept({_rewards.begin(), _rewards.end()}, _settingsTakeReward));
     _isTakeReward = true;
-    _lastLaunchTime = Now();
+    ResetLastLaunchTime();
     _yieldInstructionProcessor->Stop();
     static_cast<void>(_yieldInstructionProcessor->Run(FinishRoutine()));
 }

@@ -55,6 +55,7 @@ private:
     void InitializeInternal();
     bool IsActiveInvestor() const;
     void ResetLastUpgradeTime() { _lastUpgradeTime = Now(); }
+    void ResetLastLaunchTime() { _lastLaunchTime = Now(); }
     DateTime Now() const;
 
     Routine Process();
@@ -63,6 +64,8 @@ private:
     // Sets the visit's rewards and shows the car; false, with nothing shown, when there is nothing to offer.
     bool StartVisit();
     void Deactivate();
+    // The overlay over the car goes; the car stays until it has driven off.
+    void HideCarFloatingView();
     void ClaimReward(Handle<Transform> anchor);
     // One reward per producing business, those of the scarcest currencies first.
     std::vector<std::shared_ptr<CurrencyAmount>> GetRewards() const;

@@ -39,9 +39,9 @@ double ProgressiveModifierExtension::Calculate(double value, int level) const {
     return ValueAt(level) * value;
 }
 
-void ProgressiveModifierExtension::CarEffectLine(const InventoryItem* item, bool includeNextValue,
-                                                 std::string_view term, std::string_view sign,
-                                                 std::string& text) const {
+void ProgressiveModifierExtension::GetTransportItemEffectInfoString(const InventoryItem* item, bool includeNextValue,
+                                                                    std::string_view term, std::string_view sign,
+                                                                    std::string& text) const {
     const auto* car = dynamic_cast<const IEffectLevelSource*>(item);
     if (!car) {
         text.clear();
@@ -67,7 +67,7 @@ DESCRIBE(ReduceMissionTimeExtension) {}
 
 void ReduceMissionTimeExtension::GetInfo(const InventoryItem* item, bool includeNextValue, std::string& text,
                                          const Sprite*& icon) const {
-    CarEffectLine(item, includeNextValue, "Effects/ReduceMissionTime", "-", text);
+    GetTransportItemEffectInfoString(item, includeNextValue, "Effects/ReduceMissionTime", "-", text);
     icon = nullptr;
 }
 
@@ -82,7 +82,7 @@ void IncreaseCurrencyRewardExtension::GetInfo(const InventoryItem* item, bool in
     const std::string term = std::string("Effects/IncreaseCurrencyReward.") +
                              results[static_cast<int>(MissionResultCondition)] + "." +
                              (CurrencyConfig ? CurrencyConfig->Guid.Value : std::string());
-    CarEffectLine(item, includeNextValue, term, "+", text);
+    GetTransportItemEffectInfoString(item, includeNextValue, term, "+", text);
     icon = nullptr;
 }
 
@@ -122,7 +122,7 @@ DESCRIBE(IncreaseSquadPowerExtension) {}
 
 void IncreaseSquadPowerExtension::GetInfo(const InventoryItem* item, bool includeNextValue, std::string& text,
                                           const Sprite*& icon) const {
-    CarEffectLine(item, includeNextValue, "Effects/IncreaseSquadPower", "+", text);
+    GetTransportItemEffectInfoString(item, includeNextValue, "Effects/IncreaseSquadPower", "+", text);
     icon = nullptr;
 }
 

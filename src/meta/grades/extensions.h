@@ -61,8 +61,8 @@ public:
 protected:
     // The car effect line: the term filled with the sign and the value at the car's level in percent, and with the
     // next level's value when asked, there is a next level and it differs. Empty for an item that is no car.
-    void CarEffectLine(const InventoryItem* item, bool includeNextValue, std::string_view term, std::string_view sign,
-                       std::string& text) const;
+    void GetTransportItemEffectInfoString(const InventoryItem* item, bool includeNextValue, std::string_view term,
+                                          std::string_view sign, std::string& text) const;
 };
 
 // More power for the strongest hero. Nothing reads it yet.

@@ -6,14 +6,17 @@
 
 namespace cr {
 
+class BusinessDeffenceZoneAbility;
 class BusinessHeroCanvas;
 class HeroAppointmentAbility;
+class IHeroesManager;
 class IObjectCreator;
 class IUIManager;
 class UILayerConfig;
 
-// Puts the appointed hero's portrait over its business while something holds the ability on. The overlay is made on
-// first use and dies with the business; a business without a hero drops the ability.
+// Puts the appointed hero's portrait over its business while something holds the ability on, with the business's
+// defence power where it defends, else the hero's own. The overlay is made on first use and dies with the business;
+// a business without a hero drops the ability.
 class BusinessHeroViewAbility : public Ability<Business>, public IActiveAbility {
     REFLECTED(BusinessHeroViewAbility, Ability<Business>)
 
@@ -22,6 +25,8 @@ private:
     void OnDeactivated() override;
     void Destroy() override;
     void TrySetIcon();
+    void SetPower(float power);
+    void ShowHeroPower();
 
     Handle<Transform> viewTarget;
     const UILayerConfig* layer = nullptr;
@@ -29,8 +34,10 @@ private:
 
     Injected<IUIManager> _uiManager;
     Injected<IObjectCreator> _objectCreator;
+    Injected<IHeroesManager> _heroesManager;
     Handle<BusinessHeroCanvas> _viewInstance;
     Handle<HeroAppointmentAbility> _heroAppointmentAbility;
+    Handle<BusinessDeffenceZoneAbility> _deffenceZoneAbility;
     CompositeDisposable _disposable;
 };
 

@@ -1,22 +1,50 @@
 #include "meta/heroes/hero_appointment_ability.h"
 
+#include "economy/business/workers/interactable_config_converter.h"
 #include "meta/heroes/hero_item.h"
 #include "meta/heroes/i_heroes_manager.h"
 #include "meta/inventory/i_inventory_manager.h"
 #include "meta/inventory/inventory_item_config_converter.h"
 #include "meta/inventory/inventory_manager_extensions.h"
+#include "world/characters/interactables/interactable_config.h"
 
 namespace cr {
 
+DESCRIBE(HeroAppointmentBusinessConfig::InteractFromLevels) {
+    FIELD(InteractablesType).Column("").Converter<InteractableConfigConverter>();
+    FIELD(HeroLevelUnlock).Column("InteractableCount");
+}
+
 DESCRIBE(HeroAppointmentBusinessConfig) {
     FIELD(HeroItemConfig).Column("AppointmentHero").Converter<InventoryItemConfigConverter>();
+    FIELD(interactFromLevels).Column("").Delimiter("InteractablesType");
 }
+
+void HeroAppointmentBusinessConfig::CompleteLoad() {
+    _interactablesCount.clear();
+    for (const InteractFromLevels& record : interactFromLevels) {
+        if (!record.InteractablesType || record.HeroLevelUnlock.empty()) {
+            continue;
+        }
+        auto& levels = _interactablesCount[record.InteractablesType];
+        levels.insert(levels.end(), record.HeroLevelUnlock.begin(), record.HeroLevelUnlock.end());
+    }
+}
+
+namespace {
+const OrderedMap<const InteractableConfig*, std::vector<int>> NO_LEVELS;
+}  // namespace
 
 DESCRIBE(HeroAppointmentAbility) {}
 
 const HeroItemConfig* HeroAppointmentAbility::HeroItemConfig() const {
     const auto* part = Unit().BusinessConfig->TryGetPart<HeroAppointmentBusinessConfig>();
     return part ? part->HeroItemConfig : nullptr;
+}
+
+const OrderedMap<const InteractableConfig*, std::vector<int>>& HeroAppointmentAbility::InteractablesCount() const {
+    const auto* part = Unit().BusinessConfig->TryGetPart<HeroAppointmentBusinessConfig>();
+    return part ? part->InteractablesCount() : NO_LEVELS;
 }
 
 double HeroAppointmentAbility::FactorIncome() const {

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "economy/business/business.h"
 #include "economy/business/config/business_config.h"
 #include "engine/core/disposable.h"
 #include "engine/core/disposable_action.h"
+#include "engine/core/ordered_map.h"
 #include "engine/services/injected.h"
 
 namespace cr {
@@ -14,13 +16,36 @@ class HeroItem;
 class HeroItemConfig;
 class IHeroesManager;
 class IInventoryManager;
+class InteractableConfig;
 
-// Names the hero of a business, from the column "AppointmentHero" of its sheet row.
+// Names the hero of a business, from the column "AppointmentHero" of its sheet row, and the hero level that opens
+// each of the business's places: a row that names a kind in "InteractablesType" starts that kind's levels, and each
+// row's "InteractableCount" is the level for the next place of that kind.
 class HeroAppointmentBusinessConfig : public BusinessConfigPart {
     REFLECTED(HeroAppointmentBusinessConfig, BusinessConfigPart)
 
 public:
+    struct InteractFromLevels {
+        RECORD(InteractFromLevels)
+
+        const InteractableConfig* InteractablesType = nullptr;
+        std::vector<int> HeroLevelUnlock;
+    };
+
     const cr::HeroItemConfig* HeroItemConfig = nullptr;
+
+    // By kind, in the order the rows first name them: entry k is the hero level (as shown, from 1) that place k of
+    // the kind needs. Empty where the business's places ask for no hero.
+    const OrderedMap<const InteractableConfig*, std::vector<int>>& InteractablesCount() const {
+        return _interactablesCount;
+    }
+
+    // Joins the rows of each kind into its list of levels.
+    void CompleteLoad() override;
+
+private:
+    std::vector<InteractFromLevels> interactFromLevels;
+    OrderedMap<const InteractableConfig*, std::vector<int>> _interactablesCount;
 };
 
 // Appoints the business's hero as soon as the player owns it, for good. An appointed hero multiplies the income.
@@ -41,6 +66,8 @@ public:
     bool IsHasHero() const { return IsAppointment(); }
     // 1 without a hero.
     double FactorIncome() const;
+    // The hero levels of the business's places, empty without a hero.
+    const OrderedMap<const InteractableConfig*, std::vector<int>>& InteractablesCount() const;
 
 private:
     void Initialize() override;

@@ -51,8 +51,11 @@ bool CollectsHeroesCondition::IsValid(const ConditionArguments&) const {
            !std::ranges::empty(_inventoryManager->GetAll<HeroTokenItem>());
 }
 
+// A grant that shows no window announces its items only at once, so both announcements are heard.
 void CollectsHeroesCondition::AddChangeValidCallback(const Callback& callback, IGroupedDisposable& group) const {
     _inventoryManager->InventoryDeferredChangeAction.AddListener(this, [callback](const auto&) { callback(); })
+        .AddTo(group);
+    _inventoryManager->InventoryInstantChangeAction.AddListener(this, [callback](const auto&) { callback(); })
         .AddTo(group);
 }
 

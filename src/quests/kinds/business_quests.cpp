@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/configs/config_parts.h"
+#include "app/configs/sprite_dictionary.h"
 #include "app/formatters/currency_formatter.h"
 #include "economy/business/business_extensions.h"
 #include "economy/business/conditions/business_conditions.h"
@@ -15,6 +16,7 @@
 #include "engine/localization/localized_string.h"
 #include "framework/filters/unit_filter.h"
 #include "framework/filters/unit_manager.h"
+#include "quests/kinds/business_hint.h"
 #include "quests/model/quest_online_data.h"
 
 namespace cr {
@@ -97,8 +99,14 @@ std::string BusinessLevelQuestBinding::Name() const {
     return _config ? _config->GetLocalizedName(false) : std::string();
 }
 
-void BusinessLevelQuestBinding::Browse() const {
-    if (Business* business = Find()) {
+void BusinessLevelQuestBinding::Browse(bool hintUpgrade) const {
+    Business* business = Find();
+    if (!business) {
+        return;
+    }
+    if (hintUpgrade) {
+        FocusAndHint(business, BusinessHint::UpgradeButton);
+    } else {
         // Not awaited: the camera flies and the window opens while the caller goes on.
         BusinessExtensions::Focus(*business);
     }
@@ -146,7 +154,7 @@ void UpgradeBusinessQuest::OnActivate() {
 }
 
 const Sprite* UpgradeAnyBusinessesQuest::Icon() const {
-    return GameContent().Find<Sprite>("business");
+    return SpriteDictionary::Find("icon_business", Quest::Icon());
 }
 
 float UpgradeAnyBusinessesQuest::Progress() const {
@@ -184,7 +192,6 @@ void UpgradeAnyBusinessesQuest::Browse() {
     if (!_businesses) {
         return;
     }
-    Business* target = nullptr;
     const auto firstWhere = [this](auto&& rule) -> Business* {
         for (Business& business : *_businesses) {
             if (rule(business, *business.GetAbility<BusinessUpgradeAbility>())) {
@@ -193,17 +200,20 @@ void UpgradeAnyBusinessesQuest::Browse() {
         }
         return nullptr;
     };
-    target = firstWhere(
-        [](Business&, const BusinessUpgradeAbility& upgrade) { return upgrade.AssertBusinessUpgradeAbility(); });
-    if (!target) {
-        target = firstWhere([](Business&, const BusinessUpgradeAbility& upgrade) {
+    if (Business* ready = firstWhere(
+            [](Business&, const BusinessUpgradeAbility& upgrade) { return upgrade.AssertBusinessUpgradeAbility(); })) {
+        FocusAndHint(ready, BusinessHint::UpgradeButton);
+        return;
+    }
+    if (Business* raisable = firstWhere([](Business&, const BusinessUpgradeAbility& upgrade) {
             return upgrade.TryGetFirstUpgradableParameter() != nullptr;
-        });
+        })) {
+        FocusAndHint(raisable, BusinessHint::ParameterUpgradeButton,
+                     raisable->GetAbility<BusinessUpgradeAbility>()->TryGetFirstUpgradableParameter());
+        return;
     }
-    if (!target) {
-        target = firstWhere(
-            [](Business&, const BusinessUpgradeAbility& upgrade) { return !upgrade.IsBusinessUpgradedToMax(); });
-    }
+    Business* target =
+        firstWhere([](Business&, const BusinessUpgradeAbility& upgrade) { return !upgrade.IsBusinessUpgradedToMax(); });
     if (!target) {
         target = firstWhere([](Business& business, const BusinessUpgradeAbility&) {
             return BusinessExtensions::CurrentStateIs<BusinessConstructionState>(business);

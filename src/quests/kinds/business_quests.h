@@ -84,7 +84,8 @@ public:
     std::string Name() const;
     // The business is there and not hidden behind its first level's conditions.
     bool IsShown() const;
-    void Browse() const;
+    // To the business, whose window opens; with the hint, the panel then points at its level-up button.
+    void Browse(bool hintUpgrade) const;
 
 private:
     Business* Find() const;
@@ -104,7 +105,7 @@ public:
     // Once the business is there and shown.
     bool CanBrowse() const override { return _binding.IsShown(); }
     std::string GetLocalizedTitle(const std::string& overrideLanguage = {}) const override;
-    void Browse() override { _binding.Browse(); }
+    void Browse() override { _binding.Browse(false); }
 
 private:
     bool EnsureConditionMet() override { return _binding.IsReached(); }
@@ -123,7 +124,7 @@ public:
     std::string Target() const override;
     bool CanBrowse() const override { return true; }
     std::string GetLocalizedTitle(const std::string& overrideLanguage = {}) const override;
-    void Browse() override { _binding.Browse(); }
+    void Browse() override { _binding.Browse(true); }
 
 private:
     bool EnsureConditionMet() override { return _binding.IsReached(); }

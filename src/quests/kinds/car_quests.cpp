@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/configs/sprite_dictionary.h"
 #include "app/formatters/currency_formatter.h"
 #include "engine/canvas/graphics/sprite.h"
 #include "engine/content/content.h"
@@ -46,7 +47,7 @@ DESCRIBE(UpgradeTransportToLevelQuest) {}
 namespace {
 
 const Sprite* CarSpriteOr(const char* name, const Sprite* fallback) {
-    const Sprite* sprite = GameContent().Find<Sprite>(name);
+    const Sprite* sprite = SpriteDictionary::Find(name);
     return sprite ? sprite : fallback;
 }
 
@@ -72,7 +73,7 @@ void UpgradeTransportToLevelConfig::ConfigurateFromOnline(const QuestOnlineData&
 }
 
 const Sprite* MergeTransportFewTimesQuest::Icon() const {
-    return CarSpriteOr("merge", Quest::Icon());
+    return CarSpriteOr("icon_merge_transport", Quest::Icon());
 }
 
 std::string MergeTransportFewTimesQuest::Current() const {
@@ -98,7 +99,7 @@ void MergeTransportFewTimesQuest::OnActivate() {
 }
 
 const Sprite* UpgradeTransportLevelFewTimesQuest::Icon() const {
-    return CarSpriteOr("car", Quest::Icon());
+    return CarSpriteOr("icon_random_transport", Quest::Icon());
 }
 
 std::string UpgradeTransportLevelFewTimesQuest::Current() const {
@@ -132,7 +133,7 @@ int UpgradeTransportToLevelQuest::HighestLevel() const {
 }
 
 const Sprite* UpgradeTransportToLevelQuest::Icon() const {
-    return CarSpriteOr("car", Quest::Icon());
+    return CarSpriteOr("icon_random_transport", Quest::Icon());
 }
 
 std::string UpgradeTransportToLevelQuest::Current() const {

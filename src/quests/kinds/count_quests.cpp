@@ -1,6 +1,7 @@
 #include "quests/kinds/count_quests.h"
 
 #include "app/ads/i_ad_manager.h"
+#include "app/configs/sprite_dictionary.h"
 #include "app/formatters/currency_formatter.h"
 #include "engine/canvas/graphics/sprite.h"
 #include "engine/content/content.h"
@@ -42,7 +43,7 @@ DESCRIBE(CompletedQuest) {}
 namespace {
 
 const Sprite* SpriteOr(const char* name, const Sprite* fallback) {
-    const Sprite* sprite = GameContent().Find<Sprite>(name);
+    const Sprite* sprite = SpriteDictionary::Find(name);
     return sprite ? sprite : fallback;
 }
 
@@ -59,7 +60,7 @@ void CompleteDailyQuestsConfig::ConfigurateFromOnline(const QuestOnlineData& dat
 }
 
 const Sprite* WatchAdsQuest::Icon() const {
-    return SpriteOr("ad", Quest::Icon());
+    return SpriteOr("icon_AD_2", Quest::Icon());
 }
 
 std::string WatchAdsQuest::Current() const {
@@ -85,7 +86,7 @@ void WatchAdsQuest::OnActivate() {
 }
 
 const Sprite* CompleteDailyQuestsQuest::Icon() const {
-    return SpriteOr("calendar", Quest::Icon());
+    return SpriteOr("icon_tytor", Quest::Icon());
 }
 
 std::string CompleteDailyQuestsQuest::Current() const {
@@ -124,7 +125,7 @@ Task<> CompleteDailyQuestsQuest::OpenDailyTab() {
 }
 
 const Sprite* CompletedQuest::Icon() const {
-    return SpriteOr("quest", Quest::Icon());
+    return SpriteOr("icon_tytor", Quest::Icon());
 }
 
 }  // namespace cr

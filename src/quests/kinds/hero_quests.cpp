@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/configs/config_parts.h"
+#include "app/configs/sprite_dictionary.h"
 #include "app/formatters/currency_formatter.h"
 #include "engine/canvas/graphics/sprite.h"
 #include "engine/content/content.h"
@@ -50,7 +51,8 @@ DESCRIBE(UpgradeHeroToStarRatingQuest) {}
 namespace {
 
 const Sprite* HeroSpriteOr(const char* name, const Sprite* fallback) {
-    const Sprite* sprite = GameContent().Find<Sprite>(name);
+    // The dictionary's key, or else a sprite of that name.
+    const Sprite* sprite = SpriteDictionary::Find(name, GameContent().Find<Sprite>(name));
     return sprite ? sprite : fallback;
 }
 
@@ -114,7 +116,7 @@ void UpgradeHeroToStarRatingConfig::ConfigurateFromOnline(const QuestOnlineData&
 
 const Sprite* UpgradeHeroLevelFewTimesQuest::Icon() const {
     const HeroItemConfig* hero = TypedConfig->HeroItemConfig;
-    return hero ? HeroIcon(hero, Quest::Icon()) : HeroSpriteOr("hero", Quest::Icon());
+    return hero ? HeroIcon(hero, Quest::Icon()) : HeroSpriteOr("icon_heroes_02", Quest::Icon());
 }
 
 std::string UpgradeHeroLevelFewTimesQuest::Current() const {
@@ -162,7 +164,7 @@ const Sprite* UpgradeHeroToLevelQuest::Icon() const {
             HeroThatCounts(*_inventoryManager, nullptr, nullptr, [](const HeroItem& item) { return item.Level(); });
         hero = best ? best->Config() : nullptr;
     }
-    return HeroIcon(hero, HeroSpriteOr("hero", Quest::Icon()));
+    return HeroIcon(hero, HeroSpriteOr("icon_heroes_02", Quest::Icon()));
 }
 
 std::string UpgradeHeroToLevelQuest::Current() const {

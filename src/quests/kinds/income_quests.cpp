@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/configs/sprite_dictionary.h"
 #include "app/formatters/currency_formatter.h"
 #include "economy/business/business.h"
 #include "economy/business/business_extensions.h"
@@ -31,7 +32,7 @@ void CollectPassiveIncomeFewTimesConfig::ConfigurateFromOnline(const QuestOnline
 }
 
 const Sprite* CollectPassiveIncomeFewTimesQuest::Icon() const {
-    const Sprite* icon = GameContent().Find<Sprite>("briefcase");
+    const Sprite* icon = SpriteDictionary::Find("Icon_case_with_resourse");
     return icon ? icon : Quest::Icon();
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/configs/sprite_dictionary.h"
 #include "app/formatters/currency_formatter.h"
 #include "quests/managers/i_main_quests_manager.h"
 #include "quests/managers/i_master_quest_manager.h"
@@ -31,6 +32,10 @@ int MasterQuestsQuest::Count() const {
 float MasterQuestsQuest::Progress() const {
     const int target = TypedConfig->MasterQuestCount;
     return target > 0 ? std::clamp(static_cast<float>(Count()) / static_cast<float>(target), 0.f, 1.f) : 1.f;
+}
+
+const Sprite* MasterQuestsQuest::Icon() const {
+    return SpriteDictionary::Find("icon_tytor", Quest::Icon());
 }
 
 std::string MasterQuestsQuest::Current() const {

@@ -35,6 +35,7 @@ class MasterQuestsQuest : public Quest<MasterQuestsConfig, MasterQuestsData> {
     REFLECTED(MasterQuestsQuest, Quest<MasterQuestsConfig, MasterQuestsData>)
 
 public:
+    const Sprite* Icon() const override;
     bool HasProgress() const override { return true; }
     float Progress() const override;
     std::string Current() const override;

@@ -7,6 +7,7 @@
 #include "engine/localization/localized_string.h"
 #include "framework/filters/unit_filter.h"
 #include "framework/filters/unit_manager.h"
+#include "quests/model/quest_online_data.h"
 #include "world/camera/camera_extensions.h"
 #include "world/camera/camera_unit.h"
 #include "world/events/graffiti/graffiti_execute_ability.h"
@@ -16,6 +17,11 @@ namespace cr {
 
 DESCRIBE(PaintOverEnemyGraffitiConfig) {
     FIELD(TargetCount);
+}
+
+void PaintOverEnemyGraffitiConfig::ConfigurateFromOnline(const QuestOnlineData& data) {
+    QuestConfig<>::ConfigurateFromOnline(data);
+    TargetCount = data.PaintOverEnemyGraffitiCount;
 }
 
 DESCRIBE(PaintOverEnemyGraffitiData) {

@@ -24,6 +24,8 @@ public:
     PaintOverEnemyGraffitiConfig() { SetLocalizationKey("Quests/PaintOverFewEvemyGraffiti"); }
 
     int TargetCount = 0;
+
+    void ConfigurateFromOnline(const QuestOnlineData& data) override;
 };
 
 class PaintOverEnemyGraffitiData : public QuestPersistentData {

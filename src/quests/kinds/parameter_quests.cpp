@@ -17,6 +17,7 @@
 #include "engine/localization/localized_string.h"
 #include "framework/filters/unit_filter.h"
 #include "framework/filters/unit_manager.h"
+#include "quests/kinds/business_hint.h"
 #include "quests/model/quest_online_data.h"
 
 namespace cr {
@@ -189,8 +190,7 @@ void ParameterQuestTracking::Browse(bool lastBorderBeyondTable) const {
             }
             const int border = inTable ? borders[level] : borders.back();
             if (parameter->Level() < border) {
-                // Not awaited: the camera flies and the business's window opens.
-                BusinessExtensions::Focus(*business);
+                FocusAndHint(business, BusinessHint::ParameterUpgradeButton, tracked.Config);
                 return;
             }
         }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/configs/config_parts.h"
+#include "app/configs/sprite_dictionary.h"
 #include "app/formatters/currency_formatter.h"
 #include "economy/business/business.h"
 #include "economy/business/business_extensions.h"
@@ -18,6 +19,7 @@
 #include "engine/localization/localized_string.h"
 #include "framework/filters/unit_filter.h"
 #include "framework/filters/unit_manager.h"
+#include "quests/kinds/business_hint.h"
 #include "quests/model/quest_online_data.h"
 
 namespace cr {
@@ -61,7 +63,7 @@ void WorkersTotalConfig::ConfigurateFromOnline(const QuestOnlineData& data) {
 }
 
 const Sprite* HireWorkersQuest::Icon() const {
-    const Sprite* icon = GameContent().Find<Sprite>("crew");
+    const Sprite* icon = SpriteDictionary::Find("icon_gang_5 1");
     return icon ? icon : Quest::Icon();
 }
 
@@ -117,8 +119,7 @@ void HireWorkersQuest::OnWorkersCountChanged() {
 
 void HireWorkersQuest::Browse() {
     if (_businessWorkersAssign) {
-        // Not awaited: the camera flies and the business's window, with its workers, opens.
-        BusinessExtensions::Focus(_businessWorkersAssign->Unit());
+        FocusAndHint(&_businessWorkersAssign->Unit(), BusinessHint::WorkersAddButton);
     }
 }
 
@@ -131,7 +132,7 @@ bool WorkersTotalQuest::EnsureConditionMet() {
 }
 
 const Sprite* WorkersTotalQuest::Icon() const {
-    const Sprite* icon = GameContent().Find<Sprite>("worker");
+    const Sprite* icon = SpriteDictionary::Find("icon_gang_GREEN");
     return icon ? icon : Quest::Icon();
 }
 

@@ -7,7 +7,9 @@
 #include "economy/wallet/currency_config.h"
 #include "meta/heroes/hero_item.h"
 #include "meta/inventory/inventory_item_config.h"
+#include "meta/scouting/scouting_mission_type.h"
 #include "quests/model/quest_config.h"
+#include "world/areas/area_config.h"
 
 namespace cr {
 
@@ -57,6 +59,15 @@ DESCRIBE(QuestOnlineData) {
     FIELD(_inventoryItem).Column("GetFewInventoryItems_Item");
     FIELD(TransportMergeCount).Column("TransportMergeCount");
     FIELD(UpgradeTransportCount).Column("UpgradeTransportCount");
+    FIELD(_captureArea).Column("CaptureArea_Area");
+    FIELD(CompleteAreaRaidFewTimesCount).Column("CompleteAreaRaidFewTimes_Count");
+    FIELD(UpgradeGangPowerCount).Column("UpgradeGangPowerCount");
+    FIELD(PaintOverEnemyGraffitiCount).Column("PaintOverEnemyGraffitiCount");
+    FIELD(MissionCount).Column("MissionCount");
+    FIELD(MissionType).Column("").Converter<ScoutingMissionTypeConverter>();
+    FIELD(MissionDifficulty).Column("").Converter<ScoutingMissionDifficultyConverter>();
+    FIELD(MissionChanceValue).Column("MissionChanceValue");
+    FIELD(MissionChanceComparisonResult).Column("MissionChanceComparisonResult");
 }
 
 void QuestOnlineData::CompleteLoad() {
@@ -80,6 +91,7 @@ void QuestOnlineData::CompleteLoad() {
     UpgradeHeroToLevelHero = FindConfigById<HeroItemConfig>(_upgradeHeroToLevelHero);
     UpgradeHeroToStarRatingHero = FindConfigById<HeroItemConfig>(_upgradeHeroToStarRatingHero);
     InventoryItem = FindConfigById<InventoryItemConfig>(_inventoryItem);
+    CaptureAreaArea = FindConfigById<cr::AreaConfig>(_captureArea);
 }
 
 }  // namespace cr

@@ -10,12 +10,15 @@
 
 namespace cr {
 
+class AreaConfig;
 class BusinessConfig;
 class CurrencyConfig;
 class HeroItemConfig;
 class InventoryItemConfig;
 class ICondition;
 class IReward;
+class ScoutingMissionDifficulty;
+class ScoutingMissionType;
 
 // One currency amount per pair of "...CurrencyType" and "...CurrencyValue" cells, as sheets give rewards.
 std::vector<std::shared_ptr<IReward>> MakeCurrencyRewards(const std::vector<std::string>& types,
@@ -74,6 +77,17 @@ public:
     int TransportMergeCount = 0;
     // Car level-ups to count, or the car level to reach.
     int UpgradeTransportCount = 0;
+    const cr::AreaConfig* CaptureAreaArea = nullptr;
+    int CompleteAreaRaidFewTimesCount = 0;
+    int UpgradeGangPowerCount = 0;
+    int PaintOverEnemyGraffitiCount = 0;
+    // Scouting missions to finish: one count per mission type, or a single one for any type.
+    std::vector<int> MissionCount;
+    std::vector<const ScoutingMissionType*> MissionType;
+    const ScoutingMissionDifficulty* MissionDifficulty = nullptr;
+    // A fraction of 1, and how a mission's chance must compare with it (a ComparisonResultFull).
+    float MissionChanceValue = 0;
+    int MissionChanceComparisonResult = 0;
 
     void CompleteLoad() override;
 
@@ -89,6 +103,7 @@ private:
     std::string _upgradeHeroToLevelHero;
     std::string _upgradeHeroToStarRatingHero;
     std::string _inventoryItem;
+    std::string _captureArea;
 };
 
 }  // namespace cr

@@ -59,6 +59,9 @@ void QuestsCollection::CompleteLoad() {
 }
 
 void QuestsCollection::Validate() const {
+    for (const auto& config : List) {
+        config->Validate();
+    }
     for (size_t i = 0; i < List.size(); ++i) {
         for (size_t j = 0; j < i; ++j) {
             Require(List[i]->Id != List[j]->Id, "The quest id " + List[i]->Id + " is given twice");

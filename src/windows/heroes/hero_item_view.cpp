@@ -62,6 +62,11 @@ void HeroItemView::Init(const cr::HeroItemConfig* config, std::function<void(con
     TryViewLevel();
     TryViewStars();
     TryViewCountTokens();
+    Subscribes();
+}
+
+// The card follows its hero's level, stars and tokens for as long as it shows that hero.
+void HeroItemView::Subscribes() {
     _heroesManager->OnHeroLevelChanged.AddListener(this, [this](HeroItem*) { ChangeBySubscribe(); }).AddTo(_disposable);
     _heroesManager->OnHeroPartsStarChanged.AddListener(this, [this](HeroItem*) { ChangeBySubscribe(); })
         .AddTo(_disposable);

@@ -54,6 +54,7 @@ private:
     void TryViewStars();
     void TryViewCountTokens();
     void ChangeBySubscribe();
+    void Subscribes();
     void CheckNotification();
     void UpdateNotification();
 

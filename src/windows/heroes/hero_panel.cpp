@@ -15,6 +15,7 @@
 #include "quests/conditions/i_condition.h"
 #include "ui/widgets/toggleable_widget.h"
 #include "ui/windows/i_window_manager.h"
+#include "windows/heroes/get_new_heroes_window.h"
 #include "windows/heroes/hero_upgrade_window.h"
 
 namespace cr {
@@ -60,7 +61,8 @@ void HeroPanel::SetHero() {
     const HeroItemConfig* hero = _heroAppointmentAbility->HeroItemConfig();
     const auto* big = hero ? hero->Parts.TryGet<parts::BigIcon>() : nullptr;
     const auto* main = hero ? hero->Parts.TryGet<parts::MainIcon>() : nullptr;
-    iconHeroImage->SetSprite(big ? big->Value : main ? main->Value : nullptr);
+    _heroIcon = big ? big->Value : main ? main->Value : nullptr;
+    iconHeroImage->SetSprite(_heroIcon);
     ShowLevelAndFactor();
     unlockToggleableWidget->SetState(_heroAppointmentAbility->IsAppointment());
 }
@@ -76,7 +78,13 @@ void HeroPanel::OnViewHero() {
     if (condition && !condition->IsValid()) {
         return;
     }
-    _windowManager->Open<HeroUpgradeWindow>(HeroUpgradeWindow::Payload{_heroAppointmentAbility->HeroItemConfig(), {}});
+    if (_heroAppointmentAbility->IsAppointment()) {
+        _windowManager->Open<HeroUpgradeWindow>(
+            HeroUpgradeWindow::Payload{_heroAppointmentAbility->HeroItemConfig(), {}});
+    } else {
+        _windowManager->Open<GetNewHeroesWindow>(
+            GetNewHeroesWindow::Payload{_heroIcon, _heroAppointmentAbility->HeroItemConfig()});
+    }
 }
 
 }  // namespace cr

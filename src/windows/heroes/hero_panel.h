@@ -14,6 +14,7 @@ class ICondition;
 class IWindowManager;
 class Image;
 class Label;
+class Sprite;
 class ToggleableWidget;
 
 // The hero panel of the business panel: the business's hero, its level and what it multiplies the income by, or a lock
@@ -23,7 +24,7 @@ class HeroPanel : public Component {
 
 public:
     void Initialize(Business& business, CompositeDisposable& group);
-    // The button's action: the hero's upgrade window, also for a hero still to unlock.
+    // The button's action: the hero's upgrade window, or where to find a hero still to unlock.
     void OnViewHero();
 
 private:
@@ -42,6 +43,7 @@ private:
 
     Injected<IWindowManager> _windowManager;
     Handle<HeroAppointmentAbility> _heroAppointmentAbility;
+    const Sprite* _heroIcon = nullptr;
 };
 
 }  // namespace cr

@@ -23,6 +23,7 @@
 #include "meta/inventory/hero_token_item.h"
 #include "meta/inventory/i_inventory_manager.h"
 #include "meta/inventory/inventory_manager_extensions.h"
+#include "meta/offers/i_offer_manager.h"
 #include "meta/scouting/scouting_mission_type.h"
 #include "ui/buttons/change_ui_button_activity_with_visual.h"
 #include "ui/widgets/ui_helper.h"
@@ -30,6 +31,7 @@
 #include "windows/heroes/characters_object_view.h"
 #include "windows/heroes/exchange_tokens_window.h"
 #include "windows/heroes/star_item_view.h"
+#include "windows/recruiting/hero_recruiting_window.h"
 
 namespace cr {
 
@@ -83,6 +85,7 @@ DESCRIBE(HeroUpgradeWindow) {
     FIELD(needToUpgradeBlock);
     FIELD(enoughCurrencyColorText);
     FIELD(notEnoughCurrencyColorText);
+    FIELD(recruitButton);
     FIELD(heroTokenIconImage);
     FIELD(progressBar);
     FIELD(progressText);
@@ -119,6 +122,7 @@ void HeroUpgradeWindow::Initialize(const Payload& payload) {
         .AddTo(_disposable);
     leftArrowButton->Clicked.AddListener(this, [this] { Browse(-1); }).AddTo(_disposable);
     rightArrowButton->Clicked.AddListener(this, [this] { Browse(1); }).AddTo(_disposable);
+    recruitButton->Clicked.AddListener(this, &HeroUpgradeWindow::OnRecruit).AddTo(_disposable);
     CheckChangeHero();
     const bool hasList = !_payload.HeroItemConfigs.empty();
     leftArrowButton->GetObject().SetActive(hasList);
@@ -139,6 +143,13 @@ void HeroUpgradeWindow::Browse(int step) {
     const int count = static_cast<int>(list.size());
     const int index = found == list.end() ? 0 : static_cast<int>(found - list.begin());
     LocalInit(list[((index + step) % count + count) % count]);
+}
+
+void HeroUpgradeWindow::OnRecruit() {
+    if (_offerManager->TryOpenOfferByHero(_heroTokenItemConfig, "HeroUpgradeWindow")) {
+        return;
+    }
+    _windowManager->Open<HeroRecruitingWindow>();
 }
 
 void HeroUpgradeWindow::CheckChangeHero() {
@@ -214,14 +225,18 @@ void HeroUpgradeWindow::UpdateViews() {
         progressBar->SetFillAmount(needed > 0 ? static_cast<float>(count) / needed : 1.F);
     }
 
-    const bool isAtCap = isOwned && _heroItem->Level() >= _heroesManager->MaxLevel(_heroItem.get());
-    needToUpgradeBlock->SetActive(isAtCap);
-    upgradeButton->GetObject().SetActive(!isAtCap);
+    CheckNeedToUpgradeBlock();
     if (isOwned) {
         StarItemView::ShowStars(starItemViews, *_heroItem);
     }
     notificationUpgradeStars->SetActive(_heroesManager->CanUpgradePartsStar(_heroItem.get()));
     UIHelper::FixLayoutGroups(GetObject());
+}
+
+void HeroUpgradeWindow::CheckNeedToUpgradeBlock() {
+    const bool isAtCap = _heroItem && _heroItem->Level() >= _heroesManager->MaxLevel(_heroItem.get());
+    needToUpgradeBlock->SetActive(isAtCap);
+    upgradeButton->GetObject().SetActive(!isAtCap);
 }
 
 DESCRIBE(HeroUpgradeStarsWindow) {

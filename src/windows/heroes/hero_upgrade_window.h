@@ -25,6 +25,7 @@ class IConfigProvider;
 class IHeroesManager;
 class IInventoryManager;
 class ILocationManager;
+class IOfferManager;
 class IWalletManager;
 class Image;
 class Label;
@@ -53,7 +54,11 @@ private:
     void OnDispose() override { _itemDisposable.Dispose(); }
     void CheckChangeHero();
     void UpdateViews();
+    // At the level cap the upgrade button gives way to the block that says so.
+    void CheckNeedToUpgradeBlock();
     void Browse(int step);
+    // An offer of the hero's tokens where one runs, else recruiting.
+    void OnRecruit();
 
     std::vector<const Sprite*> gradeIcons;
     Handle<Label> gradeText;
@@ -79,6 +84,7 @@ private:
     Handle<SceneObject> needToUpgradeBlock;
     Color enoughCurrencyColorText = Color::White();
     Color notEnoughCurrencyColorText = Color::White();
+    Handle<Button> recruitButton;
     Handle<Image> heroTokenIconImage;
     Handle<Image> progressBar;
     Handle<Label> progressText;
@@ -92,6 +98,7 @@ private:
     Injected<IWalletManager> _walletManager;
     Injected<IHeroesManager> _heroesManager;
     Injected<ILocationManager> _locationManager;
+    Injected<IOfferManager> _offerManager;
     Payload _payload;
     std::shared_ptr<HeroItem> _heroItem;
     const HeroOrderGradesTypeConfig* _heroOrderGradesTypeConfig = nullptr;

@@ -39,18 +39,23 @@ void HeroesWindow::Initialize() {
     }
     CreateItems();
     SortItemViews();
-    int index = 0;
-    for (SceneObject* child : parentItems->GetObject().Children()) {
-        if (auto* view = child->GetComponent<HeroItemView>()) {
-            view->ViewAnim(_delayViewAnim * static_cast<float>(index++));
-        }
-    }
+    PlayAnims();
     _heroesManager->OnHeroLevelChanged.AddListener(this, [this](HeroItem*) { SortItemViews(); }).AddTo(_disposable);
     _heroesManager->OnHeroPartsStarChanged.AddListener(this, [this](HeroItem*) { SortItemViews(); }).AddTo(_disposable);
     _inventoryManager->InventoryInstantChangeAction.AddListener(this, [this](const auto&) { SortItemViews(); })
         .AddTo(_disposable);
     _inventoryManager->InventoryDeferredChangeAction.AddListener(this, [this](const auto&) { SortItemViews(); })
         .AddTo(_disposable);
+}
+
+// The cards pop in one after another, in the order they stand.
+void HeroesWindow::PlayAnims() {
+    int index = 0;
+    for (SceneObject* child : parentItems->GetObject().Children()) {
+        if (auto* view = child->GetComponent<HeroItemView>()) {
+            view->ViewAnim(_delayViewAnim * static_cast<float>(index++));
+        }
+    }
 }
 
 void HeroesWindow::UpdateNotification() {
@@ -114,14 +119,16 @@ void HeroesWindow::SortItemViews() {
     }
 }
 
-void HeroesWindow::OnClickItem(const HeroItemConfig* config) {
-    HeroUpgradeWindow::Payload payload{config, {}};
+std::vector<const HeroItemConfig*> HeroesWindow::SortHeroItemConfigs() const {
     std::vector<const HeroItemConfig*> configs;
     for (const Handle<HeroItemView>& view : _heroItemViews) {
         configs.push_back(view->HeroItemConfig);
     }
-    payload.HeroItemConfigs = std::move(configs);
-    _windowManager->Open<HeroUpgradeWindow>(payload);
+    return configs;
+}
+
+void HeroesWindow::OnClickItem(const HeroItemConfig* config) {
+    _windowManager->Open<HeroUpgradeWindow>(HeroUpgradeWindow::Payload{config, SortHeroItemConfigs()});
 }
 
 void HeroesWindow::OnOpenAnimationComplete() {

@@ -34,6 +34,9 @@ private:
 
     void CreateItems();
     void SortItemViews();
+    void PlayAnims();
+    // Every hero of the location by descending grade, ties in the collection's order, whatever the cards' order.
+    std::vector<const HeroItemConfig*> SortHeroItemConfigs() const;
     void OnClickItem(const HeroItemConfig* config);
     void UpdateNotification();
 

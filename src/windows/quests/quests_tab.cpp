@@ -8,6 +8,7 @@ namespace cr {
 DESCRIBE(QuestsTab) {
     FIELD(questsWindow);
     FIELD(TabButton);
+    FIELD(TabPage).Optional();
     FIELD(localizationKey).Required();
 }
 
@@ -18,7 +19,7 @@ void QuestsTab::Initialize(int index, IGroupedDisposable& disposable) {
 }
 
 void QuestsTab::OnOpen() {
-    GetObject().SetActive(true);
+    Page().SetActive(true);
 }
 
 }  // namespace cr

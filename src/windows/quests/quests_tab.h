@@ -20,6 +20,8 @@ public:
     void Initialize(int index, IGroupedDisposable& disposable);
     TabButton& Button() const { return *TabButton; }
     const std::string& LocalizationKey() const { return localizationKey; }
+    // What the tab shows and hides: its page, or its own object where the template names none.
+    SceneObject& Page() const { return TabPage ? *TabPage : GetObject(); }
 
     // Shows the page.
     virtual void OnOpen();
@@ -35,6 +37,7 @@ protected:
 private:
     Handle<QuestsWindow> questsWindow;
     Handle<cr::TabButton> TabButton;
+    Handle<SceneObject> TabPage;
     // The title of the window while the tab is shown.
     std::string localizationKey;
 };

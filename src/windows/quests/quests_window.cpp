@@ -40,7 +40,7 @@ void QuestsWindow::Initialize(const Payload& payload) {
 
 void QuestsWindow::ChangeBlock(int index) {
     for (const auto& tab : tabs) {
-        tab->GetObject().SetActive(false);
+        tab->Page().SetActive(false);
         tab->Button().SetState(tab->IsAvailable() ? TabButtonState::Active : TabButtonState::Locked);
     }
     timerObject->SetActive(false);

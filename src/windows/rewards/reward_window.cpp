@@ -23,6 +23,7 @@ DESCRIBE(RewardWindow::RewardArt) {
     FIELD(HeadLight);
     FIELD(HeadBack);
     FIELD(TextColor);
+    FIELD(ColorGradient);
     FIELD(MaterialText);
     FIELD(LocalizeName);
 }
@@ -139,6 +140,7 @@ void RewardWindow::ViewChangeArt(StateReward state) {
         _headLightImage->SetSprite(art.HeadLight);
         _headText->SetText(art.LocalizeName.ToString());
         _headText->SetColor(art.TextColor);
+        _headText->SetGradient(art.ColorGradient);
         if (art.MaterialText) {
             _headText->SetMaterial(art.MaterialText);
         }

@@ -2,8 +2,10 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
+#include "engine/canvas/graphics/label.h"
 #include "engine/localization/localized_string.h"
 #include "engine/tween/ease.h"
 #include "meta/rewards/state_reward.h"
@@ -46,6 +48,8 @@ public:
         const Sprite* HeadLight = nullptr;
         const Sprite* HeadBack = nullptr;
         Color TextColor{1, 1, 1, 1};
+        // The corners of the title's letters, over its colour; none leaves them plain.
+        std::optional<TextGradient> ColorGradient;
         const Material* MaterialText = nullptr;
         LocalizedString LocalizeName;
     };

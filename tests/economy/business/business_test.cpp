@@ -183,6 +183,10 @@ TEST_F(BusinessTest, ABusinessStaysHiddenUntilTheBusinessThatItNeedsIsBuilt) {
     cornerBuilt.BusinessConfig = &GameContent().Get<BusinessConfig>("test_corner");
     cornerBuilt.TargetComparisonResult = ComparisonResult::Greater;
     cornerBuilt.AddChangeValidCallback([&] { ++calls; }, group);
+    CanUpgradeBusinessCondition cornerAffordable;
+    cornerAffordable.BusinessConfig = cornerBuilt.BusinessConfig;
+    int upgradeCalls = 0;
+    cornerAffordable.AddChangeValidCallback([&] { ++upgradeCalls; }, group);
     PlaySeconds(0.2);
     EXPECT_TRUE(BusinessExtensions::CurrentStateIs<BusinessHiddenState>(annex));
     EXPECT_FALSE(cornerBuilt.IsValid());
@@ -190,8 +194,13 @@ TEST_F(BusinessTest, ABusinessStaysHiddenUntilTheBusinessThatItNeedsIsBuilt) {
     Business& corner = Build("corner");
     PlaySeconds(0.2);
     EXPECT_EQ(calls, 1) << "called as the business turns up";
+    Wallet().SetCurrency(Cash(), 0, true);
+    EXPECT_FALSE(cornerAffordable.IsValid()) << "no cash";
     Wallet().SetCurrency(Cash(), 100, true);
+    EXPECT_TRUE(cornerAffordable.IsValid());
+    const int heard = upgradeCalls;
     corner.GetAbility<BusinessUpgradeAbility>()->TryUpgradeBusiness();
+    EXPECT_GT(upgradeCalls, heard) << "the start of the construction";
     PlaySeconds(30.2);
     EXPECT_EQ(calls, 2);
     EXPECT_TRUE(cornerBuilt.IsValid());

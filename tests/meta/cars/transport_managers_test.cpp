@@ -1,4 +1,5 @@
 #include "meta/cars/cars_test.h"
+#include "meta/cars/transport_conditions.h"
 
 namespace cr {
 namespace {
@@ -82,6 +83,31 @@ TEST_F(CarsTest, AMergeOfAnyOtherChoiceChangesNothing) {
     }
     const Cars available = Merger().GetTransportAvailableForMerge();
     EXPECT_EQ(std::ranges::count(available, top), 0) << "cars at the top grade never merge";
+}
+
+TEST_F(CarsTest, TheGarageRulesFollowTheCarsAndTheWallet) {
+    CanMergeTransportCondition canMerge;
+    CanUpgradeTransportCondition canUpgrade;
+    int calls = 0;
+    CompositeDisposable group;
+    canMerge.AddChangeValidCallback([&] { ++calls; }, group);
+    canUpgrade.AddChangeValidCallback([&] { ++calls; }, group);
+    Service<IWalletManager>().SetCurrency(Cash(), 1000, false);
+    EXPECT_FALSE(canMerge.IsValid() || canUpgrade.IsValid()) << "no car";
+
+    const std::shared_ptr<TransportItem> van = Car("test_van");
+    Car("test_van");
+    Inventory().NotifyDeferredChanges();
+    EXPECT_TRUE(canUpgrade.IsValid());
+    EXPECT_FALSE(canMerge.IsValid()) << "two of a kind";
+    Car("test_van");
+    Inventory().NotifyDeferredChanges();
+    EXPECT_TRUE(canMerge.IsValid());
+
+    const int before = calls;
+    Service<IWalletManager>().SetCurrency(Cash(), 0, true);
+    EXPECT_FALSE(canUpgrade.IsValid()) << "no cash";
+    EXPECT_GT(calls, before) << "the wallet's change is heard";
 }
 
 }  // namespace

@@ -52,7 +52,10 @@ inline std::map<std::string, std::string> HeroesContent() {
                          "MaxStackCount": 1000, "TargetConfig": "hero_a" },
             "token_b": { "$type": "HeroTokenItemConfig", "OnlineConfigSheet": "hero_tokens_sheet", "OnlineConfigId": "Token_B",
                          "MaxStackCount": 10, "TargetConfig": "hero_b" },
-            "heroes_collection": { "$type": "HeroesCollection", "Configs": ["hero_a", "hero_b"] } } })"}};
+            "heroes_collection": { "$type": "HeroesCollection", "Configs": ["hero_a", "hero_b"] },
+            // The game's shop and gifts hand out the tokens of two of its heroes, which these stand in for.
+            "token_newsboy": { "$type": "HeroTokenItemConfig", "TargetConfig": "hero_a" },
+            "token_gambler": { "$type": "HeroTokenItemConfig", "TargetConfig": "hero_b" } } })"}};
 }
 
 }  // namespace cr

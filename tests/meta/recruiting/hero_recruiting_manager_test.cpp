@@ -1,6 +1,7 @@
 #include "meta/recruiting/hero_recruiting_manager.h"
 
 #include "meta/loot/loot_test.h"
+#include "meta/recruiting/hero_recruiting_conditions.h"
 
 namespace cr {
 namespace {
@@ -85,6 +86,28 @@ TEST_F(HeroRecruitingManagerTest, ARestartDropsTheRecordsOfGoneBoxesAndAddsNewOn
     EXPECT_EQ(Daily().CountFreeOpenToday, 1);
     ASSERT_NE(Recruiting().GetDataHeroRecruiting("TestRare"), nullptr);
     EXPECT_TRUE(Recruiting().GetDataHeroRecruiting("TestRare")->CanFreeOpen);
+}
+
+TEST_F(HeroRecruitingManagerTest, TheRecruitingRulesFollowTheFreeOpensAndTheKeys) {
+    InitHeroRecruitingManagerCondition isInit;
+    FreeOpenHeroRecruitingCondition isFree;
+    EnoughCurrencyHeroRecruitingCondition canPay;
+    int calls = 0;
+    CompositeDisposable group;
+    isFree.AddChangeValidCallback([&] { ++calls; }, group);
+    canPay.AddChangeValidCallback([&] { ++calls; }, group);
+    EXPECT_TRUE(isInit.IsValid() && isFree.IsValid());
+
+    Recruiting().OpenFreeLootBox("TestDaily");
+    Recruiting().OpenFreeLootBox("TestRare");
+    EXPECT_FALSE(isFree.IsValid());
+    EXPECT_EQ(calls, 2) << "one call for each box";
+
+    Wallet().SetCurrency(Currency("test_key"), 0, true);
+    EXPECT_FALSE(canPay.IsValid());
+    Wallet().SetCurrency(Currency("test_key"), 1, true);
+    EXPECT_TRUE(canPay.IsValid()) << "one key opens a box";
+    EXPECT_EQ(calls, 4);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "engine/content/content.h"
 #include "engine/core/text.h"
 #include "quests/conditions/manual_condition.h"
+#include "quests/conditions/tutorial_conditions.h"
 #include "scripting/instructions/wait_instructions.h"
 #include "scripting/processor/base_yield_instruction.h"
 #include "scripting/processor/yield_instruction_processor_pool.h"
@@ -206,6 +207,44 @@ TEST_F(TutorialManagerTest, TheSkipCompletesTheCollectionAndKeepsTheRunnersProce
     Runner().Activate(&Alone("later"));
     Runner().Activate(&Alone("first"));
     EXPECT_TRUE(wait.IsRunning());
+}
+
+TEST_F(TutorialManagerTest, TutorialRulesFollowTheRunnerAndOneWithoutATutorialHearsEveryOne) {
+    auto any = std::make_shared<IsTutorialInProgressCondition>();
+    auto done = std::make_shared<IsTutorialCompletedCondition>();
+    done->Tutorial = &Config("first");
+    auto step = std::make_shared<IsTutorialStepCompleteCondition>();
+    step->Tutorial = &Config("later");
+    step->Step = "l0";
+    auto other = std::make_shared<IsTutorialCompletedCondition>();
+    other->Tutorial = &Config("broken");
+    int anyCalls = 0;
+    int doneCalls = 0;
+    int otherCalls = 0;
+    int stepCalls = 0;
+    CompositeDisposable group;
+    for (const auto& [rule, calls] : std::initializer_list<std::pair<std::shared_ptr<ICondition>, int*>>{
+             {any, &anyCalls}, {done, &doneCalls}, {step, &stepCalls}, {other, &otherCalls}}) {
+        Inject(std::dynamic_pointer_cast<Object>(rule));
+        rule->AddChangeValidCallback([calls] { ++*calls; }, group);
+    }
+    Runner().Activate(&Alone("first"));
+    PlaySeconds(0.1);
+    EXPECT_TRUE(any->IsValid());
+    EXPECT_FALSE(done->IsValid());
+    PlaySeconds(1.5);
+    EXPECT_FALSE(any->IsValid());
+    EXPECT_TRUE(done->IsValid());
+    EXPECT_EQ(anyCalls, 2) << "its start and its completion";
+    EXPECT_EQ(doneCalls, 1);
+    EXPECT_EQ(otherCalls, 0);
+    EXPECT_FALSE(other->IsValid());
+
+    EXPECT_FALSE(step->IsValid());
+    Runner().Activate(&Alone("later"));
+    PlaySeconds(1.5);
+    EXPECT_TRUE(step->IsValid()) << "the tutorial has gone past it";
+    EXPECT_GE(stepCalls, 1);
 }
 
 }  // namespace

@@ -24,6 +24,8 @@ DESCRIBE(BusinessUpgradeCondition) {
     FIELD(TargetLevel);
 }
 
+DESCRIBE(CanUpgradeBusinessCondition) {}
+
 Business* BusinessConditionBase::FindBusiness() const {
     return BusinessConfig ? BusinessExtensions::TryGetBusiness(Service<IUnitManager>(), BusinessConfig) : nullptr;
 }
@@ -92,6 +94,22 @@ bool BusinessUpgradeCondition::Watch(Business& business, const Callback& callbac
         return false;
     }
     upgrade->OnLevelChanged.AddListener(this, callback).AddTo(group);
+    return true;
+}
+
+bool CanUpgradeBusinessCondition::IsValid(const ConditionArguments&) const {
+    const Business* business = FindBusiness();
+    const auto* upgrade = business ? business->GetAbility<BusinessUpgradeAbility>() : nullptr;
+    return upgrade && upgrade->AssertBusinessUpgradeAbility();
+}
+
+bool CanUpgradeBusinessCondition::Watch(Business& business, const Callback& callback, IGroupedDisposable& group) const {
+    auto* upgrade = business.GetAbility<BusinessUpgradeAbility>();
+    if (!upgrade) {
+        return false;
+    }
+    upgrade->ReadyToUpgradeAction.AddListener(this, callback).AddTo(group);
+    upgrade->UpgradeStartedAction.AddListener(this, callback).AddTo(group);
     return true;
 }
 

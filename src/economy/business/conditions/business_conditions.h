@@ -76,4 +76,16 @@ private:
     bool Watch(Business& business, const Callback& callback, IGroupedDisposable& group) const override;
 };
 
+// The business's next level can be bought now.
+class CanUpgradeBusinessCondition : public BusinessConditionBase {
+    REFLECTED(CanUpgradeBusinessCondition, BusinessConditionBase)
+
+public:
+    bool IsValid(const ConditionArguments& = {}) const override;
+
+private:
+    bool Watch(Business& business, const Callback& callback, IGroupedDisposable& group) const override;
+    bool CallsWhenFound() const override { return true; }
+};
+
 }  // namespace cr

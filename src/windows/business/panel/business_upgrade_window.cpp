@@ -15,6 +15,7 @@
 #include "economy/business/parameters/parameter_container_ability.h"
 #include "economy/business/states/business_states.h"
 #include "economy/business/upgrade/business_upgrade_ability.h"
+#include "economy/business/workers/business_workers_assign_ability.h"
 #include "economy/location/i_location_manager.h"
 #include "economy/wallet/i_wallet_manager.h"
 #include "engine/canvas/controls/button.h"
@@ -26,7 +27,12 @@
 #include "engine/core/log.h"
 #include "framework/filters/unit_manager.h"
 #include "meta/heroes/hero_appointment_ability.h"
+#include "ui/buttons/change_ui_button_activity_with_visual.h"
+#include "ui/buttons/pulse_button_animation.h"
 #include "ui/elements/progress_bar.h"
+#include "ui/highlights/i_ui_highlight_manager.h"
+#include "ui/highlights/ui_highlight.h"
+#include "ui/toasts/i_system_message_manager.h"
 #include "ui/windows/i_window_manager.h"
 #include "windows/business/panel/business_level_up_window.h"
 #include "windows/business/panel/defence_panel.h"
@@ -35,6 +41,7 @@
 #include "windows/business/panel/income_view.h"
 #include "windows/business/panel/parameter_view.h"
 #include "windows/business/panel/upgrade_progress_view.h"
+#include "windows/business/workers/workers_view.h"
 #include "windows/heroes/hero_panel.h"
 #include "world/battles/business_deffence_zone_ability.h"
 #include "world/camera/camera_extensions.h"
@@ -57,6 +64,7 @@ DESCRIBE(BusinessUpgradeWindow) {
     FIELD(_defencePanel).Optional();
     FIELD(DefenceTypeConfig);
     FIELD(_heroPanel).Optional();
+    FIELD(_workersView).Optional();
     FIELD(HospitalTypeConfig);
     FIELD(_parameterViewPrefab);
     FIELD(_parameterViewContainer);
@@ -69,6 +77,7 @@ DESCRIBE(BusinessUpgradeWindow) {
     FIELD(_arrowRightButton);
     FIELD(_upgradeButtonNotification);
     FIELD(_inactiveButtonSprite).Required();
+    FIELD(_cantOpenUpgradeMsg).Required();
 }
 
 void BusinessUpgradeWindow::OnAwake() {
@@ -147,7 +156,7 @@ void BusinessUpgradeWindow::ShowNameAndIcon() {
 void BusinessUpgradeWindow::BuildRowsAndPanels() {
     for (Component* panel : std::initializer_list<Component*>{
              _upgradeProgressView.Get(), _incomeView.Get(), _incomeWithCostView.Get(), _housePanel.Get(),
-             _hospitalPanel.Get(), _defencePanel.Get(), _heroPanel.Get()}) {
+             _hospitalPanel.Get(), _defencePanel.Get(), _heroPanel.Get(), _workersView.Get()}) {
         if (panel) {
             panel->GetObject().SetActive(false);
         }
@@ -199,6 +208,11 @@ void BusinessUpgradeWindow::BuildRowsAndPanels() {
         _housePanel->Initialize(*_business, _showing);
     }
 
+    if (_workersView && _business->GetAbility<BusinessWorkersAssignAbility>()) {
+        _workersView->GetObject().SetActive(true);
+        _workersView->Initialize(*_business, _showing);
+    }
+
     const auto* hero = _business->GetAbility<HeroAppointmentAbility>();
     if (_heroPanel && hero && hero->IsNeedHero()) {
         _heroPanel->GetObject().SetActive(true);
@@ -246,10 +260,21 @@ void BusinessUpgradeWindow::RefreshUpgradeButton() {
 }
 
 void BusinessUpgradeWindow::TryOpenLevelUpWindow() {
-    if (!_business || !_businessUpgradeAbility->AllParametersUpgradedToMax()) {
+    if (!_business) {
         return;
     }
-    _windowManager->Open<BusinessLevelUpWindow>(BusinessLevelUpWindow::Payload{_business});
+    if (_businessUpgradeAbility->AllParametersUpgradedToMax()) {
+        _windowManager->Open<BusinessLevelUpWindow>(BusinessLevelUpWindow::Payload{_business});
+        return;
+    }
+    const auto* container = _business->GetAbility<ParameterContainerAbility>();
+    if (!container) {
+        return;
+    }
+    for (const std::shared_ptr<Parameter>& parameter : container->Parameters()) {
+        HighlightParameterUpgradeButton(parameter->Config());
+    }
+    _systemMessageManager->CreateMessage(_cantOpenUpgradeMsg.ToString());
 }
 
 cr::Business* BusinessUpgradeWindow::TryGetNeighbour(int step) const {
@@ -291,7 +316,86 @@ void BusinessUpgradeWindow::OnOpenAnimationComplete() {
     RebuildLayouts();
 }
 
+namespace {
+
+// The plate of a button, where a glow shows best.
+Image* PlateOf(const Button& button) {
+    if (const auto* visual = button.GetComponent<ChangeUIButtonActivityWithVisual>();
+        visual && visual->BackButtonImage) {
+        return visual->BackButtonImage.Get();
+    }
+    return button.GetComponent<Image>();
+}
+
+}  // namespace
+
+void BusinessUpgradeWindow::HighlightUpgradeButton() {
+    const auto* pulse = _upgradeButton->GetComponent<PulseButtonAnimation>();
+    Image* image = pulse ? pulse->Pulsed().GetComponent<Image>() : nullptr;
+    if (!image) {
+        image = PlateOf(*_upgradeButton);
+    }
+    if (image) {
+        PlayHighlight(*image, *_upgradeButton);
+    }
+}
+
+void BusinessUpgradeWindow::HighlightParameterUpgradeButton(const ParameterConfig& config) {
+    auto* container = _business ? _business->GetAbility<ParameterContainerAbility>() : nullptr;
+    const Parameter* parameter = container ? container->TryGetParameter(config.Type) : nullptr;
+    if (!parameter) {
+        return;
+    }
+    const int level = _businessUpgradeAbility->Level();
+    const auto& borders = config.Borders;
+    // Past the end of the table the hint goes without the comparison.
+    if (static_cast<int>(borders.size()) >= level && !borders.empty() &&
+        parameter->Level() >=
+            borders[static_cast<size_t>(std::min<int>(level, static_cast<int>(borders.size()) - 1))]) {
+        return;
+    }
+    for (const Handle<ParameterView>& row : _parameterViews) {
+        if (row && row->ParameterConfig() == &config) {
+            if (Image* image = PlateOf(row->UpgradeButton())) {
+                PlayHighlight(*image, row->UpgradeButton());
+            }
+            return;
+        }
+    }
+}
+
+void BusinessUpgradeWindow::HighlightWorkersViewAddButton() {
+    if (!_workersView || !_workersView->GetObject().IsActiveSelf()) {
+        return;
+    }
+    if (Image* image = PlateOf(_workersView->AddButton())) {
+        PlayHighlight(*image, _workersView->AddButton());
+    }
+}
+
+void BusinessUpgradeWindow::PlayHighlight(Image& image, Button& button) {
+    UIHighlight& highlight = _uiHighlightManager->PlayHighlight(image);
+    _highlight = &highlight;
+    button.Clicked
+        .AddListener(this,
+                     [this, glow = Handle<UIHighlight>(&highlight)] {
+                         if (glow) {
+                             _uiHighlightManager->DisposeHighlight(*glow);
+                         }
+                     })
+        .AddTo(highlight.Disposable);
+}
+
+void BusinessUpgradeWindow::EndHighlight() {
+    // A glow that has ended, or moved on to another target, is no longer this window's.
+    if (_highlight && _highlight->Target && _highlight->Target->GetObject().IsInside(GetObject())) {
+        _uiHighlightManager->DisposeHighlight(*_highlight);
+    }
+    _highlight = {};
+}
+
 void BusinessUpgradeWindow::OnDispose() {
+    EndHighlight();
     _showing.Dispose();
     if (_business) {
         if (auto* focus = _business->GetAbility<BusinessFocusAbility>()) {

@@ -21,13 +21,18 @@ class Image;
 class IncomeView;
 class ILocationManager;
 class IObjectCreator;
+class ISystemMessageManager;
+class IUIHighlightManager;
 class IUnitManager;
 class IWalletManager;
 class Label;
+class ParameterConfig;
 class ParameterView;
 class SmoothedBar;
+class UIHighlight;
 class UpgradeProgressView;
 class Sprite;
+class WorkersView;
 
 // The panel of a built business: its name, level and icon, how far its parameters have come towards the present
 // level's borders, a row for each parameter that can be raised on this level, and the panels that fit the business.
@@ -43,7 +48,8 @@ public:
 
     void Initialize(const Payload& payload);
 
-    // What a press of the level-up button does.
+    // What a press of the level-up button does: opens the level-up window once every parameter stands at its border,
+    // and else points at the parameters still to raise.
     void TryOpenLevelUpWindow();
     // The neighbour in the group a step (+1 or -1) away, or null: among the group's built businesses in their
     // active state, if there are two or more of them.
@@ -52,6 +58,14 @@ public:
     cr::Business* Business() const { return _business.Get(); }
     Button& UpgradeButton() const { return *_upgradeButton; }
     const std::vector<Handle<ParameterView>>& ParameterViews() const { return _parameterViews; }
+    // Null for a business that takes no workers.
+    cr::WorkersView* WorkersView() const { return _workersView.Get(); }
+
+    // Hints for the quests' go-to: a pulsing glow on one button, which ends when that button is pressed. A new hint
+    // replaces the last. A parameter that stands at its border for the present level gets none.
+    void HighlightUpgradeButton();
+    void HighlightParameterUpgradeButton(const ParameterConfig& config);
+    void HighlightWorkersViewAddButton();
 
 private:
     void OnAwake() override;
@@ -65,11 +79,15 @@ private:
     void RefreshProgress();
     void RefreshUpgradeButton();
     void Step(int step);
+    void PlayHighlight(Image& image, Button& button);
+    void EndHighlight();
 
     Injected<IObjectCreator> _objectCreator;
     Injected<IUnitManager> _unitManager;
     Injected<IWalletManager> _walletManager;
     Injected<ILocationManager> _locationManager;
+    Injected<IUIHighlightManager> _uiHighlightManager;
+    Injected<ISystemMessageManager> _systemMessageManager;
 
     Handle<Image> _iconImage;
     Handle<Label> _titleLabel;
@@ -83,8 +101,9 @@ private:
     Handle<HospitalPanel> _hospitalPanel;              // for the hospital
     const BusinessTypeConfig* HospitalTypeConfig = nullptr;
     const BusinessTypeConfig* DefenceTypeConfig = nullptr;
-    Handle<HousePanel> _housePanel;  // for one that houses the crew
-    Handle<HeroPanel> _heroPanel;    // for one that has a hero
+    Handle<HousePanel> _housePanel;        // for one that houses the crew
+    Handle<HeroPanel> _heroPanel;          // for one that has a hero
+    Handle<cr::WorkersView> _workersView;  // for one that takes workers
     const BusinessTypeConfig* HomeTypeConfig = nullptr;
     Handle<ParameterView> _parameterViewPrefab;
     Handle<Transform> _parameterViewContainer;
@@ -97,13 +116,15 @@ private:
     Handle<Button> _arrowRightButton;
     Handle<SceneObject> _upgradeButtonNotification;
     const Sprite* _inactiveButtonSprite = nullptr;  // the level-up button's plate while it leads nowhere
+    LocalizedString _cantOpenUpgradeMsg;            // the toast of a level-up press that points at the parameters
 
     Handle<cr::Business> _business;
     Handle<BusinessUpgradeAbility> _businessUpgradeAbility;
     Handle<CameraUnit> _camera;
     std::vector<Handle<ParameterView>> _parameterViews;
     const Sprite* _activeButtonSprite = nullptr;
-    CompositeDisposable _showing;  // what the shown business subscribed; an arrow step drops it
+    CompositeDisposable _showing;    // what the shown business subscribed; an arrow step drops it
+    Handle<UIHighlight> _highlight;  // the latest hint
 };
 
 }  // namespace cr

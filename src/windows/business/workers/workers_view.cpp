@@ -1,5 +1,8 @@
 #include "windows/business/workers/workers_view.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "app/lifecycle/i_object_creator.h"
 #include "economy/business/business_extensions.h"
 #include "economy/business/limits/business_char_limit_ability.h"
@@ -11,6 +14,8 @@
 #include "engine/canvas/controls/button.h"
 #include "engine/canvas/graphics/image.h"
 #include "engine/canvas/graphics/sprite.h"
+#include "meta/heroes/hero_appointment_ability.h"
+#include "meta/heroes/interactables_for_hero_ability.h"
 #include "windows/business/workers/worker_slot_view.h"
 #include "world/characters/behaviours/character_roles.h"
 #include "world/characters/interactables/interactable.h"
@@ -23,6 +28,7 @@ DESCRIBE(WorkersView) {
     FIELD(_removeButton);
     FIELD(_addButton);
     FIELD(_inactiveButtonSprite).Required();
+    FIELD(isViewForHero);
 }
 
 void WorkersView::Initialize(cr::Business& business, IGroupedDisposable& group) {
@@ -53,6 +59,12 @@ void WorkersView::Initialize(cr::Business& business, IGroupedDisposable& group) 
     if (auto* forUpgrade = business.GetAbility<ActivateInteractablesForUpgradeAbility>()) {
         forUpgrade->OnAmountChanged.AddListener(this, &WorkersView::UpdateSlots).AddTo(_disposable);
     }
+    _interactablesForHeroAbility = business.GetAbility<InteractablesForHeroAbility>();
+    if (_interactablesForHeroAbility) {
+        _interactablesForHeroAbility->OnAmountChangeAction.AddListener(this, &WorkersView::UpdateSlots)
+            .AddTo(_disposable);
+    }
+    _heroAppointmentAbility = business.GetAbility<HeroAppointmentAbility>();
     _freeWorkers->ChangedAction.AddListener(this, &WorkersView::UpdateSlots).AddTo(_disposable);
     _workersAbility->OnWorkersCountChanged.AddListener(this, &WorkersView::UpdateSlots).AddTo(_disposable);
     _removeButton->Clicked.AddListener(this, &WorkersView::RemoveWorker).AddTo(_disposable);
@@ -62,15 +74,27 @@ void WorkersView::Initialize(cr::Business& business, IGroupedDisposable& group) 
     UpdateSlots();
 }
 
+int WorkersView::InteractablesAmountForHero() const {
+    if (_heroAppointmentAbility && _heroAppointmentAbility->IsNeedHero() && _interactablesForHeroAbility &&
+        _interactablesForHeroAbility->HasHeroLevels()) {
+        return _interactablesForHeroAbility->InteractablesAmount();
+    }
+    return std::numeric_limits<int>::max();
+}
+
 void WorkersView::UpdateSlots() {
     const int places = _workersAbility->MaxWorkersCount();
+    const int forHero = InteractablesAmountForHero();
     const int workers = _workersAbility->WorkersCount();
     for (int i = 0; i < places; ++i) {
         if (i == static_cast<int>(_slots.size())) {
             _slots.emplace_back(&_objectCreator->Instantiate(*_slotPrefab, &_slotContainer->GetTransform()));
             BindSlot(_slots.size() - 1);
         }
-        if (i < workers) {
+        if (i >= forHero) {
+            _slots[i]->LockState(_interactablesForHeroAbility->NeedLevelForInteractable(i));
+            _slots[i]->GetObject().SetActive(isViewForHero);
+        } else if (i < workers) {
             _slots[i]->ActiveState();
         } else {
             _slots[i]->DeactiveState();
@@ -81,7 +105,7 @@ void WorkersView::UpdateSlots() {
         _slots[i]->GetObject().SetActive(false);
     }
     const bool isOn = _workersAbility->IsActive();
-    SetUsable(*_addButton, isOn && _workersAbility->CanAddWorker());
+    SetUsable(*_addButton, isOn && CanAddWorker());
     SetUsable(*_removeButton, isOn && _workersAbility->CanRemoveWorker());
 }
 
@@ -116,9 +140,18 @@ void WorkersView::ShowCharacter(Character& character) {
     }
 }
 
+// In the first location the hero's limit holds the crew back too.
+bool WorkersView::CanAddWorker() const {
+    if (_locationManager->CurrentLocationIndex() == 0) {
+        const int limit = std::min(_workersAbility->MaxWorkersCount(), InteractablesAmountForHero());
+        return _workersAbility->WorkersCount() < limit;
+    }
+    return _workersAbility->CanAddWorker();
+}
+
 // Only a business that is at work and has room takes a worker.
 void WorkersView::AddWorker() {
-    if (!_workersAbility->IsActive() || !_workersAbility->CanAddWorker()) {
+    if (!_workersAbility->IsActive() || !CanAddWorker()) {
         return;
     }
     if (_freeWorkers->Count() > 0) {

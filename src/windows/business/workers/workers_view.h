@@ -15,7 +15,9 @@ class BusinessWorkersAssignAbility;
 class Button;
 class Character;
 class ContainInteractablesAbility;
+class HeroAppointmentAbility;
 class ILocationManager;
+class InteractablesForHeroAbility;
 class IObjectCreator;
 class Interactable;
 class Sprite;
@@ -23,7 +25,8 @@ class WorkerSlotView;
 
 // The workers panel of one business: a slot per work place, filled or free, and the buttons that give the business
 // one more of the city's free workers or let one go. Where no worker is free in the first location, the add button
-// leads the player to a house, which brings more workers to the city.
+// leads the player to a house, which brings more workers to the city. Places that wait for the business's hero to
+// reach a level show that level, or are hidden where the template does not show them.
 class WorkersView : public Component {
     REFLECTED(WorkersView, Component)
 
@@ -49,18 +52,24 @@ private:
     void RemoveWorker();
     void GuideToHouse();
     void SetUsable(Button& button, bool isUsable) const;
+    bool CanAddWorker() const;
+    // The places that the business's hero allows, without end where the places ask for no hero.
+    int InteractablesAmountForHero() const;
 
     Handle<WorkerSlotView> _slotPrefab;
     Handle<SceneObject> _slotContainer;
     Handle<Button> _removeButton;
     Handle<Button> _addButton;
     const Sprite* _inactiveButtonSprite = nullptr;  // the plate of a button that cannot be pressed now
+    bool isViewForHero = true;                      // places past the hero's limit show locked, else hidden
 
     Injected<IObjectCreator> _objectCreator;
     Handle<cr::Business> _business;
     std::vector<Handle<WorkerSlotView>> _slots;
     Handle<BusinessWorkersAssignAbility> _workersAbility;
     Handle<ContainInteractablesAbility> _containInteractablesAbility;
+    Handle<InteractablesForHeroAbility> _interactablesForHeroAbility;
+    Handle<HeroAppointmentAbility> _heroAppointmentAbility;
     std::shared_ptr<UnitFilter<Character>> _freeWorkers;
     std::shared_ptr<UnitFilter<cr::Business>> _houses;
     CompositeDisposable _disposable;  // one binding's subscriptions

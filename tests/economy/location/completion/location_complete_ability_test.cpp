@@ -25,7 +25,9 @@ const char* const QuestSheet =
     "UpgradeHeroToLevel_Hero,UpgradeHeroToLevel_TargetLevel,UpgradeHeroToStarRating_Hero,"
     "UpgradeHeroToStarRating_TargetRating,GetFewInventoryItems_Count,GetFewInventoryItems_Type,GetFewInventoryItems_"
     "Item,"
-    "TransportMergeCount,UpgradeTransportCount\n"
+    "TransportMergeCount,UpgradeTransportCount,"
+    "CaptureArea_Area,CompleteAreaRaidFewTimes_Count,UpgradeGangPowerCount,PaintOverEnemyGraffitiCount,"
+    "MissionType,MissionDifficulty,MissionCount,MissionChanceValue,MissionChanceComparisonResult\n"
     "FinishMain,F_1,1,,,EarnCurrency,,,,Cash,1,Cash,0,,,\n"
     ",F_2,2,,,EarnCurrency,,,,Cash,1,Cash,0,,,\n"
     "FinishMaster,F_Master,1,,,MasterQuests,,,,Gems,1,,,,,99\n";

@@ -99,6 +99,9 @@ protected:
                 {"templates/test/yard.jsonc", Template("test_yard")},
                 {"templates/test/clinic.jsonc", Template("test_clinic", R"(,
         { "name": "places", "ContainInteractablesAbility": {} })")},
+                {"templates/test/staffed.jsonc", Template("test_clinic", R"(,
+        { "name": "places", "ContainInteractablesAbility": {} },
+        { "name": "workers", "BusinessWorkersAssignAbility": { "interactableType": "work_place" } })")},
                 {"templates/test/house.jsonc", Template("test_house", R"(,
         { "name": "bonus", "BusinessIncomeFactorAbility": { "AmountParameterType": "test_bonus" } },
         { "name": "limit", "BusinessCharLimitAbility": {} })")}};

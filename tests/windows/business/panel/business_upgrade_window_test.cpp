@@ -2,12 +2,15 @@
 
 #include "business_panel_fixture.h"
 #include "economy/business/parameters/parameter_config.h"
+#include "engine/canvas/controls/button.h"
 #include "engine/canvas/graphics/image.h"
 #include "engine/canvas/graphics/sprite.h"
 #include "ui/elements/progress_bar.h"
+#include "ui/highlights/ui_highlight.h"
 #include "windows/business/panel/business_level_up_window.h"
 #include "windows/business/panel/income_view.h"
 #include "windows/business/panel/parameter_view.h"
+#include "windows/business/workers/workers_view.h"
 
 namespace cr {
 namespace {
@@ -157,6 +160,62 @@ TEST_F(BusinessUpgradeWindowTest, AWorkCycleOfAMinuteOrMoreKeepsItsMinutes) {
          {std::pair{2.5f, "02.50s"}, {59.5f, "59.50s"}, {60.0f, "1m 00s"}, {90.0f, "1m 30s"}, {3725.0f, "1h 2m 05s"}}) {
         EXPECT_EQ(IncomeView::CycleTimeText(seconds), text) << seconds;
     }
+}
+
+}  // namespace
+}  // namespace cr
+
+namespace cr {
+namespace {
+
+bool Glows(const Button& button) {
+    const auto* reference = button.GetComponent<HighlightReference>();
+    return reference && reference->Highlight && reference->Highlight->Target;
+}
+
+// The quests' go-to points at one button; the press of that button ends the glow, and a parameter at its border
+// needs none.
+TEST_F(BusinessUpgradeWindowTest, AHintGlowsOnItsButtonUntilThatButtonIsPressed) {
+    Business& bar = Built("bar", 1);
+    auto& window = Open<BusinessUpgradeWindow>(bar);
+    ParameterView& row = *window.ParameterViews()[0];
+    window.HighlightParameterUpgradeButton(*row.ParameterConfig());
+    PlaySeconds(0.1);
+    EXPECT_TRUE(Glows(row.UpgradeButton()));
+
+    window.HighlightUpgradeButton();
+    PlaySeconds(0.1);
+    EXPECT_TRUE(Glows(window.UpgradeButton()));
+    Press(window, "upgradeButton");
+    PlaySeconds(0.1);
+    EXPECT_FALSE(Glows(window.UpgradeButton()));
+
+    Wallet().SetCurrency(Cash(), 30, true);
+    Press(row, "upgradeButton");
+    Press(row, "upgradeButton");
+    PlaySeconds(0.5);
+    window.HighlightParameterUpgradeButton(*row.ParameterConfig());
+    window.HighlightWorkersViewAddButton();
+    PlaySeconds(0.1);
+    EXPECT_FALSE(Glows(row.UpgradeButton())) << "at the border";
+}
+
+TEST_F(BusinessUpgradeWindowTest, ABusinessThatTakesWorkersShowsItsPlacesAndItsAddButtonTakesAHint) {
+    Business& staffed = Built("staffed", 1);
+    auto& window = Open<BusinessUpgradeWindow>(staffed);
+    ASSERT_NE(window.WorkersView(), nullptr);
+    EXPECT_TRUE(Find(window, "workersPanel").IsActiveSelf());
+    window.HighlightWorkersViewAddButton();
+    PlaySeconds(0.1);
+    EXPECT_TRUE(Glows(window.WorkersView()->AddButton()));
+    window.WorkersView()->AddButton().Clicked.Invoke();
+    PlaySeconds(0.1);
+    EXPECT_FALSE(Glows(window.WorkersView()->AddButton()));
+
+    window.Dispose();
+    window.Initialize({&Built("bar", 1)});
+    PlaySeconds(0.2);
+    EXPECT_FALSE(Find(window, "workersPanel").IsActiveSelf()) << "the bar takes none";
 }
 
 }  // namespace

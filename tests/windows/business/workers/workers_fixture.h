@@ -13,6 +13,8 @@
 #include "engine/content/content.h"
 #include "engine/scene/scene_graph.h"
 #include "framework/filters/unit_manager.h"
+#include "meta/inventory/i_inventory_manager.h"
+#include "meta/inventory/inventory_item_config.h"
 #include "support/game_test.h"
 #include "ui/root/i_ui_manager.h"
 #include "ui/windows/i_window_manager.h"
@@ -54,6 +56,12 @@ protected:
     // The launderette's places in use: one, and one more for each level of its workers parameter.
     void SetPlaces(int places) {
         Of("laundromat").GetAbility<ParameterContainerAbility>()->TryGetParameter("Workers")->SetLevel(places - 1);
+        Play(1);
+    }
+    // The business's own hero, at its first level.
+    void HireHero(const char* name) {
+        Service<IInventoryManager>().TryAdd(&GameContent().Get<InventoryItemConfig>(name), 1, "Test");
+        Service<IInventoryManager>().NotifyDeferredChanges();
         Play(1);
     }
     Character& Spawn() {

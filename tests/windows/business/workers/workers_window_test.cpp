@@ -56,7 +56,12 @@ TEST_F(WorkersWindowTest, TheButtonsHireAndLetGoOnlyWhatTheBusinessCanTake) {
 
     SetPlaces(2);
     EXPECT_EQ(Count(), "1/2");
+    EXPECT_FALSE(IsUsable("addButton")) << "the second place waits for the launderette's hero";
+    const SceneObject* second = Shown<WorkersWindow>().GetObject().Find(std::string(Row) + "/slots")->Children()[1];
+    EXPECT_TRUE(second->Find("locked")->IsActiveSelf());
+    HireHero("hero_gambler");
     EXPECT_TRUE(IsUsable("addButton"));
+    EXPECT_FALSE(second->Find("locked")->IsActiveSelf()) << "the hero at its first level opens it";
     Workers(Of("laundromat")).AddDeactivator(&_owner);
     Play(1);
     EXPECT_FALSE(IsUsable("addButton") || IsUsable("removeButton"));
