@@ -22,7 +22,7 @@ constexpr int MustTake = 4;
 
 // What a greedy player wants most, by the words on a button.
 int Appeal(const Sighting& sighting) {
-    static constexpr std::array<std::pair<std::string_view, int>, 17> Words{{{"accept", 5},
+    static constexpr std::array<std::pair<std::string_view, int>, 19> Words{{{"accept", 5},
                                                                              {"claim", 4},
                                                                              {"collect", 4},
                                                                              {"take", 4},
@@ -31,6 +31,8 @@ int Appeal(const Sighting& sighting) {
                                                                              {"unlock", 3},
                                                                              {"upgrade", 3},
                                                                              {"level", 3},
+                                                                             {"fight", 3},
+                                                                             {"gobutton", 2},
                                                                              {"buy", 2},
                                                                              {"hire", 2},
                                                                              {"add", 2},
