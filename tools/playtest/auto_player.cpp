@@ -22,25 +22,10 @@ constexpr int MustTake = 4;
 
 // What a greedy player wants most, by the words on a button.
 int Appeal(const Sighting& sighting) {
-    static constexpr std::array<std::pair<std::string_view, int>, 19> Words{{{"accept", 5},
-                                                                             {"claim", 4},
-                                                                             {"collect", 4},
-                                                                             {"take", 4},
-                                                                             {"complete", 4},
-                                                                             {"build", 3},
-                                                                             {"unlock", 3},
-                                                                             {"upgrade", 3},
-                                                                             {"level", 3},
-                                                                             {"fight", 3},
-                                                                             {"gobutton", 2},
-                                                                             {"buy", 2},
-                                                                             {"hire", 2},
-                                                                             {"add", 2},
-                                                                             {"purchase", 2},
-                                                                             {"redeem", 2},
-                                                                             {"skip", 1},
-                                                                             {"reward", 1},
-                                                                             {"ok", 1}}};
+    static constexpr std::array<std::pair<std::string_view, int>, 20> Words{
+        {{"accept", 5},  {"claim", 4},    {"collect", 4},  {"take", 4},  {"complete", 4}, {"build", 3}, {"unlock", 3},
+         {"upgrade", 3}, {"level", 3},    {"herocard", 3}, {"fight", 2}, {"gobutton", 2}, {"buy", 2},   {"hire", 2},
+         {"add", 2},     {"purchase", 2}, {"redeem", 2},   {"skip", 1},  {"reward", 1},   {"ok", 1}}};
     // The words on the button, and its name, which tells what a bare icon or price does.
     std::string text = ToLower(sighting.Thing->Name()) + " ";
     for (const Label* label : sighting.Thing->GetComponentsInChildren<Label>()) {
