@@ -16,8 +16,8 @@ autoplay 2700
 SCRIPT
 [[ $(location) == 1 ]]
 
-# Plays visits of seven minutes, four hours apart, until the location is left; fails after the given number. Each visit has
-# a break of ten minutes in it, and every third ends in a kill.
+# Plays visits of seven minutes, four hours apart, until the location is left; fails after the given number. Each
+# visit has a break of ten minutes in it, and every third ends in a kill.
 visit_until_left() {
     local index=$1 visits=$2
     for ((visit = 1; visit <= visits; ++visit)); do
