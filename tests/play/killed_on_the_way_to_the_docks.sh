@@ -79,7 +79,7 @@ SCRIPT
 play 2030-01-07T13:02:00Z <<SCRIPT
 until Hud 30
 wait 2
-see "Build Net Loft"
+see "Build Crew House"
 autoplay 120
 SCRIPT
 [[ $(location) == "1 Docks" ]]

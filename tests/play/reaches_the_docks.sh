@@ -10,7 +10,7 @@ autoplay 2700
 SCRIPT
 [[ $(field Location.json CurrentLocation) == Docks ]]
 [[ $(field Location.json CurrentLocationIndex) == 1 ]]
-(( $(field Location/Businesses/Home_2/Upgrade.json Level) >= 1 ))
+(( $(field Location/Businesses/Home_1/Upgrade.json Level) >= 1 ))
 (( $(field Location/Businesses/Cannery_2/Upgrade.json Level) >= 1 ))
 
 play 2030-01-07T13:00:00Z <<SCRIPT
@@ -18,9 +18,9 @@ until "While you were away" 20
 wait 1
 tap "Take"
 wait 3
-see Businesses/net_loft/looks/active
+see Businesses/home/looks/active
 see Businesses/cannery/looks/active
-tap Businesses/net_loft/tap
-until "Net Loft" 5
+tap Businesses/home/tap
+until "Crew House" 5
 SCRIPT
 [[ $(field Location.json CurrentLocation) == Docks ]]

@@ -28,9 +28,9 @@ in_the_docks() {
     cat <<'LINES'
 until Hud 30
 wait 2
-until Businesses/net_loft/tap 20
+until Businesses/home/tap 20
 wait 1
-tap Businesses/net_loft/tap
+tap Businesses/home/tap
 until closeButton 5
 wait 1
 tap closeButton
@@ -61,8 +61,8 @@ play 2030-01-07T12:10:00Z <<SCRIPT
 until completeButton 30
 wait 1
 tap completeButton
-until "Build Net Loft" 30
-$(build net_loft)
+until "Build Crew House" 30
+$(build home)
 until closeButton 5
 wait 1
 tap closeButton

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string_view>
 
+#include "app/ads/local/rewarded_ad_card.h"
 #include "engine/canvas/controls/button.h"
 #include "engine/canvas/graphics/image.h"
 #include "engine/canvas/graphics/label.h"
@@ -35,23 +36,10 @@ std::string ButtonText(const Sighting& sighting) {
 
 // What a greedy player wants most, by the words on a button.
 int Appeal(const Sighting& sighting) {
-    static constexpr std::array<std::pair<std::string_view, int>, 17> Words{{{"accept", 5},
-                                                                             {"claim", 4},
-                                                                             {"collect", 4},
-                                                                             {"take", 4},
-                                                                             {"complete", 4},
-                                                                             {"build", 3},
-                                                                             {"unlock", 3},
-                                                                             {"upgrade", 3},
-                                                                             {"level", 3},
-                                                                             {"buy", 2},
-                                                                             {"hire", 2},
-                                                                             {"add", 2},
-                                                                             {"purchase", 2},
-                                                                             {"redeem", 2},
-                                                                             {"skip", 1},
-                                                                             {"reward", 1},
-                                                                             {"ok", 1}}};
+    static constexpr std::array<std::pair<std::string_view, int>, 20> Words{
+        {{"accept", 5},  {"claim", 4},    {"collect", 4},  {"take", 4},  {"complete", 4}, {"build", 3}, {"unlock", 3},
+         {"upgrade", 3}, {"level", 3},    {"herocard", 3}, {"fight", 2}, {"gobutton", 2}, {"buy", 2},   {"hire", 2},
+         {"add", 2},     {"purchase", 2}, {"redeem", 2},   {"skip", 1},  {"reward", 1},   {"ok", 1}}};
     const std::string text = ButtonText(sighting);
     for (const auto& [word, appeal] : Words) {
         if (text.find(word) != std::string::npos) {
@@ -125,6 +113,13 @@ bool AutoPlayer::Act() {
     for (const Sighting& sighting : tappables) {
         const SceneObject& object = *sighting.Thing;
         if (PlayDriver::IsDebugTool(object)) {
+            continue;
+        }
+        // An ad is skipped as a window is closed, so that what offered it is not taken again and again.
+        if (object.GetComponentInParent<RewardedAdCard>()) {
+            if (object.Name() == "skipButton") {
+                close = &sighting;
+            }
             continue;
         }
         const Window* window = object.GetComponentInParent<Window>();

@@ -74,8 +74,9 @@ protected:
     InvestorTest()
         : WithRewardedAds<GameTest>(
               {{"configs/test_investor.jsonc", Content},
-               {"configs/investor/investor.jsonc",
-                "{ \"$assets\": { " + Investor("old_quarter_investor") + ", " + Investor("docks_investor") + " } }"},
+               {"configs/investor/investor.jsonc", "{ \"$assets\": { " + Investor("old_quarter_investor") + ", " +
+                                                       Investor("docks_investor") + ", " +
+                                                       Investor("downtown_investor") + " } }"},
                {"templates/test/investor_car.jsonc", R"({ "Character": {}, "children": [
                    { "name": "stats", "StatsContainerAbility": {},
                      "StatElement": { "Config": "configs/characters/move_speed", "Stat": { "BaseValue": 10 } } },

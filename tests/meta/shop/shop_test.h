@@ -92,6 +92,8 @@ protected:
         files.emplace("configs/offers/offers.jsonc", OffersContent);
         files.emplace("configs/shop/old_quarter.jsonc", ShopContent);
         files.emplace("configs/shop/docks.jsonc", R"({ "$assets": { "docks_shop": { "$type": "ShopConfigs" } } })");
+        files.emplace("configs/shop/downtown.jsonc",
+                      R"({ "$assets": { "downtown_shop": { "$type": "ShopConfigs" } } })");
         files.emplace("configs/gifts/daily_gifts.jsonc", GiftsContent);
         return files;
     }

@@ -1,6 +1,11 @@
 #include "app/input/i_display_data_provider.h"
+#include "app/scenes/scene_config.h"
+#include "economy/business/business.h"
+#include "economy/location/location_config.h"
+#include "economy/location/location_list.h"
 #include "economy/location/world/location_bounds_ability.h"
 #include "engine/render/camera.h"
+#include "meta/heroes/hero_item.h"
 #include "support/game_test.h"
 #include "world/camera/camera_calculator_ability.h"
 #include "world/camera/camera_config.h"
@@ -9,12 +14,14 @@
 namespace cr {
 namespace {
 
-using LocationScenesTest = GameTest;
+// Each location's scene, loaded on a game of its own, as the move from one location to the next starts one.
+class LocationScenesTest : public GameTest, public testing::WithParamInterface<const char*> {};
 
 // Pulled out to the bounce limit on the widest screen the game holds, 3:4, the view still fits inside the bounds, so
 // that the camera can keep to them; and cars soon drive in.
-TEST_F(LocationScenesTest, EveryLocationLetsTheCameraMoveAndHasTraffic) {
-    for (const std::string scene : {"old_quarter", "docks"}) {
+TEST_P(LocationScenesTest, LetsTheCameraMoveAndHasTraffic) {
+    {
+        const std::string scene = GetParam();
         Scenes().LoadNow(scene);
         Play(2);
         auto& calculator = *Scenes().FindComponent<CameraCalculatorAbility>();
@@ -32,6 +39,30 @@ TEST_F(LocationScenesTest, EveryLocationLetsTheCameraMoveAndHasTraffic) {
         EXPECT_GE(Scenes().FindComponents<Character>().size(), 4) << scene;
     }
 }
+
+// Outside the first location the heroes' levels are held to the level of one business, so that business stands in
+// every location's scene, and each location has the ten businesses or more that its quests lead through.
+TEST_P(LocationScenesTest, HoldsTheHomeThatLimitsHeroLevels) {
+    const BusinessConfig* home = GameContent().Get<DefaultHeroItemConfig>("default_hero").HomeConfig;
+    const LocationList& list = GameContent().Get<LocationList>("list");
+    ASSERT_EQ(list.LocationConfigs.size(), 3u);
+    for (const LocationConfig* location : list.LocationConfigs) {
+        const std::string scene(location->SceneConfig->MainScene);
+        if (scene != GetParam()) {
+            continue;
+        }
+        Scenes().LoadNow(scene);
+        Play(1);
+        std::vector<const BusinessConfig*> configs;
+        for (const Business* business : Scenes().FindComponents<Business>()) {
+            configs.push_back(business->BusinessConfig);
+        }
+        EXPECT_EQ(std::ranges::count(configs, home), 1) << scene;
+        EXPECT_GE(configs.size(), location->Index == 0 ? 8u : 10u) << scene;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Locations, LocationScenesTest, testing::Values("old_quarter", "docks", "downtown"));
 
 }  // namespace
 }  // namespace cr
