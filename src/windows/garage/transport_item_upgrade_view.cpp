@@ -73,12 +73,14 @@ Color TransportItemUpgradeView::ColorOf(const std::map<const GradeTypeConfig*, C
 void TransportItemUpgradeView::UpdateValues() {
     bgImage->SetColor(ColorOf(bgColorByGrade));
     contentBgImage->SetColor(ColorOf(contentBgColorByGrade));
+    // With no car there is no grade to show and nothing to tune.
+    contentBgImage->GetObject().SetActive(_item != nullptr);
     if (!_item) {
         gradeLabel->SetText("");
         costValueLabel->SetText("-");
         upgradeButton->SetInteractable(false);
         upgradeButtonActivity->ChangeActivity(false);
-        costPanel->SetActive(true);
+        costPanel->SetActive(false);
         maxPanel->SetActive(false);
         return;
     }
