@@ -73,14 +73,14 @@ Color TransportItemUpgradeView::ColorOf(const std::map<const GradeTypeConfig*, C
 void TransportItemUpgradeView::UpdateValues() {
     bgImage->SetColor(ColorOf(bgColorByGrade));
     contentBgImage->SetColor(ColorOf(contentBgColorByGrade));
-    // With no car there is no grade to show and nothing to tune.
+    // With no car there is no grade to show.
     contentBgImage->GetObject().SetActive(_item != nullptr);
     if (!_item) {
         gradeLabel->SetText("");
         costValueLabel->SetText("-");
         upgradeButton->SetInteractable(false);
         upgradeButtonActivity->ChangeActivity(false);
-        costPanel->SetActive(false);
+        costPanel->SetActive(true);
         maxPanel->SetActive(false);
         return;
     }
