@@ -101,15 +101,14 @@ void BindNewObject(Container& container) {
 }  // namespace
 
 void ProjectInstaller::InstallBindings(Container& container) {
+    // In the order of the table of services: start-up work, ticks, pause and quit calls and the states follow it.
     BindTemplate<Curtain>(container, "ui/root/curtain");
     BindTemplate<LoadingScreen>(container, "ui/root/loading_screen");
     container.Bind<ConfigProvider>();
     container.Bind<LocalJsonProgressContainer>();
     container.Bind<ProgressManager>();
     container.Bind<TimeManager>();
-    container.Bind<InternetConnectionManager>();
-    container.Bind<WebService>();
-    container.Bind<OnlineConfigManager>();
+    container.Bind<RecoveryHealthManager>();
     container.Bind<ApplicationIdentityManager>();
     BindNewObject<AttributionCallbackListener>(container);
     container.Bind<ProductAnalyticsAdapter>();
@@ -123,18 +122,6 @@ void ProjectInstaller::InstallBindings(Container& container) {
     container.Bind<AudioSourcePool>();
     container.Bind<TutorialManager>();
     container.Bind<LocationManager>();
-    container.Bind<SceneManager>();
-    container.Bind<SettingManager>();
-    container.Bind<AutoChangeGraphicManager>();
-    container.Bind<DisplayDataProvider>();
-    container.Bind<ObjectCreator>();
-    container.Bind<UnitManager>();
-    container.Bind<TapRaycaster>();
-    container.Bind<OutOfPlayManager>();
-    container.Bind<IncomeManager>();
-    container.Bind<InventoryManager>();
-    container.Bind<RecoveryHealthManager>();
-    container.Bind<ConditionManager>();
     container.Bind<QuestsFactory>();
     container.Bind<GeneralQuestsManager>();
     container.Bind<MainQuestsManager>();
@@ -143,29 +130,42 @@ void ProjectInstaller::InstallBindings(Container& container) {
     container.Bind<DailyQuestManager>();
     container.Bind<AchievementsQuestManager>();
     container.Bind<WeeklyQuestsManager>();
+    container.Bind<InternetConnectionManager>();
+    container.Bind<WebService>();
+    container.Bind<OnlineConfigManager>();
+    container.Bind<SceneManager>();
+    container.Bind<SettingManager>();
+    container.Bind<AutoChangeGraphicManager>();
+    container.Bind<DisplayDataProvider>();
+    container.Bind<ObjectCreator>();
+    container.Bind<UnitManager>();
+    container.Bind<ConditionManager>();
     container.Bind<WalletManager>();
-    container.Bind<InvestorManager>();
-    container.Bind<TransportUpgradeManager>();
-    container.Bind<TransportMergeManager>();
-    container.Bind<ScoutingMissionsManager>();
     container.Bind<RewardManager>();
     container.Bind<UIManager>();
     container.Bind<UIRaycastManager>();
     container.Bind<UIRootAdScreenLayer>();
     container.Bind<UIHighlightManager>();
-    container.Bind<SystemMessageManager>();
-    container.Bind<HeroRecruitingManager>();
     container.Bind<WindowManager>();
+    container.Bind<DialogueManager>();
+    container.Bind<InvestorManager>();
+    container.Bind<TapRaycaster>();
+    container.Bind<OutOfPlayManager>();
+    container.Bind<IncomeManager>();
+    container.Bind<ScoutingMissionsManager>();
+    container.Bind<InventoryManager>();
     container.Bind<UIParticlesManager>();
+    container.Bind<InAppManager>();
+    container.Bind<OfferManager>();
     container.Bind<InventoryItemFactory>();
     container.Bind<HeroesManager>();
     container.Bind<LootBoxManager>();
-    container.Bind<InAppManager>();
-    container.Bind<OfferManager>();
+    container.Bind<TransportUpgradeManager>();
+    container.Bind<TransportMergeManager>();
+    container.Bind<SystemMessageManager>();
+    container.Bind<HeroRecruitingManager>();
     container.Bind<ShopManager>();
-    container.Bind<DailyGiftsManager>();
     container.Bind<YieldInstructionProcessorPool>();
-    container.Bind<DialogueManager>();
     container.Bind<AppCallbacksProvider>();
     // The developer's tools, in debug builds only.
     RunOptionalInstallers(container);
@@ -174,6 +174,7 @@ void ProjectInstaller::InstallBindings(Container& container) {
     container.Bind<LoadNextLocationState>();
     container.Bind<GameplayState>();
     container.Bind<GameStateMachine>();
+    container.Bind<DailyGiftsManager>();
     container.Bind<AreaRaidManager>();
 }
 

@@ -31,6 +31,21 @@ DESCRIBE(Ledger) {
     FIELD(Entries);
 }
 
+// Keeps a location's ledger up to date every frame, as a business does while its build runs.
+class TestLedgerKeeper : public Component {
+    REFLECTED(TestLedgerKeeper, Component)
+
+    void OnFirstFrame() override { _ledger = Service<IProgressManager>().Get<Ledger>(Key); }
+    void OnFrame() override {
+        ++_ledger->Entries;
+        Service<IProgressManager>().Save(Key);
+    }
+
+    std::shared_ptr<Ledger> _ledger;
+    static constexpr const char* Key = "Location/Ledger";
+};
+DESCRIBE(TestLedgerKeeper) {}
+
 // The whole game on a small city of three locations, the first two of which share a scene.
 class BootTest : public EngineTest {
 protected:
@@ -44,7 +59,7 @@ protected:
         GameSetup setup;
         const auto scene = [](const std::string& location) {
             return R"({ "children": [ { "name": "Location", "LocationUnit": { "Config": ")" + location +
-                   R"(" } }, { "name": "sign" } ] })";
+                   R"(" } }, { "name": "sign" }, { "name": "ledger", "TestLedgerKeeper": {} } ] })";
         };
         const auto location = [](const std::string& id, int index, const std::string& scene) {
             return R"({ "$type": "LocationConfig", "Id": ")" + id + R"(", "Index": )" + std::to_string(index) +

@@ -11,19 +11,23 @@ collected() {
 
 play 2030-01-07T12:00:00Z <<SCRIPT
 $(open_the_launderette)
-wait 2
+until browseButton 30
+wait 1
 shot $DATA/collectables.png
 $(collect_next)
 $(collect_next)
 $(collect_next)
 shot $DATA/collectables_found.png
+until claimButton 10
 tap claimButton
-wait 6
+$(started Collectables)
 $(collect_next)
+until browseButton 30
 tap browseButton
+until PickUpButton 5
 wait 1.5
-tap 270 480
-wait 1
+tap PickUpButton
+until PickUpProgress 2
 kill
 SCRIPT
 expect "$(finished Win)" 1 "the claimed quest ends the event"
@@ -31,9 +35,10 @@ expect "$(collected)" 1 "the pick-up that the restart cut short does not count"
 
 play 2030-01-07T13:00:00Z <<SCRIPT
 until Hud 20
-wait 2
+$(started Collectables)
 $(collect_next)
 $(collect_next)
+until claimButton 10
 tap claimButton
 wait 1
 SCRIPT
@@ -41,17 +46,18 @@ expect "$(finished Win)" 2 "the second event ends after the restart"
 
 play 2030-01-07T14:00:00Z <<SCRIPT
 until Hud 20
-wait 6
+$(started Collectables)
 $(collect_next)
 kill
 SCRIPT
 move_to_docks
 play 2030-01-07T15:00:00Z <<SCRIPT
 until Hud 20
-wait 2
+$(started Collectables)
 $(collect_next unpaid)
 $(collect_next unpaid)
 $(collect_next unpaid)
+until claimButton 10
 tap claimButton
 wait 1
 SCRIPT

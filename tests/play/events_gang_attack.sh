@@ -6,12 +6,14 @@ play() { "$PLAYTEST" --data "$DATA" --content content --content tests/play/event
 
 play 2030-01-07T12:00:00Z <<SCRIPT
 $(open_the_launderette)
-wait 2
+until GangAttackBar 40
+wait 1
 shot $DATA/gang_attack.png
 $(wreck_gang_car)
 wait 1
 shot $DATA/gang_wreck.png
-wait 7
+until GangAttackBar 20
+wait 0.5
 tap gangCar
 wait 0.3
 tap gangCar
@@ -22,7 +24,6 @@ expect "$(launch IsActive)" True "the second attack runs"
 
 play 2030-01-07T13:00:00Z <<SCRIPT
 until Hud 20
-wait 2
 $(wreck_gang_car)
 wait 1
 SCRIPT
@@ -32,7 +33,6 @@ expect "$(launch Count)" 3 "a resume counts as a launch"
 move_to_docks
 play 2030-01-07T14:00:00Z <<SCRIPT
 until Hud 20
-wait 6
 $(wreck_gang_car)
 wait 1
 SCRIPT

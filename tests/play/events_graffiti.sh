@@ -11,14 +11,16 @@ painted() {
 
 play 2030-01-07T12:00:00Z <<SCRIPT
 $(open_the_launderette)
-wait 2
+until browseButton 30
+wait 1
 shot $DATA/graffiti_walls.png
 $(paint_next_wall)
 $(paint_next_wall)
 $(paint_next_wall)
 shot $DATA/graffiti_painted.png
+until claimButton 10
 tap claimButton
-wait 6
+$(started Graffiti)
 $(paint_next_wall)
 kill
 SCRIPT
@@ -27,7 +29,7 @@ expect "$(painted)" 1 "a wall of the second event is painted"
 
 play 2030-01-07T13:00:00Z <<SCRIPT
 until Hud 20
-wait 2
+$(started Graffiti)
 $(paint_next_wall)
 SCRIPT
 expect "$(painted)" 2 "the second event goes on after the restart"
@@ -35,10 +37,11 @@ expect "$(painted)" 2 "the second event goes on after the restart"
 move_to_docks
 play 2030-01-07T14:00:00Z <<SCRIPT
 until Hud 20
-wait 2
+$(started Graffiti)
 $(paint_next_wall)
 $(paint_next_wall)
 $(paint_next_wall)
+until claimButton 10
 tap claimButton
 wait 1
 SCRIPT

@@ -6,7 +6,8 @@ play() { "$PLAYTEST" --data "$DATA" --content content --content tests/play/event
 
 play 2030-01-07T12:00:00Z <<SCRIPT
 $(open_the_launderette)
-wait 9
+until EventButtonOverlay 40
+until policeCar 10
 shot $DATA/police_arrest.png
 $(free_the_suspect)
 wait 1
@@ -17,7 +18,9 @@ expect "$(finished Win)" 1 "the freed suspect wins the event"
 
 play 2030-01-07T13:00:00Z <<SCRIPT
 until Hud 20
-wait 30
+$(started Police)
+until EventButtonOverlay 40
+$(started Police)
 SCRIPT
 expect "$(finished Lose)" 1 "an arrest that the player lets go is lost"
 expect "$(launch IsActive)" True "another arrest has begun"
@@ -30,7 +33,6 @@ SCRIPT
 
 play 2030-01-07T15:00:00Z <<SCRIPT
 until Hud 20
-wait 9
 $(free_the_suspect)
 wait 8
 SCRIPT
@@ -39,7 +41,6 @@ expect "$(finished Win)" 2 "the arrest that was running at the restart is broken
 move_to_docks
 play 2030-01-07T16:00:00Z <<SCRIPT
 until Hud 20
-wait 13
 $(free_the_suspect)
 wait 8
 SCRIPT

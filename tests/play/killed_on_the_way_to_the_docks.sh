@@ -32,6 +32,17 @@ with open(sys.argv[1], "w") as file:
     json.dump(record, file)
 DONE
 done
+# Today's gift was taken too, should the greedy player have opened the calendar: it would show before the
+# level-complete window.
+python3 - "$DATA/Saves/DailyGiftsManager.json" <<'DONE'
+import json, sys
+days = 14
+record = {"LastDateTime": "2030-01-07T00:00:00Z", "CurrentDay": 0, "TakeRewardCount": 1,
+          "HaveRewards": [1] + [0] * (days - 1), "ReceivedRewards": [1] + [0] * (days - 1),
+          "IsFinishedGeneralDays": False}
+with open(sys.argv[1], "w") as file:
+    json.dump(record, file)
+DONE
 
 # Killed while the window shows: the old quarter is still the current location.
 play 2030-01-07T12:07:00Z <<SCRIPT

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string_view>
 
 #include "engine/canvas/controls/button.h"
@@ -9,6 +10,8 @@
 #include "engine/core/text.h"
 #include "engine/frame/engine.h"
 #include "engine/physics/collider.h"
+#include "engine/scene/scene_graph.h"
+#include "ui/tutorial/tutorial_world_highlight.h"
 #include "ui/windows/window.h"
 
 namespace cr {
@@ -56,6 +59,25 @@ bool IsCloseButton(const Window& window, const SceneObject& object) {
                                [&](const Handle<Button>& button) { return button && &button->GetObject() == &object; });
 }
 
+// Where a lesson points, when it points somewhere: while it leads, that is the one thing to tap, as a new player
+// would. The pointer lets taps through to what it frames. One in the city counts only while no window covers it.
+std::optional<Vec2> TutorialPointer() {
+    const bool isWindowOpen = Scenes().FindComponent<Window>() != nullptr;
+    for (const Transform* transform : Scenes().FindComponents<Transform>()) {
+        SceneObject& object = transform->GetObject();
+        if (object.GetTag() != "TutorialPointer" || !object.IsActiveInHierarchy()) {
+            continue;
+        }
+        if (isWindowOpen && object.GetComponentInParent<TutorialWorldHighlight>()) {
+            continue;
+        }
+        if (const Sighting sighting = ScreenReader::Look(object); sighting.IsSeen()) {
+            return sighting.Point;
+        }
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 void AutoPlayer::Play(double seconds) {
@@ -67,6 +89,15 @@ void AutoPlayer::Play(double seconds) {
 }
 
 bool AutoPlayer::Act() {
+    // A pointer that stays on the same spot after a few taps frames something that does nothing yet, such as a
+    // button that waits for a car; the player goes another way, which a lesson allows.
+    if (const std::optional<Vec2> pointer = TutorialPointer()) {
+        const uint64_t spot = (static_cast<uint64_t>(pointer->x) << 32) | static_cast<uint32_t>(pointer->y);
+        if (_pointerPresses[spot]++ < MostPresses) {
+            _driver.Tap(*pointer);
+            return true;
+        }
+    }
     const std::vector<Sighting> tappables = ScreenReader::Tappables();
     const Sighting* offer = nullptr;
     const Sighting* close = nullptr;
@@ -99,9 +130,11 @@ bool AutoPlayer::Act() {
     if (offer) {
         Press(*offer);
     } else if (close) {
+        _pointerPresses.clear();
         _driver.Tap(close->Point);
     } else if (!rounds.empty()) {
         _presses.clear();
+        _pointerPresses.clear();
         _driver.Tap(rounds[_next++ % rounds.size()]->Point);
     } else {
         return false;

@@ -41,11 +41,10 @@ Task<> GameplayState::OnEnter() {
     const int index = _locationManager->CurrentLocationIndex();
     _generalQuestsManager->Activate(index, _locationManager->IsNewLocation());
     _mainQuestsManager->Activate(index, _locationManager->IsNewLocation());
-    _masterQuestManager->Activate(index, _locationManager->IsNewLocation());
-    _investorManager->Activate(_locationManager->IsNewLocation());
     _dailyQuestManager->Activate(index, _locationManager->IsNewLocation());
     _achievementsQuestManager->Activate(index, _locationManager->IsNewLocation());
     _weeklyQuestsManager->Activate();
+    _masterQuestManager->Activate(index, _locationManager->IsNewLocation());
     // A move to the next location leaves the music playing; a run that resumes such a move has none yet.
     if (!_isMusicStarted) {
         const AudioConfig& audio = _configProvider->Get<AudioConfig>();
@@ -56,6 +55,7 @@ Task<> GameplayState::OnEnter() {
     const ClickLayerConfig& clicks = _configProvider->Get<ClickLayerConfig>();
     _objectCreator->Instantiate(*clicks.Prefab, &_uiManager->Root()->Layer(clicks.Layer).GetTransform());
     _tutorialManager->Activate(_locationManager->CurrentLocation().LocationTutorials);
+    _investorManager->Activate(_locationManager->IsNewLocation());
     _tutorialManager->SetIsActive(true);
     // Everything that starts afresh on a new location has done so.
     _locationManager->ConfirmLocationEntered();

@@ -64,6 +64,14 @@ void LocationManager::CompleteCurrentLocation() {
 }
 
 void LocationManager::StartNextLocation() {
+    // The location that is left runs on under the loading screen until the next one replaces it. Its records are
+    // cleared below, so it must stand still: a build that finished meanwhile would write to a cleared record.
+    if (const SceneConfig* left = CurrentLocation().SceneConfig) {
+        Scenes().SwitchOff(left->MainScene);
+        for (const std::string& scene : left->AdditionalScenes) {
+            Scenes().SwitchOff(scene);
+        }
+    }
     const int count = static_cast<int>(List().LocationConfigs.size());
     _analyticsManager->ReportLevelFinish(CurrentLocationIndex());
     const int next = CurrentLocationIndex() + 1 == count ? 0 : CurrentLocationIndex() + 1;

@@ -65,6 +65,14 @@ void SceneGraph::Unload(std::string_view name) {
     }
 }
 
+void SceneGraph::SwitchOff(std::string_view name) {
+    if (SceneObject* scene = FindScene(name)) {
+        for (SceneObject* root : std::vector(scene->_children)) {
+            root->SetActive(false);
+        }
+    }
+}
+
 bool SceneGraph::IsLoaded(std::string_view name) const {
     return FindScene(name) != nullptr;
 }

@@ -41,6 +41,9 @@ public:
     void LoadNow(const std::string& name, LoadMode mode = LoadMode::Single);
     void Unload(std::string_view name);
     bool IsLoaded(std::string_view name) const;
+    // Switches every root object of a loaded scene off: a scene that is being left stands still until its
+    // replacement arrives.
+    void SwitchOff(std::string_view name);
     // The scene that takes new root objects.
     const std::string& ActiveScene() const;
     void SetActiveScene(std::string_view name);

@@ -1,6 +1,7 @@
 #include "meta/cars/transport_conditions.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "economy/wallet/i_wallet_manager.h"
 #include "meta/cars/i_transport_merge_manager.h"
@@ -10,8 +11,20 @@
 
 namespace cr {
 
+DESCRIBE(HasTransportCondition) {}
 DESCRIBE(CanMergeTransportCondition) {}
 DESCRIBE(CanUpgradeTransportCondition) {}
+
+bool HasTransportCondition::IsValid(const ConditionArguments&) const {
+    return !std::ranges::empty(_inventoryManager->GetAll<TransportItem>());
+}
+
+void HasTransportCondition::AddChangeValidCallback(const Callback& callback, IGroupedDisposable& group) const {
+    _inventoryManager->InventoryDeferredChangeAction.AddListener(this, [callback](const auto&) { callback(); })
+        .AddTo(group);
+    _inventoryManager->InventoryInstantChangeAction.AddListener(this, [callback](const auto&) { callback(); })
+        .AddTo(group);
+}
 
 bool CanMergeTransportCondition::IsValid(const ConditionArguments&) const {
     return _mergeManager->HasTransportForMerge();

@@ -10,6 +10,18 @@ class ITransportMergeManager;
 class ITransportUpgradeManager;
 class IWalletManager;
 
+// The player owns a car. A scouting job needs one, so the lesson about jobs waits for it.
+class HasTransportCondition : public Object, public ICondition {
+    REFLECTED(HasTransportCondition, Object)
+
+public:
+    bool IsValid(const ConditionArguments& = {}) const override;
+    void AddChangeValidCallback(const Callback& callback, IGroupedDisposable& group) const override;
+
+private:
+    Injected<IInventoryManager> _inventoryManager;
+};
+
 // Three owned cars of one kind and grade wait to be merged.
 class CanMergeTransportCondition : public Object, public ICondition {
     REFLECTED(CanMergeTransportCondition, Object)

@@ -13,7 +13,7 @@ namespace cr {
 
 DESCRIBE(FirstOpenHeroCondition) {}
 DESCRIBE(HasHeroCondition) {
-    FIELD(itemConfig).Required();
+    FIELD(itemConfig);
 }
 DESCRIBE(CollectsHeroesCondition) {}
 DESCRIBE(InitHeroManagerCondition) {}
@@ -36,7 +36,10 @@ void FirstOpenHeroCondition::AddChangeValidCallback(const Callback& callback, IG
 }
 
 bool HasHeroCondition::IsValid(const ConditionArguments&) const {
-    return _inventoryManager->HasInventoryItem(itemConfig);
+    if (itemConfig) {
+        return _inventoryManager->HasInventoryItem(itemConfig);
+    }
+    return !std::ranges::empty(_inventoryManager->GetAll<HeroItem>());
 }
 
 void HasHeroCondition::AddChangeValidCallback(const Callback& callback, IGroupedDisposable& group) const {

@@ -27,7 +27,8 @@ private:
     Injected<IInventoryManager> _inventoryManager;
 };
 
-// The player owns the hero.
+// The player owns the hero; without one, any hero. A lesson that needs a hero to lead the crew waits on the latter,
+// so that it names none of the heroes.
 class HasHeroCondition : public Object, public ICondition {
     REFLECTED(HasHeroCondition, Object)
 

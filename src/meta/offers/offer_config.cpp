@@ -4,6 +4,7 @@
 #include "meta/inapp/in_app_config.h"
 #include "meta/rewards/i_reward.h"
 #include "quests/conditions/i_condition.h"
+#include "scripting/processor/i_yield_instruction.h"
 #include "ui/root/ui_layer_config.h"
 #include "windows/offers/offer_widget.h"
 #include "windows/offers/offer_window.h"
@@ -17,6 +18,7 @@ DESCRIBE(OfferConfig) {
     FIELD(StartTimer);
     FIELD(ShowAtInstruction);
     FIELD(Conditions);
+    FIELD(Instruction);
     FIELD(Rewards);
 }
 

@@ -12,13 +12,14 @@ namespace cr {
 
 class ICondition;
 class IReward;
+class IYieldInstruction;
 class InAppConfig;
 class OfferWidget;
 class OfferWindow;
 class UILayerConfig;
 
-// A timed pack of rewards, sold for real money. It starts by itself once its conditions hold and its cooldown has
-// passed, unless other features alone start it.
+// A timed pack of rewards, sold for real money. It starts by itself once its conditions hold, its cooldown has passed
+// and its start step has run, unless other features alone start it.
 class OfferConfig : public ConfigBase {
     REFLECTED(OfferConfig, ConfigBase)
 
@@ -33,6 +34,8 @@ public:
     // Whether its conditions start it; otherwise only features do.
     bool ShowAtInstruction = true;
     std::vector<std::shared_ptr<ICondition>> Conditions;
+    // Run before the offer starts by itself, such as a wait for a quiet moment; may be empty.
+    std::shared_ptr<IYieldInstruction> Instruction;
     std::vector<std::shared_ptr<IReward>> Rewards;
 
     bool IsConsumable() const;

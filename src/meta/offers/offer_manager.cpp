@@ -6,6 +6,7 @@
 #include "app/analytics/i_analytics_manager.h"
 #include "app/clock/i_time_manager.h"
 #include "app/configs/i_config_provider.h"
+#include "app/lifecycle/i_object_creator.h"
 #include "engine/core/log.h"
 #include "meta/inventory/hero_token_item.h"
 #include "meta/inventory/inventory_item_reward.h"
@@ -13,6 +14,7 @@
 #include "meta/rewards/i_reward.h"
 #include "meta/rewards/i_reward_manager.h"
 #include "quests/conditions/i_condition.h"
+#include "scripting/processor/yield_instruction_processor_pool.h"
 #include "ui/windows/i_window_manager.h"
 #include "windows/offers/offer_window.h"
 
@@ -49,6 +51,7 @@ OfferManager::OfferManager() {
 
 void OfferManager::Initialize() {
     _config = &_configProvider->Get<OfferListConfig>();
+    _processor = &_processorPool->Spawn();
     _persistentData.Load(SaveKey);
     // An offer that left the content is forgotten, with its times.
     auto& data = *_persistentData;
@@ -130,7 +133,7 @@ bool OfferManager::CanStartByItself(const OfferConfig& config) {
 
 void OfferManager::Execute(const OfferConfig& config) {
     // The events of a start reach conditions that listen to the offers, which would start it again from within.
-    if (_executing.contains(&config) || _pendingStarts.contains(&config)) {
+    if (_executing.contains(&config) || _pendingStarts.contains(&config) || _instructing.contains(&config)) {
         return;
     }
     _executing.insert(&config);
@@ -159,9 +162,25 @@ void OfferManager::StartPending() {
         }
         it = _pendingStarts.erase(it);
         // The wait may have outlasted what allowed the start.
-        if (CanStartByItself(*offer) && IsAvailable(*offer)) {
+        if (!CanStartByItself(*offer) || !IsAvailable(*offer)) {
+            continue;
+        }
+        if (offer->Instruction) {
+            _instructing.insert(offer);
+            static_cast<void>(RunStartInstruction(offer));
+        } else {
             ActivateOfer(*offer);
         }
+    }
+}
+
+Task<> OfferManager::RunStartInstruction(const OfferConfig* config) {
+    _objectCreator->InjectInstance(config->Instruction);
+    co_await _processor->Run(config->Instruction);
+    _instructing.erase(config);
+    // So may the step have.
+    if (CanStartByItself(*config) && IsAvailable(*config)) {
+        ActivateOfer(*config);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "app/startup/i_initializable.h"
 #include "engine/core/disposable.h"
 #include "engine/services/container.h"
+#include "engine/tasks/task.h"
 #include "meta/offers/i_offer_manager.h"
 #include "meta/rewards/settings_take_reward.h"
 
@@ -16,10 +17,13 @@ namespace cr {
 
 class IAnalyticsManager;
 class IConfigProvider;
+class IObjectCreator;
 class IRewardManager;
 class ITimeManager;
 class IWindowManager;
 class OfferListConfig;
+class YieldInstructionProcessor;
+class YieldInstructionProcessorPool;
 
 // Keeps the offers under "OfferManager": which are on and until when, which were bought, when each first started
 // and when each cooldown ends. A purchase completes at once.
@@ -65,6 +69,8 @@ private:
     void Execute(const OfferConfig& config);
     bool CanStartByItself(const OfferConfig& config);
     void StartPending();
+    // Runs the offer's start step, then starts it if it still may.
+    Task<> RunStartInstruction(const OfferConfig* config);
     void DeactivatedOffer(const OfferConfig& config);
     void ApplyBuy(const OfferConfig& config, const std::function<void()>& onSuccess, const std::string& placement,
                   const std::string& trigger, bool isWithWindow);
@@ -74,6 +80,8 @@ private:
     Injected<ITimeManager> _timeManager;
     Injected<IAnalyticsManager> _analyticsManager;
     Injected<IWindowManager> _windowManager;
+    Injected<IObjectCreator> _objectCreator;
+    Injected<YieldInstructionProcessorPool> _processorPool;
 
     const OfferListConfig* _config = nullptr;
     std::vector<const OfferConfig*> _activeOffers;
@@ -81,6 +89,10 @@ private:
     DateTime _lastShowWindowDateTime;
     // Offers that wait for their cooldown before they start.
     std::set<const OfferConfig*> _pendingStarts;
+    // Offers whose start step runs.
+    std::set<const OfferConfig*> _instructing;
+    // Runs the start steps, one after another as they come.
+    Handle<YieldInstructionProcessor> _processor;
     // Guards the start of each offer against the events that the start itself raises.
     std::set<const OfferConfig*> _executing;
     CompositeDisposable _conditionsDisposable;

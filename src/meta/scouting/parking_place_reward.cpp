@@ -1,19 +1,46 @@
 #include "meta/scouting/parking_place_reward.h"
 
+#include <cmath>
+
 #include "app/analytics/i_analytics_manager.h"
 #include "app/lifecycle/i_object_creator.h"
-#include "app/saves/i_progress_manager.h"
+#include "engine/content/content.h"
 #include "meta/rewards/settings_take_reward.h"
+#include "meta/scouting/i_scouting_missions_manager.h"
 
 namespace cr {
+namespace {
+
+// The places that a reward adds: its value to the nearest whole number, halves to the even one.
+int Places(double value) {
+    return RewardCount(std::nearbyint(static_cast<float>(value)));
+}
+
+}  // namespace
 
 DESCRIBE(ParkingPlaceRewardConfig) {
     FIELD(IsUnique);
     FIELD(Parts);
 }
 
-DESCRIBE(ParkingPlaceReward::PersistentData) {
-    FIELD(BoughtPlaces);
+const Type& ParkingPlaceRewardConfig::RewardType() const {
+    return ParkingPlaceReward::StaticType();
+}
+
+DESCRIBE(ParkingPlaceRewardConfigConverter) {
+    FIELD(_ItemId).Column("ItemId");
+}
+
+const ParkingPlaceRewardConfig* ParkingPlaceRewardConfigConverter::ConvertGeneric() {
+    if (_ItemId.empty()) {
+        return nullptr;
+    }
+    for (const ParkingPlaceRewardConfig* config : GameContent().All<ParkingPlaceRewardConfig>()) {
+        if (config->OnlineConfigId == _ItemId) {
+            return config;
+        }
+    }
+    return nullptr;
 }
 
 DESCRIBE(ParkingPlaceReward) {
@@ -30,16 +57,17 @@ bool ParkingPlaceReward::SameAs(const IReward* other) const {
 }
 
 void ParkingPlaceReward::Accept(const SettingsTakeReward& settings) {
-    const int places = RewardCount(Value);
-    const auto data = _progressManager->Get<PersistentData>(SaveKey);
-    data->BoughtPlaces += places;
-    _progressManager->Save(SaveKey);
-    _analyticsManager->ReportGetReward("ParkingPlace", settings.Placement, places, data->BoughtPlaces,
-                                       "ParkingPlaceReward");
+    _scoutingMissionsManager->IncreaseMaxInProgressMissionsCount(settings.IsNeedInvokeEvent, Places(Value));
+    _analyticsManager->ReportGetReward("ParkingPlace", settings.Placement, RewardCount(Value),
+                                       _scoutingMissionsManager->MaxInProgressMissionsCount(), "ParkingPlaceReward");
+}
+
+void ParkingPlaceReward::CallRewardEvent() {
+    _scoutingMissionsManager->MaxInProgressMissionsCountChangedAction.Invoke();
 }
 
 std::string ParkingPlaceReward::ToString() const {
-    return "+" + std::to_string(RewardCount(Value));
+    return "+" + std::to_string(Places(Value));
 }
 
 }  // namespace cr

@@ -4,6 +4,7 @@
 
 #include "app/sheets/converters/localized_string_converter.h"
 #include "economy/wallet/currency_config.h"
+#include "meta/offers/offer_config.h"
 #include "meta/rewards/i_reward.h"
 #include "meta/rewards/reward_converter.h"
 #include "meta/scouting/scouting_mission_type.h"
@@ -78,6 +79,8 @@ void ScoutingMissionsListConfig::Validate() const {
 
 DESCRIBE(ScoutingMissionsManagerSettings) {
     FIELD(ActivationCondition).Required();
+    FIELD(ExpandQueueOffer);
+    FIELD(ExpandQueueOffer);
     FIELD(CannotStartMissionMessage);
     FIELD(MainMissionsListConfig).Required();
     FIELD(BaseInProgressMissionsLimit);

@@ -13,6 +13,7 @@ namespace cr {
 
 class CurrencyConfig;
 class ICondition;
+class OfferConfig;
 class IReward;
 class ScoutingMissionDifficulty;
 class ScoutingMissionType;
@@ -86,7 +87,9 @@ class ScoutingMissionsManagerSettings : public Asset {
 public:
     // Scouting is open while it holds; its holder injects it.
     std::shared_ptr<ICondition> ActivationCondition;
-    // The toast when every mission slot is taken.
+    // Shown when every mission slot is taken, until it is bought.
+    const OfferConfig* ExpandQueueOffer = nullptr;
+    // The toast when every mission slot is taken and the offer was bought.
     LocalizedText CannotStartMissionMessage;
     const ScoutingMissionsListConfig* MainMissionsListConfig = nullptr;
     // Mission slots of a new player, and the most that rewards can raise them to.

@@ -20,6 +20,7 @@
 #include "meta/heroes/hero_item.h"
 #include "meta/inventory/booster_item.h"
 #include "meta/inventory/i_inventory_manager.h"
+#include "meta/offers/i_offer_manager.h"
 #include "meta/rewards/i_reward_manager.h"
 #include "meta/scouting/scouting_mission_config.h"
 #include "meta/scouting/scouting_mission_type.h"
@@ -247,14 +248,17 @@ void ScoutingMissionsManager::SelectBooster(const BoosterItem* boosterItem) {
 void ScoutingMissionsManager::SelectTransport(const TransportItem* transportItem) {
     _data->SelectedSquadData.Transport = transportItem ? transportItem->InstanceId : std::string();
     _data.Save();
+    UpdateHeroPlacesCount(GetTransportCapacity(transportItem));
+    SelectedTransportChangedAction.Invoke();
+}
+
+void ScoutingMissionsManager::UpdateHeroPlacesCount(int count) {
     auto& heroes = _data->SelectedSquadData.Heroes;
-    const int seats = GetTransportCapacity(transportItem);
-    if (seats < static_cast<int>(heroes.size())) {
-        heroes.resize(std::max(seats, 0));
+    if (count < static_cast<int>(heroes.size())) {
+        heroes.resize(std::max(count, 0));
         _data.Save();
         SelectedHeroesChangedAction.Invoke();
     }
-    SelectedTransportChangedAction.Invoke();
 }
 
 void ScoutingMissionsManager::ClearSelectedSquad() {
@@ -375,7 +379,12 @@ std::string ScoutingMissionsManager::CarName(const ScoutingSquadData& squadData)
 void ScoutingMissionsManager::StartMissionProgress(const ScoutingMissionConfig& missionConfig,
                                                    const ScoutingSquadData& squadData) {
     if (!CanStartProgressMission()) {
-        _systemMessageManager->CreateAttantionMessage(_settings->CannotStartMissionMessage.ToString());
+        const OfferConfig* offer = _settings->ExpandQueueOffer;
+        if (!offer || _offerManager->IsBoughtLocalSave(*offer)) {
+            _systemMessageManager->CreateAttantionMessage(_settings->CannotStartMissionMessage.ToString());
+        } else {
+            _offerManager->ShowWindowOffer(*offer, "Max mission queue", nullptr);
+        }
         return;
     }
     if (GetMissionData(missionConfig.Id)) {

@@ -16,6 +16,7 @@ class IConfigProvider;
 class IInventoryManager;
 class IInvestorManager;
 class IObjectCreator;
+class IOfferManager;
 class IReward;
 class IRewardManager;
 class ISystemMessageManager;
@@ -102,6 +103,8 @@ private:
     void Complete(MissionProgressData& record);
     int GetTransportCapacity(const std::string& transportInstanceId) const;
     int GetTransportCapacity(const TransportItem* transportItem) const;
+    // Heroes beyond the seats leave the squad, the last chosen first.
+    void UpdateHeroPlacesCount(int count);
     double CalculateSquadPower(const ScoutingMissionConfig& missionConfig, const ScoutingSquadData& squadData) const;
     double CaclulateBoosterWeight(const ScoutingMissionConfig& missionConfig, const ScoutingSquadData& squadData) const;
     double CalculateTransportWeight(const ScoutingSquadData& squadData) const;
@@ -120,6 +123,7 @@ private:
     Injected<IAudioManager> _audioManager;
     Injected<ISystemMessageManager> _systemMessageManager;
     Injected<IInvestorManager> _investorManager;
+    Injected<IOfferManager> _offerManager;
 
     const ScoutingMissionsManagerSettings* _settings = nullptr;
     Saved<PersistentData> _data;

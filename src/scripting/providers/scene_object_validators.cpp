@@ -9,23 +9,6 @@
 
 namespace cr {
 
-namespace {
-
-// Only the nearest one counts, and switched-off objects are passed over.
-template <class T>
-const T* Nearest(const SceneObject& object) {
-    for (const SceneObject* at = &object; at; at = at->Parent()) {
-        if (at->IsActiveInHierarchy()) {
-            if (const T* found = at->GetComponent<T>()) {
-                return found;
-            }
-        }
-    }
-    return nullptr;
-}
-
-}  // namespace
-
 bool PassesAll(const SceneObjectValidators& validators, const SceneObject& object) {
     return std::ranges::all_of(validators,
                                [&object](const auto& validator) { return validator && validator->IsValid(object); });
@@ -64,7 +47,7 @@ DESCRIBE(LocatedInWindowValidator) {
 }
 
 bool LocatedInWindowValidator::IsValid(const SceneObject& object) const {
-    const Window* window = Nearest<Window>(object);
+    const Window* window = NearestActive<Window>(object);
     const Window* sample = locatedInWindow.Get();
     return window && sample && typeid(*window) == typeid(*sample);
 }

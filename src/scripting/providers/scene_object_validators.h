@@ -18,6 +18,20 @@ public:
 
 using SceneObjectValidators = std::vector<std::shared_ptr<ISceneObjectValidator>>;
 
+// The first component T at or above the object, passing over switched-off objects. Validators that look for a view
+// compare only this one.
+template <class T>
+const T* NearestActive(const SceneObject& object) {
+    for (const SceneObject* at = &object; at; at = at->Parent()) {
+        if (at->IsActiveInHierarchy()) {
+            if (const T* found = at->GetComponent<T>()) {
+                return found;
+            }
+        }
+    }
+    return nullptr;
+}
+
 // Every validator accepts it; none means any.
 bool PassesAll(const SceneObjectValidators& validators, const SceneObject& object);
 

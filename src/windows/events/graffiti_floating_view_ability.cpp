@@ -22,7 +22,7 @@ void GraffitiFloatingViewAbility::Dispose() {
     EventFloatingViewAbility::Dispose();
 }
 
-void GraffitiFloatingViewAbility::OnViewCreated(EventButtonFloatingView& view) {
+void GraffitiFloatingViewAbility::OnViewCreated(GraffitiFloatingView& view) {
     view.Initialize([this] { OpenPainting(); });
 }
 

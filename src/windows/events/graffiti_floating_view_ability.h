@@ -11,13 +11,13 @@ class IWindowManager;
 
 // The spray can over a marked wall. A tap on the wall or on the can opens the painting; when it is done the wall
 // pays, and shows the player's picture instead of the rival one.
-class GraffitiFloatingViewAbility : public EventFloatingViewAbility<EventButtonFloatingView> {
-    REFLECTED(GraffitiFloatingViewAbility, EventFloatingViewAbility<EventButtonFloatingView>)
+class GraffitiFloatingViewAbility : public EventFloatingViewAbility<GraffitiFloatingView> {
+    REFLECTED(GraffitiFloatingViewAbility, EventFloatingViewAbility<GraffitiFloatingView>)
 
 private:
     void Initialize() override;
     void Dispose() override;
-    void OnViewCreated(EventButtonFloatingView& view) override;
+    void OnViewCreated(GraffitiFloatingView& view) override;
     Task<> OpenPainting();
     void OnPainted();
 

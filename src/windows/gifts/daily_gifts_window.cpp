@@ -8,9 +8,11 @@
 #include "engine/canvas/controls/button.h"
 #include "engine/canvas/graphics/image.h"
 #include "engine/canvas/graphics/label.h"
+#include "engine/canvas/graphics/sprite.h"
 #include "engine/core/format.h"
 #include "engine/localization/localized_string.h"
 #include "engine/scene/scene_object.h"
+#include "engine/tween/canvas_tweens.h"
 #include "meta/gifts/daily_gifts_config.h"
 #include "meta/gifts/i_daily_gifts_manager.h"
 #include "meta/rewards/i_reward.h"
@@ -34,14 +36,29 @@ DESCRIBE(DailyGiftsItemView) {
     FIELD(_canvasGroup);
     FIELD(_rewardsParent);
     FIELD(_rewardTemplate);
-    FIELD(_dayLocalize);
+    FIELD(DayLocalize);
     FIELD(_alphaComplete);
+    FIELD(_artDailyGiftsItems);
+    FIELD(_backImage).Optional();
+    FIELD(_headImage).Optional();
+}
+
+DESCRIBE(DailyGiftsItemView::ArtDailyGiftsItem) {
+    FIELD(Number);
+    FIELD(Back);
+    FIELD(HeadColor);
+}
+
+DESCRIBE(DailyGiftsWindow::WeekPart) {
+    FIELD(DailyGiftsButton);
+    FIELD(WeekBlockCanvasGroup);
 }
 
 DESCRIBE(DailyGiftsWindow) {
     FIELD(_weekTabsParent);
     FIELD(_weekTabTemplate);
     FIELD(_dailyGiftsItemViews);
+    FIELD(_weekBlockCanvasGroup);
     FIELD(_timeText);
     FIELD(_bottomText);
     FIELD(_timeLocalize);
@@ -73,7 +90,18 @@ void DailyGiftsItemView::OnCreated() {
 void DailyGiftsItemView::Init(int number, std::function<void(DailyGiftsItemView&)> onClick) {
     _number = number;
     _onClick = std::move(onClick);
-    _dayText->SetText(Format("{0} {1}", Translate(_dayLocalize), number + 1));
+    _dayText->SetText(Format("{0} {1}", Translate(DayLocalize), number + 1));
+    const int week = number / DailyGiftsConfig::DaysInWeek;
+    const auto art = std::ranges::find(_artDailyGiftsItems, week, &ArtDailyGiftsItem::Number);
+    if (art == _artDailyGiftsItems.end()) {
+        return;
+    }
+    if (_backImage && art->Back) {
+        _backImage->SetSprite(art->Back);
+    }
+    if (_headImage) {
+        _headImage->SetColor(art->HeadColor);
+    }
 }
 
 void DailyGiftsItemView::ChangeState(State state) {
@@ -102,38 +130,44 @@ void DailyGiftsItemView::AddRewards(const std::vector<std::shared_ptr<IReward>>&
 void DailyGiftsWindow::Initialize() {
     const int days = static_cast<int>(_dailyGiftsManager->CurrentDailyGiftsData().Days.size());
     const int weeks = (days + DailyGiftsConfig::DaysInWeek - 1) / DailyGiftsConfig::DaysInWeek;
-    for (const auto& tab : _weekTabs) {
-        if (tab) {
-            Destroy(&tab->GetObject());
+    for (const WeekPart& part : _weekParts) {
+        if (part.DailyGiftsButton) {
+            Destroy(&part.DailyGiftsButton->GetObject());
         }
     }
-    _weekTabs.clear();
+    _weekParts.clear();
     _weekTabTemplate->GetObject().SetActive(false);
     // Once the first calendar is done the repeating one has a single week, and no tabs.
     if (weeks > 1) {
         for (int week = 0; week < weeks; ++week) {
             DailyGiftsButton& tab = Instantiate(*_weekTabTemplate, _weekTabsParent.Get());
             tab.GetObject().SetActive(true);
-            tab.Init(week, [this](int index) { ShowWeek(index); });
-            _weekTabs.emplace_back(&tab);
+            tab.Init(week, [this](int index) { ShowWeek(index, true); });
+            _weekParts.push_back({Handle<DailyGiftsButton>(&tab), _weekBlockCanvasGroup});
         }
     }
     const int day = std::max(0, _dailyGiftsManager->CurrentDay());
-    ShowWeek(std::min(day / DailyGiftsConfig::DaysInWeek, std::max(0, weeks - 1)));
+    ShowWeek(std::min(day / DailyGiftsConfig::DaysInWeek, std::max(0, weeks - 1)), false);
     RefreshCount();
 }
 
 void DailyGiftsWindow::OnOpenAnimationComplete() {
     const int day = std::max(0, _dailyGiftsManager->CurrentDay());
-    ShowWeek(day / DailyGiftsConfig::DaysInWeek);
+    ShowWeek(day / DailyGiftsConfig::DaysInWeek, false);
 }
 
-void DailyGiftsWindow::ShowWeek(int index) {
+void DailyGiftsWindow::ShowWeek(int index, bool isAnimated) {
     const auto& days = _dailyGiftsManager->CurrentDailyGiftsData().Days;
     const int weeks = static_cast<int>((days.size() + DailyGiftsConfig::DaysInWeek - 1) / DailyGiftsConfig::DaysInWeek);
     _currentIndex = std::clamp(index, 0, std::max(0, weeks - 1));
-    for (size_t i = 0; i < _weekTabs.size(); ++i) {
-        _weekTabs[i]->ChangeState(static_cast<int>(i) == _currentIndex);
+    for (size_t i = 0; i < _weekParts.size(); ++i) {
+        _weekParts[i].DailyGiftsButton->ChangeState(static_cast<int>(i) == _currentIndex);
+    }
+    // The week's days come in over the last ones.
+    KillTweens(_weekBlockCanvasGroup);
+    _weekBlockCanvasGroup->SetAlpha(isAnimated ? 0.0f : 1.0f);
+    if (isAnimated) {
+        TweenAlpha(_weekBlockCanvasGroup, 1, _speedAnim);
     }
     const int currentDay = _dailyGiftsManager->CurrentDay();
     for (size_t i = 0; i < _dailyGiftsItemViews.size(); ++i) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/disposable.h"
+#include "engine/core/math.h"
 #include "engine/scene/component.h"
 #include "ui/windows/window.h"
 
@@ -15,9 +16,11 @@ class Button;
 class CanvasGroup;
 class IDailyGiftsManager;
 class IReward;
+class Image;
 class Label;
 class QuestRewardView;
 class SceneObject;
+class Sprite;
 class Transform;
 
 // The tab of one week of the calendar.
@@ -45,6 +48,16 @@ class DailyGiftsItemView : public Component {
 public:
     enum class State { Lock = 0, Active = 1, Complete = 2 };
 
+    // The look of the days of one week.
+    struct ArtDailyGiftsItem {
+        RECORD(ArtDailyGiftsItem)
+
+        // The week, from 0.
+        int Number = 0;
+        const Sprite* Back = nullptr;
+        Color HeadColor = Color::White();
+    };
+
     void Init(int number, std::function<void(DailyGiftsItemView&)> onClick);
     void ChangeState(State state);
     void AddRewards(const std::vector<std::shared_ptr<IReward>>& rewards);
@@ -62,8 +75,13 @@ private:
     Handle<CanvasGroup> _canvasGroup;
     Handle<Transform> _rewardsParent;
     Handle<QuestRewardView> _rewardTemplate;
-    std::string _dayLocalize = "DailyGifts/Day";
+    // The word before the day's number.
+    std::string DayLocalize = "DailyGifts/Day";
     float _alphaComplete = 0.55f;
+    // By week; a week without a record keeps the template's look.
+    std::vector<ArtDailyGiftsItem> _artDailyGiftsItems;
+    Handle<Image> _backImage;
+    Handle<Image> _headImage;
 
     State _state = State::Lock;
     int _number = 0;
@@ -76,13 +94,22 @@ class DailyGiftsWindow : public Window, public IDefaultWindow {
     REFLECTED(DailyGiftsWindow, Window)
 
 public:
+    // A week's tab and the block that holds its days. The weeks share one block of cells, which fades to the week
+    // that its tab shows.
+    struct WeekPart {
+        RECORD(WeekPart)
+
+        Handle<cr::DailyGiftsButton> DailyGiftsButton;
+        Handle<CanvasGroup> WeekBlockCanvasGroup;
+    };
+
     void Initialize() override;
 
 private:
     void OnOpenAnimationComplete() override;
     void OnDispose() override;
     void OnFrame() override;
-    void ShowWeek(int index);
+    void ShowWeek(int index, bool isAnimated);
     void OnDayClick(DailyGiftsItemView& cell);
     void RefreshCount();
 
@@ -91,13 +118,15 @@ private:
     Handle<Transform> _weekTabsParent;
     Handle<DailyGiftsButton> _weekTabTemplate;
     std::vector<Handle<DailyGiftsItemView>> _dailyGiftsItemViews;
+    Handle<CanvasGroup> _weekBlockCanvasGroup;
     Handle<Label> _timeText;
     Handle<Label> _bottomText;
     std::string _timeLocalize = "DailyGifts/NextIn";
     std::string _collectedLocalize = "DailyGifts/Collected";
 
-    std::vector<Handle<DailyGiftsButton>> _weekTabs;
+    std::vector<WeekPart> _weekParts;
     int _currentIndex = 0;
+    float _speedAnim = 0.3f;
 };
 
 }  // namespace cr

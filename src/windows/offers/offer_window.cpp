@@ -13,6 +13,7 @@
 #include "meta/offers/offer_config.h"
 #include "meta/rewards/i_reward.h"
 #include "ui/windows/i_window_manager.h"
+#include "windows/offers/offer_reward_view.h"
 #include "windows/quests/quest_reward_view.h"
 #include "windows/rewards/building_queue_reward_window.h"
 
@@ -22,6 +23,7 @@ DESCRIBE(OfferWindow) {
     FIELD(_buyButton);
     FIELD(_priceText);
     FIELD(_questRewardViews);
+    FIELD(_rewardCards);
     FIELD(_closeButtonDelay);
     FIELD(_closeButton);
     FIELD(_closeButtonAnimBlock);
@@ -54,6 +56,13 @@ void OfferWindow::SetReward(const cr::OfferConfig& config) {
         const IReward& reward = *config.Rewards[i];
         view.Icon->SetOverrideSprite(reward.GetConfig().Get<parts::MainIcon>());
         view.SetText(reward.ToString());
+    }
+    for (size_t i = 0; i < _rewardCards.size(); ++i) {
+        const bool isShown = i < config.Rewards.size();
+        _rewardCards[i]->GetObject().SetActive(isShown);
+        if (isShown) {
+            _rewardCards[i]->Setting(config.Rewards[i]);
+        }
     }
 }
 

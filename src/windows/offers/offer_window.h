@@ -15,6 +15,7 @@ class IOfferManager;
 class Image;
 class Label;
 class OfferConfig;
+class OfferRewardView;
 class QuestRewardView;
 
 // An offer across the screen: its rewards, its price and a buy button. It may be closed only after a moment.
@@ -45,6 +46,8 @@ protected:
     Handle<Button> _buyButton;
     Handle<Label> _priceText;
     std::vector<Handle<QuestRewardView>> _questRewardViews;
+    // Cards that say what each reward is, for offers that sell something new to the player.
+    std::vector<Handle<OfferRewardView>> _rewardCards;
     float _closeButtonDelay = 1.5f;
     Handle<Button> _closeButton;
     Handle<Image> _closeButtonAnimBlock;

@@ -84,17 +84,28 @@ void MarchingPanel::OnFirstFrame() {
     const auto update = [this](const std::shared_ptr<MissionProgressData>&) { UpdateData(); };
     _scoutingManager->MissionStartAction.AddListener(this, update).AddTo(_disposable);
     _scoutingManager->MissionCompleteAction.AddListener(this, update).AddTo(_disposable);
+    // A bought parking place opens a locked slot.
+    _scoutingManager->MaxInProgressMissionsCountChangedAction.AddListener(this, &MarchingPanel::UpdateData)
+        .AddTo(_disposable);
     UpdateData();
 }
 
 void MarchingPanel::UpdateData() {
     const auto running = _scoutingManager->GetCompletedMissions();
+    UpdateCount(static_cast<int>(running.size()), _scoutingManager->MaxInProgressMissionsCount());
+    UpdateBlocks(running);
+}
+
+void MarchingPanel::UpdateCount(int current, int max) {
+    countText->SetText(Format(countString.ToString(), current, max));
+}
+
+void MarchingPanel::UpdateBlocks(const std::vector<std::shared_ptr<MissionProgressData>>& missionsInProgress) {
     const int slots = _scoutingManager->MaxInProgressMissionsCount();
-    countText->SetText(Format(countString.ToString(), running.size(), slots));
     for (size_t i = 0; i < blocks.size(); ++i) {
         MarchingBlock& block = *blocks[i];
-        if (i < running.size()) {
-            const MissionProgressData& record = *running[i];
+        if (i < missionsInProgress.size()) {
+            const MissionProgressData& record = *missionsInProgress[i];
             const ScoutingMissionConfig* mission = _scoutingManager->GetMissionsConfigFromId(record.MissionId);
             const auto car = _inventoryManager->GetItemByInstanceId<TransportItem>(record.SquadData.Transport);
             const auto left = static_cast<int>(

@@ -52,6 +52,9 @@ class MarchingPanel : public Component {
 
 public:
     void UpdateData();
+    void UpdateCount(int current, int max);
+    // Running missions first, then the free slots, then those that the queue does not reach yet.
+    void UpdateBlocks(const std::vector<std::shared_ptr<MissionProgressData>>& missionsInProgress);
 
 private:
     void OnFirstFrame() override;

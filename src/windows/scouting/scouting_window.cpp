@@ -18,6 +18,7 @@
 #include "engine/canvas/rect_transform.h"
 #include "engine/frame/engine.h"
 #include "engine/scene/transform.h"
+#include "engine/tween/transform_tweens.h"
 #include "framework/filters/unit_manager.h"
 #include "meta/cars/transport_item.h"
 #include "meta/inventory/i_inventory_manager.h"
@@ -53,6 +54,12 @@ DESCRIBE(ScoutingArrow) {
 
 DESCRIBE(OpenGarageBtn) {
     FIELD(button);
+}
+
+DESCRIBE(SelectFightersInfoBtn) {
+    FIELD(infoPanel);
+    FIELD(isOpen);
+    FIELD(animDuration);
 }
 
 DESCRIBE(ScoutingWindow::MissionVeiwPosSave) {
@@ -178,6 +185,21 @@ void OpenGarageBtn::OnCreated() {
             static_cast<void>(_windowManager->Open<GarageWindow>());
         }
     });
+}
+
+void SelectFightersInfoBtn::OnFirstFrame() {
+    // Set at once: a note that shrank away as the map opened would only flicker.
+    infoPanel->SetLocalScale(Vec3(isOpen ? 1.0f : 0.0f));
+}
+
+void SelectFightersInfoBtn::OnClick() {
+    isOpen = !isOpen;
+    Animate();
+}
+
+void SelectFightersInfoBtn::Animate() {
+    KillTweens(infoPanel);
+    TweenScale(infoPanel, isOpen ? 1.0f : 0.0f, animDuration);
 }
 
 void ScoutingWindow::Initialize() {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/saves/saved.h"
+#include "ui/buttons/base_btn_click.h"
 #include "ui/windows/window.h"
 
 namespace cr {
@@ -89,6 +90,21 @@ private:
 
     Handle<Button> button;
     Injected<IWindowManager> _windowManager;
+};
+
+// Folds a note out of the map and back, growing it from nothing.
+class SelectFightersInfoBtn : public BaseBtnClick {
+    REFLECTED(SelectFightersInfoBtn, BaseBtnClick)
+
+private:
+    void OnFirstFrame() override;
+    void OnClick() override;
+    void Animate();
+
+    Handle<Transform> infoPanel;
+    // How the note starts.
+    bool isOpen = false;
+    float animDuration = 0.3f;
 };
 
 // The city map with the missions on offer, each on a point of its own that it keeps while it is offered, and the

@@ -20,6 +20,7 @@
 #include "meta/inventory/inventory_changes.h"
 #include "meta/scouting/i_scouting_missions_manager.h"
 #include "meta/scouting/scouting_mission_config.h"
+#include "ui/buttons/change_ui_button_activity_with_visual.h"
 #include "ui/windows/i_window_manager.h"
 #include "windows/areas/hero_fight_item_view.h"
 #include "windows/garage/car_order.h"
@@ -34,6 +35,7 @@ DESCRIBE(BoosterItemView) {
     FIELD(valueText);
     FIELD(iconImage);
     FIELD(selectPanel);
+    FIELD(frameSelect);
 }
 
 DESCRIBE(SelectFightersWindow) {
@@ -53,9 +55,21 @@ DESCRIBE(SelectTransportWindow) {
 DESCRIBE(SelectBoosterWindow) {
     FIELD(cardTemplate);
     FIELD(parent);
+    FIELD(viewButton);
+    FIELD(viewChangeUIButton);
     FIELD(timeText);
     FIELD(nameText);
     FIELD(emptyText);
+}
+
+DESCRIBE(BoostersPreviewWindow) {
+    FIELD(cardTemplate);
+    FIELD(parent);
+    FIELD(selectButton);
+    FIELD(selectChangeUIButton);
+    FIELD(currentBoosterItemView);
+    FIELD(nameText);
+    FIELD(descriptionText);
 }
 
 namespace {
@@ -81,6 +95,7 @@ void BoosterItemView::OnCreated() {
 void BoosterItemView::SetItem(std::shared_ptr<cr::BoosterItem> item) {
     _item = std::move(item);
     selectPanel->SetActive(false);
+    frameSelect->SetActive(false);
     if (!_item) {
         valueText->SetText("");
         iconImage->SetColor(Color(1, 1, 1, 0));
@@ -93,6 +108,10 @@ void BoosterItemView::SetItem(std::shared_ptr<cr::BoosterItem> item) {
 
 void BoosterItemView::ChangeSelectPanel(bool isActive) {
     selectPanel->SetActive(isActive);
+}
+
+void BoosterItemView::ChangeFrameSelectPanel(bool isActive) {
+    frameSelect->SetActive(isActive);
 }
 
 void SelectFightersWindow::Initialize() {
@@ -235,8 +254,10 @@ void SelectBoosterWindow::Initialize(const Payload& payload) {
     _mission = payload.ScoutingMissionConfig;
     _scoutingManager->SelectedBoosterChangedAction.AddListener(this, &SelectBoosterWindow::MarkCurrentItems)
         .AddTo(_disposable);
+    viewButton->Clicked.AddListener(this, &SelectBoosterWindow::HandleViewButtonClicked).AddTo(_disposable);
     CreateItemsViews();
     MarkCurrentItems();
+    viewChangeUIButton->ChangeActivity(!_cards.empty());
 }
 
 void SelectBoosterWindow::CreateItemsViews() {
@@ -277,11 +298,90 @@ void SelectBoosterWindow::HandleBoosterClicked(BoosterItemView& card) {
     _scoutingManager->SelectBooster(isChosen ? nullptr : card.BoosterItem().get());
 }
 
+void SelectBoosterWindow::HandleViewButtonClicked() {
+    // The grey button lets taps through.
+    if (_cards.empty()) {
+        return;
+    }
+    const auto chosen =
+        _inventoryManager->GetItemByInstanceId<BoosterItem>(_scoutingManager->SelectedSquadData().Booster);
+    static_cast<void>(_windowManager->Open<BoostersPreviewWindow>({chosen}));
+}
+
 void SelectBoosterWindow::ViewTime() {
     if (_mission) {
         timeText->SetText(TimeFormatter::ToShortTime(static_cast<float>(
             _scoutingManager->CalculateSquadMissionTime(*_mission, _scoutingManager->SelectedSquadData()))));
     }
+}
+
+void BoostersPreviewWindow::Initialize(const Payload& payload) {
+    selectButton->Clicked.AddListener(this, &BoostersPreviewWindow::OnSelectHandler).AddTo(_disposable);
+    for (const Handle<BoosterItemView>& card : _cards) {
+        if (card) {
+            Destroy(&card->GetObject());
+        }
+    }
+    _cards.clear();
+    _selected = {};
+    const std::string& chosen = _scoutingManager->SelectedSquadData().Booster;
+    BoosterItemView* first = nullptr;
+    BoosterItemView* asked = nullptr;
+    for (const auto& booster : _inventoryManager->GetAll<BoosterItem>()) {
+        BoosterItemView& card = _objectCreator->Instantiate(*cardTemplate, parent.Get());
+        card.GetObject().SetName(
+            CardName(card.GetObject().Name(), booster->Config()->Parts.Get<parts::Name>().Value.Term));
+        card.SetItem(booster);
+        card.ChangeSelectPanel(booster->InstanceId == chosen);
+        card.SetClickCallback([this](BoosterItemView& pressed) { HandleBoosterClicked(pressed); });
+        _cards.emplace_back(&card);
+        first = first ? first : &card;
+        if (payload.Item && booster->InstanceId == payload.Item->InstanceId) {
+            asked = &card;
+        }
+    }
+    if (asked) {
+        HandleBoosterClicked(*asked);
+        return;
+    }
+    ViewCurrentBooster(first ? first->BoosterItem().get() : nullptr);
+    selectChangeUIButton->ChangeActivity(false);
+}
+
+void BoostersPreviewWindow::HandleBoosterClicked(BoosterItemView& card) {
+    if (_selected.Get() == &card) {
+        return;
+    }
+    if (_selected) {
+        _selected->ChangeFrameSelectPanel(false);
+    }
+    _selected = Handle<BoosterItemView>(&card);
+    card.ChangeFrameSelectPanel(true);
+    ViewCurrentBooster(card.BoosterItem().get());
+    selectChangeUIButton->ChangeActivity(true);
+}
+
+void BoostersPreviewWindow::ViewCurrentBooster(const BoosterItem* booster) {
+    currentBoosterItemView->SetItem(booster ? _inventoryManager->GetItemByInstanceId<BoosterItem>(booster->InstanceId)
+                                            : nullptr);
+    if (!booster) {
+        nameText->SetText("");
+        descriptionText->SetText("");
+        return;
+    }
+    const CompositeConfig& parts = booster->Config()->Parts;
+    nameText->SetText(parts.Get<parts::Name>().ToString());
+    const auto* description = parts.TryGet<parts::Description>();
+    descriptionText->SetText(description ? description->ToString() : std::string());
+}
+
+void BoostersPreviewWindow::OnSelectHandler() {
+    // The grey button lets taps through: nothing is chosen until a card is pressed.
+    if (!_selected || !_selected->BoosterItem()) {
+        return;
+    }
+    _scoutingManager->SelectBooster(_selected->BoosterItem().get());
+    Close();
 }
 
 }  // namespace cr

@@ -23,7 +23,8 @@ class ScoutingMissionConfig;
 class TransportItemView;
 class Transform;
 
-// A booster card: its icon and how many the player holds, with a mark while it is the squad's.
+// A booster card: its icon and how many the player holds, with a mark while it is the squad's and a frame while the
+// preview shows it.
 class BoosterItemView : public Component {
     REFLECTED(BoosterItemView, Component)
 
@@ -33,6 +34,7 @@ public:
     void SetItem(std::shared_ptr<cr::BoosterItem> item);
     void SetClickCallback(std::function<void(BoosterItemView&)> callback) { _clickCallback = std::move(callback); }
     void ChangeSelectPanel(bool isActive);
+    void ChangeFrameSelectPanel(bool isActive);
 
 private:
     void OnCreated() override;
@@ -41,6 +43,7 @@ private:
     Handle<Label> valueText;
     Handle<Image> iconImage;
     Handle<SceneObject> selectPanel;
+    Handle<SceneObject> frameSelect;
     std::shared_ptr<cr::BoosterItem> _item;
     std::function<void(BoosterItemView&)> _clickCallback;
 };
@@ -112,10 +115,14 @@ private:
     void CreateItemsViews();
     void MarkCurrentItems();
     void HandleBoosterClicked(BoosterItemView& card);
+    // Opens the larger view on the squad's booster, or on the first one held.
+    void HandleViewButtonClicked();
     void ViewTime();
 
     Handle<BoosterItemView> cardTemplate;
     Handle<Transform> parent;
+    Handle<Button> viewButton;
+    Handle<ChangeUIButtonActivityWithVisual> viewChangeUIButton;
     Handle<Label> timeText;
     Handle<Label> nameText;
     Handle<SceneObject> emptyText;
@@ -124,6 +131,38 @@ private:
     Injected<IScoutingMissionsManager> _scoutingManager;
     const cr::ScoutingMissionConfig* _mission = nullptr;
     std::vector<Handle<BoosterItemView>> _cards;
+};
+
+// A larger look at the boosters held, one at a time with its name and what it does, and a button that gives the
+// looked-at one to the squad.
+class BoostersPreviewWindow : public PayloadWindow<BoostersPreviewWindow> {
+    REFLECTED(BoostersPreviewWindow, PayloadWindow<BoostersPreviewWindow>)
+
+public:
+    struct Payload {
+        // Shown first; none shows the first booster held.
+        std::shared_ptr<BoosterItem> Item;
+    };
+
+    void Initialize(const Payload& payload);
+
+private:
+    void HandleBoosterClicked(BoosterItemView& card);
+    void ViewCurrentBooster(const BoosterItem* booster);
+    void OnSelectHandler();
+
+    Handle<BoosterItemView> cardTemplate;
+    Handle<Transform> parent;
+    Handle<Button> selectButton;
+    Handle<ChangeUIButtonActivityWithVisual> selectChangeUIButton;
+    Handle<BoosterItemView> currentBoosterItemView;
+    Handle<Label> nameText;
+    Handle<Label> descriptionText;
+    Injected<IObjectCreator> _objectCreator;
+    Injected<IInventoryManager> _inventoryManager;
+    Injected<IScoutingMissionsManager> _scoutingManager;
+    std::vector<Handle<BoosterItemView>> _cards;
+    Handle<BoosterItemView> _selected;
 };
 
 }  // namespace cr

@@ -168,17 +168,12 @@ void ChanceSquadWinWidget::OnSmoothed(float value) {
 void SquadSettingsWindow::Initialize(const Payload& payload) {
     _mission = payload.ScoutingMissionConfig;
     typeRaidPanel->Init(_mission);
-    boosterButton->Clicked
-        .AddListener(this, [this] { static_cast<void>(_windowManager->Open<SelectBoosterWindow>({_mission})); })
-        .AddTo(_disposable);
-    transportButton->Clicked
-        .AddListener(this, [this] { static_cast<void>(_windowManager->Open<SelectTransportWindow>({_mission})); })
-        .AddTo(_disposable);
-    heroButton->Clicked.AddListener(this, &SquadSettingsWindow::OpenFighters).AddTo(_disposable);
+    boosterButton->Clicked.AddListener(this, &SquadSettingsWindow::OnBoosterHandler).AddTo(_disposable);
+    transportButton->Clicked.AddListener(this, &SquadSettingsWindow::OnTransportHandler).AddTo(_disposable);
+    heroButton->Clicked.AddListener(this, &SquadSettingsWindow::OnSelectFightersHandler).AddTo(_disposable);
     boosterSlotItemView->SetValue(false, -1, nullptr);
-    boosterSlotItemView->SubscribeButtons(
-        [this] { static_cast<void>(_windowManager->Open<SelectBoosterWindow>({_mission})); },
-        [this] { _scoutingManager->SelectBooster(nullptr); });
+    boosterSlotItemView->SubscribeButtons([this] { OnBoosterHandler(); },
+                                          [this] { _scoutingManager->SelectBooster(nullptr); });
     _scoutingManager->SelectedHeroesChangedAction.AddListener(this, &SquadSettingsWindow::ChangeHeroHandler)
         .WithInvoke()
         .AddTo(_disposable);
@@ -195,7 +190,15 @@ void SquadSettingsWindow::Initialize(const Payload& payload) {
     ViewTime();
 }
 
-void SquadSettingsWindow::OpenFighters() {
+void SquadSettingsWindow::OnBoosterHandler() {
+    static_cast<void>(_windowManager->Open<SelectBoosterWindow>({_mission}));
+}
+
+void SquadSettingsWindow::OnTransportHandler() {
+    static_cast<void>(_windowManager->Open<SelectTransportWindow>({_mission}));
+}
+
+void SquadSettingsWindow::OnSelectFightersHandler() {
     static_cast<void>(_windowManager->Open<SelectFightersWindow>());
 }
 
@@ -222,7 +225,7 @@ void SquadSettingsWindow::ChangeHeroHandler() {
     const int seats = _scoutingManager->SelectedTransportCapacity();
     for (size_t i = 0; i < heroSlotItemViews.size(); ++i) {
         SquadSlotItemView& slot = *heroSlotItemViews[i];
-        slot.SubscribeButtons([this] { OpenFighters(); }, {});
+        slot.SubscribeButtons([this] { OnSelectFightersHandler(); }, {});
         const auto hero = i < heroes.size() && static_cast<int>(i) < seats
                               ? _inventoryManager->GetItemByInstanceId<HeroItem>(heroes[i])
                               : nullptr;
@@ -231,7 +234,8 @@ void SquadSettingsWindow::ChangeHeroHandler() {
             continue;
         }
         slot.SetHeroItem(*hero);
-        slot.SubscribeButtons([this] { OpenFighters(); }, [this, hero] { _scoutingManager->SelectHero(hero.get()); });
+        slot.SubscribeButtons([this] { OnSelectFightersHandler(); },
+                              [this, hero] { _scoutingManager->SelectHero(hero.get()); });
     }
 }
 

@@ -120,7 +120,10 @@ private:
     void CheckSlots();
     void ViewTime();
     void GoClickHandle();
-    void OpenFighters();
+    // The buttons that open the booster, car and hero choices.
+    void OnBoosterHandler();
+    void OnTransportHandler();
+    void OnSelectFightersHandler();
 
     Handle<TypeRaidPanel> typeRaidPanel;
     std::vector<Handle<SceneObject>> deactiveObjectsWithoutTransport;

@@ -24,12 +24,21 @@ class SceneObject;
 class ShopItem;
 class Transform;
 
+// What a shop block asks of the views of its items.
+class IShopItemView {
+public:
+    virtual ~IShopItemView() = default;
+
+    // Shows the item that the shop holds in that block for the config.
+    virtual void Init(TypeShop typeShop, const ShopItemConfig& config) = 0;
+};
+
 // One item of a shop block: its reward, price and badges. A tap asks the shop to sell it.
-class BaseShopItemView : public Component {
+class BaseShopItemView : public Component, public IShopItemView {
     REFLECTED(BaseShopItemView, Component)
 
 public:
-    virtual void Init(TypeShop typeShop, const ShopItemConfig& config);
+    void Init(TypeShop typeShop, const ShopItemConfig& config) override;
     const ShopItemConfig* Config() const { return _shopItemConfig; }
 
 protected:

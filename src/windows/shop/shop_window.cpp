@@ -20,12 +20,26 @@ namespace cr {
 
 DESCRIBE(BaseShopItemsBlockView) {
     FIELD(_typeShop).Required();
-    FIELD(_timeText).Optional();
-    FIELD(_timerObject).Optional();
     FIELD(_itemsParent);
     FIELD(_itemTemplate);
+}
+
+DESCRIBE(ShopItemsBlockWithTimeView) {
+    FIELD(_timeText);
+    FIELD(_timerObject).Optional();
+}
+
+DESCRIBE(DailyShopItemsBlockView) {}
+
+DESCRIBE(PromotionsShopItemsBlockView) {
     FIELD(_firstLocationItemTemplate).Optional();
 }
+
+DESCRIBE(HardShopItemsBlockView) {}
+
+DESCRIBE(HeroShopItemsBlockView) {}
+
+DESCRIBE(OfferShopItemsBlockView) {}
 
 DESCRIBE(ShopWindow) {
     FIELD(_scrollRect);
@@ -44,26 +58,18 @@ void BaseShopItemsBlockView::Init() {
     if (_blockConfig->Condition) {
         _blockConfig->Condition->AddChangeValidCallback([this] { UpdateVisibility(); }, _disposable);
     }
-    const bool isRenewed = _typeShop == TypeShop::Daily || _typeShop == TypeShop::Promotions;
-    if (_timerObject) {
-        _timerObject->SetActive(isRenewed);
-    }
-    if (_timeText && isRenewed) {
-        _timeManager->SecondTickAction.AddListener(this, &BaseShopItemsBlockView::UpdateTime)
-            .WithInvoke()
-            .AddTo(_disposable);
-    }
-    if (isRenewed) {
-        _shopManager->OnUpdateDataAction
-            .AddListener(this,
-                         [this](TypeShop type) {
-                             if (type == _typeShop) {
-                                 InitViews();
-                             }
-                         })
-            .AddTo(_disposable);
-    }
     InitViews();
+}
+
+void BaseShopItemsBlockView::FollowRenewal() {
+    _shopManager->OnUpdateDataAction
+        .AddListener(this,
+                     [this](TypeShop type) {
+                         if (type == _typeShop) {
+                             InitViews();
+                         }
+                     })
+        .AddTo(_disposable);
 }
 
 void BaseShopItemsBlockView::InitViews() {
@@ -73,39 +79,72 @@ void BaseShopItemsBlockView::InitViews() {
         }
     }
     _views.clear();
-    const bool isFirstLocation = _locationManager->CurrentLocationIndex() == 0;
-    const BaseShopItemView& itemTemplate =
-        isFirstLocation && _firstLocationItemTemplate ? *_firstLocationItemTemplate : *_itemTemplate;
+    const BaseShopItemView& itemTemplate = ItemTemplate();
     _itemTemplate->GetObject().SetActive(false);
-    if (_firstLocationItemTemplate) {
-        _firstLocationItemTemplate->GetObject().SetActive(false);
-    }
+    itemTemplate.GetObject().SetActive(false);
     for (const ShopItemConfig* config : _shopManager->GetShopItemConfigs(_typeShop)) {
         BaseShopItemView& view = Instantiate(itemTemplate, _itemsParent.Get());
         view.GetObject().SetActive(true);
         view.Init(_typeShop, *config);
         _views.emplace_back(&view);
-        // An offer's card comes and goes with its rule, and the block with its cards.
-        if (_typeShop == TypeShop::Offer && config->Condition) {
-            config->Condition->AddChangeValidCallback([this] { UpdateVisibility(); }, _disposable);
-        }
     }
     UpdateVisibility();
 }
 
 void BaseShopItemsBlockView::UpdateVisibility() {
-    const bool isAnyShown = std::ranges::any_of(_views, [](const Handle<BaseShopItemView>& view) {
-        const auto* offer = view ? dynamic_cast<const OfferShopItemView*>(view.Get()) : nullptr;
-        return view && (!offer || offer->IsShown());
-    });
-    const bool isOpen = !_blockConfig->Condition || _blockConfig->Condition->IsValid();
-    GetObject().SetActive(isOpen && isAnyShown);
+    GetObject().SetActive(!_views.empty() && (!_blockConfig->Condition || _blockConfig->Condition->IsValid()));
 }
 
-void BaseShopItemsBlockView::UpdateTime() {
+void ShopItemsBlockWithTimeView::Init() {
+    BaseShopItemsBlockView::Init();
+    if (!_blockConfig) {
+        return;
+    }
+    if (_timerObject) {
+        _timerObject->SetActive(true);
+    }
+    _timeManager->SecondTickAction.AddListener(this, &ShopItemsBlockWithTimeView::UpdateTime)
+        .WithInvoke()
+        .AddTo(_disposable);
+    FollowRenewal();
+}
+
+void ShopItemsBlockWithTimeView::UpdateTime() {
     const auto* format = _blockConfig ? _blockConfig->Parts.TryGet<parts::TimeNextIn>() : nullptr;
     const std::string time = TimeFormatter::ToShortTime(_timeManager->TimeToMidnight());
     _timeText->SetText(format ? Format(format->ToString(), time) : time);
+}
+
+void PromotionsShopItemsBlockView::Init() {
+    if (_firstLocationItemTemplate) {
+        _firstLocationItemTemplate->GetObject().SetActive(false);
+    }
+    ShopItemsBlockWithTimeView::Init();
+}
+
+const BaseShopItemView& PromotionsShopItemsBlockView::ItemTemplate() const {
+    return _firstLocationItemTemplate && _locationManager->CurrentLocationIndex() == 0 ? *_firstLocationItemTemplate
+                                                                                       : *_itemTemplate;
+}
+
+void OfferShopItemsBlockView::Init() {
+    BaseShopItemsBlockView::Init();
+    if (!_blockConfig) {
+        return;
+    }
+    for (const Handle<BaseShopItemView>& view : _views) {
+        if (const auto* config = view->Config(); config && config->Condition) {
+            config->Condition->AddChangeValidCallback([this] { UpdateVisibility(); }, _disposable);
+        }
+    }
+}
+
+void OfferShopItemsBlockView::UpdateVisibility() {
+    const bool isAnyShown = std::ranges::any_of(_views, [](const Handle<BaseShopItemView>& view) {
+        const auto* offer = view ? dynamic_cast<const OfferShopItemView*>(view.Get()) : nullptr;
+        return offer && offer->IsShown();
+    });
+    GetObject().SetActive(isAnyShown && (!_blockConfig->Condition || _blockConfig->Condition->IsValid()));
 }
 
 void ShopWindow::Initialize() {

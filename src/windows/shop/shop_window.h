@@ -19,36 +19,88 @@ class ScrollView;
 class Transform;
 
 // One block of the shop: the items that the shop holds for its kind, made from one item template. It hides itself
-// while its rule fails, and a daily block counts down to the renewal.
+// while its rule fails. Each kind of block is a subclass below.
 class BaseShopItemsBlockView : public Component {
     REFLECTED(BaseShopItemsBlockView, Component)
 
 public:
     TypeShop Type() const { return _typeShop; }
-    void Init();
+    virtual void Init();
 
-private:
+protected:
     void OnDestroyed() override { _disposable.Dispose(); }
     void InitViews();
-    void UpdateTime();
-    void UpdateVisibility();
+    virtual void UpdateVisibility();
+    // The template that this location's items are made from.
+    virtual const BaseShopItemView& ItemTemplate() const { return *_itemTemplate; }
+    // Builds the items again whenever the shop restocks this block.
+    void FollowRenewal();
 
     Injected<IShopManager> _shopManager;
     Injected<ILocationManager> _locationManager;
-    Injected<ITimeManager> _timeManager;
 
     TypeShop _typeShop = TypeShop::Null;
-    Handle<Label> _timeText;
-    // The countdown's row; shown by the blocks that renew.
-    Handle<SceneObject> _timerObject;
     Handle<Transform> _itemsParent;
     Handle<BaseShopItemView> _itemTemplate;
-    // In the first location a promotion may look otherwise.
-    Handle<BaseShopItemView> _firstLocationItemTemplate;
 
     const ShopItemsBlockConfig* _blockConfig = nullptr;
     std::vector<Handle<BaseShopItemView>> _views;
     CompositeDisposable _disposable;
+};
+
+// A block that the shop restocks at midnight, with the time left till then.
+class ShopItemsBlockWithTimeView : public BaseShopItemsBlockView {
+    REFLECTED(ShopItemsBlockWithTimeView, BaseShopItemsBlockView)
+
+public:
+    void Init() override;
+
+private:
+    void UpdateTime();
+
+    Injected<ITimeManager> _timeManager;
+    Handle<Label> _timeText;
+    // The countdown's row.
+    Handle<SceneObject> _timerObject;
+};
+
+// The deals of the day, for the game's cash.
+class DailyShopItemsBlockView : public ShopItemsBlockWithTimeView {
+    REFLECTED(DailyShopItemsBlockView, ShopItemsBlockWithTimeView)
+};
+
+// The packs sold for money; in the first location a pack may look otherwise.
+class PromotionsShopItemsBlockView : public ShopItemsBlockWithTimeView {
+    REFLECTED(PromotionsShopItemsBlockView, ShopItemsBlockWithTimeView)
+
+public:
+    void Init() override;
+
+private:
+    const BaseShopItemView& ItemTemplate() const override;
+
+    Handle<BaseShopItemView> _firstLocationItemTemplate;
+};
+
+// The gem packs.
+class HardShopItemsBlockView : public BaseShopItemsBlockView {
+    REFLECTED(HardShopItemsBlockView, BaseShopItemsBlockView)
+};
+
+// The boxes of heroes, some free now and then.
+class HeroShopItemsBlockView : public BaseShopItemsBlockView {
+    REFLECTED(HeroShopItemsBlockView, BaseShopItemsBlockView)
+};
+
+// The timed offers. Each card comes and goes with its offer's rule, and the block with its cards.
+class OfferShopItemsBlockView : public BaseShopItemsBlockView {
+    REFLECTED(OfferShopItemsBlockView, BaseShopItemsBlockView)
+
+public:
+    void Init() override;
+
+private:
+    void UpdateVisibility() override;
 };
 
 // The shop: a scroll of its blocks. Other features send the player to one block.

@@ -33,7 +33,7 @@
 namespace cr {
 
 DESCRIBE(BattleSceneSettings) {
-    FIELD(enemySpawnPoints);
+    FIELD(_enemySpawnPoints);
 }
 
 DESCRIBE(LocationBattleAbility) {
@@ -108,7 +108,7 @@ float LocationBattleAbility::RandomCooldown() const {
 Vec3 LocationBattleAbility::RandomSpawnPoint() const {
     std::vector<Transform*> points;
     for (const Handle<Transform>& point :
-         _sceneSettings ? _sceneSettings->enemySpawnPoints : std::vector<Handle<Transform>>{}) {
+         _sceneSettings ? _sceneSettings->EnemySpawnPoints() : std::vector<Handle<Transform>>{}) {
         if (point) {
             points.push_back(point.Get());
         }

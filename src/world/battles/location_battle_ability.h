@@ -23,7 +23,10 @@ class BattleSceneSettings : public Component {
     REFLECTED(BattleSceneSettings, Component)
 
 public:
-    std::vector<Handle<Transform>> enemySpawnPoints;
+    const std::vector<Handle<Transform>>& EnemySpawnPoints() const { return _enemySpawnPoints; }
+
+private:
+    std::vector<Handle<Transform>> _enemySpawnPoints;
 };
 
 // Every few minutes a wave as strong as the location's free workers comes in at the edge of the map and attacks a

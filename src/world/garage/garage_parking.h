@@ -14,6 +14,7 @@
 namespace cr {
 
 class AnimViewUIItem;
+class IInventoryManager;
 class IScoutingMissionsManager;
 class ITimeManager;
 class Label;

@@ -1,3 +1,5 @@
+#include "meta/rewards/settings_take_reward.h"
+#include "meta/scouting/parking_place_reward.h"
 #include "meta/scouting/scouting_conditions.h"
 #include "meta/scouting/scouting_test.h"
 
@@ -80,6 +82,24 @@ TEST_F(ScoutingMissionsManagerTest, ARestartForgetsMissionsThatLeftTheContent) {
     EXPECT_TRUE(Scouting().GetMissionsInProgress().empty());
     EXPECT_FALSE(Scouting().HasReward());
     Play(1);
+}
+
+// A place granted behind the reward window tells of itself when the window lets it; at the limit it adds nothing.
+TEST_F(ScoutingMissionsManagerTest, AParkingPlaceHeldBackRaisesItsEventOnlyWhenCalled) {
+    Object listener;
+    int changes = 0;
+    Scouting().MaxInProgressMissionsCountChangedAction.AddListener(&listener, [&] { ++changes; });
+    const auto* config = &GameContent().Get<ParkingPlaceRewardConfig>("parking_place");
+    SettingsTakeReward quiet;
+    quiet.IsNeedInvokeEvent = false;
+    const auto reward = std::make_shared<ParkingPlaceReward>(config, 2.5)->Clone();
+    reward->Accept(quiet);
+    EXPECT_EQ(Scouting().MaxInProgressMissionsCount(), 3) << "two and a half places round to two, under the limit";
+    EXPECT_EQ(changes, 0);
+    reward->CallRewardEvent();
+    EXPECT_EQ(changes, 1);
+    EXPECT_TRUE(reward->SameAs(std::make_shared<ParkingPlaceReward>(config, 1).get()));
+    EXPECT_FALSE(reward->Merge(std::make_shared<ParkingPlaceReward>(config, 1).get()));
 }
 
 }  // namespace

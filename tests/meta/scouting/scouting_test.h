@@ -34,6 +34,7 @@ protected:
                 "Rewards": [ { "$type": "CurrencyAmount", "Type": "cash", "Value": 50 } ] },
               "scouting_missions": { "$type": "ScoutingMissionsListConfig", "List": ["test_easy", "test_wall", "test_later"] },
               "scouting_settings": { "$type": "ScoutingMissionsManagerSettings", "ActivationCondition": { "$type": "All" },
+                "ExpandQueueOffer": "offer_parking_place",
                 "CannotStartMissionMessage": "Missions/AllSlotsTaken", "MainMissionsListConfig": "scouting_missions",
                 "BaseInProgressMissionsLimit": 2, "MaxInProgressMissionsLimit": 3, "TypeMatchPowerModifier": 1.5,
                 "LoseRewardModifier": 0.5, "DefaultExtraRewardModifier": 0.2, "ExpCurrency": "cash" },

@@ -72,6 +72,20 @@ TEST_F(OfferManagerTest, AnOfferThatEndedByTimeStartsAgainAfterItsCooldown) {
     EXPECT_EQ(starts, 1);
 }
 
+// An offer with a start step starts once the step is over, and only once.
+TEST_F(OfferManagerTest, AnOfferStartsAfterItsStartStepAndOnlyOnce) {
+    const OfferConfig& patient = Offer("test_patient");
+    Object listener;
+    int starts = 0;
+    Offers().ActivateOfferAction.AddListener(&listener, [&](const OfferConfig* offer) { starts += offer == &patient; });
+    PlaySeconds(1);
+    EXPECT_FALSE(Offers().IsActive(patient));
+    PlaySeconds(1.5);
+    EXPECT_TRUE(Offers().IsActive(patient));
+    PlaySeconds(3);
+    EXPECT_EQ(starts, 1);
+}
+
 // Records of an offer that left the content are forgotten at the next start.
 TEST_F(OfferManagerTest, SavedEntriesOfAGoneOfferAreDroppedAtLoad) {
     auto saved = Service<IProgressManager>().TryGet<OfferManager::PersistentData>(OfferManager::SaveKey);

@@ -39,7 +39,8 @@ PY
     rm -rf "$DATA/Saves/Location"
 }
 
-# A new game up to the launderette's opening, which lets the events begin.
+# A new game up to the opening of the launderette, which lets the events begin, and its window closed. Each event's
+# own lines below wait for it to show.
 open_the_launderette() {
     past_the_greeting
     build home
@@ -48,26 +49,30 @@ open_the_launderette() {
     echo "wait 14"
 }
 
-# Five taps put the gang car out of action.
+# Five taps put the gang car out of action, once it is out.
 wreck_gang_car() {
+    printf 'until GangAttackBar 30\nuntil gangCar 10\n'
     for tap in 1 2 3 4 5; do
         printf 'tap gangCar\nwait 0.3\n'
     done
 }
 
-# Six taps on the patrol car, once it stands, set the suspect free.
+# Six taps on the patrol car set the suspect free, once it stands and calls for them.
 free_the_suspect() {
+    printf 'until EventButtonOverlay 40\nuntil policeCar 10\n'
     for tap in 1 2 3 4 5 6; do
         printf 'tap policeCar\nwait 0.3\n'
     done
 }
 
-# Flies to the next marked wall with the quest's go-to, opens it and sprays it over.
+# Flies to the next marked wall with the quest's go-to, opens it with its spray can and sprays it over.
 paint_next_wall() {
     cat <<'LINES'
+until browseButton 30
 tap browseButton
+until SprayButton 5
 wait 1.5
-tap 270 470
+tap SprayButton
 until GraffitiFillWindow 5
 wait 1
 LINES
@@ -81,12 +86,26 @@ LINES
 # earns nothing yet (as the docks at first), when it pays nothing.
 collect_next() {
     cat <<'LINES'
+until browseButton 30
 tap browseButton
+until PickUpButton 5
 wait 1.5
-tap 270 480
-wait 3.5
+tap PickUpButton
+until PickUpProgress 2
 LINES
     if [ "${1:-paid}" = paid ]; then
-        printf 'tap RewardItem(Clone)\nwait 1\n'
+        printf 'until RewardItem(Clone) 6\nwait 0.5\ntap RewardItem(Clone)\nwait 1\n'
+    else
+        echo "wait 3.5"
     fi
+}
+
+# Waits for the announcement of an event's start, also of one that resumes after a restart.
+started() {
+    case $1 in
+        Collectables) echo 'until "Valuables lie about the streets. Find them first!" 30' ;;
+        Graffiti) echo 'until "The Rats have marked our walls. Paint over them!" 30' ;;
+        Police) echo 'until "The cops are making an arrest. Tap their car to set our man free!" 30' ;;
+        GangAttack) echo 'until "A gang car is shooting up the street! Tap it to stop it." 30' ;;
+    esac
 }

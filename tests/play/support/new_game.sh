@@ -6,7 +6,7 @@
 # A script that plays in a directory of its own below $DATA calls lessons_learned on it.
 lessons_learned() {
     mkdir -p "$1/Saves"
-    echo '{ "CurrentStep": {}, "CompletedTutorials": ["3e51a7c4-8d2b-4c6a-9f0e-6b1d2c3a4e51", "b17e4c2a-5d3f-4a6b-8c9d-0e1f2a3b4c51"] }' >"$1/Saves/Tutorial.json"
+    echo '{ "CurrentStep": {}, "CompletedTutorials": ["3e51a7c4-8d2b-4c6a-9f0e-6b1d2c3a4e51", "b17e4c2a-5d3f-4a6b-8c9d-0e1f2a3b4c51", "4a7d2e91-3b5c-4f6e-8a1d-9c0b2e3f4a71", "7da05124-6e8f-4c91-bd40-2f3e5b6c7da4", "c2f5a679-b3d4-41e6-a295-7e8dab0c2f19", "0639eabd-f718-452a-a6d9-b2c1ef4a6353"] }' >"$1/Saves/Tutorial.json"
 }
 if [[ -z ${WITH_LESSONS:-} ]]; then
     lessons_learned "$DATA"

@@ -1,9 +1,14 @@
 #include "engine/canvas/controls/button.h"
 #include "engine/canvas/graphics/image.h"
+#include "meta/inventory/booster_item.h"
+#include "meta/offers/i_offer_manager.h"
+#include "meta/offers/offer_config.h"
 #include "meta/scouting/scouting_test.h"
 #include "ui/root/i_ui_manager.h"
 #include "ui/windows/i_window_manager.h"
+#include "windows/offers/offer_window.h"
 #include "windows/scouting/scouting_window.h"
+#include "windows/scouting/select_windows.h"
 #include "windows/scouting/squad_settings_window.h"
 
 namespace cr {
@@ -62,6 +67,77 @@ TEST_F(ScoutingWindowsTest, AJobWhoseCarIsGoneKeepsItsWayWithoutThePicture) {
     ASSERT_EQ(arrows.size(), 1U);
     EXPECT_TRUE(arrows[0]->GetObject().IsActiveInHierarchy());
     EXPECT_FALSE(arrows[0]->GetObject().Find("car")->IsActiveSelf());
+}
+
+// With every slot taken a start offers the parking place instead; the bought place is one more slot at once, and once
+// it is bought a full queue offers nothing more.
+TEST_F(ScoutingWindowsTest, AFullQueueOffersAParkingPlaceThatAddsASlot) {
+    const OfferConfig& parking = GameContent().Get<OfferConfig>("offer_parking_place");
+    auto& offers = Service<IOfferManager>();
+    for (const char* mission : {"test_easy", "test_wall"}) {
+        Scouting().StartMissionProgress(Mission(mission), Scouting().SelectedSquadData());
+    }
+    ASSERT_FALSE(offers.IsActive(parking));
+    Scouting().StartMissionProgress(Mission("test_later"), Scouting().SelectedSquadData());
+    EXPECT_EQ(Scouting().GetMissionsInProgress().size(), 2U);
+    EXPECT_TRUE(offers.IsActive(parking));
+    PlaySeconds(1);
+    ASSERT_NE(Windows().TryGetWindow<OfferWindow>(), nullptr);
+    Windows().CloseAllImmediate();
+
+    Object listener;
+    int changes = 0;
+    Scouting().MaxInProgressMissionsCountChangedAction.AddListener(&listener, [&] { ++changes; });
+    offers.TryBuyOffer(parking, {}, "OfferWindow", "Max mission queue", false);
+    Play(2);
+    EXPECT_EQ(Scouting().MaxInProgressMissionsCount(), 3);
+    EXPECT_EQ(changes, 1);
+    EXPECT_TRUE(Scouting().CanStartProgressMission());
+
+    Scouting().StartMissionProgress(Mission("test_later"), Scouting().SelectedSquadData());
+    ASSERT_FALSE(Scouting().CanStartProgressMission());
+    Scouting().StartMissionProgress(Mission("test_later"), Scouting().SelectedSquadData());
+    EXPECT_EQ(Scouting().GetMissionsInProgress().size(), 3U);
+    EXPECT_FALSE(offers.IsActive(parking)) << "a bought place is not offered again";
+}
+
+// The larger view opens on the booster it is given, or on the first one held with nothing chosen yet: its grey take
+// button lets taps through and must give the squad nothing.
+TEST_F(ScoutingWindowsTest, TheBoosterPreviewGivesTheSquadOnlyAPressedBooster) {
+    const auto dice = Add<BoosterItem>("booster_lucky_dice");
+    const auto nitro = Add<BoosterItem>("booster_nitro");
+    for (const auto& shown : {std::shared_ptr<BoosterItem>(), nitro}) {
+        static_cast<void>(Windows().Open<BoostersPreviewWindow>({shown}));
+        PlaySeconds(1);
+        auto* window = Windows().TryGetWindow<BoostersPreviewWindow>();
+        ASSERT_NE(window, nullptr);
+        const auto* large = window->GetObject().Find("look/current")->GetComponent<BoosterItemView>();
+        EXPECT_EQ(large->BoosterItem(), shown ? shown : dice);
+        EXPECT_EQ(window->GetObject().GetComponentsInChildren<BoosterItemView>().size(), 3U)
+            << "two cards and the large view";
+        Press(*window, "selectButton");
+        PlaySeconds(1);
+        if (!shown) {
+            EXPECT_TRUE(Scouting().SelectedSquadData().Booster.empty());
+            Windows().CloseAllImmediate();
+        }
+    }
+    EXPECT_EQ(Scouting().SelectedSquadData().Booster, nitro->InstanceId);
+    EXPECT_EQ(Windows().TryGetWindow<BoostersPreviewWindow>(), nullptr);
+}
+
+// A slot that a parking place adds opens on the marching panel at once, without waiting for a crew to leave.
+TEST_F(ScoutingWindowsTest, TheMarchingPanelOpensTheSlotThatAPlaceAdds) {
+    static_cast<void>(Windows().Open<ScoutingWindow>());
+    PlaySeconds(1);
+    auto* window = Windows().TryGetWindow<ScoutingWindow>();
+    ASSERT_NE(window, nullptr);
+    SceneObject* lastSlot = window->GetObject().Find("marching/blocks/block2");
+    ASSERT_NE(lastSlot, nullptr);
+    EXPECT_TRUE(lastSlot->Find("locked")->IsActiveSelf());
+    Scouting().IncreaseMaxInProgressMissionsCount(true, 1);
+    EXPECT_FALSE(lastSlot->Find("locked")->IsActiveSelf());
+    EXPECT_TRUE(lastSlot->Find("free")->IsActiveSelf());
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "world/characters/health/health_ability.h"
 #include "world/characters/needs/recovery_health_ability.h"
 #include "world/characters/overlays/character_overlays.h"
+#include "world/characters/overlays/health_bar_floating_canvas.h"
 #include "world/characters/view/fade_ability.h"
 
 namespace cr {
@@ -38,6 +39,8 @@ protected:
             { "name": "tap", "BoxCollider": { "Size": 1 }, "TapHandleCharacterAbility": { "Collider": ".:BoxCollider" } },
             { "name": "turret", "RotateObjectsAbility": { "Objects": ["gun"] }, "children": [ { "name": "gun" } ] },
             { "name": "fan", "RotateObject": { "RotateAxis": [0, 1, 0], "Speed": 90 } },
+            { "name": "healthBar", "HealthBarFloatingViewAbility": { "ViewTemplate": "@ui/overlays/health_bar",
+              "Layer": "world_overlays", "Target": "head" } },
             { "name": "fade", "FadeAbility": {} },
             { "name": "body", "MeshRenderer": { "Model": { "box": 1 } },
               "MaterialPropertyColorModifier": { "Type": "configs/characters/fade_color" } } ] })"}}) {}
@@ -174,6 +177,27 @@ TEST_F(OverlaysTest, AFadeReplacesItsOwnRequestAndKnowsTheModelsOwnAlpha) {
     fade.SetAlpha(1);
     EXPECT_FLOAT_EQ(body.Overrides().GetColor("_Color").a, 1);
     EXPECT_FLOAT_EQ(fade.GetAlpha(), 1);
+}
+
+TEST_F(OverlaysTest, AHealthBarDropsAtOnceItsTrailFollowsAMomentLaterAndItGoesWithTheFighter) {
+    Character& fighter = Spawn();
+    HealthBarFloatingCanvas* view = fighter.GetAbility<HealthBarFloatingViewAbility>()->Instance();
+    ASSERT_NE(view, nullptr);
+    const Image& bar = *view->GetObject().Find("track/bar")->GetComponent<Image>();
+    const Image& trail = *view->GetObject().Find("track/trail")->GetComponent<Image>();
+    EXPECT_FLOAT_EQ(bar.FillAmount(), 1);
+    EXPECT_FALSE(view->GetObject().Find("level")->IsActiveSelf());  // a fighter of no level tells none
+
+    fighter.GetAbility<HealthAbility>()->Damage({.Amount = 40});
+    EXPECT_FLOAT_EQ(bar.FillAmount(), 0.6f);
+    PlaySeconds(0.2);
+    EXPECT_FLOAT_EQ(trail.FillAmount(), 1);
+    PlaySeconds(0.4);
+    EXPECT_FLOAT_EQ(trail.FillAmount(), 0.6f);
+    EXPECT_TRUE(view->GetObject().IsActiveSelf());
+
+    fighter.GetAbility<HealthAbility>()->Damage({.Amount = 100});
+    EXPECT_FALSE(view->GetObject().IsActiveSelf());
 }
 
 }  // namespace

@@ -19,8 +19,7 @@ public:
             }
         });
         const auto* events = FindConfig<InteractiveEventListConfig>();
-        for (const InteractiveEventConfig* event :
-             events ? events->Events : std::vector<const InteractiveEventConfig*>()) {
+        for (const InteractiveEventConfig* event : events ? events->Events : std::vector<InteractiveEventConfig*>()) {
             AddButton("Launch " + std::string(event->AssetName()), [this, event] {
                 if (auto* launcher = _unitManager->Get<InteractiveEventsLaunchAbility>()) {
                     launcher->LaunchParticular(*event);

@@ -1,9 +1,14 @@
 #include "world/events/cars/gang_car_behaviours.h"
 
+#include "economy/business/states/business_state_machine.h"
+#include "economy/business/states/business_states.h"
 #include "economy/location/location_unit.h"
 #include "economy/location/world/location_navigation_ability.h"
 #include "engine/core/log.h"
+#include "engine/core/random.h"
 #include "framework/filters/unit_manager.h"
+#include "world/battles/business_attack_target_ability.h"
+#include "world/characters/attack/selection_ability.h"
 #include "world/characters/character.h"
 #include "world/characters/view/fade_ability.h"
 #include "world/characters/waypoints/car_navigation_ability.h"
@@ -16,6 +21,10 @@ constexpr float AppearSeconds = 0.25f;
 
 }  // namespace
 
+DESCRIBE(MoveToBusinessThroughWaypoints) {
+    FIELD(_setPositionOnStart);
+}
+
 DESCRIBE(LeaveThroughWaypoints) {
     FIELD(_setPositionOnStart);
 }
@@ -23,6 +32,60 @@ DESCRIBE(LeaveThroughWaypoints) {
 DESCRIBE(FadeAfterDeath) {
     FIELD(_beforeFadeTime);
     FIELD(_fadeTime);
+}
+
+void MoveToBusinessThroughWaypoints::OnInitialize() {
+    _moveAbility = GetAbility<MoveAlongPathAbility>();
+    _carNavigationAbility = GetAbility<CarNavigationAbility>();
+}
+
+Business* MoveToBusinessThroughWaypoints::PickTarget() const {
+    std::vector<Business*> candidates;
+    for (Business& business : *_attackBusiness) {
+        const auto* states = business.GetAbility<BusinessStateMachine>();
+        if (!states || !states->CurrentState() || !states->CurrentState()->Is<BusinessConstructionState>()) {
+            candidates.push_back(&business);
+        }
+    }
+    return candidates.empty() ? nullptr : GameRandom().Pick(candidates);
+}
+
+void MoveToBusinessThroughWaypoints::Activate() {
+    _attackBusiness = NewFilter<Business>().With<BusinessAttackTargetAbility>().Build(_disposable);
+    _targetBusiness = PickTarget();
+    _waypoints.clear();
+    if (!_targetBusiness || !_moveAbility || !_carNavigationAbility) {
+        AddDeactivator(this);
+        return;
+    }
+    _waypoints = _carNavigationAbility->GetPath(Unit().GetTransform(), _targetBusiness->GetTransform());
+    if (_setPositionOnStart && !_waypoints.empty()) {
+        Unit().SetPosition(_waypoints.front()->Position());
+        Unit().GetTransform().SetRotation(_waypoints.front()->Rotation());
+    }
+    _moveAbility->Move(_waypoints, false);
+    _moveAbility->AddActivator(this);
+    if (auto* selectable = GetAbility<SelectableAbility>()) {
+        selectable->AddActivator(this);
+    }
+    if (auto* selection = GetAbility<SelectionAbility>()) {
+        selection->AddActivator(this);
+    }
+}
+
+void MoveToBusinessThroughWaypoints::UpdateBehaviour() {
+    if (IsActive() && _targetBusiness && _moveAbility && _moveAbility->IsDestinationReached()) {
+        Complete();
+        AddDeactivator(this);
+    }
+}
+
+void MoveToBusinessThroughWaypoints::Dispose() {
+    if (_targetBusiness && !_targetBusiness->IsBeingDestroyed()) {
+        _targetBusiness->RemoveAbility(_targetBusiness->GetAbility<BusinessAttackTargetAbility>());
+    }
+    _disposable.Dispose();
+    Base::Dispose();
 }
 
 void LeaveThroughWaypoints::OnInitialize() {

@@ -115,7 +115,7 @@ void CollectableWorldViewAbility::OnDeactivated() {
                  });
 }
 
-void CollectableAttentionFloatingViewAbility::OnViewCreated(EventButtonFloatingView& view) {
+void CollectableAttentionFloatingViewAbility::OnViewCreated(CollectableAttentionFloatingView& view) {
     view.Initialize([this] {
         if (auto* process = GetAbility<CollectableProcessAbility>()) {
             process->StartCollect();
@@ -139,7 +139,7 @@ void CollectableProgressFloatingViewAbility::OnActivated() {
         return;
     }
     Instance().SetIcon(configure->Config->Icon);
-    Instance().SetBarValue(Fill());
+    Instance().SetFill(Fill());
     EnableUpdates();
 }
 
@@ -149,7 +149,7 @@ void CollectableProgressFloatingViewAbility::OnDeactivated() {
 }
 
 void CollectableProgressFloatingViewAbility::OnUpdate() {
-    Instance().SetBarValue(Fill());
+    Instance().SetFill(Fill());
 }
 
 }  // namespace cr

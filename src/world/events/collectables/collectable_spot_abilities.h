@@ -83,22 +83,22 @@ private:
 };
 
 // The button over a collectable that starts picking it up.
-class CollectableAttentionFloatingViewAbility : public EventFloatingViewAbility<EventButtonFloatingView> {
-    REFLECTED(CollectableAttentionFloatingViewAbility, EventFloatingViewAbility<EventButtonFloatingView>)
+class CollectableAttentionFloatingViewAbility : public EventFloatingViewAbility<CollectableAttentionFloatingView> {
+    REFLECTED(CollectableAttentionFloatingViewAbility, EventFloatingViewAbility<CollectableAttentionFloatingView>)
 
 private:
-    void OnViewCreated(EventButtonFloatingView& view) override;
+    void OnViewCreated(CollectableAttentionFloatingView& view) override;
 };
 
 // The pick-up's progress over the spot, with the kind's icon.
-class CollectableProgressFloatingViewAbility : public EventFloatingViewAbility<EventBarFloatingView>,
+class CollectableProgressFloatingViewAbility : public EventFloatingViewAbility<CollectableProgressFloatingView>,
                                                public IUpdatable {
-    REFLECTED(CollectableProgressFloatingViewAbility, EventFloatingViewAbility<EventBarFloatingView>)
+    REFLECTED(CollectableProgressFloatingViewAbility, EventFloatingViewAbility<CollectableProgressFloatingView>)
 
 private:
     void OnActivated() override;
     void OnDeactivated() override;
-    void OnViewCreated(EventBarFloatingView& /*view*/) override {}
+    void OnViewCreated(CollectableProgressFloatingView& /*view*/) override {}
     void OnUpdate() override;
     float Fill() const;
 };

@@ -17,11 +17,19 @@ DESCRIBE(CollectablesInteractiveEventConfig) {
     FIELD(Collectables);
     FIELD(MaxAvailableCurrencyGroups);
     FIELD(RandomCurrencyGroups);
-    FIELD(QuestTitle).Column("QuestTitle");
-    FIELD(CollectablesCount).Column("CollectablesCount");
-    FIELD(CollectTime).Column("CollectablesCollectTime");
-    FIELD(RewardMultiplier).Column("RewardMultiplier");
+    FIELD(QuestTitle);
+    FIELD(CollectablesCount);
+    FIELD(CollectTime);
+    FIELD(RewardMultiplier);
     FIELD(CameraFocusZoom);
+}
+
+void CollectablesInteractiveEventConfig::ConfigureFromRemote(const InteractiveEventOnlineData& data) {
+    InteractiveEventConfig::ConfigureFromRemote(data);
+    QuestTitle = data.QuestTitle;
+    CollectablesCount = data.CollectablesCount;
+    CollectTime = data.CollectTime;
+    RewardMultiplier = static_cast<float>(data.RewardMultiplier);
 }
 
 const cr::Type& CollectablesInteractiveEventConfig::Type() const {

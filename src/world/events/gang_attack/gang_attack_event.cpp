@@ -5,10 +5,14 @@
 #include "app/lifecycle/i_object_creator.h"
 #include "economy/business/business.h"
 #include "economy/business/business_extensions.h"
+#include "economy/business/states/business_state_machine.h"
+#include "economy/business/states/business_states.h"
+#include "economy/business/upgrade/business_upgrade_ability.h"
 #include "economy/business/workers/business_workers_assign_ability.h"
 #include "engine/canvas/graphics/sprite.h"
 #include "engine/core/log.h"
 #include "framework/filters/unit_filter.h"
+#include "world/battles/business_attack_target_ability.h"
 #include "world/characters/behaviours/move_along_path_behaviour.h"
 #include "world/characters/character.h"
 #include "world/characters/cosmetics/tap_handle_character_ability.h"
@@ -23,13 +27,20 @@ namespace {
 constexpr float AppearSeconds = 0.25f;
 constexpr double WreckSeconds = 2;
 constexpr double FadeSeconds = 0.25;
+constexpr int ShotDamage = 2;
 
 }  // namespace
 
 DESCRIBE(GangAttackInteractiveEventConfig) {
     FIELD(QuestIcon);
-    FIELD(QuestTitle).Column("QuestTitle");
-    FIELD(RewardMultiplier).Column("RewardMultiplier");
+    FIELD(QuestTitle);
+    FIELD(RewardMultiplier);
+}
+
+void GangAttackInteractiveEventConfig::ConfigureFromRemote(const InteractiveEventOnlineData& data) {
+    InteractiveEventConfig::ConfigureFromRemote(data);
+    QuestTitle = data.QuestTitle;
+    RewardMultiplier = data.RewardMultiplier;
 }
 
 DESCRIBE(GangAttackInteractiveEventExecuteAbility) {
@@ -53,6 +64,7 @@ DESCRIBE(GangAttackAbility) {
     FIELD(_slowdownCooldown);
     FIELD(_callToTap).Optional();
     FIELD(_shotEffects);
+    FIELD(_businessAttackTargetAbility).Required();
     FIELD(_normalCar).Required();
     FIELD(_explosionCar).Required();
 }
@@ -167,7 +179,7 @@ void GangAttackAbility::OnUpdate() {
     _moveAbility->AddSpeedModificator(*this);
     _attackTimer -= DeltaTime();
     if (_attackTimer <= 0) {
-        // The shots hit the nearest built business; the businesses take no damage from them yet.
+        Shoot();
         _attackTimer = _attackCooldown;
     }
     if (_slowdownTimer >= 2 * _slowdownCooldown) {
@@ -175,6 +187,35 @@ void GangAttackAbility::OnUpdate() {
         _moveAbility->RemoveSpeedModificator(*this);
         _slowdownTimer = 0;
     }
+}
+
+void GangAttackAbility::Shoot() {
+    std::vector<Business*> built;
+    for (Business& business : *_businesses) {
+        const auto* upgrade = business.GetAbility<BusinessUpgradeAbility>();
+        if (upgrade && upgrade->Level() > 0) {
+            built.push_back(&business);
+        }
+    }
+    const Vec3 car = _gangCar->Position();
+    std::ranges::stable_sort(built, {}, [car](const Business* business) {
+        const Vec3 offset = business->GetTransform().Position() - car;
+        return glm::dot(offset, offset);
+    });
+    std::erase_if(built, [](const Business* business) {
+        const auto* states = business->GetAbility<BusinessStateMachine>();
+        return states && states->CurrentState() && states->CurrentState()->Is<BusinessConstructionState>();
+    });
+    if (built.empty()) {
+        return;
+    }
+    Business& target = *built.front();
+    auto* mark = target.GetAbility<BusinessAttackTargetAbility>();
+    if (!mark) {
+        mark = &target.AddAbility(*_businessAttackTargetAbility);
+        _addedTargets.emplace_back(*mark);
+    }
+    mark->Damage(ShotDamage);
 }
 
 void GangAttackAbility::ShowShots(bool shown) {
@@ -242,6 +283,15 @@ Task<> GangAttackAbility::HideCar() {
     co_await DelayUnscaled(WreckSeconds);
     Fade(0, static_cast<float>(FadeSeconds));
     co_await DelayUnscaled(FadeSeconds);
+    try {
+        for (const Handle<BusinessAttackTargetAbility>& mark : std::exchange(_addedTargets, {})) {
+            if (mark) {
+                mark->Unit().RemoveAbility(mark.Get());
+            }
+        }
+    } catch (const std::exception& error) {
+        Log::Error(Format("HideCar catch error {0}", error.what()));
+    }
     Unit().RemoveAbility<GangAttackActivatedMarker>();
 }
 

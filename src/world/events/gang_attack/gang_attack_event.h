@@ -18,6 +18,7 @@ namespace cr {
 
 class AudioTrack;
 class Business;
+class BusinessAttackTargetAbility;
 class Character;
 class FadeAbility;
 class IAudioManager;
@@ -38,6 +39,7 @@ public:
     int RewardMultiplier = 1;
 
     const cr::Type& Type() const override;
+    void ConfigureFromRemote(const InteractiveEventOnlineData& data) override;
 };
 
 // Starts the gang attack on the gang-attack unit and hears when the car is down.
@@ -57,21 +59,22 @@ private:
 };
 
 // The bar of a gang car's tap health, and the call to tap it.
-class GangAttackFloatingViewAbility : public EventFloatingViewAbility<EventBarFloatingView> {
-    REFLECTED(GangAttackFloatingViewAbility, EventFloatingViewAbility<EventBarFloatingView>)
+class GangAttackFloatingViewAbility : public EventFloatingViewAbility<GangAttackFloatingView> {
+    REFLECTED(GangAttackFloatingViewAbility, EventFloatingViewAbility<GangAttackFloatingView>)
 
 public:
     // Only while the ability is on.
     void SetBarValue(float value);
 
 private:
-    void OnViewCreated(EventBarFloatingView& view) override { view.SetBarValue(0); }
+    void OnViewCreated(GangAttackFloatingView& view) override { view.SetBarValue(0); }
 };
 
 // The gang attack itself, on the gang-attack unit, on while the unit carries GangAttackActivatedMarker. The car drives
-// its looped route; every slowdownCooldown seconds it slows to a quarter and shoots for as long, and each tap on it
-// takes one of maxHealth. When it is down it turns into a wreck, a chest drops, and two seconds later it fades out.
-// Its timers carry over from one attack to the next, so an attack may begin with shooting.
+// its looped route; every slowdownCooldown seconds it slows to a quarter and shoots for as long, hitting the nearest
+// built business every attackCooldown seconds, and each tap on it takes one of maxHealth. When it is down it turns into
+// a wreck, a chest drops, and two seconds later it fades out. Its timers carry over from one attack to the next, so an
+// attack may begin with shooting.
 class GangAttackAbility : public Ability<GameUnit>, public IUpdatable, public IModifier<float> {
     REFLECTED(GangAttackAbility, Ability<GameUnit>)
 
@@ -93,6 +96,8 @@ private:
     void Complete();
     Task<> HideCar();
     void ShowShots(bool shown);
+    // The nearest built business that is not under construction takes a hit; with none, the shots hit nothing.
+    void Shoot();
 
     Handle<Transform> _carStarPoint;
     std::vector<Handle<Transform>> _waypoints;
@@ -108,6 +113,7 @@ private:
     float _slowdownCooldown = 3;
     Handle<EventButtonFloatingViewAbility> _callToTap;
     std::vector<Handle<SceneObject>> _shotEffects;
+    Handle<BusinessAttackTargetAbility> _businessAttackTargetAbility;  // a template
     Handle<SceneObject> _normalCar;
     Handle<SceneObject> _explosionCar;
 
@@ -123,6 +129,8 @@ private:
     float _speedFactor = 0.5f;
     float _alpha = 0;
     Tween _alphaTween;
+    // The marks that this attack gave businesses that had none; they go with the wreck.
+    std::vector<Handle<BusinessAttackTargetAbility>> _addedTargets;
     CompositeDisposable _attackDisposable;
     CompositeDisposable _disposable;
 };

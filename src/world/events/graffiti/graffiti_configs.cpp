@@ -20,9 +20,16 @@ DESCRIBE(GraffitiInteractiveEventConfig) {
     FIELD(EnemyGraffities);
     FIELD(PlayerGraffities);
     FIELD(QuestIcon);
-    FIELD(QuestTitle).Column("QuestTitle");
-    FIELD(GraffitiCount).Column("GraffitiCount");
-    FIELD(RewardMultiplier).Column("RewardMultiplier");
+    FIELD(QuestTitle);
+    FIELD(GraffitiCount);
+    FIELD(RewardMultiplier);
+}
+
+void GraffitiInteractiveEventConfig::ConfigureFromRemote(const InteractiveEventOnlineData& data) {
+    InteractiveEventConfig::ConfigureFromRemote(data);
+    QuestTitle = data.QuestTitle;
+    GraffitiCount = data.GraffitiCount;
+    RewardMultiplier = data.RewardMultiplier;
 }
 
 const cr::Type& GraffitiInteractiveEventConfig::Type() const {

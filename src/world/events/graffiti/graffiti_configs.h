@@ -44,6 +44,7 @@ public:
     int RewardMultiplier = 1;
 
     const cr::Type& Type() const override;
+    void ConfigureFromRemote(const InteractiveEventOnlineData& data) override;
 };
 
 }  // namespace cr

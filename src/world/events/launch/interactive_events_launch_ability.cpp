@@ -87,7 +87,7 @@ void InteractiveEventsLaunchAbility::LaunchRandom() {
         }
     }
     if (candidates.empty()) {
-        candidates = _events->Events;
+        candidates.assign(_events->begin(), _events->end());
     }
     Launch(*candidates[GameRandom().Range(0, static_cast<int>(candidates.size()))]);
 }

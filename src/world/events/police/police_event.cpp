@@ -1,5 +1,7 @@
 #include "world/events/police/police_event.h"
 
+#include <algorithm>
+
 #include "app/audio/audio_track.h"
 #include "app/audio/i_audio_manager.h"
 #include "app/lifecycle/i_object_creator.h"
@@ -45,8 +47,14 @@ void TurnTo(Character* character, Vec3 direction) {
 
 DESCRIBE(PoliceInteractiveEventConfig) {
     FIELD(QuestIcon);
-    FIELD(QuestTitle).Column("QuestTitle");
-    FIELD(RewardMultiplier).Column("RewardMultiplier");
+    FIELD(QuestTitle);
+    FIELD(RewardMultiplier);
+}
+
+void PoliceInteractiveEventConfig::ConfigureFromRemote(const InteractiveEventOnlineData& data) {
+    InteractiveEventConfig::ConfigureFromRemote(data);
+    QuestTitle = data.QuestTitle;
+    RewardMultiplier = data.RewardMultiplier;
 }
 
 DESCRIBE(PoliceInteractiveEventsExecuteAbility) {
@@ -86,13 +94,24 @@ const cr::Type& PoliceInteractiveEventConfig::Type() const {
 void PoliceInteractiveEventsExecuteAbility::Launch() {
     _watches.Dispose();
     _won = false;
+    Require(std::ranges::any_of(_polices, [](const Handle<GameUnit>& unit) { return bool(unit); }),
+            "The police event has no police units");
+    StartArrest();
+}
+
+std::vector<GameUnit*> PoliceInteractiveEventsExecuteAbility::FreeUnits() const {
     std::vector<GameUnit*> units;
     for (const Handle<GameUnit>& unit : _polices) {
-        if (unit) {
+        if (unit && !unit->GetAbility<PoliceActivatedMarker>()) {
             units.push_back(unit.Get());
         }
     }
-    Require(!units.empty(), "The police event has no police units");
+    return units;
+}
+
+Task<> PoliceInteractiveEventsExecuteAbility::StartArrest() {
+    co_await Until([this] { return !FreeUnits().empty(); });
+    const std::vector<GameUnit*> units = FreeUnits();
     GameUnit& unit = *GameRandom().Pick(units);
     _current = &unit;
     unit.AddAbility<PoliceActivatedMarker>();

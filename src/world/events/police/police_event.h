@@ -6,6 +6,7 @@
 #include "engine/core/disposable.h"
 #include "engine/core/handle.h"
 #include "engine/services/injected.h"
+#include "engine/tasks/task.h"
 #include "engine/tween/tween.h"
 #include "world/characters/stats/i_modifier.h"
 #include "world/events/launch/interactive_event_config.h"
@@ -34,6 +35,7 @@ public:
     int RewardMultiplier = 1;
 
     const cr::Type& Type() const override;
+    void ConfigureFromRemote(const InteractiveEventOnlineData& data) override;
 };
 
 // Sends the police to one of the location's arrests, picked at random, and hears how it ends: won when the suspect
@@ -47,6 +49,9 @@ public:
 
 private:
     void Dispose() override { _watches.Dispose(); }
+    // Waits for a unit whose last arrest is over: a freed suspect may still be running when the next arrest is due.
+    Task<> StartArrest();
+    std::vector<GameUnit*> FreeUnits() const;
     void Finish(bool won);
 
     std::vector<Handle<GameUnit>> _polices;
@@ -56,15 +61,15 @@ private:
 };
 
 // The bar of the police car's tap health.
-class PoliceFloatingViewAbility : public EventFloatingViewAbility<EventBarFloatingView> {
-    REFLECTED(PoliceFloatingViewAbility, EventFloatingViewAbility<EventBarFloatingView>)
+class PoliceFloatingViewAbility : public EventFloatingViewAbility<PoliceFloatingView> {
+    REFLECTED(PoliceFloatingViewAbility, EventFloatingViewAbility<PoliceFloatingView>)
 
 public:
     // Only while the ability is on.
     void SetBarValue(float value);
 
 private:
-    void OnViewCreated(EventBarFloatingView& view) override { view.SetBarValue(0); }
+    void OnViewCreated(PoliceFloatingView& view) override { view.SetBarValue(0); }
 };
 
 // The arrest on one police unit, on while it carries PoliceActivatedMarker: the car drives in, two policemen get out,

@@ -11,12 +11,23 @@ DESCRIBE(EventButtonFloatingView) {
     FIELD(_button);
 }
 
+DESCRIBE(GraffitiFloatingView) {}
+
+DESCRIBE(CollectableAttentionFloatingView) {}
+
 DESCRIBE(EventButtonFloatingViewAbility) {}
 
-DESCRIBE(EventBarFloatingView) {
+DESCRIBE(GangAttackFloatingView) {
     FIELD(_animator);
-    FIELD(_fillImage);
+    FIELD(_healthBar).Optional();
+}
+
+DESCRIBE(PoliceFloatingView) {}
+
+DESCRIBE(CollectableProgressFloatingView) {
     FIELD(_iconImage).Optional();
+    FIELD(_fillImage);
+    FIELD(_animator);
 }
 
 void EventButtonFloatingView::OnCreated() {
@@ -31,15 +42,25 @@ void EventButtonFloatingView::SetActiveView(bool isActive) {
     _animator->ChangeActive(isActive);
 }
 
-void EventBarFloatingView::SetActiveView(bool isActive) {
+void GangAttackFloatingView::SetActiveView(bool isActive) {
     _animator->ChangeActive(isActive);
 }
 
-void EventBarFloatingView::SetBarValue(float value) {
+void GangAttackFloatingView::SetBarValue(float value) {
+    if (_healthBar) {
+        _healthBar->SetFillAmount(value);
+    }
+}
+
+void CollectableProgressFloatingView::SetActiveView(bool isActive) {
+    _animator->ChangeActive(isActive);
+}
+
+void CollectableProgressFloatingView::SetFill(float value) {
     _fillImage->SetFillAmount(value);
 }
 
-void EventBarFloatingView::SetIcon(const Sprite* icon) {
+void CollectableProgressFloatingView::SetIcon(const Sprite* icon) {
     if (_iconImage && icon) {
         _iconImage->SetOverrideSprite(icon);
     }

@@ -49,7 +49,7 @@ private:
     bool _isMade = false;
 };
 
-// An overlay over an event spot that is one button: a tap on it does what a tap on the spot does.
+// An overlay over an event unit that is one button: a tap on it does what a tap on the unit does.
 class EventButtonFloatingView : public FloatingView {
     REFLECTED(EventButtonFloatingView, FloatingView)
 
@@ -65,20 +65,48 @@ private:
     std::function<void()> _clickCallback;
 };
 
-// An overlay with a filling bar and an icon: the tap health of an event car, the progress of a pick-up.
-class EventBarFloatingView : public FloatingView {
-    REFLECTED(EventBarFloatingView, FloatingView)
+// The spray can over a marked wall, which opens the painting.
+class GraffitiFloatingView : public EventButtonFloatingView {
+    REFLECTED(GraffitiFloatingView, EventButtonFloatingView)
+};
+
+// The hand over a collectable waiting to be picked up, which starts the pick-up.
+class CollectableAttentionFloatingView : public EventButtonFloatingView {
+    REFLECTED(CollectableAttentionFloatingView, EventButtonFloatingView)
+};
+
+// The bar over a gang car of what it can still take. A view without a bar only shows and hides.
+class GangAttackFloatingView : public FloatingView {
+    REFLECTED(GangAttackFloatingView, FloatingView)
 
 public:
     void SetActiveView(bool isActive) override;
     void SetBarValue(float value);
+
+private:
+    Handle<AnimViewUIItem> _animator;
+    Handle<Image> _healthBar;
+};
+
+// The bar over a patrol car of how close the suspect is to being set free.
+class PoliceFloatingView : public GangAttackFloatingView {
+    REFLECTED(PoliceFloatingView, GangAttackFloatingView)
+};
+
+// How far the pick-up of a collectable has come, with the collectable's icon.
+class CollectableProgressFloatingView : public FloatingView {
+    REFLECTED(CollectableProgressFloatingView, FloatingView)
+
+public:
+    void SetActiveView(bool isActive) override;
+    void SetFill(float value);
     // Null keeps the template's icon.
     void SetIcon(const Sprite* icon);
 
 private:
-    Handle<AnimViewUIItem> _animator;
-    Handle<Image> _fillImage;
     Handle<Image> _iconImage;
+    Handle<Image> _fillImage;
+    Handle<AnimViewUIItem> _animator;
 };
 
 // A button over a game unit that calls the player to act on it; a click raises Clicked.

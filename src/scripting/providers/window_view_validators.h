@@ -1,0 +1,58 @@
+#pragma once
+
+#include "scripting/providers/scene_object_validators.h"
+#include "windows/garage/transport_item_view.h"
+
+// Validators that single out one card or icon inside a game window. Each compares only the nearest view of its kind
+// at or above the object, passing over switched-off objects.
+namespace cr {
+
+class HeroItemConfig;
+class ScoutingMissionConfig;
+class TransportItemConfig;
+
+// The nearest hero card shows that hero.
+class HeroItemViewHeroConfigValidator : public Object, public ISceneObjectValidator {
+    REFLECTED(HeroItemViewHeroConfigValidator, Object)
+
+public:
+    bool IsValid(const SceneObject& object) const override;
+
+private:
+    const HeroItemConfig* heroConfig = nullptr;
+};
+
+// The nearest mission icon of the scouting map shows that mission.
+class ScoutingMissionIconViewConfigValidator : public Object, public ISceneObjectValidator {
+    REFLECTED(ScoutingMissionIconViewConfigValidator, Object)
+
+public:
+    bool IsValid(const SceneObject& object) const override;
+
+private:
+    const ScoutingMissionConfig* scoutingMissionConfig = nullptr;
+};
+
+// The nearest car cell is in that state.
+class TransportItemStateValidator : public Object, public ISceneObjectValidator {
+    REFLECTED(TransportItemStateValidator, Object)
+
+public:
+    bool IsValid(const SceneObject& object) const override;
+
+private:
+    TransportItemViewState transportItemViewState = TransportItemViewState::Active;
+};
+
+// The nearest car cell shows a car of that kind; an empty cell never passes.
+class TransportItemViewTransportConfigValidator : public Object, public ISceneObjectValidator {
+    REFLECTED(TransportItemViewTransportConfigValidator, Object)
+
+public:
+    bool IsValid(const SceneObject& object) const override;
+
+private:
+    const TransportItemConfig* transportConfig = nullptr;
+};
+
+}  // namespace cr
