@@ -4,6 +4,7 @@
 #include "ui/windows/window.h"
 #include "windows/areas/area_raid_window.h"
 #include "windows/areas/area_raid_window_new.h"
+#include "windows/areas/attack_warning_window.h"
 #include "world/areas/area.h"
 
 namespace cr {
@@ -86,6 +87,21 @@ Routine OpenRaidWindowNewInstruction::Execute(YieldInstructionProcessor&) {
 Routine OpenRaidWindowNewInstruction::Act() {
     _windowManager->Open<AreaRaidWindowNew>(AreaRaidWindowNew::Payload{Area});
     co_await NextFrame();
+}
+
+DESCRIBE(OpenAttackWarningWindowInstruction) {}
+
+Routine OpenAttackWarningWindowInstruction::Execute(YieldInstructionProcessor&) {
+    return Act();
+}
+
+Routine OpenAttackWarningWindowInstruction::Act() {
+    _isOpened = false;
+    _subscription.Dispose();
+    _subscription = _windowManager->OnStartOpened().AddListener(this, [this](const Type&) { _isOpened = true; });
+    _windowManager->Open<AttackWarningWindow>(AttackWarningWindow::Payload{});
+    co_await Until([this] { return _isOpened || _windowManager->IsOpen<AttackWarningWindow>(); });
+    _subscription.Dispose();
 }
 
 DESCRIBE(WaitAllWindowsClose) {}

@@ -108,6 +108,25 @@ private:
     Routine Act();
 };
 
+// Opens the storage wave's warning with no countdown to reveal, and ends when a window starts to open: the warning,
+// or whatever came first. A warning that is open already ends it at once.
+class OpenAttackWarningWindowInstruction : public BaseYieldInstruction {
+    REFLECTED(OpenAttackWarningWindowInstruction, BaseYieldInstruction)
+
+public:
+    OpenAttackWarningWindowInstruction() : Base("Open AttackWarningWindow") {}
+    Routine Execute(YieldInstructionProcessor& processor) override;
+    void Dispose() override { _subscription.Dispose(); }
+
+private:
+    Injected<IWindowManager> _windowManager;
+    Subscription _subscription;
+    bool _isOpened = false;
+
+private:
+    Routine Act();
+};
+
 // Ends at the first frame on which no window is open.
 class WaitAllWindowsClose : public BaseYieldInstruction {
     REFLECTED(WaitAllWindowsClose, BaseYieldInstruction)

@@ -12,6 +12,8 @@
 #include "scripting/dialogue/dialogue_config.h"
 #include "scripting/processor/yield_instruction_processor_pool.h"
 #include "scripting/tutorial/tutorial_config.h"
+#include "ui/elements/ui_element.h"
+#include "ui/overlays/floating_canvas.h"
 #include "ui/root/i_ui_manager.h"
 #include "ui/root/ui_root.h"
 #include "ui/tutorial/tutorial_highlight.h"
@@ -270,6 +272,9 @@ void TutorialManager::Cancel() {
         }
         if (root->TutorialWorldHighlight) {
             root->TutorialWorldHighlight->GetObject().SetActive(false);
+        }
+        if (root->TutorialWorldPointer) {
+            root->TutorialWorldPointer->GetObject().SetActive(false);
         }
         if (root->Hud) {
             root->Hud->Show();

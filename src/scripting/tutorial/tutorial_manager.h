@@ -14,6 +14,7 @@ namespace cr {
 
 class IAnalyticsManager;
 class IConfigProvider;
+class IYieldInstruction;
 class IProgressManager;
 class ISceneManager;
 class IUIManager;

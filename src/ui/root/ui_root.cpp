@@ -1,6 +1,7 @@
 #include "ui/root/ui_root.h"
 
 #include "ui/elements/ui_element.h"
+#include "ui/overlays/floating_canvas.h"
 #include "ui/tutorial/tutorial_highlight.h"
 #include "ui/tutorial/tutorial_world_highlight.h"
 
@@ -11,6 +12,7 @@ DESCRIBE(UIRoot) {
     FIELD(Hud);
     FIELD(TutorialHighlight).Optional();
     FIELD(TutorialWorldHighlight).Optional();
+    FIELD(TutorialWorldPointer).Optional();
 }
 
 RectTransform& UIRoot::Layer(const UILayerConfig* layer) const {

@@ -7,6 +7,7 @@
 
 namespace cr {
 
+class FloatingCanvas;
 class TutorialHighlight;
 class TutorialWorldHighlight;
 class UIElement;
@@ -22,6 +23,8 @@ public:
     // The tutorial's frame around a piece of UI and its marker over the world.
     Handle<cr::TutorialHighlight> TutorialHighlight;
     Handle<cr::TutorialWorldHighlight> TutorialWorldHighlight;
+    // An arrow over a world object, shown and hidden through the UIElement on its object.
+    Handle<FloatingCanvas> TutorialWorldPointer;
 
     // The container of that layer. Throws when the root lacks it.
     RectTransform& Layer(const UILayerConfig* layer) const;

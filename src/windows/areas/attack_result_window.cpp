@@ -107,16 +107,16 @@ void AttackResultWindow::RecalculateResource() {
         if (list == rewards.end()) {
             continue;
         }
-        const auto& amounts = list->second.List;
-        for (auto currency = amounts.rbegin(); currency != amounts.rend(); ++currency) {
-            const auto output = _outputResourcePerMinute.find(currency->Type);
+        const auto& currencies = list->second.List;
+        for (auto currency = currencies.rbegin(); currency != currencies.rend(); ++currency) {
+            const auto output = _outputResourcePerMinute.find(*currency);
             if (output == _outputResourcePerMinute.end()) {
                 continue;
             }
             const int reward = output->second * FACTOR_REWARD;
-            _rewardDictionary[currency->Type] = reward;
+            _rewardDictionary[*currency] = reward;
             AreaRewardInfo& row = _objectCreator->Instantiate(*_rewardInfoPrefab, _rewardsContainer.Get());
-            const auto* icon = currency->Type->Config.TryGet<parts::MainIcon>();
+            const auto* icon = (*currency)->Config.TryGet<parts::MainIcon>();
             row.SetupRewardInfo(icon ? icon->Value : nullptr, "+" + CurrencyFormatter::ToShortCurrency(reward));
             _rows.emplace_back(row.GetObject());
             break;

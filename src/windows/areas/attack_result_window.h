@@ -19,6 +19,7 @@ class IObjectCreator;
 class IUnitManager;
 class Label;
 class RewardContainer;
+class Sprite;
 
 // One reward of the wave result: a currency and its amount.
 class AreaRewardInfo : public Component {

@@ -4,12 +4,17 @@
 #include <limits>
 
 #include "app/formatters/time_formatter.h"
+#include "economy/location/i_location_manager.h"
 #include "economy/location/location_unit.h"
 #include "engine/canvas/controls/button.h"
 #include "engine/canvas/graphics/label.h"
 #include "framework/filters/unit_manager.h"
+#include "scripting/tutorial/i_tutorial_manager.h"
 #include "ui/elements/progress_bar.h"
+#include "ui/windows/i_window_manager.h"
+#include "windows/areas/attack_warning_window.h"
 #include "world/battles/base_battle_ability.h"
+#include "world/battles/battle_config.h"
 #include "world/battles/location_battle_ability.h"
 #include "world/battles/storage_battle_ability.h"
 #include "world/camera/camera_config.h"
@@ -113,6 +118,78 @@ void AttackTimerPanel::OnUpdate() {
         _attackNotification->SetActive(true);
         _attackIsSoon = true;
     }
+}
+
+DESCRIBE(LocationBattleTimerPanel) {
+    FIELD(_attackTimer);
+    FIELD(_attackProgress);
+    FIELD(_attackTimeText);
+    FIELD(_attackKey);
+}
+
+// The location may be there already or come later; either way the panel follows its storage waves.
+void LocationBattleTimerPanel::OnFirstFrame() {
+    if (auto* location = _unitManager->Get<LocationUnit>()) {
+        OnLocationInitialize(*location);
+        return;
+    }
+    _unitManager->AddInitializedCallback<LocationUnit>(this, &LocationBattleTimerPanel::OnLocationInitialize)
+        .AddTo(_disposable);
+}
+
+void LocationBattleTimerPanel::OnLocationInitialize(LocationUnit& location) {
+    _disposable.Dispose();
+    auto* battle = location.GetAbility<StorageBattleAbility>();
+    if (!battle) {
+        cr::Destroy(&GetObject());
+        return;
+    }
+    _battleAbility = battle;
+    battle->WaitStartAttackAction.AddListener(this, &LocationBattleTimerPanel::CheckActive).AddTo(_disposable);
+    battle->BattleStartedAction.AddListener(this, [this](Business*) { CheckActive(false); }).AddTo(_disposable);
+    CheckActive(true);
+}
+
+void LocationBattleTimerPanel::CheckActive(bool isViewPopup) {
+    if (!isViewPopup || !_battleAbility || !_battleAbility->IsWaitBattle()) {
+        ChangeView(false);
+        DisableUpdates();
+        return;
+    }
+    EnableUpdates();
+    OnUpdate();
+    if (!_tutorialManager->InProgress()) {
+        _windowManager->Open<AttackWarningWindow>({this});
+    }
+}
+
+void LocationBattleTimerPanel::ChangeView(bool isShown) {
+    _attackTimer->SetActive(isShown);
+}
+
+bool LocationBattleTimerPanel::IsCounting() const {
+    return _battleAbility && _battleAbility->IsWaitBattle();
+}
+
+void LocationBattleTimerPanel::OnUpdate() {
+    const StorageBattleAbility* battle = _battleAbility.Get();
+    if (!battle) {
+        return;
+    }
+    if (_label.empty()) {
+        _label = _attackKey.ToString();
+    }
+    const float left = battle->TargetWaveTimer - battle->CurrentWaveTimer;
+    _attackProgress->SetValue(0);
+    _attackTimeText->SetText(_label + ": " + TimeFormatter::ToFloatMinutes(left));
+    if (left <= battle->TargetWaveTimer && battle->TargetWaveTimer > 0) {
+        _attackProgress->SetValue(std::clamp(battle->CurrentWaveTimer / battle->TargetWaveTimer, 0.0f, 1.0f));
+    }
+}
+
+void LocationBattleTimerPanel::OnDestroyed() {
+    DisableUpdates();
+    _disposable.Dispose();
 }
 
 }  // namespace cr

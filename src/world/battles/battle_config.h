@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "economy/wallet/multi_currency_amount.h"
+#include "economy/wallet/currency_list.h"
 #include "engine/content/asset.h"
 
 namespace cr {
@@ -40,8 +40,9 @@ public:
     const WaveConfig* RaidWave = nullptr;
     // Until it is complete the wave enemies are only a token.
     const cr::TutorialConfig* TutorialConfig = nullptr;
-    // By the number of enemies of a won wave: what its result window pays.
-    std::map<int, MultiCurrencyAmount> Rewards;
+    // The currencies that a won wave's result window may pay, from key 0 up: of each list, the last one that the open
+    // businesses make.
+    std::map<int, CurrencyList> Rewards;
     // The timer runs only while this holds.
     std::shared_ptr<ICondition> ConditionWorkTime;
     // Enemy power by wave number, for the storage waves.

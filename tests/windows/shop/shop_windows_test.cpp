@@ -2,6 +2,8 @@
 #include "engine/canvas/graphics/label.h"
 #include "engine/scene/scene_object.h"
 #include "meta/shop/shop_test.h"
+#include "scripting/instructions/shop_instructions.h"
+#include "scripting/processor/yield_instruction_processor.h"
 #include "ui/root/ui_root.h"
 #include "windows/offers/offer_widget.h"
 #include "windows/shop/shop_item_view.h"
@@ -60,6 +62,19 @@ TEST_F(ShopWindowsTest, MovingToABlockNeverScrollsPastTheEnds) {
     }
     EXPECT_GE(scroll->Offset(), 0);
     EXPECT_LE(scroll->Offset(), std::max(0.0f, scroll->MaxOffset()));
+}
+
+// The scripted step ends as it asks; the shop opens a moment later, its own task.
+TEST_F(ShopWindowsTest, TheScriptedMoveOpensTheShopAMomentAfterItsStepHasEnded) {
+    auto& processor = SceneObject::Create("scripts").AddComponent<YieldInstructionProcessor>();
+    auto step = std::make_shared<MoveShop>();
+    Inject(step);
+    const Task<> run = processor.Run(step);
+    PlaySeconds(0.2);
+    EXPECT_EQ(Service<IWindowManager>().TryGetWindow<ShopWindow>(), nullptr);
+    PlaySeconds(0.2);
+    EXPECT_FALSE(run.IsRunning());
+    EXPECT_TRUE(Service<IWindowManager>().IsOpen<ShopWindow>());
 }
 
 // A widget that an offer's end hid comes back when the offer starts again.

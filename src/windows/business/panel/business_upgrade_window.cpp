@@ -13,6 +13,7 @@
 #include "economy/business/parameters/parameter.h"
 #include "economy/business/parameters/parameter_config.h"
 #include "economy/business/parameters/parameter_container_ability.h"
+#include "economy/business/parameters/parameter_type_config.h"
 #include "economy/business/states/business_states.h"
 #include "economy/business/upgrade/business_upgrade_ability.h"
 #include "economy/business/workers/business_workers_assign_ability.h"
@@ -67,6 +68,8 @@ DESCRIBE(BusinessUpgradeWindow) {
     FIELD(_workersView).Optional();
     FIELD(HospitalTypeConfig);
     FIELD(_parameterViewPrefab);
+    FIELD(_weaponParameterType);
+    FIELD(_parameterAmmunitionViewPrefab).Optional();
     FIELD(_parameterViewContainer);
     FIELD(_inactiveUpgradeSprite).Required();
     FIELD(_defaultUpgradeSprite).Required();
@@ -172,7 +175,10 @@ void BusinessUpgradeWindow::BuildRowsAndPanels() {
             if (!BusinessParameterExtensions::IsUpgradable(*config, level)) {
                 continue;
             }
-            ParameterView& row = _objectCreator->Instantiate(*_parameterViewPrefab, _parameterViewContainer.Get());
+            const bool isWeapon =
+                _weaponParameterType && config->Type == _weaponParameterType && _parameterAmmunitionViewPrefab;
+            ParameterView& row = _objectCreator->Instantiate(
+                isWeapon ? *_parameterAmmunitionViewPrefab : *_parameterViewPrefab, _parameterViewContainer.Get());
             row.Initialize(*_business, *config);
             _parameterViews.emplace_back(&row);
         }

@@ -27,6 +27,7 @@ class IUnitManager;
 class IWalletManager;
 class Label;
 class ParameterConfig;
+class ParameterTypeConfig;
 class ParameterView;
 class SmoothedBar;
 class UIHighlight;
@@ -106,6 +107,9 @@ private:
     Handle<cr::WorkersView> _workersView;  // for one that takes workers
     const BusinessTypeConfig* HomeTypeConfig = nullptr;
     Handle<ParameterView> _parameterViewPrefab;
+    // The rows of this kind of parameter show the weapons that it brings.
+    const ParameterTypeConfig* _weaponParameterType = nullptr;
+    Handle<ParameterView> _parameterAmmunitionViewPrefab;
     Handle<Transform> _parameterViewContainer;
     const Sprite* _inactiveUpgradeSprite = nullptr;
     const Sprite* _defaultUpgradeSprite = nullptr;

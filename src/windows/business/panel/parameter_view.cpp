@@ -9,6 +9,7 @@
 #include "economy/business/parameters/parameter_config.h"
 #include "economy/business/parameters/parameter_container_ability.h"
 #include "economy/business/upgrade/business_upgrade_ability.h"
+#include "economy/business/weapons/business_ammunition_weapon_ability.h"
 #include "economy/wallet/currency_config.h"
 #include "economy/wallet/i_wallet_manager.h"
 #include "engine/canvas/controls/button.h"
@@ -87,6 +88,27 @@ void ParameterView::Upgrade() {
     if (_businessUpgradeAbility->TryUpgradeParameter(*_config)) {
         _audioManager->PlayOneShot(_configProvider->Get<AudioConfig>().BusinessUpgrade);
     }
+}
+
+DESCRIBE(ParameterAmmunitionView) {
+    FIELD(_nextIcon);
+}
+
+void ParameterAmmunitionView::Initialize(Business& business, const cr::ParameterConfig& config) {
+    ParameterView::Initialize(business, config);
+    _ammunition = business.GetAbility<BusinessAmmunitionWeaponAbility>();
+    _nextIcon->GetObject().SetActive(_ammunition != nullptr);
+    if (_ammunition) {
+        _ammunition->OnWeaponChanged.AddListener(this, &ParameterAmmunitionView::ShowWeapons)
+            .WithInvoke()
+            .AddTo(Disposable());
+    }
+}
+
+void ParameterAmmunitionView::ShowWeapons() {
+    IconImage().GetObject().SetActive(true);
+    IconImage().SetOverrideSprite(_ammunition->CurrentIcon());
+    _nextIcon->SetOverrideSprite(_ammunition->NextIcon());
 }
 
 }  // namespace cr

@@ -6,6 +6,7 @@
 
 namespace cr {
 
+class BusinessAmmunitionWeaponAbility;
 class BusinessUpgradeAbility;
 class Button;
 class CurrencyConfig;
@@ -41,6 +42,11 @@ public:
 
     virtual void Initialize(Business& business, const cr::ParameterConfig& config);
 
+protected:
+    Image& IconImage() const { return *_iconImage; }
+    // Dropped with the row, and at every Initialize.
+    CompositeDisposable& Disposable() { return _disposable; }
+
 private:
     void OnDestroyed() override { _disposable.Dispose(); }
 
@@ -69,6 +75,21 @@ private:
     Handle<Parameter> _parameter;
     const Sprite* _activeButtonSprite = nullptr;
     CompositeDisposable _disposable;
+};
+
+// The row of the weapon parameter: its icon is the weapon that the workers carry now, beside the one that its next
+// levels bring.
+class ParameterAmmunitionView : public ParameterView {
+    REFLECTED(ParameterAmmunitionView, ParameterView)
+
+public:
+    void Initialize(Business& business, const cr::ParameterConfig& config) override;
+
+private:
+    void ShowWeapons();
+
+    Handle<Image> _nextIcon;
+    Handle<BusinessAmmunitionWeaponAbility> _ammunition;
 };
 
 }  // namespace cr

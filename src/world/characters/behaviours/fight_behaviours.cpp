@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "economy/business/business.h"
+#include "economy/business/damage/drop_resource_on_damage_ability.h"
 #include "economy/business/workers/business_workers_assign_ability.h"
 #include "engine/core/random.h"
 #include "engine/physics/collider.h"
@@ -211,6 +212,9 @@ void AttackBusinessBehaviour::OnHit() {
     target->Damage(1);
     if (auto* workers = _targetBusiness->GetAbility<BusinessWorkersAssignAbility>()) {
         workers->AddDeactivator(this);
+    }
+    if (auto* drop = _targetBusiness->GetAbility<DropResourceOnDamageAbility>()) {
+        drop->DropResources(true);
     }
 }
 

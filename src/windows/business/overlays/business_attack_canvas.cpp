@@ -1,0 +1,7 @@
+#include "windows/business/overlays/business_attack_canvas.h"
+
+namespace cr {
+
+DESCRIBE(BusinessAttackCanvas) {}
+
+}  // namespace cr
