@@ -45,6 +45,7 @@ DESCRIBE(TransportItemInfoView) {
     FIELD(effectPrefab);
     FIELD(effectParent);
     FIELD(capacityString);
+    FIELD(emptyString);
     FIELD(capacityIcon);
 }
 
@@ -52,7 +53,7 @@ void TransportItemInfoView::Setup(std::shared_ptr<TransportItem> item) {
     _disposable.Dispose();
     _item = std::move(item);
     if (!_item) {
-        nameLabel->SetText("");
+        nameLabel->SetText(emptyString.ToString());
         for (const auto& row : _effects) {
             row->GetObject().SetActive(false);
         }

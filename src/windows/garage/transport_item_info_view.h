@@ -58,6 +58,7 @@ private:
     Handle<TransportEffectInfoView> effectPrefab;
     Handle<Transform> effectParent;
     LocalizedString capacityString;
+    LocalizedString emptyString;  // in place of the name while the player owns no car
     const Sprite* capacityIcon = nullptr;
     Injected<IObjectCreator> _objectCreator;
     Injected<IConfigProvider> _configProvider;

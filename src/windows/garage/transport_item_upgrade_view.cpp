@@ -73,6 +73,8 @@ Color TransportItemUpgradeView::ColorOf(const std::map<const GradeTypeConfig*, C
 void TransportItemUpgradeView::UpdateValues() {
     bgImage->SetColor(ColorOf(bgColorByGrade));
     contentBgImage->SetColor(ColorOf(contentBgColorByGrade));
+    // With no car there is no grade to show.
+    contentBgImage->GetObject().SetActive(_item != nullptr);
     if (!_item) {
         gradeLabel->SetText("");
         costValueLabel->SetText("-");

@@ -41,6 +41,8 @@ TEST_F(GarageWindowTest, WithNoCarsNothingIsChosenAndThereIsNothingToBuyOrMerge)
     EXPECT_EQ(Find("cost/amount").GetComponent<Label>()->Text(), "-");
     EXPECT_FALSE(Find("upgradeButton").GetComponent<Button>()->IsInteractable());
     EXPECT_FALSE(Shows("mergeButton/badge"));
+    EXPECT_FALSE(Find("carName").GetComponent<Label>()->Text().empty()) << "the panel says that there is no car";
+    EXPECT_FALSE(Shows("gradeStripe"));
 }
 
 TEST_F(GarageWindowTest, TheBestCarIsChosenTheMergeIsMarkedForThreeOfAKindAndACappedCarShowsItsCap) {
@@ -52,6 +54,7 @@ TEST_F(GarageWindowTest, TheBestCarIsChosenTheMergeIsMarkedForThreeOfAKindAndACa
     EXPECT_EQ(Chosen()->Config(), Config("test_cab")) << "the higher grade comes first";
     EXPECT_FALSE(Shows("mergeButton/badge"));
     EXPECT_TRUE(Shows("costPanel"));
+    EXPECT_TRUE(Shows("gradeStripe"));
 
     Car("test_van", 2);
     Inventory().NotifyDeferredChanges();
