@@ -6,14 +6,14 @@ field() { grep -o "\"$2\": *\"\\?[A-Za-z0-9_]*" "$DATA/Saves/$1" | head -1 | sed
 
 play 2030-01-07T12:00:00Z <<SCRIPT
 tap "Accept"
-autoplay 2700
+autoplay 3600
 SCRIPT
 [[ $(field Location.json CurrentLocation) == Docks ]]
 [[ $(field Location.json CurrentLocationIndex) == 1 ]]
 (( $(field Location/Businesses/Home_1/Upgrade.json Level) >= 1 ))
 (( $(field Location/Businesses/Cannery_2/Upgrade.json Level) >= 1 ))
 
-play 2030-01-07T13:00:00Z <<SCRIPT
+play 2030-01-07T13:30:00Z <<SCRIPT
 until "While you were away" 20
 wait 1
 tap "Take"

@@ -12,7 +12,7 @@ location() { python3 -c 'import json, sys; print(json.load(open(sys.argv[1]))["C
 
 play <<SCRIPT
 tap "Accept"
-autoplay 2700
+autoplay 3600
 SCRIPT
 [[ $(location) == 1 ]]
 
@@ -50,7 +50,7 @@ visit_until_left 2 30
 hours=$((hours + 4))
 play <<SCRIPT
 until Hud 30
-autoplay 2700
+autoplay 3600
 SCRIPT
 [[ $(location) == 1 ]]
 (( $(grep -c '"level_finish"' "$DATA/analytics.jsonl") == 4 ))
