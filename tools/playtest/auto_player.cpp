@@ -37,7 +37,7 @@ std::string ButtonText(const Sighting& sighting) {
 // What a greedy player wants most, by the words on a button.
 int Appeal(const Sighting& sighting) {
     static constexpr std::array<std::pair<std::string_view, int>, 20> Words{
-        {{"accept", 5},  {"claim", 4},    {"collect", 4},  {"take", 4},  {"complete", 4}, {"build", 3}, {"unlock", 3},
+        {{"accept", 5},  {"claim", 4},    {"collect", 4},  {"take", 4},  {"complete", 4}, {"build", 4}, {"unlock", 3},
          {"upgrade", 3}, {"level", 3},    {"herocard", 3}, {"fight", 2}, {"gobutton", 2}, {"buy", 2},   {"hire", 2},
          {"add", 2},     {"purchase", 2}, {"redeem", 2},   {"skip", 1},  {"reward", 1},   {"ok", 1}}};
     const std::string text = ButtonText(sighting);

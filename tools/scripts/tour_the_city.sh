@@ -1,7 +1,11 @@
 # A greedy player goes from a new game through the old quarter, the docks and downtown, and then through the old
 # quarter again: each later location over short visits with the game closed in between, some of them ended by a kill.
 # Nothing is logged as an error on the way.
-source "$(dirname "$0")/support/new_game.sh"
+#
+# Run it by hand, like a play-through: PLAYTEST=build/release/playtest DATA=$(mktemp -d) bash -eu tools/scripts/tour_the_city.sh
+# It is not one of the checked play-throughs yet: the greedy player never unlocks a hero, and in the docks the story
+# asks for raids, which only a hero can lead, so it stays in the docks.
+source "$(dirname "$0")/../../tests/play/support/new_game.sh"
 hours=0
 play() {
     local now
