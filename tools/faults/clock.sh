@@ -11,13 +11,13 @@ rm -rf "$out"
 mkdir -p "$out"
 cp -r "$game" "$out/game"
 failures=0
-for now in 2029-01-07T12:00:00Z 2040-01-07T12:00:00Z 2030-01-08T12:00:00Z; do
-    if printf 'until Hud 30\nautoplay 60\n' | "$playtest" --data "$out/game" --now "$now" - >"$out/$now.log" 2>&1 &&
+for moment in 2029-01-07T12:00:00Z 2040-01-07T12:00:00Z 2030-01-08T12:00:00Z; do
+    if printf 'until Hud 30\nautoplay 60\n' | "$playtest" --data "$out/game" --now "$moment" - >"$out/$moment.log" 2>&1 &&
         python3 "$here/check_saves.py" "$out/game" &&
         python3 "$here/sane_numbers.py" "$out/game/Saves/Wallet.json"; then
-        echo "clock at $now: passed"
+        echo "clock at $moment: passed"
     else
-        echo "clock at $now: FAILED, see $out/$now.log"
+        echo "clock at $moment: FAILED, see $out/$moment.log"
         failures=$((failures + 1))
     fi
 done

@@ -12,7 +12,7 @@ class IWindowManager;
 class RewardContainer;
 
 // Points once in the whole game at the chest that a beaten wave leaves, until the player opens it. A window that
-// opens meanwhile hides the pointer for now; the next chest, or the next start, shows it again.
+// opens meanwhile hides the pointer until the next chest, or the next start, shows it again.
 class RewardAttackFloatingView : public Component {
     REFLECTED(RewardAttackFloatingView, Component)
 
