@@ -25,9 +25,9 @@ constexpr const char* SpotTemplate = R"({ "params": { "id": null }, "GameUnit": 
     { "name": "identity", "IdentificateAbility": { "Identifier": "$id" } },
     { "name": "configure", "CollectableConfigureAbility": {} },
     { "name": "process", "CollectableProcessAbility": {},
-      "EventMarkerActivator": { "Markers": ["CollectableActivatedMarker"] } },
+      "ActivatorComponent": { "use": "events/while_marked", "marker": "CollectableActivated" } },
     { "name": "model", "CollectableWorldViewAbility": { "Duration": 0.1 },
-      "EventMarkerActivator": { "Markers": ["CollectableActivatedMarker"] } } ] })";
+      "ActivatorComponent": { "use": "events/while_marked", "marker": "CollectableActivated" } } ] })";
 
 std::string Street(const std::string& prefix) {
     return R"({ "children": [ { "name": "events", "GameUnit": {}, "children": [
