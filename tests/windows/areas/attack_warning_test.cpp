@@ -15,6 +15,7 @@
 #include "ui/windows/i_window_manager.h"
 #include "windows/areas/attack_warning_window.h"
 #include "windows/areas/battle_panels.h"
+#include "world/battles/battle_conditions.h"
 #include "world/battles/storage_battle_ability.h"
 
 namespace cr {
@@ -114,6 +115,40 @@ TEST_F(AttackWarningTest, ARaidThatStartsWhileTheWarningShowsKeepsTheCountdownHi
     PlaySeconds(4);
     EXPECT_EQ(Warning(), nullptr);
     EXPECT_FALSE(Panel()->Find("attackTimer")->IsActiveSelf());
+}
+
+// What a feature asks of the waves: the warning is up, then the wave is on, and each change calls back.
+TEST_F(AttackWarningTest, TheWaveRulesFollowTheWarningAndTheWave) {
+    Place("warned_location", 1);
+    auto warned = std::make_shared<BattlePreActiveCondition>();
+    auto fighting = std::make_shared<BattleActiveCondition>();
+    Inject(warned);
+    Inject(fighting);
+    int calls = 0;
+    CompositeDisposable group;
+    warned->AddChangeValidCallback([&] { ++calls; }, group);
+    fighting->AddChangeValidCallback([&] { ++calls; }, group);
+    EXPECT_FALSE(warned->IsValid() || fighting->IsValid());
+
+    PlaySeconds(41);
+    EXPECT_TRUE(warned->IsValid());
+    EXPECT_FALSE(fighting->IsValid());
+    EXPECT_GE(calls, 1);
+    const int beforeWave = calls;
+    Battle().StartAttack();
+    Play(2);
+    EXPECT_TRUE(fighting->IsValid());
+    EXPECT_GT(calls, beforeWave);
+}
+
+TEST_F(AttackWarningTest, WithoutWavesNoWaveRuleHolds) {
+    Place("quiet_location");
+    auto warned = std::make_shared<BattlePreActiveCondition>();
+    auto fighting = std::make_shared<BattleActiveCondition>();
+    Inject(warned);
+    Inject(fighting);
+    PlaySeconds(41);
+    EXPECT_FALSE(warned->IsValid() || fighting->IsValid());
 }
 
 TEST_F(AttackWarningTest, WithoutStorageWavesTheCountdownGoes) {
