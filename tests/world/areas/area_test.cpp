@@ -9,6 +9,7 @@
 #include "world/areas/area_guard_ability.h"
 #include "world/areas/area_raid_ability.h"
 #include "world/areas/area_status_ability.h"
+#include "world/areas/conditions/area_status_condition.h"
 #include "world/areas/raids/area_raid_manager.h"
 #include "world/battles/base_battle_ability.h"
 #include "world/battles/location_area_battle_ability.h"
@@ -186,6 +187,37 @@ TEST_F(AreaTest, TheLastStageCapturesBeforeTheProgressIsToldAndATakeBackAtNothin
     // The ground of the stage taken back changes hands.
     EXPECT_EQ(area.GetAbility<AreaRaidAbility>()->GetSquadBattle()->GetAbility<GameUnitGroupAbility>()->Group(),
               &GameContent().Get<CharactersGroup>("test_gang"));
+}
+
+// A rule on a district's status compares by the statuses' order, and hears each change of it.
+TEST_F(AreaTest, AStatusRuleComparesTheDistrictsStatusAsItsFlagsSay) {
+    Area& area = Spawn("test_three");
+    const auto rule = [&](ComparisonResult flags) {
+        auto condition = std::make_shared<AreaStatusCondition>();
+        condition->AreaConfig = &GameContent().Get<AreaConfig>("test_three");
+        condition->TargetStatus = AreaStatus::Normal;
+        condition->TargetComparisonResult = flags;
+        Inject(condition);
+        return condition;
+    };
+    const auto captured = rule(ComparisonResult::Greater);
+    const auto held = rule(ComparisonResult::Less | ComparisonResult::Equals);
+    const auto never = rule(ComparisonResult::None);
+    int calls = 0;
+    CompositeDisposable group;
+    captured->AddChangeValidCallback([&] { ++calls; }, group);
+    EXPECT_FALSE(captured->IsValid());
+    EXPECT_TRUE(held->IsValid());
+    for (int i = 0; i < 3; ++i) {
+        Status(area).DefeatBattle();
+    }
+    EXPECT_TRUE(captured->IsValid());
+    EXPECT_FALSE(held->IsValid());
+    EXPECT_FALSE(never->IsValid());
+    EXPECT_GE(calls, 1);
+    Status(area).OnLoseArea();
+    EXPECT_FALSE(captured->IsValid());
+    EXPECT_TRUE(held->IsValid());
 }
 
 TEST_F(AreaTest, ASavedRecordWithTooFewLossCountersStartsThemAgain) {
