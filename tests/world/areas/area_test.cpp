@@ -3,6 +3,7 @@
 #include "app/saves/i_progress_manager.h"
 #include "economy/location/location_unit.h"
 #include "economy/wallet/currency_config.h"
+#include "quests/conditions/world_conditions.h"
 #include "support/game_test.h"
 #include "windows/areas/area_raid_window_new.h"
 #include "world/areas/area_config.h"
@@ -15,6 +16,7 @@
 #include "world/battles/location_area_battle_ability.h"
 #include "world/battles/spawn_squad_ability.h"
 #include "world/battles/squad_battle_ability.h"
+#include "world/characters/behaviours/idle_behaviour.h"
 #include "world/characters/character.h"
 #include "world/characters/character_config.h"
 #include "world/characters/health/health_ability.h"
@@ -218,6 +220,38 @@ TEST_F(AreaTest, AStatusRuleComparesTheDistrictsStatusAsItsFlagsSay) {
     Status(area).OnLoseArea();
     EXPECT_FALSE(captured->IsValid());
     EXPECT_TRUE(held->IsValid());
+}
+
+// A fighter's rules: it lives until it is killed, and an ability of it is on while nothing holds it off.
+TEST_F(AreaTest, AFightersRulesFollowItsLifeAndOneOfItsAbilities) {
+    Character& fighter = *Instantiate(GameContent().Template("test/fighter")).GetComponent<Character>();
+    Play(1);
+    auto alive = std::make_shared<CharacterAliveCondition>();
+    alive->Character = &fighter;
+    auto idle = std::make_shared<CharacterAbilityActiveCondition>();
+    AbilityBase& idleBehaviour = *fighter.GetAbility<IdleBehaviour>();
+    idle->Ability = &idleBehaviour;
+    int calls = 0;
+    CompositeDisposable group;
+    for (const ICondition* rule : {static_cast<ICondition*>(alive.get()), static_cast<ICondition*>(idle.get())}) {
+        rule->AddChangeValidCallback([&] { ++calls; }, group);
+    }
+    EXPECT_TRUE(alive->IsValid());
+    EXPECT_TRUE(idle->IsValid());
+    idleBehaviour.AddDeactivator(&_owner);
+    EXPECT_FALSE(idle->IsValid());
+    EXPECT_EQ(calls, 1);
+    idleBehaviour.RemoveDeactivator(&_owner);
+    EXPECT_TRUE(idle->IsValid());
+    EXPECT_EQ(calls, 2);
+
+    fighter.GetAbility<HealthAbility>()->Damage({.Amount = 20});
+    EXPECT_TRUE(alive->IsValid());
+    EXPECT_EQ(calls, 2) << "a wound is no news";
+    fighter.GetAbility<HealthAbility>()->Damage({.Amount = 100});
+    EXPECT_FALSE(alive->IsValid());
+    EXPECT_EQ(calls, 3);
+    EXPECT_FALSE(std::make_shared<CharacterAliveCondition>()->IsValid()) << "nobody is not alive";
 }
 
 TEST_F(AreaTest, ASavedRecordWithTooFewLossCountersStartsThemAgain) {
