@@ -13,6 +13,7 @@
 #include "world/areas/conditions/area_status_condition.h"
 #include "world/areas/raids/area_raid_manager.h"
 #include "world/battles/base_battle_ability.h"
+#include "world/battles/battle_conditions.h"
 #include "world/battles/location_area_battle_ability.h"
 #include "world/battles/spawn_squad_ability.h"
 #include "world/battles/squad_battle_ability.h"
@@ -285,6 +286,25 @@ TEST_F(AreaTest, AWonRaidPaysTheStageFoughtRepaintsTheGroundAndOnlyThenTakesTheS
     EXPECT_TRUE(Squad(area, "gang").Units().empty());
     EXPECT_EQ(Service<IProgressManager>().TryGet<AreaRaidAbility::PersistentData>("AreaRaidAbilityGlobal")->ClashCount,
               1);
+}
+
+// What features ask of a raid: it holds from its start to its end, and both are heard.
+TEST_F(AreaTest, TheRaidRuleHoldsWhileARaidIsFought) {
+    Area& area = Spawn("test_three");
+    Battle();
+    auto raiding = std::make_shared<LocationAreaBattleActiveCondition>();
+    Inject(raiding);
+    int calls = 0;
+    CompositeDisposable group;
+    raiding->AddChangeValidCallback([&] { ++calls; }, group);
+    EXPECT_FALSE(raiding->IsValid());
+    Service<IAreaRaidManager>().CheatChangeForceWin(true);
+    Raid(area);
+    EXPECT_TRUE(raiding->IsValid());
+    EXPECT_EQ(calls, 1);
+    PlaySeconds(20);
+    EXPECT_FALSE(raiding->IsValid());
+    EXPECT_EQ(calls, 2);
 }
 
 TEST_F(AreaTest, ALostRaidKeepsTheStageAndPaysNothing) {
