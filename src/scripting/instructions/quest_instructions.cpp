@@ -19,6 +19,10 @@ void WaitQuestComplete::OnInjected() {
 }
 
 Routine WaitQuestComplete::Execute(YieldInstructionProcessor&) {
+    return Wait();
+}
+
+Routine WaitQuestComplete::Wait() {
     _complete = false;
     _disposable.Dispose();
     _disposable = _generalQuestsManager->QuestRewardReceivedAction().AddListener(

@@ -25,6 +25,9 @@ public:
     std::string questConfig;
 
 private:
+    // The wait itself, which takes nothing from its caller.
+    Routine Wait();
+
     Injected<IGeneralQuestsManager> _generalQuestsManager;
     Subscription _disposable;
     bool _complete = false;
