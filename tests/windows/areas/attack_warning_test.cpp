@@ -30,7 +30,9 @@ const char* const WarningContent = R"({ "$assets": {
     "test_warned_shop": { "$type": "BusinessConfig", "Id": "TestWarnedShop", "Parts": [
         { "$type": "BusinessUpgradeConfig", "Levels": [ {}, {} ] } ] },
     "test_warning_step": { "$type": "ExternalYieldInstructionConfig",
-        "Instruction": { "$type": "OpenAttackWarningWindowInstruction" } } } })";
+        "Instruction": { "$type": "OpenAttackWarningWindowInstruction" } },
+    "test_hold_waves": { "$type": "ExternalYieldInstructionConfig", "Instruction": { "$type": "DeactivateAttack" } },
+    "test_free_waves": { "$type": "ExternalYieldInstructionConfig", "Instruction": { "$type": "ActivateAttack" } } } })";
 
 const char* const WarnedShop = R"({ "Business": { "BusinessConfig": "test_warned_shop" }, "children": [
     { "name": "upgrade", "BusinessUpgradeAbility": {} },
@@ -139,6 +141,29 @@ TEST_F(AttackWarningTest, TheWaveRulesFollowTheWarningAndTheWave) {
     Play(2);
     EXPECT_TRUE(fighting->IsValid());
     EXPECT_GT(calls, beforeWave);
+}
+
+// A lesson holds the waves back: their clock stops, however many times it is held, until it is let go once.
+TEST_F(AttackWarningTest, HeldWavesWaitUntilTheyAreLetGo) {
+    Place("warned_location");
+    auto& processor = SceneObject::Create("scripts").AddComponent<YieldInstructionProcessor>();
+    const auto run = [&](std::string_view name) {
+        const auto& step = GameContent().Get<ExternalYieldInstructionConfig>(name).Instruction;
+        Inject(step);
+        processor.Run(step);
+        Play(2);
+    };
+    PlaySeconds(10);
+    run("test_hold_waves");
+    run("test_hold_waves");
+    const float held = Battle().CurrentWaveTimer;
+    PlaySeconds(40);
+    EXPECT_FLOAT_EQ(Battle().CurrentWaveTimer, held);
+    EXPECT_FALSE(Battle().IsWaitBattle());
+    run("test_free_waves");
+    PlaySeconds(40);
+    EXPECT_GT(Battle().CurrentWaveTimer, held + 30);
+    EXPECT_TRUE(Battle().IsWaitBattle());
 }
 
 TEST_F(AttackWarningTest, WithoutWavesNoWaveRuleHolds) {
