@@ -32,7 +32,10 @@ const char* const WarningContent = R"({ "$assets": {
     "test_warning_step": { "$type": "ExternalYieldInstructionConfig",
         "Instruction": { "$type": "OpenAttackWarningWindowInstruction" } },
     "test_hold_waves": { "$type": "ExternalYieldInstructionConfig", "Instruction": { "$type": "DeactivateAttack" } },
-    "test_free_waves": { "$type": "ExternalYieldInstructionConfig", "Instruction": { "$type": "ActivateAttack" } } } })";
+    "test_free_waves": { "$type": "ExternalYieldInstructionConfig", "Instruction": { "$type": "ActivateAttack" } },
+    "test_wait_wave_end": { "$type": "ExternalYieldInstructionConfig", "Instruction": { "$type": "WaitFinishAttack" } },
+    "test_wait_no_wave": { "$type": "ExternalYieldInstructionConfig", "Instruction": { "$type": "WaitBattleComplete" } },
+    "test_wipe_wave": { "$type": "ExternalYieldInstructionConfig", "Instruction": { "$type": "ForceStopAttack" } } } })";
 
 const char* const WarnedShop = R"({ "Business": { "BusinessConfig": "test_warned_shop" }, "children": [
     { "name": "upgrade", "BusinessUpgradeAbility": {} },
@@ -164,6 +167,33 @@ TEST_F(AttackWarningTest, HeldWavesWaitUntilTheyAreLetGo) {
     PlaySeconds(40);
     EXPECT_GT(Battle().CurrentWaveTimer, held + 30);
     EXPECT_TRUE(Battle().IsWaitBattle());
+}
+
+// A lesson sends a wave, waits for its end, and wipes it out; a wait for no battle ends at once without one.
+TEST_F(AttackWarningTest, TheWaitsForAWavesEndEndWhenItIsWipedOut) {
+    Place("warned_location", 1);
+    auto& processor = SceneObject::Create("scripts").AddComponent<YieldInstructionProcessor>();
+    const auto run = [&](std::string_view name) {
+        const auto& step = GameContent().Get<ExternalYieldInstructionConfig>(name).Instruction;
+        Inject(step);
+        return processor.Run(step);
+    };
+    const Task<> idle = run("test_wait_no_wave");
+    Play(2);
+    EXPECT_TRUE(idle.IsFinished()) << "no wave runs";
+
+    Battle().StartAttack();
+    Play(2);
+    ASSERT_TRUE(Battle().BattleActive());
+    const Task<> end = run("test_wait_wave_end");
+    const Task<> noBattle = run("test_wait_no_wave");
+    Play(3);
+    EXPECT_TRUE(end.IsRunning() && noBattle.IsRunning());
+    run("test_wipe_wave");
+    PlaySeconds(3);
+    EXPECT_FALSE(Battle().BattleActive());
+    EXPECT_TRUE(end.IsFinished());
+    EXPECT_TRUE(noBattle.IsFinished());
 }
 
 TEST_F(AttackWarningTest, WithoutWavesNoWaveRuleHolds) {
