@@ -24,6 +24,7 @@
 #include "world/characters/stats/stat_element.h"
 #include "world/characters/stats/stats_container_ability.h"
 #include "world/game_unit/game_unit.h"
+#include "world/game_unit/tap_handle_ability.h"
 #include "world/groups/game_unit_group_ability.h"
 
 namespace cr {
@@ -105,6 +106,14 @@ protected:
                     {"sheets/TestAreas.csv", Sheet},
                     {"templates/test/fighter.jsonc", Fighter},
                     {"templates/test/area.jsonc", TestArea},
+                    // A sign that answers taps only while no raid is fought on the ground.
+                    {"templates/test/signed_area.jsonc", R"({ "use": "test/area", "children": [
+                        { "name": "sign", "GameUnit": {}, "children": [
+                            { "name": "tap", "TapHandleAbility": {}, "ActivatorComponent": { "Activator": {
+                                "Controller": { "$type": "ConditionActivatorController", "condition": { "$type": "Not",
+                                    "condition": { "$type": "SquadBattleActiveCondition",
+                                                   "squadBattleAbility": "../../ground/battle" } } },
+                                "Processor": { "$type": "AbilityActivatorProcessor", "ability": "." } } } } ] } ] })"},
                     {"templates/test/location.jsonc", Location}}) {}
 
     Area& Spawn(std::string_view config) {
@@ -305,6 +314,22 @@ TEST_F(AreaTest, TheRaidRuleHoldsWhileARaidIsFought) {
     PlaySeconds(20);
     EXPECT_FALSE(raiding->IsValid());
     EXPECT_EQ(calls, 2);
+}
+
+// The rule on a ground's squad battle, held by an activator: the sign goes deaf for the raid and hears again after.
+TEST_F(AreaTest, AnActivatorOnTheGroundsBattleSwitchesForTheRaid) {
+    SceneObject& object = Instantiate(GameContent().Template("test/signed_area"));
+    object.GetComponent<Area>()->AreaConfig = &GameContent().Get<AreaConfig>("test_three");
+    Play(1);
+    Area& area = *object.GetComponent<Area>();
+    const TapHandleAbility& sign = *object.Find("sign/tap")->GetComponent<TapHandleAbility>();
+    EXPECT_TRUE(sign.IsActive());
+    Service<IAreaRaidManager>().CheatChangeForceWin(true);
+    Raid(area);
+    Play(1);
+    EXPECT_FALSE(sign.IsActive());
+    PlaySeconds(20);
+    EXPECT_TRUE(sign.IsActive());
 }
 
 TEST_F(AreaTest, ALostRaidKeepsTheStageAndPaysNothing) {
