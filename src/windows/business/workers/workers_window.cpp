@@ -30,6 +30,7 @@ DESCRIBE(WorkersWindow) {
     FIELD(_unassignedText);
     FIELD(_workersGroup);
     FIELD(_notification);
+    FIELD(_emptyHint).Optional();
 }
 
 void WorkersWindow::Initialize() {
@@ -118,6 +119,9 @@ void WorkersWindow::RefreshRows() {
                              CheckNotification();
                          })
             .AddTo(_disposable);
+    }
+    if (_emptyHint) {
+        _emptyHint->SetActive(_workersViews.empty());
     }
     Recount();
 }

@@ -41,6 +41,7 @@ private:
     Handle<Label> _unassignedText;
     const CharactersGroup* _workersGroup = nullptr;
     Handle<SceneObject> _notification;
+    Handle<SceneObject> _emptyHint;  // shown while no business takes workers
 
     Injected<IObjectCreator> _objectCreator;
     Injected<IUnitManager> _unitManager;
