@@ -40,6 +40,21 @@ tap "Build"
 LINES
 }
 
+# Comes back to the dice game in the park, takes its takings and closes its window.
+collect_the_dice_game() {
+    cat <<'LINES'
+until Businesses/racket/tap 20
+wait 2
+tap Businesses/racket/tap
+until "Collect" 5
+wait 1
+tap "Collect"
+wait 1
+tap closeButton
+wait 2
+LINES
+}
+
 # The Don's first lessons, as a new player takes them: each dialogue is tapped away, and then only what the tutorial
 # points at. Pass a directory to keep a picture of each step.
 first_lessons() {
