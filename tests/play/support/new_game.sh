@@ -122,3 +122,34 @@ wait 1.5
 $(shot after)
 LINES
 }
+
+# Functions that change the saves between two runs, to put the player where a play-through starts.
+
+# Marks every master quest of the old quarter done and paid, so that its level-complete window comes next.
+pay_the_old_quarter() {
+    for quest in "$DATA"/Saves/MasterQuests_OldQuarter/*.json; do
+        python3 - "$quest" <<'DONE'
+import json, sys
+record = json.load(open(sys.argv[1]))
+record["IsConditionsMet"] = record["IsRewardReceived"] = True
+json.dump(record, open(sys.argv[1], "w"))
+DONE
+    done
+}
+
+# Moves the player to downtown, whose greeting by the Don has been heard. A run past the consent comes first.
+in_downtown() {
+    python3 -c 'import json, sys
+json.dump({"CurrentLocationIndex": 2, "CurrentLocation": "Downtown", "LevelTime": 0, "IsNewLocation": False},
+          open(sys.argv[1], "w"))' "$DATA/Saves/Location.json"
+    python3 -c 'import json, sys
+record = json.load(open(sys.argv[1]))
+record["CompletedTutorials"].append("5d0a9e63-2f1b-4c8e-a7d4-93b6e1c25f07")
+json.dump(record, open(sys.argv[1], "w"))' "$DATA/Saves/Tutorial.json"
+}
+
+# Stands a business of the present location at a level: built ID LEVEL '"Beds": 4'.
+built() {
+    mkdir -p "$DATA/Saves/Location/Businesses/$1"
+    echo "{ \"Level\": $2, \"ParameterLevels\": { $3 } }" >"$DATA/Saves/Location/Businesses/$1/Upgrade.json"
+}
