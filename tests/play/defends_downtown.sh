@@ -6,24 +6,13 @@ wave() {
     python3 -c 'import json, sys
 print(json.load(open(sys.argv[1]))["BattleWave"])' "$DATA/Saves/Location/LocationBattle.json"
 }
-built() {
-    mkdir -p "$DATA/Saves/Location/Businesses/$1"
-    echo "{ \"Level\": $2, \"ParameterLevels\": { $3 } }" >"$DATA/Saves/Location/Businesses/$1/Upgrade.json"
-}
 
 play 2030-01-07T12:00:00Z <<SCRIPT
 $(past_the_greeting)
 SCRIPT
 # A player who has got on downtown: beds, a nightclub, the gun shop, and a vault with four levels of guards.
-python3 -c 'import json, sys
-json.dump({"CurrentLocationIndex": 2, "CurrentLocation": "Downtown", "LevelTime": 0, "IsNewLocation": False},
-          open(sys.argv[1], "w"))' "$DATA/Saves/Location.json"
+in_downtown
 built Home_1 2 '"Beds": 4'
-# The Don has said his piece about downtown already.
-python3 -c 'import json, sys
-record = json.load(open(sys.argv[1]))
-record["CompletedTutorials"].append("5d0a9e63-2f1b-4c8e-a7d4-93b6e1c25f07")
-json.dump(record, open(sys.argv[1], "w"))' "$DATA/Saves/Tutorial.json"
 built Nightclub_3 1 ''
 built GunShop_3 2 ''
 built Vault_3 1 '"Guards": 4'

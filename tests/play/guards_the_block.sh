@@ -2,10 +2,6 @@
 # power in the firm's panel; at the mark the quest is done, and with it the last of downtown's story.
 source "$(dirname "$0")/support/new_game.sh"
 play() { "$PLAYTEST" --data "$DATA" --now "$1" -; }
-built() {
-    mkdir -p "$DATA/Saves/Location/Businesses/$1"
-    echo "{ \"Level\": $2, \"ParameterLevels\": { $3 } }" >"$DATA/Saves/Location/Businesses/$1/Upgrade.json"
-}
 met() {
     python3 -c 'import json, sys
 print(int(json.load(open(sys.argv[1]))["IsConditionsMet"]))' "$DATA/Saves/MainQuests_Downtown/DT_Main_27.json"
@@ -15,13 +11,7 @@ play 2030-01-07T12:00:00Z <<SCRIPT
 $(past_the_greeting)
 SCRIPT
 # A player far into downtown's story, whose security firm has just opened.
-python3 -c 'import json, sys
-json.dump({"CurrentLocationIndex": 2, "CurrentLocation": "Downtown", "LevelTime": 0, "IsNewLocation": False},
-          open(sys.argv[1], "w"))' "$DATA/Saves/Location.json"
-python3 -c 'import json, sys
-record = json.load(open(sys.argv[1]))
-record["CompletedTutorials"].append("5d0a9e63-2f1b-4c8e-a7d4-93b6e1c25f07")
-json.dump(record, open(sys.argv[1], "w"))' "$DATA/Saves/Tutorial.json"
+in_downtown
 built Home_1 3 '"Beds": 6'
 built Nightclub_3 1 ''
 built Vault_3 1 '"Guards": 2'

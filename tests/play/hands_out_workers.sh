@@ -11,15 +11,7 @@ wait 10
 SCRIPT
 
 play 2030-01-07T13:00:00Z <<SCRIPT
-until Businesses/racket/tap 20
-wait 2
-tap Businesses/racket/tap
-until "Collect" 5
-wait 1
-tap "Collect"
-wait 1
-tap closeButton
-wait 2
+$(collect_the_dice_game)
 drag 400 300 150 500
 wait 1
 $(build laundromat)

@@ -22,16 +22,7 @@ SCRIPT
 [[ $(location) == "0 OldQuarter" ]]
 (( $(paid_masters) >= 1 ))
 
-for quest in "$DATA"/Saves/MasterQuests_OldQuarter/*.json; do
-    python3 - "$quest" <<'DONE'
-import json, sys
-with open(sys.argv[1]) as file:
-    record = json.load(file)
-record["IsConditionsMet"] = record["IsRewardReceived"] = True
-with open(sys.argv[1], "w") as file:
-    json.dump(record, file)
-DONE
-done
+pay_the_old_quarter
 # Today's gift was taken too, should the greedy player have opened the calendar: it would show before the
 # level-complete window.
 python3 - "$DATA/Saves/DailyGiftsManager.json" <<'DONE'

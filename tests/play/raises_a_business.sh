@@ -29,15 +29,7 @@ home | grep -q '"Beds":2'
 [[ $(gems) == 8* ]]
 
 play 2030-01-07T13:00:00Z <<SCRIPT
-until Businesses/racket/tap 20
-wait 2
-tap Businesses/racket/tap
-until "Collect" 5
-wait 1
-tap "Collect"
-wait 1
-tap closeButton
-wait 2
+$(collect_the_dice_game)
 tap Businesses/home/tap
 until "LEVEL UP" 5
 wait 1

@@ -12,16 +12,7 @@ wait 2
 kill
 SCRIPT
 
-for quest in "$DATA"/Saves/MasterQuests_OldQuarter/*.json; do
-    python3 - "$quest" <<'DONE'
-import json, sys
-with open(sys.argv[1]) as file:
-    record = json.load(file)
-record["IsConditionsMet"] = record["IsRewardReceived"] = True
-with open(sys.argv[1], "w") as file:
-    json.dump(record, file)
-DONE
-done
+pay_the_old_quarter
 
 # The docks, and what a player does in them: a tap on a business, the city's drags and pinches and the HUD's windows.
 in_the_docks() {

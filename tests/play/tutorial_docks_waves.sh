@@ -12,14 +12,7 @@ until settingsButton 10
 wait 2
 kill
 SCRIPT
-for quest in "$DATA"/Saves/MasterQuests_OldQuarter/*.json; do
-    python3 - "$quest" <<'DONE'
-import json, sys
-record = json.load(open(sys.argv[1]))
-record["IsConditionsMet"] = record["IsRewardReceived"] = True
-json.dump(record, open(sys.argv[1], "w"))
-DONE
-done
+pay_the_old_quarter
 
 play 2030-01-07T12:10:00Z <<SCRIPT
 until completeButton 30

@@ -14,6 +14,7 @@
 #include "quests/managers/i_master_quest_manager.h"
 #include "quests/managers/i_weekly_quests_manager.h"
 #include "quests/model/quest.h"
+#include "quests/quest_sheet_columns.h"
 #include "quests/registry/i_general_quests_manager.h"
 #include "support/game_test.h"
 #include "ui/root/i_ui_manager.h"
@@ -23,18 +24,7 @@ namespace cr {
 
 // Daily quests filling an experience currency toward two stages, one of them only after another is claimed;
 // achievements in a main and a side list; and a weekly event of three days. They replace the game's own quests.
-inline const char* const PeriodQuestSheet =
-    "ID,UID,QuestNumber,Title,LocalizationKey,QuestType,DependencyToQuestId,ConditionsBusiness,ConditionsLevel,"
-    "RewardCurrencyType,RewardCurrencyValue,EarnCurrencyType,EarnCurrencyAmount,UpgradeBusinessType,"
-    "UpgradeBusinessTargetLevel,MasterQuestCount,UpgradeBusinessCount,HireBusinessType,HireWorkersTargetCount,"
-    "ParameterType,TargetParameterLevel,TargetParameterValue,UpgradeParameterCount,CollectPassiveIncomeCount,"
-    "DailyQuestsCount,WatchAdsCount,UpgradeHeroLevelFewTimes_Hero,UpgradeHeroLevelFewTimes_TargetCount,"
-    "UpgradeHeroToLevel_Hero,UpgradeHeroToLevel_TargetLevel,UpgradeHeroToStarRating_Hero,"
-    "UpgradeHeroToStarRating_TargetRating,GetFewInventoryItems_Count,GetFewInventoryItems_Type,GetFewInventoryItems_"
-    "Item,"
-    "TransportMergeCount,UpgradeTransportCount,"
-    "CaptureArea_Area,CompleteAreaRaidFewTimes_Count,UpgradeGangPowerCount,PaintOverEnemyGraffitiCount,"
-    "MissionType,MissionDifficulty,MissionCount,MissionChanceValue,MissionChanceComparisonResult\n"
+inline const std::string PeriodQuestSheet = QuestSheetOf(
     "PMain,P_Main,1,,,EarnCurrency,,,,Cash,1,Cash,100000,,,\n"
     "PMaster,P_Master,1,,,MasterQuests,,,,Gems,1,,,,,5\n"
     "PDaily,P_Done,1,,,Completed,,,,TestExp,10,,,,,\n"
@@ -48,7 +38,7 @@ inline const char* const PeriodQuestSheet =
     "PWeek1,P_W1,1,,,Completed,,,,Cash,1,,,,,\n"
     ",P_W1_Earn,2,,,EarnCurrency,,,,Cash,1,Cash,50,,,\n"
     "PWeek2,P_W2,1,,,Completed,,,,Cash,1,,,,,\n"
-    "PWeek3,P_W3,1,,,Completed,,,,Cash,1,,,,,\n";
+    "PWeek3,P_W3,1,,,Completed,,,,Cash,1,,,,,\n");
 
 inline const char* const PeriodDailySheet =
     "ID,Number,Limit,RewardCurrencyType,RewardCurrencyValue\n"

@@ -15,7 +15,7 @@ namespace {
 
 // The columns of the quest sheet, filled per kind by name, on a sheet of its own.
 std::string KindRows() {
-    const std::string header(QuestSheet, std::string_view(QuestSheet).find('\n'));
+    const std::string header = QuestSheetColumns.substr(0, QuestSheetColumns.find('\n'));
     std::vector<std::string> columns;
     for (size_t start = 0, end; start <= header.size(); start = end + 1) {
         end = std::min(header.find(',', start), header.size());

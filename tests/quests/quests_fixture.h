@@ -14,6 +14,7 @@
 #include "quests/managers/i_master_quest_manager.h"
 #include "quests/model/all_quests_config.h"
 #include "quests/model/quests_collection.h"
+#include "quests/quest_sheet_columns.h"
 #include "quests/registry/i_general_quests_manager.h"
 #include "support/game_test.h"
 #include "ui/root/i_ui_manager.h"
@@ -23,25 +24,14 @@ namespace cr {
 
 // Main quests that ask for cash, one of them only after another is claimed, one that a shop's level completes, and
 // milestones of one and two main quest rewards. They replace the game's own quests in the first location.
-inline const char* const QuestSheet =
-    "ID,UID,QuestNumber,Title,LocalizationKey,QuestType,DependencyToQuestId,ConditionsBusiness,ConditionsLevel,"
-    "RewardCurrencyType,RewardCurrencyValue,EarnCurrencyType,EarnCurrencyAmount,UpgradeBusinessType,"
-    "UpgradeBusinessTargetLevel,MasterQuestCount,UpgradeBusinessCount,HireBusinessType,HireWorkersTargetCount,"
-    "ParameterType,TargetParameterLevel,TargetParameterValue,UpgradeParameterCount,CollectPassiveIncomeCount,"
-    "DailyQuestsCount,WatchAdsCount,UpgradeHeroLevelFewTimes_Hero,UpgradeHeroLevelFewTimes_TargetCount,"
-    "UpgradeHeroToLevel_Hero,UpgradeHeroToLevel_TargetLevel,UpgradeHeroToStarRating_Hero,"
-    "UpgradeHeroToStarRating_TargetRating,GetFewInventoryItems_Count,GetFewInventoryItems_Type,GetFewInventoryItems_"
-    "Item,"
-    "TransportMergeCount,UpgradeTransportCount,"
-    "CaptureArea_Area,CompleteAreaRaidFewTimes_Count,UpgradeGangPowerCount,PaintOverEnemyGraffitiCount,"
-    "MissionType,MissionDifficulty,MissionCount,MissionChanceValue,MissionChanceComparisonResult\n"
+inline const std::string QuestSheet = QuestSheetOf(
     "TestMain,T_Earn_1,1,,,EarnCurrency,,,,Cash,10,Cash,100,,,\n"
     ",T_Earn_2,2,,,EarnCurrency,T_Earn_1,,,Cash,20,Cash,50,,,\n"
     ",,,,,,,,,Gems,1,,,,,\n"
     ",T_Earn_3,3,,,EarnCurrency,,,,Cash,30,Cash,200,,,\n"
     ",T_Shop,4,,,UpgradeBusiness,,,,Cash,40,,,test_shop,2,\n"
     "TestMaster,T_Master_1,1,,,MasterQuests,,,,Gems,5,,,,,1\n"
-    ",T_Master_2,2,,,MasterQuests,,,,Gems,7,,,,,2\n";
+    ",T_Master_2,2,,,MasterQuests,,,,Gems,7,,,,,2\n");
 
 inline std::string QuestConfigs(int maxConcurrent) {
     return R"({ "$assets": {

@@ -78,10 +78,6 @@ void Log::Write(LogLevel level, std::string_view message) {
     state.IsNotifying = false;
 }
 
-void Log::SetPrintedLevel(LogLevel level) {
-    ProcessLog().PrintedLevel = level;
-}
-
 LogListener::LogListener(std::function<void(const LogEntry&)> onEntry, Printing printing)
     : _onEntry(std::move(onEntry)), _printing(printing) {
     ProcessLog().Listeners.push_back(this);

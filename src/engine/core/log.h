@@ -14,16 +14,14 @@ struct LogEntry {
     std::string Trace;  // the call stack, one frame to a line; only errors have one
 };
 
-// The process's log. Lines go to the standard error stream and to every living LogListener. Main thread only.
+// The process's log. Lines go to every living LogListener, and from warnings up to the standard error stream too.
+// Main thread only.
 class Log {
 public:
     static void Info(std::string_view message);
     static void Warning(std::string_view message);
     static void Error(std::string_view message);
     static void Write(LogLevel level, std::string_view message);
-
-    // Lines below this level (Warning at first) reach the listeners but are not printed.
-    static void SetPrintedLevel(LogLevel level);
 };
 
 // Hears every line logged while it lives. What a listener itself logs is printed but not handed to listeners.

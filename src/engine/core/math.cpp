@@ -66,14 +66,6 @@ Rect Rect::Intersection(const Rect& other) const {
     return FromMinMax(min, glm::max(min, glm::min(Max(), other.Max())));
 }
 
-Rect Rect::Union(const Rect& other) const {
-    return FromMinMax(glm::min(Min(), other.Min()), glm::max(Max(), other.Max()));
-}
-
-bool Bounds::Intersects(const Bounds& other) const {
-    return glm::all(glm::lessThanEqual(glm::abs(Center - other.Center), Extents() + other.Extents()));
-}
-
 std::optional<float> Bounds::Raycast(const Ray& ray) const {
     float enter = 0;
     float leave = std::numeric_limits<float>::infinity();
@@ -116,18 +108,9 @@ std::optional<float> Plane::Raycast(const Ray& ray) const {
     return distance >= 0 ? std::optional(distance) : std::nullopt;
 }
 
-bool Approximately(float a, float b) {
-    const float tolerance = 1e-6f * std::max(std::abs(a), std::abs(b));
-    return a == b || std::abs(a - b) < std::max(tolerance, std::numeric_limits<float>::min());
-}
-
 float Repeat(float value, float length) {
     const float wrapped = value - std::floor(value / length) * length;
     return wrapped >= 0 && wrapped < length ? wrapped : 0;
-}
-
-float PingPong(float value, float length) {
-    return length - std::abs(Repeat(value, 2 * length) - length);
 }
 
 float DeltaAngle(float from, float to) {
@@ -158,10 +141,6 @@ int TruncateToInt(double value) {
 
 Quat Slerp(Quat from, Quat to, float t) {
     return glm::normalize(glm::slerp(from, to, Clamp01(t)));
-}
-
-float LerpAngle(float from, float to, float t) {
-    return from + DeltaAngle(from, to) * Clamp01(t);
 }
 
 float SmoothStep(float from, float to, float t) {
@@ -219,10 +198,6 @@ Vec3 ClampMagnitude(Vec3 vector, float maxLength) {
 
 float AngleBetween(Vec3 a, Vec3 b) {
     return std::atan2(glm::length(glm::cross(a, b)), glm::dot(a, b) + 0.0f) * RadiansToDegrees;
-}
-
-float SignedAngle(Vec3 from, Vec3 to, Vec3 axis) {
-    return glm::dot(axis, glm::cross(from, to)) < 0 ? -AngleBetween(from, to) : AngleBetween(from, to);
 }
 
 Quat Euler(Vec3 degrees) {

@@ -78,7 +78,6 @@ struct Rect {
     }
     bool Overlaps(const Rect& other) const { return !Intersection(other).IsEmpty(); }
     Rect Intersection(const Rect& other) const;
-    Rect Union(const Rect& other) const;
     Rect Expanded(float margin) const { return {x - margin, y - margin, width + 2 * margin, height + 2 * margin}; }
 
     bool operator==(const Rect&) const = default;
@@ -103,7 +102,6 @@ struct Bounds {
     Vec3 Max() const { return Center + Extents(); }
 
     bool Contains(Vec3 point) const { return ClosestPoint(point) == point; }
-    bool Intersects(const Bounds& other) const;
     Vec3 ClosestPoint(Vec3 point) const { return glm::clamp(point, Min(), Max()); }
     // How far along the ray the box begins: zero from inside, empty for a miss.
     std::optional<float> Raycast(const Ray& ray) const;
@@ -137,10 +135,8 @@ template <class T>
 constexpr T Clamp01(T value) {
     return Clamp<T>(value, 0, 1);
 }
-bool Approximately(float a, float b);
-// The value wrapped into [0, length), and the value bouncing between 0 and length.
+// The value wrapped into [0, length).
 float Repeat(float value, float length);
-float PingPong(float value, float length);
 // The shortest turn from one angle to another, in (-180, 180].
 float DeltaAngle(float from, float to);
 
@@ -176,7 +172,6 @@ constexpr T Lerp(const T& from, const T& to, float t) {
     return LerpUnclamped(from, to, Clamp01(t));
 }
 Quat Slerp(Quat from, Quat to, float t);
-float LerpAngle(float from, float to, float t);
 float SmoothStep(float from, float to, float t);
 // Where the value lies between the two, from 0 to 1; zero when they are equal.
 float InverseLerp(float from, float to, float value);
@@ -202,7 +197,6 @@ inline float SqrMagnitude(Vec3 vector) {
     return glm::dot(vector, vector);
 }
 float AngleBetween(Vec3 a, Vec3 b);
-float SignedAngle(Vec3 from, Vec3 to, Vec3 axis);
 
 // Rotations. Euler rolls about z, then pitches about x, then yaws about y; a yaw of 90 turns +z to +x.
 Quat Euler(Vec3 degrees);

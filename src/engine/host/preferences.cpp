@@ -50,11 +50,6 @@ void Preferences::DeleteKey(const std::string& key) {
     Write();
 }
 
-void Preferences::DeleteAll() {
-    _values.clear();
-    Write();
-}
-
 void Preferences::Write() const {
     std::ostringstream text;
     for (const auto& [key, value] : _values) {

@@ -24,7 +24,6 @@ public:
     void SetInt(const std::string& key, int value);
     void SetFloat(const std::string& key, float value);
     void DeleteKey(const std::string& key);
-    void DeleteAll();
 
 private:
     void Write() const;

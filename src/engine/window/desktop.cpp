@@ -18,11 +18,6 @@ void SetClipboardText(const std::string& text) {
     }
 }
 
-std::string ClipboardText() {
-    const std::unique_ptr<char, void (*)(void*)> text(HasDesktop() ? SDL_GetClipboardText() : nullptr, SDL_free);
-    return text ? text.get() : "";
-}
-
 bool OpenWebAddress(const std::string& address) {
     const bool isWeb = address.starts_with("http://") || address.starts_with("https://");
     return isWeb && HasDesktop() && SDL_OpenURL(address.c_str()) == 0;

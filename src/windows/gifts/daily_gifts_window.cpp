@@ -113,18 +113,7 @@ void DailyGiftsItemView::ChangeState(State state) {
 }
 
 void DailyGiftsItemView::AddRewards(const std::vector<std::shared_ptr<IReward>>& rewards) {
-    for (SceneObject* child : std::vector<SceneObject*>(_rewardsParent->GetObject().Children())) {
-        if (child != &_rewardTemplate->GetObject()) {
-            Destroy(child);
-        }
-    }
-    _rewardTemplate->GetObject().SetActive(false);
-    for (const auto& reward : rewards) {
-        QuestRewardView& view = Instantiate(*_rewardTemplate, _rewardsParent.Get());
-        view.GetObject().SetActive(true);
-        view.Icon->SetOverrideSprite(reward->GetConfig().Get<parts::MainIcon>());
-        view.SetText(reward->ToString());
-    }
+    QuestRewardView::ShowRewards(*_rewardsParent, *_rewardTemplate, rewards);
 }
 
 void DailyGiftsWindow::Initialize() {

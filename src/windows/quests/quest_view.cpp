@@ -55,19 +55,7 @@ void QuestView::Construct(std::shared_ptr<cr::Quest<>> quest, IGroupedDisposable
         _isNeedDeactive = true;
         iconImage->SetOverrideSprite(Quest->Icon());
         _titleLabel->SetText(Quest->GetLocalizedTitle());
-        const std::vector<SceneObject*> children = questRewardParent->GetObject().Children();
-        for (SceneObject* child : children) {
-            if (child != &questRewardView->GetObject()) {
-                Destroy(child);
-            }
-        }
-        questRewardView->GetObject().SetActive(false);
-        for (const auto& reward : Quest->Rewards()) {
-            QuestRewardView& view = Instantiate(*questRewardView, questRewardParent.Get());
-            view.GetObject().SetActive(true);
-            view.Icon->SetOverrideSprite(reward->GetConfig().Get<parts::MainIcon>());
-            view.SetText(reward->ToString());
-        }
+        QuestRewardView::ShowRewards(*questRewardParent, *questRewardView, Quest->Rewards());
         _lastQuest = Quest.get();
     }
     OnProgressChanged(Quest.get());

@@ -105,23 +105,7 @@ void BaseShopItemView::ShowRewards(const std::vector<std::shared_ptr<IReward>>& 
     if (!_rewardsParent || !_rewardTemplate) {
         return;
     }
-    for (SceneObject* child : std::vector<SceneObject*>(_rewardsParent->GetObject().Children())) {
-        if (child != &_rewardTemplate->GetObject()) {
-            Destroy(child);
-        }
-    }
-    _rewardTemplate->GetObject().SetActive(false);
-    for (const auto& reward : rewards) {
-        QuestRewardView& view = Instantiate(*_rewardTemplate, _rewardsParent.Get());
-        view.GetObject().SetActive(true);
-        view.Icon->SetOverrideSprite(reward->GetConfig().Get<parts::MainIcon>());
-        if (view.Back) {
-            if (const auto* back = reward->GetConfig().TryGet<parts::RewardBackIcon>()) {
-                view.Back->SetOverrideSprite(*back);
-            }
-        }
-        view.SetText("x" + reward->ToString());
-    }
+    QuestRewardView::ShowRewards(*_rewardsParent, *_rewardTemplate, rewards, "x");
 }
 
 std::string BaseShopItemView::ProductPrice() const {

@@ -3,6 +3,7 @@
 #include "app/saves/i_progress_manager.h"
 #include "economy/business/business.h"
 #include "economy/business/parameters/parameter_container_ability.h"
+#include "economy/business/producer_content.h"
 #include "economy/business/upgrade/business_upgrade_ability.h"
 #include "economy/investor/i_investor_manager.h"
 #include "economy/investor/investor_config.h"
@@ -25,35 +26,16 @@ namespace cr {
 // path. His ConditionInit is switched by hand and starts off.
 class InvestorTest : public WithRewardedAds<GameTest> {
 protected:
-    static constexpr const char* Content = R"({ "$assets": {
+    static std::string Content() {
+        return R"({ "$assets": {
         "test_cash": { "$type": "CurrencyConfig", "Config": [ { "$type": "MainIcon", "Value": "cash" } ] },
         "test_lead": { "$type": "CurrencyConfig", "Config": [ { "$type": "MainIcon", "Value": "bullets" } ] },
         "test_income": { "$type": "ParameterTypeConfig", "Id": "TestIncome" },
         "test_cycle": { "$type": "ParameterTypeConfig", "Id": "TestCycle" },
-        "test_bar": { "$type": "BusinessConfig", "Id": "TestBar", "Parts": [
-            { "$type": "BusinessUpgradeConfig", "Levels": [ {}, {} ] },
-            { "$type": "BusinessIncomeConfig", "OutputResourceType": "test_cash" },
-            { "$type": "BusinessParameterConfig", "Parameters": [
-                { "Type": "test_income", "Borders": [9],
-                  "ValueProgression": { "$type": "ArithmeticProgression", "baseValue": 10, "delta": 0 } },
-                { "Type": "test_cycle", "Borders": [9],
-                  "ValueProgression": { "$type": "ArithmeticProgression", "baseValue": 5, "delta": 0 } } ] } ] },
-        "test_big_bar": { "$type": "BusinessConfig", "Id": "TestBigBar", "Parts": [
-            { "$type": "BusinessUpgradeConfig", "Levels": [ {}, {} ] },
-            { "$type": "BusinessIncomeConfig", "OutputResourceType": "test_cash" },
-            { "$type": "BusinessParameterConfig", "Parameters": [
-                { "Type": "test_income", "Borders": [9],
-                  "ValueProgression": { "$type": "ArithmeticProgression", "baseValue": 30, "delta": 0 } },
-                { "Type": "test_cycle", "Borders": [9],
-                  "ValueProgression": { "$type": "ArithmeticProgression", "baseValue": 5, "delta": 0 } } ] } ] },
-        "test_range": { "$type": "BusinessConfig", "Id": "TestRange", "Parts": [
-            { "$type": "BusinessUpgradeConfig", "Levels": [ {}, {} ] },
-            { "$type": "BusinessIncomeConfig", "OutputResourceType": "test_lead" },
-            { "$type": "BusinessParameterConfig", "Parameters": [
-                { "Type": "test_income", "Borders": [9],
-                  "ValueProgression": { "$type": "ArithmeticProgression", "baseValue": 5, "delta": 0 } },
-                { "Type": "test_cycle", "Borders": [9],
-                  "ValueProgression": { "$type": "ArithmeticProgression", "baseValue": 5, "delta": 0 } } ] } ] } } })";
+        )" + ProducerConfig("test_bar", "TestBar", "test_cash", 10) +
+               ",\n" + ProducerConfig("test_big_bar", "TestBigBar", "test_cash", 30) + ",\n" +
+               ProducerConfig("test_range", "TestRange", "test_lead", 5) + " } }";
+    }
 
     static std::string Investor(const std::string& name) {
         return R"(")" + name + R"(": { "$type": "InvestorConfig", "CarPrefab": "@test/investor_car",
@@ -63,17 +45,9 @@ protected:
             "MaxRewards": 2, "Condition": { "$type": "All" }, "ConditionInit": { "$type": "ManualCondition" } })";
     }
 
-    static std::string Producer(const std::string& config) {
-        return R"({ "Business": { "BusinessConfig": ")" + config + R"(" }, "children": [
-            { "name": "parameters", "ParameterContainerAbility": {} },
-            { "name": "upgrade", "BusinessUpgradeAbility": {} },
-            { "name": "income", "BusinessIncomeAbility": { "AmountParameterType": "test_income",
-                                                           "TimeParameterType": "test_cycle" } } ] })";
-    }
-
     InvestorTest()
         : WithRewardedAds<GameTest>(
-              {{"configs/test_investor.jsonc", Content},
+              {{"configs/test_investor.jsonc", Content()},
                {"configs/investor/investor.jsonc", "{ \"$assets\": { " + Investor("old_quarter_investor") + ", " +
                                                        Investor("docks_investor") + ", " +
                                                        Investor("downtown_investor") + " } }"},
@@ -96,9 +70,9 @@ protected:
                    { "name": "navigation", "LocationNavigationAbility": { "PatrolWayPoints": ["p1", "p2"],
                      "LeaveWayPoints": ["p1"], "CarWayPoints": ["lane1", "lane2"],
                      "InvestorPath": { "Waypoints": ["a", "b", "c"], "Target": "b" } } } ] })"},
-               {"templates/test/bar.jsonc", Producer("test_bar")},
-               {"templates/test/big_bar.jsonc", Producer("test_big_bar")},
-               {"templates/test/range.jsonc", Producer("test_range")}}) {}
+               {"templates/test/bar.jsonc", ProducerTemplate("test_bar")},
+               {"templates/test/big_bar.jsonc", ProducerTemplate("test_big_bar")},
+               {"templates/test/range.jsonc", ProducerTemplate("test_range")}}) {}
 
     void SetUp() override {
         GameTest::SetUp();

@@ -3,6 +3,7 @@
 #include "app/saves/i_progress_manager.h"
 #include "app/scenes/i_scene_manager.h"
 #include "economy/business/business.h"
+#include "economy/business/producer_content.h"
 #include "economy/business/workers/business_workers_assign_ability.h"
 #include "economy/offline/i_out_of_play_manager.h"
 #include "economy/wallet/currency_config.h"
@@ -19,50 +20,22 @@ namespace cr {
 // currency that the offline income does not pay.
 class OutOfPlayTest : public GameTest {
 protected:
-    static constexpr const char* Content = R"({ "$assets": {
+    static std::string Content() {
+        return R"({ "$assets": {
         "test_cash": { "$type": "CurrencyConfig" },
         "test_lead": { "$type": "CurrencyConfig" },
         "test_gold": { "$type": "CurrencyConfig" },
         "test_income": { "$type": "ParameterTypeConfig", "Id": "TestIncome" },
         "test_cycle": { "$type": "ParameterTypeConfig", "Id": "TestCycle" },
         "test_place": { "$type": "InteractableConfig" },
-        "test_bar": { "$type": "BusinessConfig", "Id": "TestBar", "Parts": [
-            { "$type": "BusinessUpgradeConfig", "Levels": [ {}, {} ] },
-            { "$type": "BusinessIncomeConfig", "OutputResourceType": "test_cash" },
-            { "$type": "BusinessParameterConfig", "Parameters": [
-                { "Type": "test_income", "Borders": [9],
-                  "ValueProgression": { "$type": "ArithmeticProgression", "baseValue": 10, "delta": 0 } },
-                { "Type": "test_cycle", "Borders": [9],
-                  "ValueProgression": { "$type": "ArithmeticProgression", "baseValue": 5, "delta": 0 } } ] } ] },
-        "test_range": { "$type": "BusinessConfig", "Id": "TestRange", "Parts": [
-            { "$type": "BusinessUpgradeConfig", "Levels": [ {}, {} ] },
-            { "$type": "BusinessIncomeConfig", "OutputResourceType": "test_lead" },
-            { "$type": "BusinessParameterConfig", "Parameters": [
-                { "Type": "test_income", "Borders": [9],
-                  "ValueProgression": { "$type": "ArithmeticProgression", "baseValue": 5, "delta": 0 } },
-                { "Type": "test_cycle", "Borders": [9],
-                  "ValueProgression": { "$type": "ArithmeticProgression", "baseValue": 5, "delta": 0 } } ] } ] },
-        "test_mint": { "$type": "BusinessConfig", "Id": "TestMint", "Parts": [
-            { "$type": "BusinessUpgradeConfig", "Levels": [ {}, {} ] },
-            { "$type": "BusinessIncomeConfig", "OutputResourceType": "test_gold" },
-            { "$type": "BusinessParameterConfig", "Parameters": [
-                { "Type": "test_income", "Borders": [9],
-                  "ValueProgression": { "$type": "ArithmeticProgression", "baseValue": 100, "delta": 0 } },
-                { "Type": "test_cycle", "Borders": [9],
-                  "ValueProgression": { "$type": "ArithmeticProgression", "baseValue": 5, "delta": 0 } } ] } ] } } })";
-
-    static std::string Producer(const std::string& config) {
-        return R"({ "Business": { "BusinessConfig": ")" + config + R"(" }, "children": [
-            { "name": "parameters", "ParameterContainerAbility": {} },
-            { "name": "upgrade", "BusinessUpgradeAbility": {} },
-            { "name": "workers", "BusinessWorkersAssignAbility": { "interactableType": "test_place" } },
-            { "name": "income", "BusinessIncomeAbility": { "AmountParameterType": "test_income",
-                                                           "TimeParameterType": "test_cycle" } } ] })";
+        )" + ProducerConfig("test_bar", "TestBar", "test_cash", 10) +
+               ",\n" + ProducerConfig("test_range", "TestRange", "test_lead", 5) + ",\n" +
+               ProducerConfig("test_mint", "TestMint", "test_gold", 100) + " } }";
     }
 
     // The share is the part of the full rate that an absence pays.
     explicit OutOfPlayTest(const std::string& incomeShare = "1")
-        : GameTest({{"configs/test_offline.jsonc", Content},
+        : GameTest({{"configs/test_offline.jsonc", Content()},
                     {"configs/offline.jsonc", R"({ "$type": "OutOfPlayConfig", "BucksCurrency": "test_cash",
                         "BulletsCurrency": "test_lead", "MinTime": 300, "MaxTime": 7200, "AdFactor": 2,
                         "IncomeShare": )" + incomeShare +
@@ -73,9 +46,9 @@ protected:
                         "house_ads": { "$type": "LocalAdMediationConfig", "Card": "@ui/ads/rewarded_card",
                           "Duration": 1, "MediationDebugger": "@ui/ads/mediation_debugger",
                           "AdContentDebugger": "@ui/ads/ad_content_debugger" } } })"},
-                    {"templates/test/bar.jsonc", Producer("test_bar")},
-                    {"templates/test/range.jsonc", Producer("test_range")},
-                    {"templates/test/mint.jsonc", Producer("test_mint")}}) {}
+                    {"templates/test/bar.jsonc", ProducerTemplate("test_bar", "test_place")},
+                    {"templates/test/range.jsonc", ProducerTemplate("test_range", "test_place")},
+                    {"templates/test/mint.jsonc", ProducerTemplate("test_mint", "test_place")}}) {}
 
     void SetUp() override {
         GameTest::SetUp();

@@ -40,6 +40,21 @@ tap "Build"
 LINES
 }
 
+# Comes back to the dice game in the park, takes its takings and closes its window.
+collect_the_dice_game() {
+    cat <<'LINES'
+until Businesses/racket/tap 20
+wait 2
+tap Businesses/racket/tap
+until "Collect" 5
+wait 1
+tap "Collect"
+wait 1
+tap closeButton
+wait 2
+LINES
+}
+
 # The Don's first lessons, as a new player takes them: each dialogue is tapped away, and then only what the tutorial
 # points at. Pass a directory to keep a picture of each step.
 first_lessons() {
@@ -106,4 +121,35 @@ tap closeBackButton
 wait 1.5
 $(shot after)
 LINES
+}
+
+# Functions that change the saves between two runs, to put the player where a play-through starts.
+
+# Marks every master quest of the old quarter done and paid, so that its level-complete window comes next.
+pay_the_old_quarter() {
+    for quest in "$DATA"/Saves/MasterQuests_OldQuarter/*.json; do
+        python3 - "$quest" <<'DONE'
+import json, sys
+record = json.load(open(sys.argv[1]))
+record["IsConditionsMet"] = record["IsRewardReceived"] = True
+json.dump(record, open(sys.argv[1], "w"))
+DONE
+    done
+}
+
+# Moves the player to downtown, whose greeting by the Don has been heard. A run past the consent comes first.
+in_downtown() {
+    python3 -c 'import json, sys
+json.dump({"CurrentLocationIndex": 2, "CurrentLocation": "Downtown", "LevelTime": 0, "IsNewLocation": False},
+          open(sys.argv[1], "w"))' "$DATA/Saves/Location.json"
+    python3 -c 'import json, sys
+record = json.load(open(sys.argv[1]))
+record["CompletedTutorials"].append("5d0a9e63-2f1b-4c8e-a7d4-93b6e1c25f07")
+json.dump(record, open(sys.argv[1], "w"))' "$DATA/Saves/Tutorial.json"
+}
+
+# Stands a business of the present location at a level: built ID LEVEL '"Beds": 4'.
+built() {
+    mkdir -p "$DATA/Saves/Location/Businesses/$1"
+    echo "{ \"Level\": $2, \"ParameterLevels\": { $3 } }" >"$DATA/Saves/Location/Businesses/$1/Upgrade.json"
 }

@@ -6,6 +6,7 @@
 #include "quests/managers/i_main_quests_manager.h"
 #include "quests/managers/i_master_quest_manager.h"
 #include "quests/model/quest.h"
+#include "quests/quest_sheet_columns.h"
 #include "support/game_test.h"
 #include "ui/root/i_ui_manager.h"
 #include "ui/windows/i_window_manager.h"
@@ -16,21 +17,10 @@ namespace cr {
 namespace {
 
 // Two main quests that are reached as soon as they start, and a milestone that is never reached.
-const char* const QuestSheet =
-    "ID,UID,QuestNumber,Title,LocalizationKey,QuestType,DependencyToQuestId,ConditionsBusiness,ConditionsLevel,"
-    "RewardCurrencyType,RewardCurrencyValue,EarnCurrencyType,EarnCurrencyAmount,UpgradeBusinessType,"
-    "UpgradeBusinessTargetLevel,MasterQuestCount,UpgradeBusinessCount,HireBusinessType,HireWorkersTargetCount,"
-    "ParameterType,TargetParameterLevel,TargetParameterValue,UpgradeParameterCount,CollectPassiveIncomeCount,"
-    "DailyQuestsCount,WatchAdsCount,UpgradeHeroLevelFewTimes_Hero,UpgradeHeroLevelFewTimes_TargetCount,"
-    "UpgradeHeroToLevel_Hero,UpgradeHeroToLevel_TargetLevel,UpgradeHeroToStarRating_Hero,"
-    "UpgradeHeroToStarRating_TargetRating,GetFewInventoryItems_Count,GetFewInventoryItems_Type,GetFewInventoryItems_"
-    "Item,"
-    "TransportMergeCount,UpgradeTransportCount,"
-    "CaptureArea_Area,CompleteAreaRaidFewTimes_Count,UpgradeGangPowerCount,PaintOverEnemyGraffitiCount,"
-    "MissionType,MissionDifficulty,MissionCount,MissionChanceValue,MissionChanceComparisonResult\n"
+const std::string QuestSheet = QuestSheetOf(
     "FinishMain,F_1,1,,,EarnCurrency,,,,Cash,1,Cash,0,,,\n"
     ",F_2,2,,,EarnCurrency,,,,Cash,1,Cash,0,,,\n"
-    "FinishMaster,F_Master,1,,,MasterQuests,,,,Gems,1,,,,,99\n";
+    "FinishMaster,F_Master,1,,,MasterQuests,,,,Gems,1,,,,,99\n");
 const char* const QuestConfigs = R"({ "$assets": {
     "quests_sheet": { "$type": "SheetConfig", "TableConfig": "balance", "SheetName": "Quests" },
     "main": { "$type": "QuestsCollection", "OnlineConfigSheet": "quests_sheet", "OnlineConfigId": "FinishMain" },
