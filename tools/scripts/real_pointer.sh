@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Plays the real game in a real window on a virtual display, with a real pointer, for looking at by hand.
 #
-#   tools/scripts/real_pointer.sh DIR [SCRIPT]
+#   tools/scripts/real_pointer.sh DIR [SCRIPT]     (tools/scripts/real_pointer_tour.txt is ten minutes of a new game)
 #
 # Starts the release build's game on a display of its own with its saves in DIR/data, then reads commands from SCRIPT
 # (or stdin), one a line, with X and Y counted from the window's top left:
