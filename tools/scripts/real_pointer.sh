@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Plays the real game in a real window on a virtual display, with a real pointer, for looking at by hand.
 #
-#   tools/scripts/real_pointer.sh DIR [SCRIPT]     (tools/scripts/real_pointer_tour.txt is ten minutes of a new game)
+#   tools/scripts/real_pointer.sh DIR [SCRIPT]
 #
 # Starts the release build's game on a display of its own with its saves in DIR/data, then reads commands from SCRIPT
 # (or stdin), one a line, with X and Y counted from the window's top left:
@@ -14,6 +14,13 @@
 #   wait SECONDS
 #   shot NAME                the screen into DIR/NAME.png
 #   wander SECONDS           random clicks, drags and scrolls over the city, a shot each half minute
+#
+# The lessons and windows come at their own pace, so a fixed script drifts out of step with them. To play by hand,
+# looking at each picture before the next move:
+#
+#   mkfifo /tmp/pointer.fifo; sleep 3600 >/tmp/pointer.fifo &
+#   tools/scripts/real_pointer.sh /tmp/pointer /tmp/pointer.fifo &
+#   echo 'click 270 618' >/tmp/pointer.fifo; echo 'shot after_consent' >/tmp/pointer.fifo
 #
 # Needs xvfb, xdotool and imagemagick (tools/scripts/prepare.sh installs them). Not part of ./check: it runs in wall
 # time and its pictures are for a person to judge.
