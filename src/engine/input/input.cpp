@@ -4,8 +4,9 @@ namespace cr {
 
 namespace {
 
-// One notch spreads the fingers by this share of the screen's height, of which each frame delivers a part.
-constexpr float PinchPerNotch = 0.06f;
+// One notch spreads the fingers by this share of the screen's height, of which each frame delivers a part. A mouse
+// wheel that rolls freely gives several notches at once, so one is kept small enough for a close view to stay steady.
+constexpr float PinchPerNotch = 0.03f;
 constexpr float PinchSharePerFrame = 0.3f;
 constexpr float SmallestPinch = 0.5f;
 

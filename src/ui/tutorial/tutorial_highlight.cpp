@@ -5,7 +5,10 @@
 
 namespace cr {
 
-DESCRIBE(TutorialHighlight) {}
+DESCRIBE(TutorialHighlight) {
+    FIELD(_hand).Optional();
+    FIELD(_handAbove).Optional();
+}
 
 void TutorialHighlight::OnCreated() {
     _canvas = GetComponentInParent<Canvas>();
@@ -58,6 +61,17 @@ void TutorialHighlight::Place() {
     const Vec3 centre(rect.x + rect.width * 0.5f, rect.y + rect.height * 0.5f, 0);
     GetTransform().SetPosition(_target->GetTransform().TransformPoint(centre));
     _self->SetSize(_target->Size() * _scale);
+    PointTheHand();
+}
+
+// A button on the bottom bar would have its hand below the screen's edge.
+void TutorialHighlight::PointTheHand() {
+    if (!_hand || !_handAbove) {
+        return;
+    }
+    const bool isRoomBelow = _hand->ScreenRect().y >= 0;
+    _hand->GetObject().SetActive(isRoomBelow);
+    _handAbove->GetObject().SetActive(!isRoomBelow);
 }
 
 Routine TutorialHighlight::PlayScaleAnimation() {

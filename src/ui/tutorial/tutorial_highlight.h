@@ -29,10 +29,14 @@ private:
     void OnLateFrame() override;
     void OnDestroyed() override { Dispose(); }
     void Place();
+    void PointTheHand();
 
     Handle<Canvas> _canvas;
     Handle<RectTransform> _self;
     Handle<RectTransform> _target;
+    // Bound to "hand" and "handAbove": the one below the frame, unless it would fall off the foot of the screen.
+    Handle<RectTransform> _hand;
+    Handle<RectTransform> _handAbove;
     float _scale = 1;
     Tween _scaleTween;
     // The canvas added to the target, or the target's own one with the order it had.

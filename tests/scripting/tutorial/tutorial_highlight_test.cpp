@@ -103,6 +103,24 @@ TEST_F(TutorialHighlightTest, ASecondShowReleasesTheFirstAndADestroyedTargetIsLe
     EXPECT_EQ(Highlight().Target(), nullptr);
 }
 
+TEST_F(TutorialHighlightTest, TheHandPointsFromAboveAtAPieceOnTheFootOfTheScreen) {
+    SceneObject& a = Place("test_a");
+    Run("frame_a");
+    Play(2);
+    const SceneObject& below = *Highlight().GetObject().Find("hand");
+    const SceneObject& above = *Highlight().GetObject().Find("handAbove");
+    EXPECT_TRUE(below.IsActiveSelf());
+    EXPECT_FALSE(above.IsActiveSelf());
+
+    auto& rect = *a.GetComponent<RectTransform>();
+    rect.SetAnchors(Anchors::At(Alignment::Bottom));
+    rect.SetPivot({0.5f, 0});
+    rect.SetAnchoredPosition({0, 0});
+    Play(2);
+    EXPECT_FALSE(below.IsActiveSelf());
+    EXPECT_TRUE(above.IsActiveSelf());
+}
+
 TEST_F(TutorialHighlightTest, TheWorldMarkerPopsOverItsObjectAndKeepsFollowingItWhenHidden) {
     SceneObject& lamp = Instantiate(GameContent().Template("test/lamp"));
     Play(1);
