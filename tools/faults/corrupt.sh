@@ -29,6 +29,15 @@ one_case() {
         echo "$file $how: the damaged file was not kept as it was"
         return
     fi
+    # Half a document never reads, so it must have been set aside; whatever was set aside must have been told.
+    if [[ $how == truncated && ! -e $data/$file.damaged ]]; then
+        echo "$file $how: the unreadable file was not kept"
+        return
+    fi
+    if [[ -e $data/$file.damaged ]] && ! grep -q 'damaged and was set aside' "$data.log"; then
+        echo "$file $how: the file was set aside without a word"
+        return
+    fi
     rm -rf "$data"
     echo "$file $how: passed"
 }

@@ -115,6 +115,10 @@ void ScriptRunner::Execute(ScriptLine line) {
             Require(journal.is_open(), "Cannot write " + file);
         }
         AutoPlayer(_driver, journal.is_open() ? &journal : nullptr).Play(seconds);
+    } else if (command == "leave") {
+        const double seconds = line.TakeNumber("SECONDS");
+        Require(AutoPlayer(_driver).Leave(seconds),
+                Format("the way back to the city was not found in {0} seconds", seconds));
     } else if (command == "list") {
         List();
     } else if (command == "shot") {
