@@ -43,11 +43,13 @@ Key TakeKey(ScriptLine& line) {
 
 }  // namespace
 
-ScriptRunner::ScriptRunner(SimulatedHost& host, std::ostream& output)
-    : _driver(host), _output(output), _log([this](const LogEntry& entry) {
+ScriptRunner::ScriptRunner(SimulatedHost& host, std::ostream& output, bool playsOnErrors)
+    : _driver(host), _output(output), _log([this, playsOnErrors](const LogEntry& entry) {
           if (entry.Level == LogLevel::Error) {
               ++_errorCount;
-              Fail("the game logged an error: " + entry.Message);
+              if (!playsOnErrors) {
+                  Fail("the game logged an error: " + entry.Message);
+              }
           }
       }) {}
 
