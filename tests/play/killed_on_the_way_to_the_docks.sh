@@ -23,7 +23,7 @@ SCRIPT
 (( $(paid_masters) >= 1 ))
 
 pay_the_old_quarter
-# Today's gift was taken too, should the greedy player have opened the calendar: it would show before the
+# Today's gift was taken too, should the greedy player have opened the calendar: it would show over the
 # level-complete window.
 python3 - "$DATA/Saves/DailyGiftsManager.json" <<'DONE'
 import json, sys
@@ -44,8 +44,9 @@ kill
 SCRIPT
 [[ $(location) == "0 OldQuarter" ]]
 
-# Back an hour later, the window shows again and the takings while away are offered for the hour since the last
-# run, the killed ones' play not counted. The button starts the docks, and the game is killed while they load.
+# Back an hour later, the window shows again and the takings while away are offered over it for the hour since the
+# last run, the killed ones' play not counted. Once they are taken, the window's button starts the docks, and the game
+# is killed while they load.
 play 2030-01-07T13:00:00Z <<SCRIPT
 until completeButton 30
 until "While you were away" 30
@@ -58,6 +59,9 @@ python3 -c 'import json,sys; t=json.load(open(sys.argv[1]))["TimeOutOfPlay"]; as
 
 play 2030-01-07T13:01:00Z <<SCRIPT
 until completeButton 30
+until "While you were away" 30
+wait 1
+tap "Take"
 wait 3
 tap completeButton
 until LoadingScreen 5

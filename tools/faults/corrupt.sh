@@ -2,7 +2,7 @@
 # Spoils every save file of a saved game in turn, in every way that mutate_save.py knows, and starts the game on it.
 # The game must come up, play on without a logged error, and keep a file that it could not read beside it as
 # "<name>.damaged".
-#     tools/faults/corrupt.sh SAVED_GAME OUT [PARALLEL]
+#     [FILES="Saves/Wallet.json ..."] tools/faults/corrupt.sh SAVED_GAME OUT [PARALLEL]
 set -uo pipefail
 game=$1
 out=$2
@@ -29,11 +29,22 @@ one_case() {
         echo "$file $how: the damaged file was not kept as it was"
         return
     fi
+    # Half a document never reads: it is set aside when it is read, and left as it is when the game has no need of it
+    # (a location's records while another is in play). Whatever was set aside must have been told.
+    if [[ $how == truncated && ! -e $data/$file.damaged && $(sha1sum <"$data/$file") != "$before" ]]; then
+        echo "$file $how: the unreadable file was not kept"
+        return
+    fi
+    if [[ -e $data/$file.damaged ]] && ! grep -q 'damaged and was set aside' "$data.log"; then
+        echo "$file $how: the file was set aside without a word"
+        return
+    fi
     rm -rf "$data"
     echo "$file $how: passed"
 }
 
-cd "$game" && files=$(find . -name '*.json' | sed 's|^\./||' | sort) && cd - >/dev/null
+# FILES, when set, names the files to spoil in place of all: such as one of each kind of record.
+files=${FILES:-$(cd "$game" && find . -name '*.json' | sed 's|^\./||' | sort)}
 for file in $files; do
     for how in ${HOWS:-truncated empty types huge unknown indices}; do
         while (($(jobs -rp | wc -l) >= parallel)); do

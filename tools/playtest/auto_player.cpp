@@ -96,7 +96,23 @@ void AutoPlayer::Play(double seconds) {
     }
 }
 
-bool AutoPlayer::Act() {
+bool AutoPlayer::Leave(double seconds) {
+    const double end = Time().UnscaledNow + seconds;
+    const auto isBack = [] {
+        const std::optional<Sighting> settings = ScreenReader::Find({"settingsButton"});
+        return settings && settings->Status == Sighting::State::Reachable;
+    };
+    while (!isBack()) {
+        if (Time().UnscaledNow >= end || Engine::Current().IsQuitRequested()) {
+            return false;
+        }
+        Act(/*isLeaving=*/true);
+        _driver.Wait(TimeBetweenTaps);
+    }
+    return true;
+}
+
+bool AutoPlayer::Act(bool isLeaving) {
     // A pointer that stays on the same spot after a few taps frames something that does nothing yet, such as a
     // button that waits for a car; the player goes another way, which a lesson allows.
     if (const std::optional<Vec2> pointer = TutorialPointer()) {
@@ -142,12 +158,12 @@ bool AutoPlayer::Act() {
             offer = &sighting;
         }
     }
-    if (offer) {
-        Press(*offer);
-    } else if (close) {
+    if (close && (isLeaving || !offer)) {
         _pointerPresses.clear();
         _driver.Tap(close->Point);
-    } else if (!rounds.empty()) {
+    } else if (offer) {
+        Press(*offer);
+    } else if (!rounds.empty() && !isLeaving) {
         _presses.clear();
         _pointerPresses.clear();
         _driver.Tap(rounds[_next++ % rounds.size()]->Point);

@@ -19,10 +19,14 @@ public:
     explicit AutoPlayer(PlayDriver& driver, std::ostream* journal = nullptr) : _driver(driver), _journal(journal) {}
 
     void Play(double seconds);
+    // A player who wants back to the city: follows a lesson's pointer, closes what is open and takes what a window
+    // will not let go of without, until the HUD's settings button can be tapped. Answers whether it could in time.
+    bool Leave(double seconds);
 
 private:
     // One tap. Answers whether it was on something that can be tapped, rather than on the middle of the screen.
-    bool Act();
+    // While leaving, a window's close button comes before its offers, and the city is left alone.
+    bool Act(bool isLeaving = false);
     void Press(const Sighting& sighting);
 
     PlayDriver& _driver;

@@ -17,6 +17,7 @@ struct PlaytestOptions {
     std::optional<double> Uptime;
     std::string Size = "540x960";
     std::string Script;
+    bool PlaysOnErrors = false;
 };
 
 void SetUpMachine(SimulatedHost& host, const PlaytestOptions& options) {
@@ -48,7 +49,7 @@ int Play(PlaytestOptions options) {
     SimulatedHost host(options.DataFolder);
     SetUpMachine(host, options);
 
-    ScriptRunner runner(host, std::cout);
+    ScriptRunner runner(host, std::cout, options.PlaysOnErrors);
     std::optional<Game> game(std::in_place, host, options.Setup);
     runner.Run(file.is_open() ? file : std::cin, options.Script);
     if (!runner.WasKilled()) {
@@ -77,6 +78,8 @@ int main(int argc, char** argv) try {
     app.add_option("--now", options.Now, "The time at the start")->capture_default_str();
     app.add_option("--uptime", options.Uptime, "Seconds since the machine was switched on");
     app.add_option("--size", options.Size, "The screen in pixels")->capture_default_str();
+    app.add_flag("--play-on-errors", options.PlaysOnErrors,
+                 "Count what the game logs as errors and play on, where they are expected (a full disk)");
     app.add_option("script", options.Script, "A file, or - for the standard input")->required();
     CLI11_PARSE(app, argc, argv);
     return cr::Play(options);

@@ -43,11 +43,13 @@ Key TakeKey(ScriptLine& line) {
 
 }  // namespace
 
-ScriptRunner::ScriptRunner(SimulatedHost& host, std::ostream& output)
-    : _driver(host), _output(output), _log([this](const LogEntry& entry) {
+ScriptRunner::ScriptRunner(SimulatedHost& host, std::ostream& output, bool playsOnErrors)
+    : _driver(host), _output(output), _log([this, playsOnErrors](const LogEntry& entry) {
           if (entry.Level == LogLevel::Error) {
               ++_errorCount;
-              Fail("the game logged an error: " + entry.Message);
+              if (!playsOnErrors) {
+                  Fail("the game logged an error: " + entry.Message);
+              }
           }
       }) {}
 
@@ -115,6 +117,10 @@ void ScriptRunner::Execute(ScriptLine line) {
             Require(journal.is_open(), "Cannot write " + file);
         }
         AutoPlayer(_driver, journal.is_open() ? &journal : nullptr).Play(seconds);
+    } else if (command == "leave") {
+        const double seconds = line.TakeNumber("SECONDS");
+        Require(AutoPlayer(_driver).Leave(seconds),
+                Format("the way back to the city was not found in {0} seconds", seconds));
     } else if (command == "list") {
         List();
     } else if (command == "shot") {

@@ -13,11 +13,12 @@ namespace cr {
 // Plays a script on the running game. docs/playtest.md lists the commands.
 class ScriptRunner {
 public:
-    // Make it before the game, so that it hears the errors of the start too. `list` prints to the output.
-    ScriptRunner(SimulatedHost& host, std::ostream& output);
+    // Make it before the game, so that it hears the errors of the start too. `list` prints to the output. One that
+    // plays on errors only counts what the game logs, as where a failure is expected (a full disk).
+    ScriptRunner(SimulatedHost& host, std::ostream& output, bool playsOnErrors = false);
 
-    // Plays up to the first line that fails or during which the game logs an error. Quits the game in good order,
-    // unless the script kills it.
+    // Plays up to the first line that fails or during which the game logs an error (unless it plays on errors).
+    // Quits the game in good order, unless the script kills it.
     void Run(std::istream& script, const std::string& name);
 
     // "name:line: reason", or empty when all went well.

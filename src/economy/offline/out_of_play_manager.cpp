@@ -24,6 +24,11 @@ DESCRIBE(OutOfPlayManager::PersistentData) {
 void OutOfPlayManager::Initialize() {
     _config = &_configProvider->Get<OutOfPlayConfig>();
     _persistentData.Load(SaveKey);
+    // A damaged file may hold a time that no absence banks and that no clock can show.
+    if (const double banked = _persistentData->TimeOutOfPlay;
+        !(banked >= 0 && banked <= Duration::Max().TotalSeconds())) {
+        _persistentData->TimeOutOfPlay = 0;
+    }
     _timeManager->OnPauseEvent.AddListener(this, &OutOfPlayManager::OnPause).AddTo(_disposable);
     _sceneManager->OnFinishLoadChanged.AddListener(this, [this] { _isInPlay = true; }).AddTo(_disposable);
     // The next location's start empties the window queue and asks for the offer itself.

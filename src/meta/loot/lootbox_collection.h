@@ -8,14 +8,12 @@
 
 namespace cr {
 
-class ICondition;
 class IReward;
 class LootBoxConfig;
 
 // The contents of the loot boxes, authored as sheet rows: a box's rows begin at its "Lootbox_ID" cell, a group's at
 // its "BlockReward" cell, and each row is one entry with a reward ("RewardId", "RewardAmount") and its
-// "Probability", and may hold only while a condition does (see ConditionConverter). Loading hands each listed box the
-// groups of its rows.
+// "Probability". Loading hands each listed box the groups of its rows.
 class LootboxCollection : public OnlineConfigBase {
     REFLECTED(LootboxCollection, OnlineConfigBase)
 
@@ -24,7 +22,6 @@ public:
         REFLECTED(RewardInGroupOnlineData, Object)
 
     public:
-        std::shared_ptr<ICondition> Condition;
         std::shared_ptr<IReward> Reward;
         double Probability = 0;
 

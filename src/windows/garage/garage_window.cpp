@@ -35,7 +35,14 @@ void GarageWindow::Initialize() {
         .AddListener(this, [this](const InventoryDeferredChangeArgs&) { UpdateItems(); })
         .AddTo(_disposable);
     UpdateItems();
-    mergeButton->Clicked.AddListener(this, [this] { static_cast<void>(_windowManager->Open<MergeWindow>()); })
+    // The merge window opens over the garage, which a second tap can still reach while it opens.
+    mergeButton->Clicked
+        .AddListener(this,
+                     [this] {
+                         if (!_windowManager->IsOpen<MergeWindow>()) {
+                             static_cast<void>(_windowManager->Open<MergeWindow>());
+                         }
+                     })
         .AddTo(_disposable);
 }
 

@@ -5,6 +5,7 @@
 #include "engine/canvas/graphics/label.h"
 #include "engine/render/camera.h"
 #include "framework/filters/unit_manager.h"
+#include "ui/windows/i_window_manager.h"
 #include "world/camera/camera_unit.h"
 
 namespace cr {
@@ -25,7 +26,8 @@ void LevelCompleteWindow::OnDispose() {
 }
 
 void LevelCompleteWindow::OnGoNextLevel() {
-    Close();
+    // Other windows cannot close this one, nor can a close that is asked of the manager: the button closes it at once.
+    _windowManager->CloseImmediate(GetType());
     _locationManager->StartNextLocation();
 }
 

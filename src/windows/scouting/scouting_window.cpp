@@ -139,7 +139,10 @@ void ScoutingMissionIconView::OnClick() {
     }
     const auto record = _scoutingManager->GetMissionData(_config->Id);
     if (!record) {
-        static_cast<void>(_windowManager->Open<SquadSettingsWindow>(SquadSettingsWindow::Payload{_config}));
+        // The squad's window opens over the map, whose missions a second tap can still reach while it opens.
+        if (!_windowManager->IsOpen<SquadSettingsWindow>()) {
+            static_cast<void>(_windowManager->Open<SquadSettingsWindow>(SquadSettingsWindow::Payload{_config}));
+        }
     } else if (record->IsCompleted) {
         _scoutingManager->TryTakeReward(*_config, true);
     }

@@ -190,16 +190,23 @@ void SquadSettingsWindow::Initialize(const Payload& payload) {
     ViewTime();
 }
 
+// The lists open over this window and leave it showing: a second tap on a slot while one opens finds it open already.
 void SquadSettingsWindow::OnBoosterHandler() {
-    static_cast<void>(_windowManager->Open<SelectBoosterWindow>({_mission}));
+    if (!_windowManager->IsOpen<SelectBoosterWindow>()) {
+        static_cast<void>(_windowManager->Open<SelectBoosterWindow>({_mission}));
+    }
 }
 
 void SquadSettingsWindow::OnTransportHandler() {
-    static_cast<void>(_windowManager->Open<SelectTransportWindow>({_mission}));
+    if (!_windowManager->IsOpen<SelectTransportWindow>()) {
+        static_cast<void>(_windowManager->Open<SelectTransportWindow>({_mission}));
+    }
 }
 
 void SquadSettingsWindow::OnSelectFightersHandler() {
-    static_cast<void>(_windowManager->Open<SelectFightersWindow>());
+    if (!_windowManager->IsOpen<SelectFightersWindow>()) {
+        static_cast<void>(_windowManager->Open<SelectFightersWindow>());
+    }
 }
 
 void SquadSettingsWindow::ChangeBoosterHandler() {

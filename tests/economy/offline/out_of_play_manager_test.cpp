@@ -134,5 +134,24 @@ TEST_F(OutOfPlayManagerTest, APauseAddsToTheBankAndAResumeInPlayOffersWhatIsBank
     EXPECT_EQ(Wallet().GetCurrency(Currency("test_cash")), 0);
 }
 
+// A banked time that no absence gives, from a damaged file, is dropped: the next absence is offered as it is.
+TEST_F(OutOfPlayManagerTest, ABankedTimeThatNoClockCanShowReadsAsNothing) {
+    for (const char* banked : {"1e300", "-5000"}) {
+        _game->GetEngine().Quit();
+        ReplaceFile(_host.DataFolder() / "Saves" / "OutOfPlayManager.json",
+                    std::string(R"({"TimeOutOfPlay":)") + banked + "}");
+        Restart();
+        StartLocation();
+        EXPECT_EQ(Offline().TimeOutOfPlay(), 0) << banked;
+    }
+    Away(900);
+    StaffAll();
+    Service<ISceneManager>().OnFinishLoad();
+    Offline().TryShowPopup();
+    Play(2);
+    EXPECT_TRUE(IsOffered());
+    EXPECT_NEAR(Offline().TimeOutOfPlay(), 900, 0.1);
+}
+
 }  // namespace
 }  // namespace cr

@@ -50,6 +50,21 @@ TEST_F(ScoutingWindowsTest, GoStartsNothingWithoutAHeroAndSendsTheCrewWithOne) {
     EXPECT_EQ(Windows().TryGetWindow<SquadSettingsWindow>(), nullptr);
 }
 
+// A second tap on a slot while its list opens finds the list open: it stays the one list, and nothing is logged.
+TEST_F(ScoutingWindowsTest, ASlotTappedTwiceOpensItsListOnce) {
+    static_cast<void>(Windows().Open<SquadSettingsWindow>({&Mission("test_easy")}));
+    PlaySeconds(1);
+    auto* window = Windows().TryGetWindow<SquadSettingsWindow>();
+    ASSERT_NE(window, nullptr);
+    for (const std::string_view slot : {"crew/seats/seat0", "boosterSlot", "carButton"}) {
+        Press(*window, slot);
+        Press(*window, slot);
+        PlaySeconds(1);
+    }
+    EXPECT_TRUE(Windows().IsOpen<SelectFightersWindow>() && Windows().IsOpen<SelectBoosterWindow>() &&
+                Windows().IsOpen<SelectTransportWindow>());
+}
+
 // A car sold while its crew is out leaves the way on the map without its picture; the job itself stays.
 TEST_F(ScoutingWindowsTest, AJobWhoseCarIsGoneKeepsItsWayWithoutThePicture) {
     Scouting().SelectTransport(_van.get());

@@ -49,7 +49,12 @@ public:
                 _windowManager->AddQueue<DailyGiftsWindow>();
             }
         });
-        AddButton("LevelCompleteWindow", [this] { _windowManager->AddQueue<LevelCompleteWindow>(); });
+        // Nothing but its own button closes it, so a second press finds it open.
+        AddButton("LevelCompleteWindow", [this] {
+            if (!_windowManager->IsOpen<LevelCompleteWindow>()) {
+                _windowManager->AddQueue<LevelCompleteWindow>();
+            }
+        });
         // The raid of free workers opens in play only from a lesson's step; here it opens on the first district.
         AddButton("Area Raid Window New", [this] {
             const auto& areas = _unitManager->GetUnits<Area>();

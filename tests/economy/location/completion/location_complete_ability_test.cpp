@@ -10,6 +10,7 @@
 #include "support/game_test.h"
 #include "ui/root/i_ui_manager.h"
 #include "ui/windows/i_window_manager.h"
+#include "ui/windows/settings/settings_window.h"
 #include "windows/location/level_complete_window.h"
 #include "world/camera/camera_unit.h"
 
@@ -93,6 +94,13 @@ TEST_F(LocationCompleteAbilityTest, AFinishedLocationShowsTheWindowWhenItsStartH
     EXPECT_TRUE(IsCityDrawn());
     PlaySeconds(0.2);
     EXPECT_FALSE(IsCityDrawn());
+
+    // A pop-up of the start, such as the day's gift, opens over it and leaves it there.
+    Service<IWindowManager>().Open<SettingsWindow>();
+    Play(1);
+    Service<IWindowManager>().Close<SettingsWindow>();
+    Play(1);
+    EXPECT_TRUE(IsShown());
 
     Service<IWindowManager>()
         .TryGetWindow<LevelCompleteWindow>()
