@@ -2,11 +2,14 @@
 
 #include <cstdint>
 #include <ostream>
+#include <string>
 #include <unordered_map>
 
 #include "playtest/play_driver.h"
 
 namespace cr {
+
+class ScrollView;
 
 // A plain greedy player who only taps, and spends no gems, real money or time on ads. It follows a lesson's pointer
 // while one shows, accepts, claims and buys whatever a window offers for what the game pays, closes a window once it
@@ -24,15 +27,21 @@ private:
     // One tap. Answers whether it was on something that can be tapped, rather than on the middle of the screen.
     bool Act();
     void Press(const Sighting& sighting);
+    void Scroll(const ScrollView& list);
 
     PlayDriver& _driver;
     std::ostream* _journal;
     // How often each control was pressed since the last tap on the city: a control that keeps its place after three
-    // presses does nothing more for the player.
-    std::unordered_map<uint64_t, int> _presses;
+    // presses does nothing more for the player, even in a window opened again.
+    std::unordered_map<std::string, int> _presses;
     // The same for the spots that a lesson's pointer stood on, until a window is closed or the city tapped.
     std::unordered_map<uint64_t, int> _pointerPresses;
     size_t _next = 0;
+    // Looks before tapping what a "go" button flew the camera to: a tap from now, with no window in the way.
+    int _wentTo = 0;
+    // A fight that the crew would win waits for a worker with no job; from taking one off a business until the fight.
+    bool _wantsFreeHand = false;
+    bool _keepsHandFree = false;
 };
 
 }  // namespace cr
