@@ -34,7 +34,7 @@ SCRIPT
     return 1
 }
 
-# A later location is played in visits of seven minutes, four hours apart, until it is left. Each visit has a break of
+# A later location is played in visits of four minutes, four hours apart, until it is left. Each visit has a break of
 # ten minutes in it, and every third ends in a kill.
 visit_until_left() {
     local index=$1 visits=$2
@@ -42,16 +42,16 @@ visit_until_left() {
         hours=$((hours + 4))
         if ((visit % 3 == 0)); then
             play <<SCRIPT
-autoplay 300
+autoplay 180
 away 600
-autoplay 120
+autoplay 60
 kill
 SCRIPT
         else
             play <<SCRIPT
-autoplay 300
+autoplay 180
 away 600
-autoplay 120
+autoplay 60
 SCRIPT
         fi
         if [[ $(location) != "$index" ]]; then

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <charconv>
 #include <optional>
 #include <string_view>
@@ -114,11 +115,11 @@ std::optional<double> ReadAmount(std::string_view text) {
 // The strength that a window shows for one side of a fight, in its label "power" below that side.
 std::optional<double> StrengthOf(const Window& window, std::string_view side) {
     for (const Label* label : window.GetObject().GetComponentsInChildren<Label>()) {
-        const SceneObject* parent = label->GetObject().Parent();
         if (label->GetObject().Name() != "power") {
             continue;
         }
-        for (; parent && parent != &window.GetObject(); parent = parent->Parent()) {
+        for (const SceneObject* parent = label->GetObject().Parent(); parent && parent != &window.GetObject();
+             parent = parent->Parent()) {
             if (parent->Name() == side) {
                 return ReadAmount(label->PlainText());
             }
@@ -143,6 +144,23 @@ bool IsLostBeforeItStarts(const Window& window) {
 bool IsGreyed(const SceneObject& object) {
     const auto* activity = object.GetComponent<BaseChangeUIButtonActivity>();
     return activity && !activity->IsActive();
+}
+
+// The line of the quest at hand, which leads to what the quest is about.
+bool IsQuestButton(const SceneObject& object) {
+    return ToLower(object.Name()) == "tasklablebtn";
+}
+
+// Whether the workers button over the city wears its mark, which says that a worker with no job could take one.
+bool IsWorkerFree() {
+    for (const Transform* transform : Scenes().FindComponents<Transform>()) {
+        const SceneObject& object = transform->GetObject();
+        if (object.Name() == "workerButton" && object.IsActiveInHierarchy()) {
+            const SceneObject* badge = object.Find("badge");
+            return badge && badge->IsActiveInHierarchy();
+        }
+    }
+    return false;
 }
 
 // The minus and plus that take a worker off a business and put one on.
@@ -213,6 +231,7 @@ std::optional<Vec2> TutorialPointer() {
 void AutoPlayer::Play(double seconds) {
     _wantsFreeHand = false;
     _keepsHandFree = false;
+    _fromQuest = false;
     const double end = Time().UnscaledNow + seconds;
     while (Time().UnscaledNow < end && !Engine::Current().IsQuitRequested()) {
         Act();
@@ -266,18 +285,28 @@ bool AutoPlayer::Act() {
             close = &sighting;
             continue;
         }
-        // A raid takes a worker with no job: a player who finds the fight greyed out with the stronger crew takes one
-        // worker off a business, and puts nobody back on until the raid has begun.
-        if (window && IsHandControl(object, "removebutton") && _wantsFreeHand) {
+        // A raid takes a worker with no job, and so does a business that the quest points at when its plus does
+        // nothing: the player takes one worker off another business, and puts nobody back on until the raid has begun
+        // or the business of the quest has the worker.
+        if (window && IsHandControl(object, "removebutton") && _wantsFreeHand && !_fromQuest) {
             _wantsFreeHand = false;
             _keepsHandFree = true;
             _driver.Tap(sighting.Point);
             return true;
         }
-        if (_keepsHandFree && IsHandControl(object, "addbutton")) {
-            continue;
+        if (IsHandControl(object, "addbutton")) {
+            if (_fromQuest && _keepsHandFree) {
+                Press(sighting);
+                return true;
+            }
+            if (_fromQuest && !IsWorkerFree()) {
+                _wantsFreeHand = true;
+            }
+            if (_keepsHandFree) {
+                continue;
+            }
         }
-        // A greedy player never gives back what it has: no worker is let go, nothing is sold.
+        // Else a greedy player never gives back what it has: no worker is taken off, nothing is sold.
         if (ToLower(object.Name()).find("remove") != std::string::npos || AsksForGemsMoneyOrAnAd(sighting)) {
             continue;
         }
@@ -310,11 +339,15 @@ bool AutoPlayer::Act() {
         Scroll(*list);
     } else if (close) {
         _pointerPresses.clear();
+        // The quest's window is the one below any that it opened.
+        _fromQuest = _fromQuest && Scenes().FindComponents<Window>().size() > 1;
         _driver.Tap(close->Point);
     } else if (!rounds.empty()) {
         _presses.clear();
         _pointerPresses.clear();
-        _driver.Tap(rounds[_next++ % rounds.size()]->Point);
+        const Sighting& round = *rounds[_next++ % rounds.size()];
+        _fromQuest = IsQuestButton(*round.Thing);
+        _driver.Tap(round.Point);
     } else {
         // Nothing answers a tap on itself: a line of dialogue waits for a tap anywhere to go on.
         _driver.Tap(Engine::Current().Screen().Size() / 2.0f);
@@ -323,7 +356,8 @@ bool AutoPlayer::Act() {
     return true;
 }
 
-// Drags the list on by most of its height or width, as a thumb would.
+// Flicks the list on by a short way, which it carries on by itself: a longer flick would fling it past what lies
+// between.
 void AutoPlayer::Scroll(const ScrollView& list) {
     const Rect viewport = list.Viewport().ScreenRect();
     const Vec2 middle = viewport.Center();
@@ -337,9 +371,10 @@ void AutoPlayer::Scroll(const ScrollView& list) {
 void AutoPlayer::Press(const Sighting& sighting) {
     ++_presses[ControlKey(sighting)];
     _wentTo = ToLower(sighting.Thing->Name()).find("gobutton") != std::string::npos ? 2 : 0;
-    if (IsFightButton(*sighting.Thing)) {
+    if (IsFightButton(*sighting.Thing) || (_fromQuest && IsHandControl(*sighting.Thing, "addbutton"))) {
         _keepsHandFree = false;
     }
+    _fromQuest = _fromQuest || IsQuestButton(*sighting.Thing);
     if (_journal) {
         std::string words = ButtonText(sighting);
         std::ranges::replace(words, '\n', ' ');

@@ -12,9 +12,11 @@ namespace cr {
 class ScrollView;
 
 // A plain greedy player who only taps, and spends no gems, real money or time on ads. It follows a lesson's pointer
-// while one shows, accepts, claims and buys whatever a window offers for what the game pays, closes a window once it
-// has nothing left to take there, and otherwise taps the city's buildings and the buttons over it in turn, so that
-// each opens its window.
+// while one shows, accepts, claims and buys whatever a window offers for what the game pays (a price in gems that reads
+// "free" included), scrolls a window's list to its end before it closes the window, and otherwise taps the city's
+// buildings and the buttons over it in turn, so that each opens its window. It raises its heroes, leads a raid with
+// the strongest one when the window shows the crew the stronger, taps what a "go" button flew the camera to, and takes
+// a worker off a business when a raid or the business of the quest at hand needs one with no job.
 class AutoPlayer {
 public:
     // With a journal, each button that it takes in a window is written there as a line: the seconds since the game
@@ -39,9 +41,12 @@ private:
     size_t _next = 0;
     // Looks before tapping what a "go" button flew the camera to: a tap from now, with no window in the way.
     int _wentTo = 0;
-    // A fight that the crew would win waits for a worker with no job; from taking one off a business until the fight.
+    // A fight that the crew would win, or the business of a quest, waits for a worker with no job; from taking one off
+    // a business until it is used.
     bool _wantsFreeHand = false;
     bool _keepsHandFree = false;
+    // The window in front was opened from the quest's line.
+    bool _fromQuest = false;
 };
 
 }  // namespace cr
