@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
+#include <charconv>
 #include <optional>
 #include <string_view>
 
 #include "app/ads/local/rewarded_ad_card.h"
 #include "engine/canvas/controls/button.h"
+#include "engine/canvas/controls/scroll_view.h"
 #include "engine/canvas/graphics/image.h"
 #include "engine/canvas/graphics/label.h"
 #include "engine/canvas/graphics/sprite.h"
@@ -14,6 +17,7 @@
 #include "engine/frame/engine.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/scene_graph.h"
+#include "ui/buttons/base_change_ui_button_activity.h"
 #include "ui/tutorial/tutorial_world_highlight.h"
 #include "ui/windows/window.h"
 
@@ -34,32 +38,168 @@ std::string ButtonText(const Sighting& sighting) {
     return text;
 }
 
+// Whether one of the button's own visible labels is a notification badge, which marks something to take there.
+bool HasBadge(const Sighting& sighting) {
+    return std::ranges::any_of(sighting.Thing->GetComponentsInChildren<Label>(),
+                               [](const Label* label) { return TrimText(label->PlainText()) == "!"; });
+}
+
+// A control as the player knows it: by where it is and what it says, so that it is the same one in a window that has
+// been closed and opened again.
+std::string ControlKey(const Sighting& sighting) {
+    return sighting.Thing->Path() + '|' + ButtonText(sighting);
+}
+
 // What a greedy player wants most, by the words on a button.
 int Appeal(const Sighting& sighting) {
-    static constexpr std::array<std::pair<std::string_view, int>, 20> Words{
-        {{"accept", 5},  {"claim", 4},    {"collect", 4},  {"take", 4},  {"complete", 4}, {"build", 4}, {"unlock", 3},
-         {"upgrade", 3}, {"level", 3},    {"herocard", 3}, {"fight", 2}, {"gobutton", 2}, {"buy", 2},   {"hire", 2},
-         {"add", 2},     {"purchase", 2}, {"redeem", 2},   {"skip", 1},  {"reward", 1},   {"ok", 1}}};
+    // A fight, once it can be won, goes before choosing yet another hero to lead it.
+    static constexpr std::array<std::pair<std::string_view, int>, 23> Words{
+        {{"accept", 5},      {"claim", 4},   {"collect", 4},  {"take", 4},     {"complete", 4}, {"build", 4},
+         {"unlock", 3},      {"upgrade", 3}, {"level", 3},    {"herocard", 3}, {"free", 3},     {"stars", 3},
+         {"fightbutton", 3}, {"fight", 2},   {"gobutton", 2}, {"buy", 2},      {"hire", 2},     {"add", 2},
+         {"purchase", 2},    {"redeem", 2},  {"skip", 1},     {"reward", 1},   {"ok", 1}}};
     const std::string text = ButtonText(sighting);
     for (const auto& [word, appeal] : Words) {
         if (text.find(word) != std::string::npos) {
             return appeal;
         }
     }
-    return 0;
+    return HasBadge(sighting) ? 3 : 0;
 }
 
-// The player plays on what the game pays: nothing is bought for gems or real money, and no ad is watched.
+// The player plays on what the game pays: nothing is bought for gems or real money, and no ad is watched. A price in
+// gems that reads "free" costs nothing.
 bool AsksForGemsMoneyOrAnAd(const Sighting& sighting) {
     const std::string name = ToLower(sighting.Thing->Name());
+    const std::string text = ButtonText(sighting);
     if (name.find("hardcurrency") != std::string::npos || name.find("watch") != std::string::npos ||
-        ButtonText(sighting).find('$') != std::string::npos) {
+        text.find('$') != std::string::npos) {
         return true;
     }
-    return std::ranges::any_of(sighting.Thing->GetComponentsInChildren<Image>(), [](const Image* image) {
-        const Sprite* sprite = image->ShownSprite();
-        return sprite && (sprite->AssetName().find("gem") != std::string::npos || sprite->AssetName() == "ad");
-    });
+    const auto shows = [&](auto isSprite) {
+        return std::ranges::any_of(sighting.Thing->GetComponentsInChildren<Image>(), [&](const Image* image) {
+            const Sprite* sprite = image->ShownSprite();
+            return sprite && isSprite(sprite->AssetName());
+        });
+    };
+    if (shows([](std::string_view asset) { return asset == "ad"; })) {
+        return true;
+    }
+    return shows([](std::string_view asset) { return asset.find("gem") != std::string_view::npos; }) &&
+           text.find("free") == std::string::npos;
+}
+
+// A card of something not yet owned, such as a hero still short of tokens: tapping it only shows what it needs.
+bool IsLocked(const SceneObject& object) {
+    const SceneObject* locked = object.Find("locked");
+    return locked && locked->IsActiveInHierarchy();
+}
+
+// A number as the formatters write it short: "250", "1.2K", "3M".
+std::optional<double> ReadAmount(std::string_view text) {
+    text = TrimText(text);
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc()) {
+        return std::nullopt;
+    }
+    static constexpr std::array<std::pair<char, double>, 4> Suffixes{{{'K', 1e3}, {'M', 1e6}, {'B', 1e9}, {'T', 1e12}}};
+    for (const auto& [suffix, factor] : Suffixes) {
+        if (end != text.data() + text.size() && std::toupper(*end) == suffix) {
+            return value * factor;
+        }
+    }
+    return value;
+}
+
+// The strength that a window shows for one side of a fight, in its label "power" below that side.
+std::optional<double> StrengthOf(const Window& window, std::string_view side) {
+    for (const Label* label : window.GetObject().GetComponentsInChildren<Label>()) {
+        if (label->GetObject().Name() != "power") {
+            continue;
+        }
+        for (const SceneObject* parent = label->GetObject().Parent(); parent && parent != &window.GetObject();
+             parent = parent->Parent()) {
+            if (parent->Name() == side) {
+                return ReadAmount(label->PlainText());
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+bool IsFightButton(const SceneObject& object) {
+    return ToLower(object.Name()).find("fightbutton") != std::string::npos;
+}
+
+// A fight is won by the stronger side, and the window says which that is: a fight against stronger rivals is left
+// until the crew has grown.
+bool IsLostBeforeItStarts(const Window& window) {
+    const std::optional<double> rivals = StrengthOf(window, "enemy");
+    const std::optional<double> crew = StrengthOf(window, "player");
+    return rivals && crew && *crew < *rivals;
+}
+
+// A button shown switched off, in grey.
+bool IsGreyed(const SceneObject& object) {
+    const auto* activity = object.GetComponent<BaseChangeUIButtonActivity>();
+    return activity && !activity->IsActive();
+}
+
+// The line of the quest at hand, which leads to what the quest is about.
+bool IsQuestButton(const SceneObject& object) {
+    return ToLower(object.Name()) == "tasklablebtn";
+}
+
+// Whether the workers button over the city wears its mark, which says that a worker with no job could take one.
+bool IsWorkerFree() {
+    for (const Transform* transform : Scenes().FindComponents<Transform>()) {
+        const SceneObject& object = transform->GetObject();
+        if (object.Name() == "workerButton" && object.IsActiveInHierarchy()) {
+            const SceneObject* badge = object.Find("badge");
+            return badge && badge->IsActiveInHierarchy();
+        }
+    }
+    return false;
+}
+
+// The minus and plus that take a worker off a business and put one on.
+bool IsHandControl(const SceneObject& object, std::string_view name) {
+    if (ToLower(object.Name()) != name) {
+        return false;
+    }
+    for (const SceneObject* above = object.Parent(); above; above = above->Parent()) {
+        if (ToLower(above->Name()).find("workers") != std::string::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// What lies nearest the middle of the screen, outside any window.
+const Sighting* NearestToMiddle(const std::vector<Sighting>& tappables) {
+    const Vec2 middle = Engine::Current().Screen().Size() / 2.0f;
+    const Sighting* nearest = nullptr;
+    for (const Sighting& sighting : tappables) {
+        if (PlayDriver::IsDebugTool(*sighting.Thing) || sighting.Thing->GetComponentInParent<Window>()) {
+            continue;
+        }
+        if (!nearest || glm::distance(sighting.Point, middle) < glm::distance(nearest->Point, middle)) {
+            nearest = &sighting;
+        }
+    }
+    return nearest;
+}
+
+// The list in a window that can still be scrolled on, to what the player has not seen yet.
+ScrollView* ListToScroll(const Window& window) {
+    for (ScrollView* list : window.GetObject().GetComponentsInChildren<ScrollView>()) {
+        if (list->IsScrollable() && list->Offset() < list->MaxOffset() - 1 &&
+            ScreenReader::Look(list->Viewport().GetObject()).Status == Sighting::State::Reachable) {
+            return list;
+        }
+    }
+    return nullptr;
 }
 
 bool IsCloseButton(const Window& window, const SceneObject& object) {
@@ -89,6 +229,9 @@ std::optional<Vec2> TutorialPointer() {
 }  // namespace
 
 void AutoPlayer::Play(double seconds) {
+    _wantsFreeHand = false;
+    _keepsHandFree = false;
+    _fromQuest = false;
     const double end = Time().UnscaledNow + seconds;
     while (Time().UnscaledNow < end && !Engine::Current().IsQuitRequested()) {
         Act();
@@ -123,9 +266,21 @@ bool AutoPlayer::Act(bool isLeaving) {
         }
     }
     const std::vector<Sighting> tappables = ScreenReader::Tappables();
+    // A "go" button flies the camera to what it names and leaves the window; the player taps what is then in front
+    // of them, once the camera has come to rest.
+    if (_wentTo > 0 && Scenes().FindComponent<Window>() == nullptr) {
+        if (--_wentTo > 0) {
+            return true;
+        }
+        if (const Sighting* ahead = NearestToMiddle(tappables)) {
+            _driver.Tap(ahead->Point);
+            return true;
+        }
+    }
     const Sighting* offer = nullptr;
     const Sighting* close = nullptr;
     std::vector<const Sighting*> rounds;  // the buttons over the city and its buildings, taken in turn
+    ScrollView* list = nullptr;           // more of a window's offers, further down its list
     for (const Sighting& sighting : tappables) {
         const SceneObject& object = *sighting.Thing;
         if (PlayDriver::IsDebugTool(object)) {
@@ -139,13 +294,49 @@ bool AutoPlayer::Act(bool isLeaving) {
             continue;
         }
         const Window* window = object.GetComponentInParent<Window>();
+        if (window && !list) {
+            list = ListToScroll(*window);
+        }
         if (window && IsCloseButton(*window, object)) {
             close = &sighting;
             continue;
         }
-        // A greedy player never gives back what it has: no worker is let go, nothing is sold.
+        // A raid takes a worker with no job, and so does a business that the quest points at when its plus does
+        // nothing: the player takes one worker off another business, and puts nobody back on until the raid has begun
+        // or the business of the quest has the worker.
+        if (window && IsHandControl(object, "removebutton") && _wantsFreeHand && !_fromQuest) {
+            _wantsFreeHand = false;
+            _keepsHandFree = true;
+            _driver.Tap(sighting.Point);
+            return true;
+        }
+        if (IsHandControl(object, "addbutton")) {
+            if (_fromQuest && _keepsHandFree) {
+                Press(sighting);
+                return true;
+            }
+            if (_fromQuest && !IsWorkerFree()) {
+                _wantsFreeHand = true;
+            }
+            if (_keepsHandFree) {
+                continue;
+            }
+        }
+        // Else a greedy player never gives back what it has: no worker is taken off, nothing is sold.
         if (ToLower(object.Name()).find("remove") != std::string::npos || AsksForGemsMoneyOrAnAd(sighting)) {
             continue;
+        }
+        if (window && IsLocked(object)) {
+            continue;
+        }
+        if (window && IsFightButton(object)) {
+            if (IsLostBeforeItStarts(*window)) {
+                continue;
+            }
+            if (IsGreyed(object)) {
+                _wantsFreeHand = !_keepsHandFree;
+                continue;
+            }
         }
         // A window's buttons that promise something (a window that offers nothing is closed), and what any button
         // says must be taken at once (accept, claim, collect). The rest of the city is tapped in turn.
@@ -154,19 +345,27 @@ bool AutoPlayer::Act(bool isLeaving) {
             if (!window) {
                 rounds.push_back(&sighting);
             }
-        } else if (_presses[object.GetInstanceID().Value()] < MostPresses && (!offer || appeal > Appeal(*offer))) {
+        } else if (_presses[ControlKey(sighting)] < MostPresses && (!offer || appeal > Appeal(*offer))) {
             offer = &sighting;
         }
     }
-    if (close && (isLeaving || !offer)) {
-        _pointerPresses.clear();
-        _driver.Tap(close->Point);
-    } else if (offer) {
+    // On the way back to the city a window is closed before anything it offers is taken.
+    const bool closesFirst = close && isLeaving;
+    if (offer && !closesFirst) {
         Press(*offer);
+    } else if (list && !isLeaving) {
+        Scroll(*list);
+    } else if (close) {
+        _pointerPresses.clear();
+        // The quest's window is the one below any that it opened.
+        _fromQuest = _fromQuest && Scenes().FindComponents<Window>().size() > 1;
+        _driver.Tap(close->Point);
     } else if (!rounds.empty() && !isLeaving) {
         _presses.clear();
         _pointerPresses.clear();
-        _driver.Tap(rounds[_next++ % rounds.size()]->Point);
+        const Sighting& round = *rounds[_next++ % rounds.size()];
+        _fromQuest = IsQuestButton(*round.Thing);
+        _driver.Tap(round.Point);
     } else {
         // Nothing answers a tap on itself: a line of dialogue waits for a tap anywhere to go on.
         _driver.Tap(Engine::Current().Screen().Size() / 2.0f);
@@ -175,8 +374,25 @@ bool AutoPlayer::Act(bool isLeaving) {
     return true;
 }
 
+// Flicks the list on by a short way, which it carries on by itself: a longer flick would fling it past what lies
+// between.
+void AutoPlayer::Scroll(const ScrollView& list) {
+    const Rect viewport = list.Viewport().ScreenRect();
+    const Vec2 middle = viewport.Center();
+    const Vec2 reach =
+        list.Direction() == Axis::Vertical ? Vec2(0, viewport.Size().y * 0.1f) : Vec2(viewport.Size().x * 0.1f, 0);
+    // Further down a list is further up its content: the finger moves up, or to the left.
+    _driver.Drag(list.Direction() == Axis::Vertical ? middle - reach : middle + reach,
+                 list.Direction() == Axis::Vertical ? middle + reach : middle - reach);
+}
+
 void AutoPlayer::Press(const Sighting& sighting) {
-    ++_presses[sighting.Thing->GetInstanceID().Value()];
+    ++_presses[ControlKey(sighting)];
+    _wentTo = ToLower(sighting.Thing->Name()).find("gobutton") != std::string::npos ? 2 : 0;
+    if (IsFightButton(*sighting.Thing) || (_fromQuest && IsHandControl(*sighting.Thing, "addbutton"))) {
+        _keepsHandFree = false;
+    }
+    _fromQuest = _fromQuest || IsQuestButton(*sighting.Thing);
     if (_journal) {
         std::string words = ButtonText(sighting);
         std::ranges::replace(words, '\n', ' ');
