@@ -69,7 +69,8 @@ every_cheat() {
     press Offer "Open Offer BuildingQueue" "Open Offer ParkingPlace" "Open Offer KeyRing" "Open Offer Newsboy" \
         "Open Offer StarterPack"
     press Windows "Squad Settings" "Hero Recruiting" Garage MaxCountBuildingWindow "Reward Window Reward" \
-        "Reward Window Victory" "Reward Window Defeat" OutOfPlayWindow DailyGiftsWindow LevelCompleteWindow
+        "Reward Window Victory" "Reward Window Defeat" OutOfPlayWindow DailyGiftsWindow LevelCompleteWindow \
+        "Area Raid Window New"
     press Events "Launch Random" "Launch gang_attack_event" "Launch police_event" "Launch graffiti_event" \
         "Launch collectables_event"
     echo "tap closeButton"

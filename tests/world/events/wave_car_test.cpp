@@ -100,6 +100,35 @@ TEST_F(WaveCarTest, TheCarDrivesToAMarkedBusinessSwitchesItselfOffThereAndStaysA
     EXPECT_TRUE(car.GetAbility<SelectableAbility>()->IsActive());
 }
 
+// The cars of one wave set off from one spot; they line up, keep their distance on the way, and each stops behind
+// the one in front of it instead of on top of it.
+TEST_F(WaveCarTest, TheCarsOfOneWaveDriveInAColumnAndStopOneBehindTheOther) {
+    Mark(*_east);
+    std::vector<Handle<Character>> cars;
+    for (int i = 0; i < 3; ++i) {
+        cars.emplace_back(Car());
+    }
+    const auto closest = [&] {
+        float closest = INFINITY;
+        for (size_t i = 0; i < cars.size(); ++i) {
+            for (size_t j = i + 1; j < cars.size(); ++j) {
+                closest = std::min(closest, glm::distance(cars[i]->Position(), cars[j]->Position()));
+            }
+        }
+        return closest;
+    };
+    Play(1);
+    EXPECT_GT(closest(), 7);
+    for (int second = 0; second < 8; ++second) {
+        PlaySeconds(1);
+        EXPECT_GT(closest(), 6) << second;
+    }
+    for (const Handle<Character>& car : cars) {
+        EXPECT_TRUE(Drive(*car).IsComplete());
+        EXPECT_LT(glm::distance(car->Position(), Vec3(30, 0, 0)), 20);
+    }
+}
+
 TEST_F(WaveCarTest, EveryMarkedBusinessCanBeChosenButNoneUnderConstruction) {
     Mark(*_west);
     Mark(*_east);

@@ -1,7 +1,9 @@
 #include "debug/cheats/cheat_tab.h"
+#include "framework/filters/unit_manager.h"
 #include "meta/gifts/i_daily_gifts_manager.h"
 #include "meta/scouting/i_scouting_missions_manager.h"
 #include "ui/windows/i_window_manager.h"
+#include "windows/areas/area_raid_window_new.h"
 #include "windows/garage/garage_window.h"
 #include "windows/gifts/daily_gifts_window.h"
 #include "windows/location/level_complete_window.h"
@@ -9,6 +11,7 @@
 #include "windows/recruiting/hero_recruiting_window.h"
 #include "windows/rewards/reward_window.h"
 #include "windows/scouting/squad_settings_window.h"
+#include "world/areas/area.h"
 
 namespace cr {
 
@@ -47,12 +50,20 @@ public:
             }
         });
         AddButton("LevelCompleteWindow", [this] { _windowManager->AddQueue<LevelCompleteWindow>(); });
+        // The raid of free workers opens in play only from a lesson's step; here it opens on the first district.
+        AddButton("Area Raid Window New", [this] {
+            const auto& areas = _unitManager->GetUnits<Area>();
+            if (areas.Count() > 0) {
+                _windowManager->Open<AreaRaidWindowNew>(AreaRaidWindowNew::Payload{&areas[0]});
+            }
+        });
     }
 
 private:
     Injected<IWindowManager> _windowManager;
     Injected<IScoutingMissionsManager> _scoutingMissionsManager;
     Injected<IDailyGiftsManager> _dailyGiftsManager;
+    Injected<IUnitManager> _unitManager;
 };
 
 DESCRIBE(WindowsCheatTab) {}

@@ -15,6 +15,8 @@ void DefencePanel::Initialize(Business& business) {
     _power.Dispose();
     auto* zone = business.GetAbility<BusinessDeffenceZoneAbility>();
     if (!zone) {
+        // A storage without guards of its own has no power; the panel must not keep that of the last business.
+        SetPower(0);
         return;
     }
     _power = zone->PowerChangedAction.AddListener(this, &DefencePanel::SetPower).WithInvoke(zone->Power());

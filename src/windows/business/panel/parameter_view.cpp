@@ -97,6 +97,9 @@ DESCRIBE(ParameterAmmunitionView) {
 void ParameterAmmunitionView::Initialize(Business& business, const cr::ParameterConfig& config) {
     ParameterView::Initialize(business, config);
     _ammunition = business.GetAbility<BusinessAmmunitionWeaponAbility>();
+    // A business whose guards arm nobody has no next weapon to show, nor the badge that frames it.
+    SceneObject& next = _nextIcon->GetObject().Parent() ? *_nextIcon->GetObject().Parent() : _nextIcon->GetObject();
+    next.SetActive(_ammunition != nullptr);
     _nextIcon->GetObject().SetActive(_ammunition != nullptr);
     if (_ammunition) {
         _ammunition->OnWeaponChanged.AddListener(this, &ParameterAmmunitionView::ShowWeapons)

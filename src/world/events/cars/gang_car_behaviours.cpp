@@ -1,5 +1,7 @@
 #include "world/events/cars/gang_car_behaviours.h"
 
+#include <algorithm>
+
 #include "economy/business/states/business_state_machine.h"
 #include "economy/business/states/business_states.h"
 #include "economy/location/location_unit.h"
@@ -10,6 +12,7 @@
 #include "world/battles/business_attack_target_ability.h"
 #include "world/characters/attack/selection_ability.h"
 #include "world/characters/character.h"
+#include "world/characters/health/health_ability.h"
 #include "world/characters/view/fade_ability.h"
 #include "world/characters/waypoints/car_navigation_ability.h"
 #include "world/characters/waypoints/move_along_path_ability.h"
@@ -23,6 +26,7 @@ constexpr float AppearSeconds = 0.25f;
 
 DESCRIBE(MoveToBusinessThroughWaypoints) {
     FIELD(_setPositionOnStart);
+    FIELD(_carSpacing);
 }
 
 DESCRIBE(LeaveThroughWaypoints) {
@@ -52,16 +56,17 @@ Business* MoveToBusinessThroughWaypoints::PickTarget() const {
 
 void MoveToBusinessThroughWaypoints::Activate() {
     _attackBusiness = NewFilter<Business>().With<BusinessAttackTargetAbility>().Build(_disposable);
+    _raidCars = NewFilter<Character>().With<MoveToBusinessThroughWaypoints>().Build(_disposable);
     _targetBusiness = PickTarget();
     _waypoints.clear();
+    _placeInColumn = 0;
     if (!_targetBusiness || !_moveAbility || !_carNavigationAbility) {
         AddDeactivator(this);
         return;
     }
     _waypoints = _carNavigationAbility->GetPath(Unit().GetTransform(), _targetBusiness->GetTransform());
     if (_setPositionOnStart && !_waypoints.empty()) {
-        Unit().SetPosition(_waypoints.front()->Position());
-        Unit().GetTransform().SetRotation(_waypoints.front()->Rotation());
+        PlaceInColumn();
     }
     _moveAbility->Move(_waypoints, false);
     _moveAbility->AddActivator(this);
@@ -73,11 +78,93 @@ void MoveToBusinessThroughWaypoints::Activate() {
     }
 }
 
-void MoveToBusinessThroughWaypoints::UpdateBehaviour() {
-    if (IsActive() && _targetBusiness && _moveAbility && _moveAbility->IsDestinationReached()) {
-        Complete();
-        AddDeactivator(this);
+void MoveToBusinessThroughWaypoints::PlaceInColumn() {
+    const Transform& start = *_waypoints.front();
+    for (const Character& car : *_raidCars) {
+        const auto* other = car.GetAbility<MoveToBusinessThroughWaypoints>();
+        if (other != this && other->IsActive() && !other->_waypoints.empty() &&
+            other->_waypoints.front().Get() == &start && other->_moveAbility &&
+            other->_moveAbility->CurrentWaypoint() == 0) {
+            _placeInColumn = std::max(_placeInColumn, other->_placeInColumn + 1);
+        }
     }
+    // Lane points carry no heading of their own, so the column lines up along the first stretch of the route.
+    Vec3 heading = start.Forward();
+    if (_waypoints.size() > 1 && _waypoints[1]) {
+        heading = _waypoints[1]->Position() - start.Position();
+        heading.y = 0;
+    }
+    heading = glm::length(heading) > 0 ? glm::normalize(heading) : Vec3(0, 0, 1);
+    Unit().SetPosition(start.Position() - heading * (_carSpacing * static_cast<float>(_placeInColumn)));
+    Unit().GetTransform().SetRotation(_placeInColumn == 0 ? start.Rotation() : LookRotation(heading));
+}
+
+const MoveToBusinessThroughWaypoints* MoveToBusinessThroughWaypoints::CarAhead() const {
+    const Vec3 position = Unit().Position();
+    const Vec3 facing = Unit().GetTransform().Forward();
+    for (const Character& car : *_raidCars) {
+        const auto* other = car.GetAbility<MoveToBusinessThroughWaypoints>();
+        const auto* health = car.GetAbility<HealthAbility>();
+        if (other == this || (health && !health->IsAlive())) {
+            continue;
+        }
+        Vec3 offset = car.Position() - position;
+        offset.y = 0;
+        const float distance = glm::length(offset);
+        if (distance >= _carSpacing) {
+            continue;
+        }
+        // Two cars on one spot: the one placed first in the column goes first. One that drives towards this one is
+        // on the other lane, and never holds it up, or the two would wait for each other.
+        const bool isAhead =
+            distance < 0.1f ? other->_placeInColumn < _placeInColumn : glm::dot(facing, offset) > 0.7f * distance;
+        const bool isOncoming = other->IsActive() && glm::dot(facing, car.GetTransform().Forward()) <= 0;
+        if (isAhead && !isOncoming) {
+            return other;
+        }
+    }
+    return nullptr;
+}
+
+void MoveToBusinessThroughWaypoints::Hold(bool isHeld) {
+    if (isHeld == _isHeld || !_moveAbility) {
+        return;
+    }
+    _isHeld = isHeld;
+    if (isHeld) {
+        _moveAbility->AddDeactivator(this);
+    } else {
+        _moveAbility->RemoveDeactivator(this);
+    }
+}
+
+void MoveToBusinessThroughWaypoints::Arrive() {
+    Hold(false);
+    Complete();
+    AddDeactivator(this);
+}
+
+void MoveToBusinessThroughWaypoints::UpdateBehaviour() {
+    if (!IsActive() || !_targetBusiness || !_moveAbility) {
+        return;
+    }
+    if (_moveAbility->IsDestinationReached()) {
+        Arrive();
+        return;
+    }
+    const MoveToBusinessThroughWaypoints* ahead = CarAhead();
+    if (ahead && !ahead->IsActive()) {
+        // The car ahead has arrived, or is leaving: this one attacks from where it stands.
+        _moveAbility->Move({}, false);
+        Arrive();
+        return;
+    }
+    Hold(ahead != nullptr);
+}
+
+void MoveToBusinessThroughWaypoints::Deactivate() {
+    Hold(false);
+    _disposable.Dispose();
 }
 
 void MoveToBusinessThroughWaypoints::Dispose() {

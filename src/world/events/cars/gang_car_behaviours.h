@@ -21,6 +21,9 @@ class MoveAlongPathAbility;
 // those not under construction, and then switches itself off for good, so that the brain moves on to the attack.
 // From its start the car can be picked by defenders and picks targets itself. With no business to go for it switches
 // itself off at once, and the car leaves.
+//
+// The cars of one wave drive in a column: each starts its spacing behind the last one that set off from the same lane
+// point, waits while a living raid car is that close ahead of it, and stops for good behind one that has arrived.
 class MoveToBusinessThroughWaypoints : public CharacterBehaviour {
     REFLECTED(MoveToBusinessThroughWaypoints, CharacterBehaviour)
 
@@ -33,17 +36,27 @@ public:
 private:
     void OnInitialize() override;
     void Activate() override;
-    void Deactivate() override { _disposable.Dispose(); }
+    void Deactivate() override;
     // A car that is gone takes its mark off the business it was driving to.
     void Dispose() override;
     Business* PickTarget() const;
+    // Lines the car up behind those of its wave that are still waiting to set off from the same lane point.
+    void PlaceInColumn();
+    // The living raid car that is too close ahead, if any.
+    const MoveToBusinessThroughWaypoints* CarAhead() const;
+    void Hold(bool isHeld);
+    void Arrive();
 
     bool _setPositionOnStart = false;
+    float _carSpacing = 8;  // metres between two cars of a column
     Handle<MoveAlongPathAbility> _moveAbility;
     Handle<CarNavigationAbility> _carNavigationAbility;
     std::shared_ptr<UnitFilter<Business>> _attackBusiness;
+    std::shared_ptr<UnitFilter<Character>> _raidCars;
     Handle<Business> _targetBusiness;
     std::vector<Handle<Transform>> _waypoints;
+    int _placeInColumn = 0;
+    bool _isHeld = false;
     CompositeDisposable _disposable;
 };
 

@@ -1,0 +1,61 @@
+# Downtown's vault arms the crew by its guards and the gun shop hands out its guns; when a rival wave comes at the
+# nightclub the free workers meet it with what they carry, and beat it off. A restart during the wait loses nothing.
+source "$(dirname "$0")/support/new_game.sh"
+play() { "$PLAYTEST" --data "$DATA" --now "$1" -; }
+wave() {
+    python3 -c 'import json, sys
+print(json.load(open(sys.argv[1]))["BattleWave"])' "$DATA/Saves/Location/LocationBattle.json"
+}
+built() {
+    mkdir -p "$DATA/Saves/Location/Businesses/$1"
+    echo "{ \"Level\": $2, \"ParameterLevels\": { $3 } }" >"$DATA/Saves/Location/Businesses/$1/Upgrade.json"
+}
+
+play 2030-01-07T12:00:00Z <<SCRIPT
+$(past_the_greeting)
+SCRIPT
+# A player who has got on downtown: beds, a nightclub, the gun shop, and a vault with four levels of guards.
+python3 -c 'import json, sys
+json.dump({"CurrentLocationIndex": 2, "CurrentLocation": "Downtown", "LevelTime": 0, "IsNewLocation": False},
+          open(sys.argv[1], "w"))' "$DATA/Saves/Location.json"
+built Home_1 2 '"Beds": 4'
+# The Don has said his piece about downtown already.
+python3 -c 'import json, sys
+record = json.load(open(sys.argv[1]))
+record["CompletedTutorials"].append("5d0a9e63-2f1b-4c8e-a7d4-93b6e1c25f07")
+json.dump(record, open(sys.argv[1], "w"))' "$DATA/Saves/Tutorial.json"
+built Nightclub_3 1 ''
+built GunShop_3 2 ''
+built Vault_3 1 '"Guards": 4'
+# Two waves have been beaten here already, so the next one that is beaten tells what the rivals left.
+echo '{ "CurrentWaveTimer": 0, "BattleWave": 3, "RaidLevel": 1 }' >"$DATA/Saves/Location/LocationBattle.json"
+
+# The vault's panel shows the gun that its guards give now and the next one.
+play 2030-01-07T12:10:00Z <<SCRIPT
+until Hud 30
+wait 2
+drag 150 550 450 250
+wait 1
+tap Businesses/vault/tap
+until ParameterAmmunitionView(Clone)/column/upgradeButton 5
+wait 1.5
+see "Guards"
+see ParameterAmmunitionView(Clone)/slot/next/icon
+shot $DATA/vault.png
+SCRIPT
+
+# Back a quarter of an hour later: the next wave comes while the player looks on, and is beaten off.
+play 2030-01-07T12:20:00Z <<SCRIPT
+until Hud 30
+until "Rivals in the streets!" 420
+wait 1
+tap showFightButton
+wait 3
+shot $DATA/fight.png
+until "Beaten off" 120
+shot $DATA/beaten.png
+wait 1
+tap "Take it"
+wait 2
+SCRIPT
+(( $(wave) >= 4 ))
