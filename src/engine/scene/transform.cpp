@@ -57,10 +57,12 @@ void Transform::LookAt(Vec3 target) {
 }
 
 const Mat4& Transform::LocalToWorld() const {
-    if (_isStale) {
+    const Transform* parent = Parent();
+    const Mat4* above = parent ? &parent->LocalToWorld() : nullptr;
+    if (_isStale || (parent && parent->_revision != _parentRevision)) {
         const Mat4 local = ComposeMatrix(_position, _rotation, _scale);
-        const Transform* parent = Parent();
-        _localToWorld = parent ? parent->LocalToWorld() * local : local;
+        _localToWorld = above ? *above * local : local;
+        _parentRevision = parent ? parent->_revision : 0;
         _isStale = false;
         ++_revision;
     }
@@ -76,7 +78,7 @@ Vec3 Transform::InverseTransformPoint(Vec3 world) const {
     return local;
 }
 
-uint32_t Transform::Revision() const {
+uint64_t Transform::Revision() const {
     LocalToWorld();
     return _revision;
 }
@@ -84,16 +86,6 @@ uint32_t Transform::Revision() const {
 Transform* Transform::Parent() const {
     const SceneObject* parent = GetObject().Parent();
     return parent ? &parent->GetTransform() : nullptr;
-}
-
-void Transform::Invalidate() {
-    if (_isStale) {
-        return;
-    }
-    _isStale = true;
-    for (const SceneObject* child : GetObject().Children()) {
-        child->GetTransform().Invalidate();
-    }
 }
 
 }  // namespace cr

@@ -33,7 +33,7 @@ public:
     // Along an axis scaled to zero the result is zero.
     Vec3 InverseTransformPoint(Vec3 world) const;
     // Changes whenever LocalToWorld does, for those who cache what they derive from it.
-    uint32_t Revision() const;
+    uint64_t Revision() const;
 
     // The parent object's transform, or null.
     Transform* Parent() const;
@@ -41,14 +41,17 @@ public:
 private:
     friend class SceneObject;
 
-    void Invalidate();
+    // Marks only this transform. A descendant sees the change when it is next read, by the parent's revision, so
+    // that moving a person touches none of the many parts that nobody reads in that frame.
+    void Invalidate() { _isStale = true; }
 
     Vec3 _position{0};
     Quat _rotation{1, 0, 0, 0};
     Vec3 _scale{1};
     mutable Mat4 _localToWorld{1};
-    mutable uint32_t _revision = 0;
-    mutable bool _isStale = true;  // if set, it is set on every descendant too
+    mutable uint64_t _revision = 0;
+    mutable uint64_t _parentRevision = 0;  // the parent's revision that _localToWorld was composed with
+    mutable bool _isStale = true;          // the local values changed, or the parent did
 };
 
 }  // namespace cr
