@@ -3,10 +3,13 @@
 #include "meta/loot/loot_box_config.h"
 #include "meta/rewards/i_reward.h"
 #include "meta/rewards/reward_converter.h"
+#include "quests/conditions/condition_converter.h"
+#include "quests/conditions/i_condition.h"
 
 namespace cr {
 
 DESCRIBE(LootboxCollection::RewardInGroupOnlineData) {
+    FIELD(Condition).Column("").Converter<ConditionConverter>();
     FIELD(Reward).Column("").Converter<RewardConverter>();
     FIELD(Probability).Column("Probability");
 }
@@ -42,7 +45,7 @@ void LootboxCollection::CompleteLoad() {
                 if (!entryData->Reward) {
                     continue;
                 }
-                group.RewardsInGroup.push_back({nullptr, entryData->Reward, entryData->Probability});
+                group.RewardsInGroup.push_back({entryData->Condition, entryData->Reward, entryData->Probability});
             }
         }
     }

@@ -8,12 +8,14 @@
 
 namespace cr {
 
+class ICondition;
 class IReward;
 class LootBoxConfig;
 
 // The contents of the loot boxes, authored as sheet rows: a box's rows begin at its "Lootbox_ID" cell, a group's at
 // its "BlockReward" cell, and each row is one entry with a reward ("RewardId", "RewardAmount") and its
-// "Probability". Loading hands each listed box the groups of its rows.
+// "Probability", and may hold only while a condition does (see ConditionConverter). Loading hands each listed box the
+// groups of its rows.
 class LootboxCollection : public OnlineConfigBase {
     REFLECTED(LootboxCollection, OnlineConfigBase)
 
@@ -22,6 +24,7 @@ public:
         REFLECTED(RewardInGroupOnlineData, Object)
 
     public:
+        std::shared_ptr<ICondition> Condition;
         std::shared_ptr<IReward> Reward;
         double Probability = 0;
 

@@ -3,7 +3,9 @@
 #include "meta/cars/transport_item.h"
 #include "meta/heroes/hero_item.h"
 #include "meta/scouting/scouting_mission_config.h"
+#include "quests/model/quest.h"
 #include "windows/heroes/hero_item_view.h"
+#include "windows/quests/quest_view.h"
 #include "windows/scouting/scouting_window.h"
 
 namespace cr {
@@ -42,6 +44,24 @@ DESCRIBE(TransportItemViewTransportConfigValidator) {
 bool TransportItemViewTransportConfigValidator::IsValid(const SceneObject& object) const {
     const auto* view = NearestActive<TransportItemView>(object);
     return view && view->Item() && view->Item()->Config() == transportConfig;
+}
+
+DESCRIBE(QuestViewQuestTypeValidator) {
+    FIELD(questType).Required();
+}
+
+bool QuestViewQuestTypeValidator::IsValid(const SceneObject& object) const {
+    const auto* view = NearestActive<QuestView>(object);
+    return view && view->Quest && questType && &view->Quest->GetType() == &questType->GetType();
+}
+
+DESCRIBE(QuestViewTypeValidator) {
+    FIELD(questConfig).Required();
+}
+
+bool QuestViewTypeValidator::IsValid(const SceneObject& object) const {
+    const auto* view = NearestActive<QuestView>(object);
+    return view && view->Quest && view->Quest->Config && view->Quest->Id() == questConfig;
 }
 
 }  // namespace cr

@@ -10,6 +10,8 @@ namespace cr {
 class HeroItemConfig;
 class ScoutingMissionConfig;
 class TransportItemConfig;
+template <class TConfig, class TData>
+class Quest;
 
 // The nearest hero card shows that hero.
 class HeroItemViewHeroConfigValidator : public Object, public ISceneObjectValidator {
@@ -53,6 +55,28 @@ public:
 
 private:
     const TransportItemConfig* transportConfig = nullptr;
+};
+
+// The nearest quest row shows a quest of exactly the sample's kind, written as { "$type": "EarnCurrencyQuest" }.
+class QuestViewQuestTypeValidator : public Object, public ISceneObjectValidator {
+    REFLECTED(QuestViewQuestTypeValidator, Object)
+
+public:
+    bool IsValid(const SceneObject& object) const override;
+
+private:
+    std::shared_ptr<Quest<void, void>> questType;
+};
+
+// The nearest quest row shows the quest of that id.
+class QuestViewTypeValidator : public Object, public ISceneObjectValidator {
+    REFLECTED(QuestViewTypeValidator, Object)
+
+public:
+    bool IsValid(const SceneObject& object) const override;
+
+private:
+    std::string questConfig;
 };
 
 }  // namespace cr

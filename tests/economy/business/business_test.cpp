@@ -187,6 +187,7 @@ TEST_F(BusinessTest, ABusinessStaysHiddenUntilTheBusinessThatItNeedsIsBuilt) {
     cornerAffordable.BusinessConfig = cornerBuilt.BusinessConfig;
     int upgradeCalls = 0;
     cornerAffordable.AddChangeValidCallback([&] { ++upgradeCalls; }, group);
+    BusinessInConstructionCondition cornerBuilding(cornerBuilt.BusinessConfig, 0);
     PlaySeconds(0.2);
     EXPECT_TRUE(BusinessExtensions::CurrentStateIs<BusinessHiddenState>(annex));
     EXPECT_FALSE(cornerBuilt.IsValid());
@@ -201,9 +202,12 @@ TEST_F(BusinessTest, ABusinessStaysHiddenUntilTheBusinessThatItNeedsIsBuilt) {
     const int heard = upgradeCalls;
     corner.GetAbility<BusinessUpgradeAbility>()->TryUpgradeBusiness();
     EXPECT_GT(upgradeCalls, heard) << "the start of the construction";
-    PlaySeconds(30.2);
+    PlaySeconds(0.2);
+    EXPECT_TRUE(cornerBuilding.IsValid());
+    PlaySeconds(30);
     EXPECT_EQ(calls, 2);
     EXPECT_TRUE(cornerBuilt.IsValid());
+    EXPECT_FALSE(cornerBuilding.IsValid());
     EXPECT_TRUE(BusinessExtensions::CurrentStateIs<BusinessActiveState>(annex));
     EXPECT_EQ(BusinessExtensions::TryGetBusiness(Service<IUnitManager>(), corner.BusinessConfig), &corner);
 }

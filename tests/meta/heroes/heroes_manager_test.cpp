@@ -134,15 +134,22 @@ TEST_F(HeroesManagerTest, TheBadgeRulesAnswerForTheGivenHeroOrForAnyOwnedOne) {
     auto level = std::make_shared<UpgradeLevelHeroCondition>();
     auto first = std::make_shared<FirstOpenHeroCondition>();
     auto collects = std::make_shared<CollectsHeroesCondition>();
+    auto stars = std::make_shared<UpgradePartsStarHeroCondition>();
+    auto hasA = std::make_shared<HasHeroCondition>();
+    hasA->itemConfig = Hero("hero_a");
     Inject(level);
     Inject(first);
     Inject(collects);
+    Inject(stars);
+    Inject(hasA);
     int calls = 0;
     CompositeDisposable group;
     level->AddChangeValidCallback([&] { ++calls; }, group);
     EXPECT_FALSE(level->IsValid()) << "no hero";
     EXPECT_FALSE(first->IsValid());
     EXPECT_FALSE(collects->IsValid());
+    EXPECT_FALSE(stars->IsValid());
+    EXPECT_FALSE(hasA->IsValid());
     Inventory().TryAdd(Token("token_b"), 1, "Test");
     EXPECT_TRUE(collects->IsValid()) << "a first token";
 
@@ -152,6 +159,11 @@ TEST_F(HeroesManagerTest, TheBadgeRulesAnswerForTheGivenHeroOrForAnyOwnedOne) {
     EXPECT_TRUE(level->IsValid({Hero("hero_a")}));
     EXPECT_FALSE(level->IsValid({Hero("hero_b")})) << "a hero not owned";
     EXPECT_GT(calls, 0) << "the wallet's change";
+    EXPECT_TRUE(hasA->IsValid());
+    EXPECT_FALSE(stars->IsValid()) << "every token went into unlocking";
+    Inventory().TryAdd(Token("token_a"), 5, "Test");
+    EXPECT_TRUE(stars->IsValid({Hero("hero_a")})) << "five more buy a star part";
+    EXPECT_FALSE(stars->IsValid({Hero("hero_b")}));
     EXPECT_TRUE(first->IsValid({Hero("hero_a")}));
     Heroes().CheckFirstOpen(Hero("hero_a"));
     EXPECT_FALSE(first->IsValid());

@@ -26,7 +26,8 @@ TEST_F(LootContentTest, EveryBoxHasGroupsThatAlwaysGiveAndEveryRecruitingBoxCost
             for (const auto& entry : group.RewardsInGroup) {
                 ASSERT_NE(entry.Reward, nullptr) << box->LootboxID;
                 EXPECT_GT(entry.Probability, 0) << box->LootboxID;
-                sum += entry.Probability;
+                // An entry that holds only while something is owned has a twin of the same weight for the other case.
+                sum += entry.Condition ? entry.Probability / 2 : entry.Probability;
                 if (const auto* inner = dynamic_cast<const LootBoxReward*>(entry.Reward.get())) {
                     EXPECT_EQ(inner->Value, 1) << box->LootboxID;
                 }
@@ -49,7 +50,8 @@ TEST_F(LootContentTest, EveryBoxHasGroupsThatAlwaysGiveAndEveryRecruitingBoxCost
 
 // The rows of a box run on below its first, and a row without a reward id belongs to the entry above it.
 TEST_F(LootContentTest, ABoxReadsItsGroupsFromTheSheetAndItsRewardsFromTheRewardTable) {
-    LoadContent({{"configs/test.jsonc", R"({ "$assets": {
+    LoadContent(
+        {{"configs/test.jsonc", R"({ "$assets": {
         "test_table": { "$type": "TableConfig", "AppName": "Test", "BalanceVersion": 1, "WebServiceURL": "", "Key": "" },
         "rewards_sheet": { "$type": "SheetConfig", "TableConfig": "test_table", "SheetName": "TestRewards" },
         "boxes_sheet": { "$type": "SheetConfig", "TableConfig": "test_table", "SheetName": "TestBoxes" },
@@ -59,18 +61,18 @@ TEST_F(LootContentTest, ABoxReadsItsGroupsFromTheSheetAndItsRewardsFromTheReward
         "big": { "$type": "LootBoxConfig", "LootboxID": "Big", "CurrencyConfig": "test_coin" },
         "boxes": { "$type": "LootboxCollection", "OnlineConfigSheet": "boxes_sheet", "OnlineConfigId": "Boxes",
                    "Configs": [ "small", "big" ] } } })"},
-                 {"sheets/TestRewards.csv",
-                  "ID,RewardId,RewardType,RewardItemId,RewardLootBoxId,RewardCurrencyType\n"
-                  "Rewards,Coin,CurrencyReward,,,TestCoin\n"
-                  ",SmallBox,LootBoxReward,,Small,\n"},
-                 {"sheets/TestBoxes.csv",
-                  "ID,Lootbox_ID,BlockReward,RewardId,RewardAmount,Probability\n"
-                  "Boxes,Small,1,Coin,5,60\n"
-                  ",,,,,10\n"
-                  ",,,Coin,9,40\n"
-                  ",Big,1,SmallBox,1,100\n"
-                  ",,2,Coin,50,98\n"
-                  ",,,Coin,70,2\n"}});
+         {"sheets/TestRewards.csv",
+          "ID,RewardId,RewardType,RewardItemId,RewardLootBoxId,RewardCurrencyType\n"
+          "Rewards,Coin,CurrencyReward,,,TestCoin\n"
+          ",SmallBox,LootBoxReward,,Small,\n"},
+         {"sheets/TestBoxes.csv",
+          "ID,Lootbox_ID,BlockReward,RewardId,RewardAmount,Probability,ConditionType,ConditionItemId,ConditionIsNot\n"
+          "Boxes,Small,1,Coin,5,60\n"
+          ",,,,,10\n"
+          ",,,Coin,9,40\n"
+          ",Big,1,SmallBox,1,100\n"
+          ",,2,Coin,50,98\n"
+          ",,,Coin,70,2\n"}});
     const LootBoxConfig& small = GameContent().Get<LootBoxConfig>("small");
     ASSERT_EQ(small.RewardsByGroup.size(), 1u);
     ASSERT_EQ(small.RewardsByGroup[0].RewardsInGroup.size(), 2u);

@@ -1,5 +1,6 @@
 #include "economy/business/business.h"
 #include "economy/business/config/business_config.h"
+#include "economy/business/focus/tap_handle_ability.h"
 #include "economy/business/parameters/parameter.h"
 #include "economy/business/parameters/parameter_config.h"
 #include "economy/business/parameters/parameter_container_ability.h"
@@ -38,6 +39,16 @@ const char* const BusinessStepConfigs = R"({ "$assets": {
     "amount_two": { "$type": "ExternalYieldInstructionConfig",
         "Instruction": { "$type": "WaitBusinessParameterLevelUp", "businessConfig": "test_corner",
                          "parameterConfig": "test_amount", "level": 2 } },
+    "test_kiosk": { "$type": "BusinessConfig", "Id": "TestKiosk", "OnlineConfigId": "TestKiosk", "Name": "Kiosk",
+        "Parts": [ { "$type": "BusinessUpgradeConfig", "Levels": [ {}, {} ] } ] },
+    "corner_deaf": { "$type": "ExternalYieldInstructionConfig",
+        "Instruction": { "$type": "DeactivateBusinessTapHandleAbility", "businessConfigs": ["test_corner"] } },
+    "all_deaf": { "$type": "ExternalYieldInstructionConfig",
+        "Instruction": { "$type": "DeactivateBusinessTapHandleAbility" } },
+    "all_hear": { "$type": "ExternalYieldInstructionConfig",
+        "Instruction": { "$type": "ActivateBusinessTapHandleAbility" } },
+    "affordable": { "$type": "ExternalYieldInstructionConfig",
+        "Instruction": { "$type": "WaitBusinessUpgradeAvailability", "businessConfig": "test_corner" } },
     "other_two": { "$type": "ExternalYieldInstructionConfig",
         "Instruction": { "$type": "WaitBusinessParameterLevelUp", "businessConfig": "test_corner",
                          "parameterConfig": "test_other", "level": 2 } } } })";
@@ -51,11 +62,19 @@ const char* const CornerTemplate = R"({ "Business": { "BusinessConfig": "test_co
       "BusinessActiveState": { "abilities": [ "upgrade" ] },
       "BusinessStateMachine": {} } ] })";
 
+// A building that answers taps, of either business.
+const char* const TappedTemplate = R"({ "params": { "config": null }, "Business": { "BusinessConfig": "$config" },
+  "children": [
+    { "name": "tap", "business::TapHandleAbility": { "collider": ".:BoxCollider" }, "BoxCollider": { "Size": [4, 4, 4] } } ] })";
+
 class BusinessInstructionsTest : public GameTest {
 protected:
     BusinessInstructionsTest()
         : GameTest({{"configs/test_business_steps.jsonc", BusinessStepConfigs},
-                    {"templates/test/corner.jsonc", CornerTemplate}}) {}
+                    {"templates/test/corner.jsonc", CornerTemplate},
+                    {"templates/test/tapped.jsonc", TappedTemplate},
+                    {"templates/test/tapped_corner.jsonc", R"({ "use": "test/tapped", "config": "test_corner" })"},
+                    {"templates/test/tapped_kiosk.jsonc", R"({ "use": "test/tapped", "config": "test_kiosk" })"}}) {}
 
     void SetUp() override {
         GameTest::SetUp();
@@ -117,6 +136,39 @@ TEST_F(BusinessInstructionsTest, AParameterWaitEndsAtItsLevelAndAMissingParamete
     ASSERT_TRUE(upgrade.TryUpgradeParameter(parameter));
     PlaySeconds(0.2);
     EXPECT_TRUE(amount.IsFinished());
+}
+
+// A lesson makes the buildings it does not point at deaf to taps, and every one of them when it names none.
+TEST_F(BusinessInstructionsTest, TapsAreSwitchedForTheNamedBusinessesOrForEveryOne) {
+    Business& corner = Instantiate(*GameContent().Template("test/tapped_corner").GetComponent<Business>());
+    Business& kiosk = Instantiate(*GameContent().Template("test/tapped_kiosk").GetComponent<Business>());
+    Play(1);
+    // Free to answer once a state of the business holds it on.
+    const auto hears = [](const Business& business) {
+        return business.GetAbility<business::TapHandleAbility>()->IsAvailable();
+    };
+    ASSERT_TRUE(hears(corner) && hears(kiosk));
+    Run("corner_deaf");
+    EXPECT_FALSE(hears(corner));
+    EXPECT_TRUE(hears(kiosk));
+    Run("all_deaf");
+    EXPECT_FALSE(hears(kiosk));
+    const Task<> hear = Run("all_hear");
+    EXPECT_TRUE(hears(corner) && hears(kiosk));
+    Play(2);
+    EXPECT_TRUE(hear.IsFinished());
+}
+
+TEST_F(BusinessInstructionsTest, TheAffordableWaitEndsOnceTheNextLevelCanBeBought) {
+    Build();
+    Play(1);
+    Service<IWalletManager>().SetCurrency(&GameContent().Get<CurrencyConfig>("cash"), 5, true);
+    const Task<> wait = Run("affordable");
+    Play(3);
+    EXPECT_TRUE(wait.IsRunning());
+    Service<IWalletManager>().SetCurrency(&GameContent().Get<CurrencyConfig>("cash"), 10, true);
+    Play(2);
+    EXPECT_TRUE(wait.IsFinished());
 }
 
 TEST_F(BusinessInstructionsTest, AStoppedWaitCanRunAgain) {

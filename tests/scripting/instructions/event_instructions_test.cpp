@@ -29,7 +29,7 @@ constexpr const char* ScriptedSpot = R"({ "params": { "id": null }, "GameUnit": 
     { "name": "identity", "IdentificateAbility": { "Identifier": "$id" } },
     { "name": "configure", "CollectableConfigureAbility": {} },
     { "name": "process", "CollectableProcessAbility": {},
-      "EventMarkerActivator": { "Markers": ["CollectableActivatedMarker"] } } ] })";
+      "ActivatorComponent": { "use": "events/while_marked", "marker": "CollectableActivated" } } ] })";
 
 constexpr const char* ScriptedStreet = R"({ "children": [ { "name": "events", "GameUnit": {}, "children": [
     { "name": "launcher", "InteractiveEventsLaunchAbility": {} },

@@ -15,6 +15,7 @@
 #include "ui/windows/i_window_manager.h"
 #include "windows/areas/attack_warning_window.h"
 #include "windows/areas/battle_panels.h"
+#include "world/battles/battle_conditions.h"
 #include "world/battles/storage_battle_ability.h"
 
 namespace cr {
@@ -29,7 +30,12 @@ const char* const WarningContent = R"({ "$assets": {
     "test_warned_shop": { "$type": "BusinessConfig", "Id": "TestWarnedShop", "Parts": [
         { "$type": "BusinessUpgradeConfig", "Levels": [ {}, {} ] } ] },
     "test_warning_step": { "$type": "ExternalYieldInstructionConfig",
-        "Instruction": { "$type": "OpenAttackWarningWindowInstruction" } } } })";
+        "Instruction": { "$type": "OpenAttackWarningWindowInstruction" } },
+    "test_hold_waves": { "$type": "ExternalYieldInstructionConfig", "Instruction": { "$type": "DeactivateAttack" } },
+    "test_free_waves": { "$type": "ExternalYieldInstructionConfig", "Instruction": { "$type": "ActivateAttack" } },
+    "test_wait_wave_end": { "$type": "ExternalYieldInstructionConfig", "Instruction": { "$type": "WaitFinishAttack" } },
+    "test_wait_no_wave": { "$type": "ExternalYieldInstructionConfig", "Instruction": { "$type": "WaitBattleComplete" } },
+    "test_wipe_wave": { "$type": "ExternalYieldInstructionConfig", "Instruction": { "$type": "ForceStopAttack" } } } })";
 
 const char* const WarnedShop = R"({ "Business": { "BusinessConfig": "test_warned_shop" }, "children": [
     { "name": "upgrade", "BusinessUpgradeAbility": {} },
@@ -114,6 +120,90 @@ TEST_F(AttackWarningTest, ARaidThatStartsWhileTheWarningShowsKeepsTheCountdownHi
     PlaySeconds(4);
     EXPECT_EQ(Warning(), nullptr);
     EXPECT_FALSE(Panel()->Find("attackTimer")->IsActiveSelf());
+}
+
+// What a feature asks of the waves: the warning is up, then the wave is on, and each change calls back.
+TEST_F(AttackWarningTest, TheWaveRulesFollowTheWarningAndTheWave) {
+    Place("warned_location", 1);
+    auto warned = std::make_shared<BattlePreActiveCondition>();
+    auto fighting = std::make_shared<BattleActiveCondition>();
+    Inject(warned);
+    Inject(fighting);
+    int calls = 0;
+    CompositeDisposable group;
+    warned->AddChangeValidCallback([&] { ++calls; }, group);
+    fighting->AddChangeValidCallback([&] { ++calls; }, group);
+    EXPECT_FALSE(warned->IsValid() || fighting->IsValid());
+
+    PlaySeconds(41);
+    EXPECT_TRUE(warned->IsValid());
+    EXPECT_FALSE(fighting->IsValid());
+    EXPECT_GE(calls, 1);
+    const int beforeWave = calls;
+    Battle().StartAttack();
+    Play(2);
+    EXPECT_TRUE(fighting->IsValid());
+    EXPECT_GT(calls, beforeWave);
+}
+
+// A lesson holds the waves back: their clock stops, however many times it is held, until it is let go once.
+TEST_F(AttackWarningTest, HeldWavesWaitUntilTheyAreLetGo) {
+    Place("warned_location");
+    auto& processor = SceneObject::Create("scripts").AddComponent<YieldInstructionProcessor>();
+    const auto run = [&](std::string_view name) {
+        const auto& step = GameContent().Get<ExternalYieldInstructionConfig>(name).Instruction;
+        Inject(step);
+        processor.Run(step);
+        Play(2);
+    };
+    PlaySeconds(10);
+    run("test_hold_waves");
+    run("test_hold_waves");
+    const float held = Battle().CurrentWaveTimer;
+    PlaySeconds(40);
+    EXPECT_FLOAT_EQ(Battle().CurrentWaveTimer, held);
+    EXPECT_FALSE(Battle().IsWaitBattle());
+    run("test_free_waves");
+    PlaySeconds(40);
+    EXPECT_GT(Battle().CurrentWaveTimer, held + 30);
+    EXPECT_TRUE(Battle().IsWaitBattle());
+}
+
+// A lesson sends a wave, waits for its end, and wipes it out; a wait for no battle ends at once without one.
+TEST_F(AttackWarningTest, TheWaitsForAWavesEndEndWhenItIsWipedOut) {
+    Place("warned_location", 1);
+    auto& processor = SceneObject::Create("scripts").AddComponent<YieldInstructionProcessor>();
+    const auto run = [&](std::string_view name) {
+        const auto& step = GameContent().Get<ExternalYieldInstructionConfig>(name).Instruction;
+        Inject(step);
+        return processor.Run(step);
+    };
+    const Task<> idle = run("test_wait_no_wave");
+    Play(2);
+    EXPECT_TRUE(idle.IsFinished()) << "no wave runs";
+
+    Battle().StartAttack();
+    Play(2);
+    ASSERT_TRUE(Battle().BattleActive());
+    const Task<> end = run("test_wait_wave_end");
+    const Task<> noBattle = run("test_wait_no_wave");
+    Play(3);
+    EXPECT_TRUE(end.IsRunning() && noBattle.IsRunning());
+    run("test_wipe_wave");
+    PlaySeconds(3);
+    EXPECT_FALSE(Battle().BattleActive());
+    EXPECT_TRUE(end.IsFinished());
+    EXPECT_TRUE(noBattle.IsFinished());
+}
+
+TEST_F(AttackWarningTest, WithoutWavesNoWaveRuleHolds) {
+    Place("quiet_location");
+    auto warned = std::make_shared<BattlePreActiveCondition>();
+    auto fighting = std::make_shared<BattleActiveCondition>();
+    Inject(warned);
+    Inject(fighting);
+    PlaySeconds(41);
+    EXPECT_FALSE(warned->IsValid() || fighting->IsValid());
 }
 
 TEST_F(AttackWarningTest, WithoutStorageWavesTheCountdownGoes) {

@@ -3,23 +3,28 @@
 #include "app/saves/i_progress_manager.h"
 #include "economy/location/location_unit.h"
 #include "economy/wallet/currency_config.h"
+#include "quests/conditions/world_conditions.h"
 #include "support/game_test.h"
 #include "windows/areas/area_raid_window_new.h"
 #include "world/areas/area_config.h"
 #include "world/areas/area_guard_ability.h"
 #include "world/areas/area_raid_ability.h"
 #include "world/areas/area_status_ability.h"
+#include "world/areas/conditions/area_status_condition.h"
 #include "world/areas/raids/area_raid_manager.h"
 #include "world/battles/base_battle_ability.h"
+#include "world/battles/battle_conditions.h"
 #include "world/battles/location_area_battle_ability.h"
 #include "world/battles/spawn_squad_ability.h"
 #include "world/battles/squad_battle_ability.h"
+#include "world/characters/behaviours/idle_behaviour.h"
 #include "world/characters/character.h"
 #include "world/characters/character_config.h"
 #include "world/characters/health/health_ability.h"
 #include "world/characters/stats/stat_element.h"
 #include "world/characters/stats/stats_container_ability.h"
 #include "world/game_unit/game_unit.h"
+#include "world/game_unit/tap_handle_ability.h"
 #include "world/groups/game_unit_group_ability.h"
 
 namespace cr {
@@ -101,6 +106,14 @@ protected:
                     {"sheets/TestAreas.csv", Sheet},
                     {"templates/test/fighter.jsonc", Fighter},
                     {"templates/test/area.jsonc", TestArea},
+                    // A sign that answers taps only while no raid is fought on the ground.
+                    {"templates/test/signed_area.jsonc", R"({ "use": "test/area", "children": [
+                        { "name": "sign", "GameUnit": {}, "children": [
+                            { "name": "tap", "TapHandleAbility": {}, "ActivatorComponent": { "Activator": {
+                                "Controller": { "$type": "ConditionActivatorController", "condition": { "$type": "Not",
+                                    "condition": { "$type": "SquadBattleActiveCondition",
+                                                   "squadBattleAbility": "../../ground/battle" } } },
+                                "Processor": { "$type": "AbilityActivatorProcessor", "ability": "." } } } } ] } ] })"},
                     {"templates/test/location.jsonc", Location}}) {}
 
     Area& Spawn(std::string_view config) {
@@ -188,6 +201,69 @@ TEST_F(AreaTest, TheLastStageCapturesBeforeTheProgressIsToldAndATakeBackAtNothin
               &GameContent().Get<CharactersGroup>("test_gang"));
 }
 
+// A rule on a district's status compares by the statuses' order, and hears each change of it.
+TEST_F(AreaTest, AStatusRuleComparesTheDistrictsStatusAsItsFlagsSay) {
+    Area& area = Spawn("test_three");
+    const auto rule = [&](ComparisonResult flags) {
+        auto condition = std::make_shared<AreaStatusCondition>();
+        condition->AreaConfig = &GameContent().Get<AreaConfig>("test_three");
+        condition->TargetStatus = AreaStatus::Normal;
+        condition->TargetComparisonResult = flags;
+        Inject(condition);
+        return condition;
+    };
+    const auto captured = rule(ComparisonResult::Greater);
+    const auto held = rule(ComparisonResult::Less | ComparisonResult::Equals);
+    const auto never = rule(ComparisonResult::None);
+    int calls = 0;
+    CompositeDisposable group;
+    captured->AddChangeValidCallback([&] { ++calls; }, group);
+    EXPECT_FALSE(captured->IsValid());
+    EXPECT_TRUE(held->IsValid());
+    for (int i = 0; i < 3; ++i) {
+        Status(area).DefeatBattle();
+    }
+    EXPECT_TRUE(captured->IsValid());
+    EXPECT_FALSE(held->IsValid());
+    EXPECT_FALSE(never->IsValid());
+    EXPECT_GE(calls, 1);
+    Status(area).OnLoseArea();
+    EXPECT_FALSE(captured->IsValid());
+    EXPECT_TRUE(held->IsValid());
+}
+
+// A fighter's rules: it lives until it is killed, and an ability of it is on while nothing holds it off.
+TEST_F(AreaTest, AFightersRulesFollowItsLifeAndOneOfItsAbilities) {
+    Character& fighter = *Instantiate(GameContent().Template("test/fighter")).GetComponent<Character>();
+    Play(1);
+    auto alive = std::make_shared<CharacterAliveCondition>();
+    alive->Character = &fighter;
+    auto idle = std::make_shared<CharacterAbilityActiveCondition>();
+    AbilityBase& idleBehaviour = *fighter.GetAbility<IdleBehaviour>();
+    idle->Ability = &idleBehaviour;
+    int calls = 0;
+    CompositeDisposable group;
+    for (const ICondition* rule : {static_cast<ICondition*>(alive.get()), static_cast<ICondition*>(idle.get())}) {
+        rule->AddChangeValidCallback([&] { ++calls; }, group);
+    }
+    EXPECT_TRUE(alive->IsValid());
+    EXPECT_TRUE(idle->IsValid());
+    idleBehaviour.AddDeactivator(&_owner);
+    EXPECT_FALSE(idle->IsValid());
+    EXPECT_EQ(calls, 1);
+    idleBehaviour.RemoveDeactivator(&_owner);
+    EXPECT_TRUE(idle->IsValid());
+    EXPECT_EQ(calls, 2);
+
+    fighter.GetAbility<HealthAbility>()->Damage({.Amount = 20});
+    EXPECT_TRUE(alive->IsValid());
+    EXPECT_EQ(calls, 2) << "a wound is no news";
+    fighter.GetAbility<HealthAbility>()->Damage({.Amount = 100});
+    EXPECT_FALSE(alive->IsValid());
+    EXPECT_EQ(calls, 3);
+    EXPECT_FALSE(std::make_shared<CharacterAliveCondition>()->IsValid()) << "nobody is not alive";
+}
+
 TEST_F(AreaTest, ASavedRecordWithTooFewLossCountersStartsThemAgain) {
     Area& area = Spawn("test_half");
     const std::string key = area.SaveCategory() + "/Status";
@@ -219,6 +295,41 @@ TEST_F(AreaTest, AWonRaidPaysTheStageFoughtRepaintsTheGroundAndOnlyThenTakesTheS
     EXPECT_TRUE(Squad(area, "gang").Units().empty());
     EXPECT_EQ(Service<IProgressManager>().TryGet<AreaRaidAbility::PersistentData>("AreaRaidAbilityGlobal")->ClashCount,
               1);
+}
+
+// What features ask of a raid: it holds from its start to its end, and both are heard.
+TEST_F(AreaTest, TheRaidRuleHoldsWhileARaidIsFought) {
+    Area& area = Spawn("test_three");
+    Battle();
+    auto raiding = std::make_shared<LocationAreaBattleActiveCondition>();
+    Inject(raiding);
+    int calls = 0;
+    CompositeDisposable group;
+    raiding->AddChangeValidCallback([&] { ++calls; }, group);
+    EXPECT_FALSE(raiding->IsValid());
+    Service<IAreaRaidManager>().CheatChangeForceWin(true);
+    Raid(area);
+    EXPECT_TRUE(raiding->IsValid());
+    EXPECT_EQ(calls, 1);
+    PlaySeconds(20);
+    EXPECT_FALSE(raiding->IsValid());
+    EXPECT_EQ(calls, 2);
+}
+
+// The rule on a ground's squad battle, held by an activator: the sign goes deaf for the raid and hears again after.
+TEST_F(AreaTest, AnActivatorOnTheGroundsBattleSwitchesForTheRaid) {
+    SceneObject& object = Instantiate(GameContent().Template("test/signed_area"));
+    object.GetComponent<Area>()->AreaConfig = &GameContent().Get<AreaConfig>("test_three");
+    Play(1);
+    Area& area = *object.GetComponent<Area>();
+    const TapHandleAbility& sign = *object.Find("sign/tap")->GetComponent<TapHandleAbility>();
+    EXPECT_TRUE(sign.IsActive());
+    Service<IAreaRaidManager>().CheatChangeForceWin(true);
+    Raid(area);
+    Play(1);
+    EXPECT_FALSE(sign.IsActive());
+    PlaySeconds(20);
+    EXPECT_TRUE(sign.IsActive());
 }
 
 TEST_F(AreaTest, ALostRaidKeepsTheStageAndPaysNothing) {

@@ -6,6 +6,7 @@
 #include "ui/windows/i_window_manager.h"
 #include "world/events/collectables/collectable_spot_abilities.h"
 #include "world/events/collectables/collectables_execute_ability.h"
+#include "world/events/conditions/interactive_event_conditions.h"
 #include "world/events/launch/event_markers.h"
 #include "world/events/launch/interactive_events_launch_ability.h"
 
@@ -25,9 +26,9 @@ constexpr const char* SpotTemplate = R"({ "params": { "id": null }, "GameUnit": 
     { "name": "identity", "IdentificateAbility": { "Identifier": "$id" } },
     { "name": "configure", "CollectableConfigureAbility": {} },
     { "name": "process", "CollectableProcessAbility": {},
-      "EventMarkerActivator": { "Markers": ["CollectableActivatedMarker"] } },
+      "ActivatorComponent": { "use": "events/while_marked", "marker": "CollectableActivated" } },
     { "name": "model", "CollectableWorldViewAbility": { "Duration": 0.1 },
-      "EventMarkerActivator": { "Markers": ["CollectableActivatedMarker"] } } ] })";
+      "ActivatorComponent": { "use": "events/while_marked", "marker": "CollectableActivated" } } ] })";
 
 std::string Street(const std::string& prefix) {
     return R"({ "children": [ { "name": "events", "GameUnit": {}, "children": [
@@ -102,6 +103,29 @@ TEST_F(CollectablesTest, TheFirstEventUsesTheTutorialSpotAndEveryStreetSpotWhenI
     EXPECT_TRUE(Spot("a").HasAbility<CollectableCollectedMarker>());
     EXPECT_EQ(Data().Collected, (std::vector<std::string>{"Street_A"}));
     EXPECT_EQ(Quests().front()->Current(), "1");
+}
+
+// The rule on an event holds while it runs, and hears its end; one prepared before any launcher knows of none.
+TEST_F(CollectablesTest, TheEventRuleHoldsWhileTheEventRuns) {
+    auto early = std::make_shared<InteractiveEventActiveCondition>();
+    early->InteractiveEventConfig = &GameContent().Get<InteractiveEventConfig>("find");
+    Inject(early);
+    Load();
+    auto running = std::make_shared<InteractiveEventActiveCondition>();
+    running->InteractiveEventConfig = early->InteractiveEventConfig;
+    Inject(running);
+    int calls = 0;
+    CompositeDisposable group;
+    running->AddChangeValidCallback([&] { ++calls; }, group);
+    EXPECT_TRUE(running->IsValid());
+    EXPECT_FALSE(early->IsValid());
+
+    Collect("a");
+    Collect("b");
+    Collect("c");
+    Quests().front()->ClaimReward();
+    EXPECT_FALSE(running->IsValid());
+    EXPECT_GE(calls, 1);
 }
 
 TEST_F(CollectablesTest, APickUpCutShortByARestartStartsOverAndTheClaimEndsTheEvent) {

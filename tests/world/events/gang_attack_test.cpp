@@ -34,7 +34,7 @@ protected:
                             "TapHandleAbility": "car/tap:TapHandleCharacterAbility", "MaxHealth": 2, "TapTrack": "event_hit",
                             "AttackCooldown": 1, "SlowdownCooldown": 1, "BusinessAttackTargetAbility": "@test/mark",
                             "NormalCar": "car/body", "ExplosionCar": "car/wreck" },
-                          "EventMarkerActivator": { "Markers": ["GangAttackActivatedMarker"] } },
+                          "ActivatorComponent": { "use": "events/while_marked", "marker": "GangAttackActivated" } },
                         { "name": "start", "rotation": [0, 90, 0] },
                         { "name": "gang" },
                         { "name": "car", "Character": {}, "children": [

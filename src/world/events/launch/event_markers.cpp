@@ -20,29 +20,6 @@ DESCRIBE(CollectableInProgressMarker) {}
 DESCRIBE(CollectableCollectedMarker) {}
 DESCRIBE(TutorialMarker) {}
 
-DESCRIBE(EventMarkerActivator) {
-    FIELD(_markers);
-}
-
-void EventMarkerActivator::OnInitialize() {
-    _unit = &GetUnit<GameUnit>();
-    _unit->AbilityAdded.AddListener(this, [this](AbilityBase&) { Update(); }).AddTo(_disposable);
-    _unit->AbilityRemoved.AddListener(this, [this](AbilityBase&) { Update(); }).AddTo(_disposable);
-    Update();
-}
-
-void EventMarkerActivator::Update() {
-    bool marked = false;
-    for (const AbilityBase* ability : _unit->GetAbilities<AbilityBase>()) {
-        marked = marked || std::ranges::find(_markers, ability->GetType().Name()) != _markers.end();
-    }
-    if (marked) {
-        ActivateAbility();
-    } else {
-        DeactivateAbility();
-    }
-}
-
 GameUnit* ChooseEventSpot(const UnitFilter<GameUnit>& spots, std::string& remembered) {
     std::vector<GameUnit*> active;
     for (GameUnit& unit : spots) {

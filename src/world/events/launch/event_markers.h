@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "app/configs/unique_identifier.h"
-#include "framework/activators/ability_activator.h"
 #include "framework/filters/unit_filter.h"
 #include "framework/units/ability.h"
 #include "world/game_unit/game_unit.h"
@@ -22,7 +21,8 @@ public:
 };
 
 // The states of event spots. Each is an empty ability whose presence is the state; code adds and removes them with
-// the unit's AddAbility and RemoveAbility, and EventMarkerActivator switches the spot's other abilities with them.
+// the unit's AddAbility and RemoveAbility, and activators that ask for them (events/while_marked) switch the spot's
+// other abilities with them.
 #define CR_EVENT_MARKER(Marker)               \
     class Marker : public Ability<GameUnit> { \
         REFLECTED(Marker, Ability<GameUnit>)  \
@@ -45,21 +45,5 @@ CR_EVENT_MARKER(TutorialMarker);
 // The spot to point the player at among these: the tutorial's spot first, then the one remembered, then any. What
 // is remembered becomes the identifier of the spot chosen. Null when there is none.
 GameUnit* ChooseEventSpot(const UnitFilter<GameUnit>& spots, std::string& remembered);
-
-// Holds one ability of a game unit on exactly while the unit carries one of the named markers.
-//
-//     "EventMarkerActivator": { "Markers": ["CollectableActivatedMarker"] }
-class EventMarkerActivator : public AbilityActivator {
-    REFLECTED(EventMarkerActivator, AbilityActivator)
-
-private:
-    void OnInitialize() override;
-    void OnDispose() override { _disposable.Dispose(); }
-    void Update();
-
-    std::vector<std::string> _markers;
-    Handle<GameUnit> _unit;
-    CompositeDisposable _disposable;
-};
 
 }  // namespace cr
