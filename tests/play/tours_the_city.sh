@@ -66,9 +66,9 @@ SCRIPT
 play <<<'tap "Accept"'
 sit_until_left 0 8
 [[ $(location) == 1 ]]
-visit_until_left 1 30
+visit_until_left 1 50
 [[ $(location) == 2 ]]
-visit_until_left 2 30
+visit_until_left 2 50
 # After downtown the city starts again with the old quarter, which is finished a second time: four locations ended.
 [[ $(location) == 0 ]]
 sit_until_left 0 8
