@@ -24,16 +24,11 @@ std::shared_ptr<IReward> CurrencyAmount::Clone() const {
 }
 
 bool CurrencyAmount::Merge(const IReward* other) {
-    if (!SameAs(other)) {
-        return false;
-    }
-    Value += other->GetValue();
-    return true;
+    return MergeAmount(*this, other);
 }
 
 bool CurrencyAmount::SameAs(const IReward* other) const {
-    const auto* amount = dynamic_cast<const CurrencyAmount*>(other);
-    return amount && amount->Type == Type;
+    return IsSameConfig(*this, other, &CurrencyAmount::Type);
 }
 
 void CurrencyAmount::Accept(const SettingsTakeReward& settings) {

@@ -25,16 +25,11 @@ std::shared_ptr<IReward> InventoryItemReward::Clone() const {
 }
 
 bool InventoryItemReward::Merge(const IReward* other) {
-    if (!SameAs(other)) {
-        return false;
-    }
-    Value += other->GetValue();
-    return true;
+    return MergeAmount(*this, other);
 }
 
 bool InventoryItemReward::SameAs(const IReward* other) const {
-    const auto* reward = dynamic_cast<const InventoryItemReward*>(other);
-    return reward && reward->ItemType == ItemType;
+    return IsSameConfig(*this, other, &InventoryItemReward::ItemType);
 }
 
 void InventoryItemReward::Accept(const SettingsTakeReward& settings) {

@@ -24,16 +24,11 @@ std::shared_ptr<IReward> LootBoxReward::Clone() const {
 }
 
 bool LootBoxReward::Merge(const IReward* other) {
-    if (!SameAs(other)) {
-        return false;
-    }
-    Value += other->GetValue();
-    return true;
+    return MergeAmount(*this, other);
 }
 
 bool LootBoxReward::SameAs(const IReward* other) const {
-    const auto* box = dynamic_cast<const LootBoxReward*>(other);
-    return box && box->LootBoxConfig == LootBoxConfig;
+    return IsSameConfig(*this, other, &LootBoxReward::LootBoxConfig);
 }
 
 void LootBoxReward::Accept(const SettingsTakeReward& settings) {

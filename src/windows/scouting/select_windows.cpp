@@ -82,6 +82,14 @@ std::string CardName(std::string name, std::string_view shown) {
     return clone == std::string::npos ? name + suffix : name.replace(clone, 7, suffix);
 }
 
+// How long the chosen squad, with its car and booster, takes over the mission.
+void ShowSquadMissionTime(Label& text, IScoutingMissionsManager& scouting, const ScoutingMissionConfig* mission) {
+    if (mission) {
+        text.SetText(TimeFormatter::ToShortTime(
+            static_cast<float>(scouting.CalculateSquadMissionTime(*mission, scouting.SelectedSquadData()))));
+    }
+}
+
 }  // namespace
 
 void BoosterItemView::OnCreated() {
@@ -244,10 +252,7 @@ void SelectTransportWindow::SelectItem(TransportItemView& card) {
 }
 
 void SelectTransportWindow::ViewTime() {
-    if (_mission) {
-        timeText->SetText(TimeFormatter::ToShortTime(static_cast<float>(
-            _scoutingManager->CalculateSquadMissionTime(*_mission, _scoutingManager->SelectedSquadData()))));
-    }
+    ShowSquadMissionTime(*timeText, *_scoutingManager, _mission);
 }
 
 void SelectBoosterWindow::Initialize(const Payload& payload) {
@@ -309,10 +314,7 @@ void SelectBoosterWindow::HandleViewButtonClicked() {
 }
 
 void SelectBoosterWindow::ViewTime() {
-    if (_mission) {
-        timeText->SetText(TimeFormatter::ToShortTime(static_cast<float>(
-            _scoutingManager->CalculateSquadMissionTime(*_mission, _scoutingManager->SelectedSquadData()))));
-    }
+    ShowSquadMissionTime(*timeText, *_scoutingManager, _mission);
 }
 
 void BoostersPreviewWindow::Initialize(const Payload& payload) {
