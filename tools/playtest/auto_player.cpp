@@ -20,6 +20,7 @@
 #include "ui/buttons/base_change_ui_button_activity.h"
 #include "ui/tutorial/tutorial_world_highlight.h"
 #include "ui/windows/window.h"
+#include "world/characters/cosmetics/tap_handle_character_ability.h"
 
 namespace cr {
 
@@ -50,6 +51,14 @@ std::string ControlKey(const Sighting& sighting) {
     return sighting.Thing->Path() + '|' + ButtonText(sighting);
 }
 
+// A button shown on green, such as the quest line once its reward waits: it pays now.
+bool ShowsGreen(const Sighting& sighting) {
+    return std::ranges::any_of(sighting.Thing->GetComponentsInChildren<Image>(), [](const Image* image) {
+        const Sprite* sprite = image->ShownSprite();
+        return sprite && sprite->AssetName() == "button_green" && image->GetObject().IsActiveInHierarchy();
+    });
+}
+
 // What a greedy player wants most, by the words on a button.
 int Appeal(const Sighting& sighting) {
     // A fight, once it can be won, goes before choosing yet another hero to lead it.
@@ -63,6 +72,9 @@ int Appeal(const Sighting& sighting) {
         if (text.find(word) != std::string::npos) {
             return appeal;
         }
+    }
+    if (ShowsGreen(sighting)) {
+        return MustTake;
     }
     return HasBadge(sighting) ? 3 : 0;
 }
@@ -176,6 +188,13 @@ bool IsHandControl(const SceneObject& object, std::string_view name) {
     return false;
 }
 
+// Something in the streets that takes taps, such as a gang car shooting at the businesses: a player taps it until it
+// is done for.
+bool CallsForTaps(const SceneObject& object) {
+    const auto* tap = object.GetComponent<TapHandleCharacterAbility>();
+    return tap && tap->IsActive();
+}
+
 // What lies nearest the middle of the screen, outside any window.
 const Sighting* NearestToMiddle(const std::vector<Sighting>& tappables) {
     const Vec2 middle = Engine::Current().Screen().Size() / 2.0f;
@@ -279,6 +298,7 @@ bool AutoPlayer::Act(bool isLeaving) {
     }
     const Sighting* offer = nullptr;
     const Sighting* close = nullptr;
+    const Sighting* calling = nullptr;    // something in the streets to tap at once
     std::vector<const Sighting*> rounds;  // the buttons over the city and its buildings, taken in turn
     ScrollView* list = nullptr;           // more of a window's offers, further down its list
     for (const Sighting& sighting : tappables) {
@@ -340,6 +360,10 @@ bool AutoPlayer::Act(bool isLeaving) {
         }
         // A window's buttons that promise something (a window that offers nothing is closed), and what any button
         // says must be taken at once (accept, claim, collect). The rest of the city is tapped in turn.
+        if (!window && CallsForTaps(object) && _presses[ControlKey(sighting)] < MostPresses) {
+            calling = &sighting;
+            continue;
+        }
         const int appeal = Appeal(sighting);
         if (window ? appeal == 0 : appeal < MustTake) {
             if (!window) {
@@ -355,6 +379,9 @@ bool AutoPlayer::Act(bool isLeaving) {
         Press(*offer);
     } else if (list && !isLeaving) {
         Scroll(*list);
+    } else if (calling && !isLeaving) {
+        ++_presses[ControlKey(*calling)];
+        _driver.Tap(calling->Point);
     } else if (close) {
         _pointerPresses.clear();
         // The quest's window is the one below any that it opened.

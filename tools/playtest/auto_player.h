@@ -14,9 +14,10 @@ class ScrollView;
 // A plain greedy player who only taps, and spends no gems, real money or time on ads. It follows a lesson's pointer
 // while one shows, accepts, claims and buys whatever a window offers for what the game pays (a price in gems that reads
 // "free" included), scrolls a window's list to its end before it closes the window, and otherwise taps the city's
-// buildings and the buttons over it in turn, so that each opens its window. It raises its heroes, leads a raid with
-// the strongest one when the window shows the crew the stronger, taps what a "go" button flew the camera to, and takes
-// a worker off a business when a raid or the business of the quest at hand needs one with no job.
+// buildings and the buttons over it in turn, so that each opens its window; what takes taps in the streets, such as a
+// gang car, it taps first, and so a button that turns green to say that it pays. It raises its heroes, leads a raid
+// with the strongest one when the window shows the crew the stronger, taps what a "go" button flew the camera to, and
+// takes a worker off a business when a raid or the business of the quest at hand needs one with no job.
 class AutoPlayer {
 public:
     // With a journal, each button that it takes in a window is written there as a line: the seconds since the game

@@ -1,5 +1,7 @@
 #include "world/battles/business_deffence_zone_ability.h"
 
+#include <algorithm>
+
 #include "economy/business/parameters/parameter.h"
 #include "economy/business/parameters/parameter_container_ability.h"
 #include "economy/business/parameters/parameter_type_config.h"
@@ -8,6 +10,7 @@
 #include "meta/heroes/hero_appointment_ability.h"
 #include "meta/heroes/hero_item.h"
 #include "world/battles/storage_battle_ability.h"
+#include "world/characters/attack/selection_ability.h"
 #include "world/characters/behaviours/character_roles.h"
 #include "world/characters/character.h"
 #include "world/characters/stats/stat_element.h"
@@ -87,11 +90,17 @@ void BusinessDeffenceZoneAbility::Initialize() {
             battle->BattleStartedAction
                 .AddListener(this,
                              [this, battleHandle](Business*) {
-                                 if (battleHandle) {
-                                     BattleStartAction(battleHandle->BattlePower(), battleHandle->Enemies());
+                                 if (!battleHandle) {
+                                     return;
+                                 }
+                                 BattleStartAction(battleHandle->BattlePower(), battleHandle->Enemies());
+                                 _isWaveOn = true;
+                                 for (Character& worker : *_employedWorkers) {
+                                     Defend(worker);
                                  }
                              })
                 .AddTo(_disposable);
+            battle->BattleEndedAction.AddListener(this, &BusinessDeffenceZoneAbility::StandDownAll).AddTo(_disposable);
         }
     }
     for (Business& business : *_businesses) {
@@ -123,10 +132,14 @@ void BusinessDeffenceZoneAbility::WorkersAddedHandle(Character& worker) {
     if (Stat* health = StatOf(worker, _healthParameterStatConfig)) {
         health->AddModifier(_healthModifier);
     }
+    if (_isWaveOn) {
+        Defend(worker);
+    }
     PowerChangedAction.Invoke(Power());
 }
 
 void BusinessDeffenceZoneAbility::WorkersRemovedHandle(Character& worker) {
+    StandDown(worker);
     if (Stat* damage = StatOf(worker, _damageParameterStatConfig)) {
         damage->RemoveModifier(*this);
     }
@@ -151,7 +164,46 @@ void BusinessDeffenceZoneAbility::BattleStartAction(float battlePower, const std
     }
 }
 
+void BusinessDeffenceZoneAbility::Defend(Character& worker) {
+    if (std::ranges::any_of(_defenders, [&](const Handle<Character>& defender) { return defender.Get() == &worker; })) {
+        return;
+    }
+    _defenders.emplace_back(worker);
+    if (auto* selection = worker.GetAbility<SelectionAbility>()) {
+        selection->AddActivator(this);
+    }
+    if (auto* selectable = worker.GetAbility<SelectableAbility>()) {
+        selectable->AddActivator(this);
+    }
+}
+
+void BusinessDeffenceZoneAbility::StandDown(Character& worker) {
+    const auto found =
+        std::ranges::find_if(_defenders, [&](const Handle<Character>& defender) { return defender.Get() == &worker; });
+    if (found == _defenders.end()) {
+        return;
+    }
+    _defenders.erase(found);
+    if (auto* selection = worker.GetAbility<SelectionAbility>()) {
+        selection->RemoveActivator(this);
+    }
+    if (auto* selectable = worker.GetAbility<SelectableAbility>()) {
+        selectable->RemoveActivator(this);
+    }
+}
+
+void BusinessDeffenceZoneAbility::StandDownAll() {
+    _isWaveOn = false;
+    for (const Handle<Character>& defender : std::vector(_defenders)) {
+        if (defender) {
+            StandDown(*defender.Get());
+        }
+    }
+    _defenders.clear();
+}
+
 void BusinessDeffenceZoneAbility::Dispose() {
+    StandDownAll();
     _disposable.Dispose();
     Base::Dispose();
 }

@@ -16,7 +16,8 @@ class StorageBattleAbility;
 
 // Turns the workers of a business into the defenders of the storage waves. Its power grows with the workers it
 // employs, with the damage parameters of every business of the location and with its appointed hero; the workers'
-// damage follows that power, and at each wave the health of both sides is set from the two powers.
+// damage follows that power, and at each wave the health of both sides is set from the two powers. While a wave is
+// on, the workers leave their work and go for the rivals, wherever these strike.
 class BusinessDeffenceZoneAbility : public Ability<Business>, public IModifier<float> {
     REFLECTED(BusinessDeffenceZoneAbility, Ability<Business>)
 
@@ -48,6 +49,10 @@ private:
     void WatchBusiness(Business& business);
     void ChangeHero() { PowerChangedAction.Invoke(Power()); }
     int EmployedCount() const;
+    // The fight holds the defenders' selection on: they pick the rivals, and the rivals can pick them.
+    void Defend(Character& worker);
+    void StandDown(Character& worker);
+    void StandDownAll();
 
     const ParameterTypeConfig* _damageParameterTypeConfig = nullptr;
     const StatConfig* _damageParameterStatConfig = nullptr;
@@ -59,6 +64,8 @@ private:
     Handle<HeroAppointmentAbility> _heroAppointmentAbility;
     HealthModifier _healthModifier;
     std::vector<std::unique_ptr<HealthModifier>> _enemyModifiers;
+    std::vector<Handle<Character>> _defenders;  // in the fight, from a wave's start to its end
+    bool _isWaveOn = false;
     CompositeDisposable _disposable;
 };
 

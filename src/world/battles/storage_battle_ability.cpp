@@ -102,6 +102,10 @@ bool StorageBattleAbility::SpawnWave() {
     }
     Business& target = *GameRandom().Pick(candidates);
     _attackedBusiness = target;
+    // A gang car that shoots at the business has marked it with its own kind of mark, which can never be used up:
+    // the wave's rival would smash at it for as long as the car drives. The wave's mark takes its place, and the
+    // car goes on shooting at that one.
+    target.RemoveAbility<BusinessAttackTargetAbility>();
     target.AddAbility(*_businessAttackTargetAbility);
     const bool isTutorialComplete = !Config().TutorialConfig || _tutorialManager->IsComplete(*Config().TutorialConfig);
     const float power = BattlePower();
