@@ -78,8 +78,6 @@ private:
     Injected<IUnitManager> _unitManager;
     Handle<cr::Area> _area;
     std::shared_ptr<UnitFilter<Character>> _freeWorkers;
-    std::shared_ptr<UnitFilter<Character>> _enemies;
-    std::shared_ptr<UnitFilter<cr::Area>> _areas;
     Handle<LocationAreaBattleAbility> _areaBattleAbility;
     bool _isRaidStarted = false;
     int _countUnits = 0;
