@@ -273,20 +273,8 @@ void LocationBattleAbility::ClearWave() {
     _fightingWorkers.clear();
     _battleDisposable.Dispose();
     _workersDisposable.Dispose();
-    _audioManager->PlayOneShot(_configProvider->Get<AudioConfig>().VictoryBattle);
-    if (IsRaidWave()) {
-        _persistentData->RaidLevel += 1;
-    }
-    _persistentData->BattleWave += 1;
-    _persistentData.Save();
-    TargetWaveTimer = RandomCooldown();
     Business* attacked = _attackedBusiness.Get();
-    if (attacked) {
-        attacked->RemoveAbility<BusinessAttackTargetAbility>();
-    }
-    SetBattleActive(false);
-    _isSpawned = false;
-    _enemies.clear();
+    EndWonWave();
     Transform* rewardPoint = nullptr;
     float best = std::numeric_limits<float>::infinity();
     for (const Handle<Transform>& point : _possibleRewardPoints) {
@@ -306,6 +294,22 @@ void LocationBattleAbility::ClearWave() {
     }
     _isForceStopped = false;
     BattleEndedAction.Invoke();
+}
+
+void LocationBattleAbility::EndWonWave() {
+    _audioManager->PlayOneShot(_configProvider->Get<AudioConfig>().VictoryBattle);
+    if (IsRaidWave()) {
+        _persistentData->RaidLevel += 1;
+    }
+    _persistentData->BattleWave += 1;
+    _persistentData.Save();
+    TargetWaveTimer = RandomCooldown();
+    if (Business* attacked = _attackedBusiness.Get()) {
+        attacked->RemoveAbility<BusinessAttackTargetAbility>();
+    }
+    SetBattleActive(false);
+    _isSpawned = false;
+    _enemies.clear();
 }
 
 void LocationBattleAbility::OnStartAttack() {
