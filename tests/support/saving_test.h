@@ -1,6 +1,5 @@
 #pragma once
 
-#include <chrono>
 
 #include "app/clock/time_manager.h"
 #include "app/configs/config_provider.h"
@@ -9,6 +8,7 @@
 #include "app/saves/progress_manager.h"
 #include "app/startup/initialization_manager.h"
 #include "support/engine_test.h"
+#include "support/start_up.h"
 
 namespace cr {
 
@@ -33,13 +33,7 @@ protected:
         services.Bind<AppCallbacksProvider>();
         IInitializationManager& runner = services.Bind<InitializationManager>();
         services.Initialize();
-        runner.Initialize();
-        const Task<> startUp = runner.Execute();
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        while (startUp.IsRunning() && std::chrono::steady_clock::now() < deadline) {
-            Step();
-        }
-        EXPECT_EQ(startUp.Status(), TaskStatus::Succeeded);
+        EXPECT_EQ(RunStartUp(runner, [this] { Step(); }), TaskStatus::Succeeded);
     }
 };
 

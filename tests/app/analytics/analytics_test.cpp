@@ -1,4 +1,3 @@
-#include <chrono>
 #include <ranges>
 #include <sstream>
 
@@ -11,6 +10,7 @@
 #include "app/startup/initialization_manager.h"
 #include "engine/host/files.h"
 #include "support/engine_test.h"
+#include "support/start_up.h"
 
 namespace cr {
 namespace {
@@ -39,13 +39,7 @@ protected:
         services.Bind<AppCallbacksProvider>();
         IInitializationManager& runner = services.Bind<InitializationManager>();
         services.Initialize();
-        runner.Initialize();
-        const Task<> startUp = runner.Execute();
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        while (startUp.IsRunning() && std::chrono::steady_clock::now() < deadline) {
-            Step();
-        }
-        ASSERT_EQ(startUp.Status(), TaskStatus::Succeeded) << testing::PrintToString(_errors);
+        ASSERT_EQ(RunStartUp(runner, [this] { Step(); }), TaskStatus::Succeeded) << testing::PrintToString(_errors);
         Step();
     }
     void StartWith(const std::string& productAnalytics, const std::string& attribution) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <chrono>
 #include <string>
 #include <utility>
 #include <vector>
@@ -20,6 +19,7 @@
 #include "framework/filters/unit_manager.h"
 #include "meta/rewards/reward_reports.h"
 #include "support/engine_test.h"
+#include "support/start_up.h"
 #include "synth/instruments.h"
 #include "synth/wave_file.h"
 
@@ -83,13 +83,7 @@ protected:
         services.Bind<AppCallbacksProvider>();
         IInitializationManager& runner = services.Bind<InitializationManager>();
         services.Initialize();
-        runner.Initialize();
-        const Task<> startUp = runner.Execute();
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        while (startUp.IsRunning() && std::chrono::steady_clock::now() < deadline) {
-            Step();
-        }
-        EXPECT_EQ(startUp.Status(), TaskStatus::Succeeded);
+        EXPECT_EQ(RunStartUp(runner, [this] { Step(); }), TaskStatus::Succeeded);
     }
     // Services that a test needs besides the wallet's, bound after it.
     virtual void BindMore(Container&) {}
