@@ -16,6 +16,7 @@
 #include "meta/inventory/i_inventory_manager.h"
 #include "meta/inventory/inventory_item_config.h"
 #include "support/game_test.h"
+#include "support/window_reading.h"
 #include "ui/root/i_ui_manager.h"
 #include "ui/windows/i_window_manager.h"
 #include "world/characters/health/health_ability.h"
@@ -24,7 +25,7 @@ namespace cr {
 
 // The old quarter as the game has it, with its camera and UI, the crew house and the launderette built, and as many
 // of the city's workers as a test asks for.
-class WorkersFixture : public GameTest {
+class WorkersFixture : public GameTest, protected WindowReading {
 protected:
     void SetUp() override {
         GameTest::SetUp();
@@ -73,25 +74,6 @@ protected:
     static void Knock(const Character& worker) { worker.GetAbility<HealthAbility>()->Damage({.Amount = 1000}); }
 
     static IWindowManager& Windows() { return Service<IWindowManager>(); }
-    template <class TWindow>
-    static TWindow& Shown() {
-        TWindow* window = Windows().TryGetWindow<TWindow>();
-        Require(window != nullptr, "The window is not open");
-        return *window;
-    }
-    template <class TWindow>
-    static std::string TextOf(std::string_view path) {
-        return Shown<TWindow>().GetObject().Find(path)->template GetComponent<Label>()->PlainText();
-    }
-    template <class TWindow>
-    static bool Shows(std::string_view path) {
-        const SceneObject* object = Shown<TWindow>().GetObject().Find(path);
-        return object && object->IsActiveInHierarchy();
-    }
-    template <class TWindow>
-    static void Press(std::string_view button) {
-        Shown<TWindow>().GetObject().Find(button)->template GetComponent<Button>()->Clicked.Invoke();
-    }
     template <class TWindow>
     void Open() {
         Windows().Open<TWindow>();
