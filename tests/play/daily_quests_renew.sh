@@ -1,7 +1,6 @@
 # A player claims the crew's check-in from the daily jobs and the arrival from the records, spends a day away, finds
 # the daily jobs renewed on looking again, and after a restart the next day finds a fresh set with the bar empty.
 source "$(dirname "$0")/support/new_game.sh"
-play() { "$PLAYTEST" --data "$DATA" --now "$1" -; }
 # The value of a field of a save, by key and field.
 field() { python3 -c 'import json,sys; print(json.load(open(sys.argv[1]))[sys.argv[2]])' "$DATA/Saves/$1.json" "$2"; }
 respect() { python3 -c 'import json,sys; print(json.load(open(sys.argv[1]))["Currencies"].get("Respect", 0))' \

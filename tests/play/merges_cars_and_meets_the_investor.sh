@@ -2,7 +2,6 @@
 # his offer, and sees him drive off. With three Rust Buckets in the garage the player merges them into one of the next
 # grade, tunes it up a level, and finds it there after a restart.
 source "$(dirname "$0")/support/new_game.sh"
-play() { "$PLAYTEST" --data "$DATA" --now "$1" -; }
 cash() { python3 -c 'import json,sys; print(json.load(open(sys.argv[1]))["Currencies"]["Cash"])' "$DATA/Saves/Wallet.json"; }
 cars() { python3 -c '
 import json, sys

@@ -2,7 +2,6 @@
 # back to the dice game's takings, levels the house up and watches an ad to finish that construction, and finds it
 # all in the saves.
 source "$(dirname "$0")/support/new_game.sh"
-play() { "$PLAYTEST" --data "$DATA" --now "$1" -; }
 home() { cat "$DATA/Saves/Location/Businesses/Home_1/Upgrade.json"; }
 gems() { grep -o '"Gems":[0-9.]*' "$DATA/Saves/Wallet.json" | cut -d: -f2; }
 

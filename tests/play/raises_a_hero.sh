@@ -2,7 +2,6 @@
 # the hero's level and a star part, and finds both in the save after a restart. The racket's overlay shows the hero.
 # A hero still to unlock leads to recruiting from its card, and to the shop from its business's panel.
 source "$(dirname "$0")/support/new_game.sh"
-play() { "$PLAYTEST" --data "$DATA" --now "$1" -; }
 hero() {
     python3 -c 'import json, sys
 items = json.load(open(sys.argv[1]))["Items"]

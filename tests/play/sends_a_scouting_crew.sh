@@ -2,7 +2,6 @@
 # sends them on the first job; the car waits on a parking place with its countdown. After a restart past the job's
 # end the player collects what it paid from the map.
 source "$(dirname "$0")/support/new_game.sh"
-play() { "$PLAYTEST" --data "$DATA" --now "$1" -; }
 scouting() { python3 -c '
 import json, sys
 data = json.load(open(sys.argv[1]))

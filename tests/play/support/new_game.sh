@@ -12,6 +12,10 @@ if [[ -z ${WITH_LESSONS:-} ]]; then
     lessons_learned "$DATA"
 fi
 
+# Runs the playtest script on stdin at a time of day (ISO 8601) on the saves in $DATA. A run at a later time after
+# another is a restart.
+play() { "$PLAYTEST" --data "$DATA" --now "$1" -; }
+
 # A first start: the consent, then the Don's greeting and the gear that it points at.
 past_the_greeting() {
     cat <<'LINES'
@@ -123,7 +127,52 @@ $(shot after)
 LINES
 }
 
+# For the Don's later lessons: script lines that tap a dialogue away (its line, and how long it may take to come),
+# and that wait for a lesson's frame and tap what it frames.
+talk() {
+    cat <<LINES
+until "$1" ${2:-20}
+until "Tap to continue" 10
+wait 0.5
+tap tapArea
+LINES
+}
+pointed() {
+    cat <<LINES
+until $1 5
+wait 1.5
+see TutorialHighlight/frame
+tap $1
+LINES
+}
+
 # Functions that change the saves between two runs, to put the player where a play-through starts.
+
+# A boss greeted and through the first house, with a hero and a car as a chest and the investor would leave them: the
+# Don's later lessons open from here.
+at_the_later_lessons() {
+    echo '{ "CurrentStep": {}, "CompletedTutorials": ["7d0c5c38-0f0e-4a0e-9b1f-5b8f3f6f2a01", "3e51a7c4-8d2b-4c6a-9f0e-6b1d2c3a4e51"] }' \
+        >"$DATA/Saves/Tutorial.json"
+    play 2030-01-07T12:00:00Z <<SCRIPT
+tap "Accept"
+until Hud 20
+wait 2
+SCRIPT
+    python3 - "$DATA/Saves/Inventory.json" <<'PY'
+import json, sys
+items = [
+    {"$type": "HeroItem", "InstanceId": "00000000-0000-4000-8000-000000000001", "Config": "hero_newsboy", "Count": 1},
+    {"$type": "TransportItem", "InstanceId": "00000000-0000-4000-8000-000000000002", "Config": "car_rust_bucket",
+     "Count": 1}]
+json.dump({"Items": items}, open(sys.argv[1], "w"))
+PY
+}
+
+# The wave that the location's battle is on, from its record.
+battle_wave() {
+    python3 -c 'import json, sys
+print(json.load(open(sys.argv[1]))["BattleWave"])' "$DATA/Saves/Location/LocationBattle.json"
+}
 
 # Marks every master quest of the old quarter done and paid, so that its level-complete window comes next.
 pay_the_old_quarter() {
