@@ -35,7 +35,6 @@ public:
 
     void Initialize(const Payload& payload);
 
-    int CountUnits() const { return _countUnits; }
     // True adds one worker to the squad, false takes the last one away.
     void ChangeCountUnits(bool isAdd);
 
