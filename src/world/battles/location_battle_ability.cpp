@@ -47,15 +47,13 @@ DESCRIBE(LocationBattleAbility) {
 namespace {
 
 float StatValue(const Character& character, const StatConfig* config) {
-    const auto* stats = character.GetAbility<StatsContainerAbility>();
-    const StatElement* element = stats ? stats->GetStatByConfig(config) : nullptr;
-    return element ? element->Stat.GetValue() : 0;
+    const Stat* stat = StatsContainerAbility::StatOf(character, config);
+    return stat ? stat->GetValue() : 0;
 }
 
 void SetStatBase(const Character& character, const StatConfig* config, float value) {
-    const auto* stats = character.GetAbility<StatsContainerAbility>();
-    if (StatElement* element = stats ? stats->GetStatByConfig(config) : nullptr) {
-        element->Stat.BaseValue = value;
+    if (Stat* stat = StatsContainerAbility::StatOf(character, config)) {
+        stat->BaseValue = value;
     }
 }
 
