@@ -1,6 +1,7 @@
 #include "engine/content/content.h"
 #include "scripting/instructions/external_yield_instruction.h"
 #include "scripting/processor/yield_instruction_processor_pool.h"
+#include "scripting/scripted_steps.h"
 #include "support/game_test.h"
 #include "world/battles/spawn_squad_ability.h"
 #include "world/battles/squad_battle_ability.h"
@@ -46,7 +47,7 @@ const char* const DrillYard = R"({ "name": "yard", "Area": { "AreaConfig": "test
                 "unitInRowCount": 2, "healthStatConfig": "health", "damageStatConfig": "damage" } },
             { "name": "side", "GameUnitGroupAbility": { "group": "test_drill_gang" } } ] } ] } ] })";
 
-class SquadBattleInstructionsTest : public GameTest {
+class SquadBattleInstructionsTest : public GameTest, protected ScriptedSteps {
 protected:
     SquadBattleInstructionsTest()
         : GameTest(
@@ -81,11 +82,6 @@ protected:
         _processor = &Service<YieldInstructionProcessorPool>().Spawn();
     }
 
-    Task<> Run(std::string_view name) {
-        const auto& instruction = GameContent().Get<ExternalYieldInstructionConfig>(name).Instruction;
-        Inject(instruction);
-        return _processor->Run(instruction);
-    }
     SceneObject& Yard() {
         SceneObject& yard = Instantiate(GameContent().Template("test/yard"));
         Play(1);
@@ -100,17 +96,16 @@ protected:
             ->Stat.GetValue();
     }
 
-    YieldInstructionProcessor* _processor = nullptr;
 };
 
 TEST_F(SquadBattleInstructionsTest, AStagedBattleIsWonByThePlayerWhoseHeroCannotFallEither) {
     SceneObject& yard = Yard();
-    const Task<> hero = Run("wait_hero");
-    const Task<> start = Run("start");
+    const Task<> hero = RunScript("wait_hero");
+    const Task<> start = RunScript("start");
     Play(1);
     EXPECT_TRUE(start.IsFinished());
     EXPECT_TRUE(hero.IsFinished());
-    const Task<> battle = Run("wait_battle");
+    const Task<> battle = RunScript("wait_battle");
 
     SpawnSquadAbility& crew = Squad(yard, "crew");
     ASSERT_NE(crew.Hero(), nullptr);
@@ -129,7 +124,7 @@ TEST_F(SquadBattleInstructionsTest, AStagedBattleIsWonByThePlayerWhoseHeroCannot
 
 TEST_F(SquadBattleInstructionsTest, AWaitingStartEndsWithTheBattle) {
     Yard();
-    const Task<> start = Run("start_waiting");
+    const Task<> start = RunScript("start_waiting");
     Play(2);
     EXPECT_TRUE(start.IsRunning());
     PlaySeconds(20);
@@ -146,12 +141,12 @@ TEST_F(SquadBattleInstructionsTest, AMultiplierScalesAStatUntilItIsTakenOffOnce)
     _processor->AddVariable("walker", Handle<Object>(&walker.GetObject()));
     const float before = speed.GetValue();
 
-    Run("slow_down");
+    RunScript("slow_down");
     Play(2);
     EXPECT_FLOAT_EQ(speed.GetValue(), before / 2);
-    Run("speed_up");
+    RunScript("speed_up");
     Play(2);
-    Run("speed_up");
+    RunScript("speed_up");
     Play(2);
     EXPECT_FLOAT_EQ(speed.GetValue(), before);
 }
