@@ -17,16 +17,7 @@ wait 2
 SCRIPT
 
 # A hero, a car and two boosters, as chests and the shop would leave them.
-python3 - "$DATA/Saves/Inventory.json" <<'PY'
-import json, sys
-items = [
-    {"$type": "HeroItem", "InstanceId": "00000000-0000-4000-8000-000000000001", "Config": "hero_newsboy", "Count": 1},
-    {"$type": "TransportItem", "InstanceId": "00000000-0000-4000-8000-000000000002", "Config": "car_rust_bucket",
-     "Count": 1},
-    {"$type": "BoosterItem", "InstanceId": "00000000-0000-4000-8000-000000000003", "Config": "booster_nitro",
-     "Count": 2}]
-json.dump({"Items": items}, open(sys.argv[1], "w"))
-PY
+a_hero_and_a_car 2
 
 play 2030-01-07T12:10:00Z <<SCRIPT
 until Hud 20

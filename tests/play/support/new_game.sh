@@ -148,8 +148,23 @@ LINES
 
 # Functions that change the saves between two runs, to put the player where a play-through starts.
 
-# A boss greeted and through the first house, with a hero and a car as a chest and the investor would leave them: the
-# Don's later lessons open from here.
+# Gives the player a hero and a car, as a chest and the investor would leave them, and as many boosters as asked for:
+# a_hero_and_a_car [BOOSTERS].
+a_hero_and_a_car() {
+    python3 - "$DATA/Saves/Inventory.json" "${1:-0}" <<'PY'
+import json, sys
+items = [
+    {"$type": "HeroItem", "InstanceId": "00000000-0000-4000-8000-000000000001", "Config": "hero_newsboy", "Count": 1},
+    {"$type": "TransportItem", "InstanceId": "00000000-0000-4000-8000-000000000002", "Config": "car_rust_bucket",
+     "Count": 1}]
+if int(sys.argv[2]) > 0:
+    items.append({"$type": "BoosterItem", "InstanceId": "00000000-0000-4000-8000-000000000003",
+                  "Config": "booster_nitro", "Count": int(sys.argv[2])})
+json.dump({"Items": items}, open(sys.argv[1], "w"))
+PY
+}
+
+# A boss greeted and through the first house, with a hero and a car: the Don's later lessons open from here.
 at_the_later_lessons() {
     echo '{ "CurrentStep": {}, "CompletedTutorials": ["7d0c5c38-0f0e-4a0e-9b1f-5b8f3f6f2a01", "3e51a7c4-8d2b-4c6a-9f0e-6b1d2c3a4e51"] }' \
         >"$DATA/Saves/Tutorial.json"
@@ -158,14 +173,7 @@ tap "Accept"
 until Hud 20
 wait 2
 SCRIPT
-    python3 - "$DATA/Saves/Inventory.json" <<'PY'
-import json, sys
-items = [
-    {"$type": "HeroItem", "InstanceId": "00000000-0000-4000-8000-000000000001", "Config": "hero_newsboy", "Count": 1},
-    {"$type": "TransportItem", "InstanceId": "00000000-0000-4000-8000-000000000002", "Config": "car_rust_bucket",
-     "Count": 1}]
-json.dump({"Items": items}, open(sys.argv[1], "w"))
-PY
+    a_hero_and_a_car
 }
 
 # The wave that the location's battle is on, from its record.
