@@ -15,7 +15,7 @@
 #include "framework/filters/unit_manager.h"
 #include "meta/inventory/i_inventory_manager.h"
 #include "meta/inventory/inventory_item_config.h"
-#include "support/game_test.h"
+#include "support/old_quarter_test.h"
 #include "support/window_reading.h"
 #include "ui/root/i_ui_manager.h"
 #include "ui/windows/i_window_manager.h"
@@ -25,32 +25,16 @@ namespace cr {
 
 // The old quarter as the game has it, with its camera and UI, the crew house and the launderette built, and as many
 // of the city's workers as a test asks for.
-class WorkersFixture : public GameTest, protected WindowReading {
+class WorkersFixture : public OldQuarterTest, protected WindowReading {
 protected:
     void SetUp() override {
-        GameTest::SetUp();
-        Instantiate(GameContent().Template("city/old_quarter"));
-        Instantiate(GameContent().Template("city/old_quarter_businesses"));
+        OldQuarterTest::SetUp();
         Instantiate(GameContent().Template("city/camera"));
         Service<IUIManager>().OnActivate();
         Service<IWindowManager>().Initialize();
-        Service<IWalletManager>().SetCurrency(&GameContent().Get<CurrencyConfig>("cash"), 100000, true);
-        PlaySeconds(0.5);
-        for (const char* name : {"home", "laundromat"}) {
-            const float time = Upgrade(Of(name)).LevelConfig().Time;
-            ASSERT_TRUE(Upgrade(Of(name)).TryUpgradeBusiness()) << name;
-            PlaySeconds(time + 1);
-        }
+        ASSERT_NO_FATAL_FAILURE(BuildInTurn({"home", "laundromat"}));
     }
 
-    static Business& Of(const char* name) {
-        return *BusinessExtensions::TryGetBusiness(
-            Service<IUnitManager>(),
-            &GameContent().Get<BusinessConfig>(std::string("configs/businesses/old_quarter/") + name));
-    }
-    static BusinessUpgradeAbility& Upgrade(const Business& business) {
-        return *business.GetAbility<BusinessUpgradeAbility>();
-    }
     static BusinessWorkersAssignAbility& Workers(const Business& business) {
         return *business.GetAbility<BusinessWorkersAssignAbility>();
     }
