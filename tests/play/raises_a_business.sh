@@ -7,14 +7,7 @@ gems() { grep -o '"Gems":[0-9.]*' "$DATA/Saves/Wallet.json" | cut -d: -f2; }
 
 play 2030-01-07T12:00:00Z <<SCRIPT
 $(past_the_greeting)
-$(build home)
-until "Finish now" 5
-wait 1
-tap skipButtonHardCurrency
-wait 3
-tap Businesses/home/tap
-until "Beds" 5
-wait 1
+$(home_built_for_gems)
 tap upgradeButton
 wait 1
 tap ParameterView(Clone)/column/upgradeButton

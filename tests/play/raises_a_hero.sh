@@ -65,14 +65,7 @@ wait 1
 shot $DATA/recruiting.png
 tap closeButton
 wait 1
-$(build home)
-until "Finish now" 5
-wait 1
-tap skipButtonHardCurrency
-wait 3
-tap Businesses/home/tap
-until "Beds" 5
-wait 1
+$(home_built_for_gems)
 tap heroButton
 until "Hire this hero" 5
 wait 1

@@ -44,6 +44,20 @@ tap "Build"
 LINES
 }
 
+# Builds the crew house, skips its construction for gems and opens its panel.
+home_built_for_gems() {
+    cat <<LINES
+$(build home)
+until "Finish now" 5
+wait 1
+tap skipButtonHardCurrency
+wait 3
+tap Businesses/home/tap
+until "Beds" 5
+wait 1
+LINES
+}
+
 # Comes back to the dice game in the park, takes its takings and closes its window.
 collect_the_dice_game() {
     cat <<'LINES'
