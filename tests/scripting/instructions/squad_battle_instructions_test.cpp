@@ -5,6 +5,7 @@
 #include "support/game_test.h"
 #include "world/battles/spawn_squad_ability.h"
 #include "world/battles/squad_battle_ability.h"
+#include "world/battles/test_fighter.h"
 #include "world/characters/character.h"
 #include "world/characters/stats/stat_element.h"
 #include "world/characters/stats/stats_container_ability.h"
@@ -16,24 +17,7 @@ std::string DrillStep(std::string_view instruction) {
     return Format(R"({{ "$type": "ExternalYieldInstructionConfig", "Instruction": {0} }})", instruction);
 }
 
-// A fighter who walks and hits, and a tagged ground in an area where a crew of two with a hero meets a gang of two.
-const char* const Fighter = R"({ "Character": {}, "children": [
-    { "name": "stats", "StatsContainerAbility": {}, "children": [
-        { "repeat": [["health", 50], ["damage", 10], ["attack_rate", 0.5], ["attack_range", 30],
-                     ["crit_chance", 0], ["crit_multiplier", 1], ["move_speed", 2]],
-          "StatElement": { "Config": "$item.0", "Stat": { "BaseValue": "$item.1" } } } ] },
-    { "name": "health", "HealthAbility": { "HealthConfig": "health" } },
-    { "name": "selectable", "SelectableAbility": {} }, { "name": "selection", "SelectionAbility": {} },
-    { "name": "walk", "MoveToTargetAbility": { "SpeedStatConfig": "move_speed" } },
-    { "name": "attack", "AttackAbility": { "DamageConfig": "damage", "AttackRateConfig": "attack_rate",
-        "AttackRangeConfig": "attack_range", "CritChanceConfig": "crit_chance", "CritMultiplierConfig": "crit_multiplier",
-        "MoveSpeedConfig": "move_speed", "PreAttackDelay": 0.3, "PostAttackDelay": 0.7, "attack360degree": true } },
-    { "name": "death", "DeathAbility": { "AbilitisToDeactivate": ["selection", "attack", "selectable"] } },
-    { "name": "brain", "BehaviourGroupAbility": {}, "children": [
-        { "name": "idle", "IdleBehaviour": {} },
-        { "name": "fight", "AttackBehaviour": { "attackRangeConfig": "attack_range", "rotateToTarget": false },
-          "CanAttackBehaviourActivator": { "attackRangeConfig": "attack_range" }, "HealthActivator": {} } ] } ] })";
-
+// A tagged ground in an area where a crew of two with a hero meets a gang of two.
 const char* const DrillYard = R"({ "name": "yard", "Area": { "AreaConfig": "test_yard" }, "children": [
     { "name": "ground", "GameUnit": {}, "children": [
         { "TagAbility": { "Tags": ["test_drill"] } },
@@ -74,7 +58,7 @@ protected:
                     DrillStep(R"({ "$type": "RemoveStatMultiplier", "characterKey": "walker", "multiplierKey": "slow",
                                    "statConfig": "move_speed" })") +
                     "} }"},
-               {"templates/test/drill_fighter.jsonc", Fighter},
+               {"templates/test/drill_fighter.jsonc", TestFighter},
                {"templates/test/yard.jsonc", DrillYard}}) {}
 
     void SetUp() override {
