@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "app/clock/time_manager.h"
 #include "app/configs/config_provider.h"
 #include "app/lifecycle/app_callbacks_provider.h"

@@ -20,7 +20,6 @@ public:
     DisposableAction<> OnHold;
     DisposableAction<> OnRelease;
 
-
     void OnPointerDown(const PointerEvent&) override;
     void OnPointerUp(const PointerEvent&) override { Release(); }
     void OnPointerExit(const PointerEvent&) override { Release(); }

@@ -39,7 +39,6 @@ public:
     void Initialize(const Payload& payload);
     void InitializeUntyped(const std::any& payload) override;
 
-
 private:
     void Fall();
     void TryAutoOpen();

@@ -50,7 +50,6 @@ protected:
     static std::string LineOf(const SpeechView& bubble) {
         return bubble.GetObject().Find("content/plate/text")->GetComponent<Label>()->Text();
     }
-
 };
 
 TEST_F(DialogueTest, BubblesComeByTimeOrTapAndTheLastTapEndsIt) {

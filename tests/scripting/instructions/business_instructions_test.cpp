@@ -88,7 +88,6 @@ protected:
         ASSERT_TRUE(corner.GetAbility<BusinessUpgradeAbility>()->TryUpgradeBusiness());
         PlaySeconds(1.5);
     }
-
 };
 
 TEST_F(BusinessInstructionsTest, AWaitFindsABusinessThatComesLaterAndEndsAtItsLevel) {

@@ -67,7 +67,6 @@ protected:
         }
         throw Error("no spot");
     }
-
 };
 
 TEST_F(EventInstructionsTest, AWaitForACollectableThatIsNotThereYetWaitsForItAndTellsStartFromEnd) {

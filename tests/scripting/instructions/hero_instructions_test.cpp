@@ -35,8 +35,6 @@ protected:
         GameTest::SetUp();
         _processor = &Service<YieldInstructionProcessorPool>().Spawn();
     }
-
-
 };
 
 // Only raises after the start count, of the named hero to the level, or of any hero when none is named.

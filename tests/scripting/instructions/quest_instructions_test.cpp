@@ -52,7 +52,6 @@ protected:
         const auto found = _processor->TryGetVariable<SceneObject>("found");
         return found && *found ? std::string((*found)->Name()) : "nothing";
     }
-
 };
 
 TEST_F(QuestInstructionsTest, AWaitForAQuestEndsWithTheClaimOfItsRewardNotWithItsGoal) {

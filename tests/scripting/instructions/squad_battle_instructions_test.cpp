@@ -79,7 +79,6 @@ protected:
             ->GetStatByConfig(&GameContent().Get<StatConfig>("health"))
             ->Stat.GetValue();
     }
-
 };
 
 TEST_F(SquadBattleInstructionsTest, AStagedBattleIsWonByThePlayerWhoseHeroCannotFallEither) {

@@ -33,7 +33,6 @@ protected:
     static void Add(std::string_view currency, double value) {
         Service<IWalletManager>().IncreaseCurrency(&GameContent().Get<CurrencyConfig>(currency), value, false, true);
     }
-
 };
 
 TEST_F(WalletInstructionsTest, AWaitCountsOnlyChangesOfItsCurrencyAfterItStarted) {

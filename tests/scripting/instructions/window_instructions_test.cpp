@@ -50,7 +50,6 @@ protected:
     }
 
     bool IsOpen() { return Manager().IsOpen(ScriptedNoteWindow::StaticType()); }
-
 };
 
 TEST_F(WindowInstructionsTest, WaitsTellTheStartOfAnAnimationFromItsEnd) {

@@ -1,4 +1,3 @@
-#include "scripting/scripted_steps.h"
 #include "ui/tutorial/tutorial_highlight.h"
 
 #include "engine/canvas/canvas.h"
@@ -6,6 +5,7 @@
 #include "engine/content/content.h"
 #include "scripting/instructions/external_yield_instruction.h"
 #include "scripting/processor/yield_instruction_processor_pool.h"
+#include "scripting/scripted_steps.h"
 #include "support/game_test.h"
 #include "ui/root/i_ui_manager.h"
 #include "ui/root/ui_root.h"
@@ -60,7 +60,6 @@ protected:
     }
     static TutorialHighlight& Highlight() { return *Service<IUIManager>().Root()->TutorialHighlight; }
     static Vec2 SizeOf(const SceneObject& object) { return object.GetComponent<RectTransform>()->Size(); }
-
 };
 
 TEST_F(TutorialHighlightTest, TheFramedPieceIsLiftedFollowedAndReleasedByItsTap) {

@@ -14,7 +14,6 @@ public:
     static constexpr float StoppingDistance = 0.5f;
     static constexpr float ArrivalDistance = 2;
 
-
     void UpdateBehaviour() override;
 
 private:

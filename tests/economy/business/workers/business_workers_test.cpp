@@ -31,7 +31,8 @@ const char* const Configs = R"({ "$assets": {
         { "$type": "BusinessParameterConfig" }, { "$type": "BusinessIncomeConfig" },
         { "$type": "BusinessInteractConfig" } ] } } })";
 
-const std::string Sheet = BusinessSheetColumns +
+const std::string Sheet =
+    BusinessSheetColumns +
     "TestShop,Shop,,Shop,Shop,,Cash,0,Cash,10,0,Gems,2,,,Income,TestIncome,Income,Income,ArithmeticProgression,5,5,0,"
     "Cash,ArithmeticProgression,10,0,,,,,test_spot,1\n"
     ",,,,,,,1,,,0,,,,,,,,,,,,1,,,,,,,,,test_spot,3\n"

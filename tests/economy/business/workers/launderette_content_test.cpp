@@ -30,7 +30,7 @@ class LaunderetteContentTest : public OldQuarterTest {
 protected:
     LaunderetteContentTest()
         : OldQuarterTest({{"configs/test_speed.jsonc", R"({ "$type": "StatConfig" })"},
-                    {"templates/test/worker.jsonc", Worker}}) {}
+                          {"templates/test/worker.jsonc", Worker}}) {}
 };
 
 TEST_F(LaunderetteContentTest, AHiredWorkerWalksInToItsSpotAndEarnsCashInCycles) {

@@ -1,7 +1,7 @@
-#include "economy/business/business_sheet_columns.h"
 #include "windows/business/statistics/resource_statistics_window.h"
 
 #include "app/saves/i_progress_manager.h"
+#include "economy/business/business_sheet_columns.h"
 #include "economy/business/upgrade/business_upgrade_ability.h"
 #include "economy/business/workers/business_workers_assign_ability.h"
 #include "economy/wallet/currency_config.h"
