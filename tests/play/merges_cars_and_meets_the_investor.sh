@@ -16,11 +16,7 @@ wait 10
 SCRIPT
 
 play 2030-01-07T13:00:00Z <<SCRIPT
-$(collect_the_dice_game)
-drag 400 300 150 500
-wait 1
-$(build laundromat)
-wait 14
+$(the_launderette_built)
 # Once the launderette stands he may come; he waits for a while without an upgrade.
 until investorCar(Clone)/overlay 90
 wait 8

@@ -73,6 +73,18 @@ wait 2
 LINES
 }
 
+# Back after the crew house is built: takes the dice game's takings, pans to the launderette's plot, and buys its
+# build, which stands when the lines end.
+the_launderette_built() {
+    cat <<LINES
+$(collect_the_dice_game)
+drag 400 300 150 500
+wait 1
+$(build laundromat)
+wait 14
+LINES
+}
+
 # The Don's first lessons, as a new player takes them: each dialogue is tapped away, and then only what the tutorial
 # points at. Pass a directory to keep a picture of each step.
 first_lessons() {
