@@ -220,6 +220,19 @@ DONE
     done
 }
 
+# A first start that is killed once past the greeting, and then every master quest of the old quarter done and paid:
+# the next start shows its level-complete window.
+the_old_quarter_paid() {
+    play 2030-01-07T12:00:00Z <<SCRIPT
+wait 1
+$(past_the_greeting)
+until settingsButton 10
+wait 2
+kill
+SCRIPT
+    pay_the_old_quarter
+}
+
 # Moves the player to downtown, whose greeting by the Don has been heard. A run past the consent comes first.
 in_downtown() {
     python3 -c 'import json, sys
