@@ -1,11 +1,6 @@
 # Downtown's vault arms the crew by its guards and the gun shop hands out its guns; when a rival wave comes at the
 # nightclub the free workers meet it with what they carry, and beat it off. A restart during the wait loses nothing.
 source "$(dirname "$0")/support/new_game.sh"
-play() { "$PLAYTEST" --data "$DATA" --now "$1" -; }
-wave() {
-    python3 -c 'import json, sys
-print(json.load(open(sys.argv[1]))["BattleWave"])' "$DATA/Saves/Location/LocationBattle.json"
-}
 
 play 2030-01-07T12:00:00Z <<SCRIPT
 $(past_the_greeting)
@@ -19,7 +14,8 @@ built Vault_3 1 '"Guards": 4'
 # Two waves have been beaten here already, so the next one that is beaten tells what the rivals left.
 echo '{ "CurrentWaveTimer": 0, "BattleWave": 3, "RaidLevel": 1 }' >"$DATA/Saves/Location/LocationBattle.json"
 
-# The vault's panel shows the gun that its guards give now and the next one.
+# The vault's panel shows the gun that its guards give now and the next one; the turf window lists downtown's
+# districts.
 play 2030-01-07T12:10:00Z <<SCRIPT
 until Hud 30
 wait 2
@@ -31,6 +27,12 @@ wait 1.5
 see "Guards"
 see ParameterAmmunitionView(Clone)/slot/next/icon
 shot $DATA/vault.png
+tap closeButton
+wait 1.5
+tap clashButton
+until avenue/goButton 5
+see theatre_row/goButton
+see exchange/goButton
 SCRIPT
 
 # Back a quarter of an hour later: the next wave comes while the player looks on, and is beaten off.
@@ -47,4 +49,4 @@ wait 1
 tap "Take it"
 wait 2
 SCRIPT
-(( $(wave) >= 4 ))
+(( $(battle_wave) >= 4 ))
