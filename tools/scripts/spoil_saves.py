@@ -18,6 +18,7 @@ import argparse
 import concurrent.futures
 import datetime
 import hashlib
+import itertools
 import json
 import math
 import pathlib
@@ -199,6 +200,14 @@ def one_case(args, files, spoil):
     return name, spoil, outcomes, faults
 
 
+def round_robin(files):
+    """The first file of each folder, then the second of each, and so on: a run cut short has tried every kind."""
+    folders = {}
+    for file in files:
+        folders.setdefault(str(pathlib.Path(file).parent), []).append(file)
+    return [file for rank in itertools.zip_longest(*folders.values()) for file in rank if file]
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("game", type=pathlib.Path)
@@ -215,7 +224,7 @@ def main():
     args = parser.parse_args()
     args.out.mkdir(parents=True, exist_ok=True)
 
-    files = args.files or sorted(str(p.relative_to(args.game)) for p in args.game.rglob("*") if p.is_file())
+    files = args.files or round_robin(sorted(str(p.relative_to(args.game)) for p in args.game.rglob("*") if p.is_file()))
     spoils = args.spoils or list(SPOILS)
     groups = {spoil: [file for file in files if file.endswith(".json") or spoil in TEXT_SPOILS] for spoil in spoils}
     cases = [(tuple(group), spoil) for spoil, group in groups.items()] if args.together else [
