@@ -26,6 +26,8 @@ import re
 import shutil
 import subprocess
 import sys
+import tempfile
+import time
 
 UNKNOWN_ID = "no_such_config_7f3a"
 
@@ -90,6 +92,7 @@ TEXT_SPOILS = UNREADABLE | {"empty"}
 
 SANITIZER = re.compile(r"AddressSanitizer|LeakSanitizer|UndefinedBehaviorSanitizer|runtime error:")
 SET_ASIDE = "damaged and was set aside"
+MEMORY = 4 << 30
 
 
 def digest(path):
@@ -123,17 +126,39 @@ def written_faults(saves, spoilt_files):
     return faults
 
 
-def play(args, data, script, now, log):
-    command = [args.playtest, "--data", str(data), "--now", now, "-"]
+def resident_bytes(pid):
     try:
-        result = subprocess.run(command, input=script.encode(), capture_output=True, timeout=args.timeout)
-        output = (result.stdout + result.stderr).decode(errors="replace")
-        status = result.returncode
-    except subprocess.TimeoutExpired as expired:
-        output = (expired.stdout or b"").decode(errors="replace") + (expired.stderr or b"").decode(errors="replace")
-        status = "timed out"
-    log.write_text(output)
-    return status, output
+        for line in pathlib.Path(f"/proc/{pid}/status").read_text().splitlines():
+            if line.startswith("VmRSS:"):
+                return int(line.split()[1]) * 1024
+    except OSError:
+        pass
+    return 0
+
+
+def play(args, data, script, now, log):
+    """Runs one start; a start that takes more than --timeout seconds or MEMORY is ended and counted as failed."""
+    command = [args.playtest, "--data", str(data), "--now", now, "-"]
+    with tempfile.TemporaryFile() as output:
+        game = subprocess.Popen(command, stdin=subprocess.PIPE, stdout=output, stderr=subprocess.STDOUT)
+        game.stdin.write(script.encode())
+        game.stdin.close()
+        started, ended = time.monotonic(), None
+        while ended is None and game.poll() is None:
+            if resident_bytes(game.pid) > MEMORY:
+                ended = f"ended at more than {MEMORY >> 30} GB"
+            elif time.monotonic() - started > args.timeout:
+                ended = "timed out"
+            else:
+                time.sleep(0.2)
+        if ended:
+            game.kill()
+        code = game.wait()
+        status = ended or code
+        output.seek(0)
+        text = output.read().decode(errors="replace")
+    log.write_text(text)
+    return status, text
 
 
 def one_case(args, files, spoil):
