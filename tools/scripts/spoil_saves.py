@@ -136,6 +136,12 @@ def resident_bytes(pid):
     return 0
 
 
+def renewed(original, target):
+    """Whether every other file of the folder was written again or is gone, as when the game cleared the folder."""
+    siblings = [path for path in original.parent.iterdir() if path.is_file() and path != original]
+    return bool(siblings) and all(digest(target.parent / path.name) != digest(path) for path in siblings)
+
+
 def play(args, data, script, now, log):
     """Runs one start; a start that takes more than --timeout seconds or MEMORY is ended and counted as failed."""
     command = [args.playtest, "--data", str(data), "--now", now, "-"]
@@ -198,9 +204,11 @@ def one_case(args, files, spoil):
             faults.append(f"{where} set aside is not the spoilt file")
         if kept[target].exists() and SET_ASIDE not in output:
             faults.append(f"{where} was set aside without a word")
-        # A file set aside goes with its folder when the game clears it, as a new day does with the daily quests.
+        # A new day or week clears its quests' folder unread, and a file set aside goes with it. Such a folder
+        # has none of its old files left as they were.
         if (spoil in UNREADABLE and target.suffix == ".json" and digest(target) != spoilt_digest and
-                not kept[target].exists() and f"{where} is damaged and was set aside" not in output):
+                not kept[target].exists() and f"{where} is damaged and was set aside" not in output and
+                not renewed(args.game / where, target)):
             faults.append(f"{where} was unreadable, and overwritten and not kept")
     faults += written_faults(data / "Saves", spoilt)
 

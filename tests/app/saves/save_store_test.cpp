@@ -43,9 +43,9 @@ TEST_F(SaveStoreTest, ARecordIsWrittenToTheLetterAndComesBack) {
 }
 
 TEST_F(SaveStoreTest, ADamagedFileIsSetAsideAndReadsAsNoRecord) {
-    for (const std::string& text : {std::string(R"({"Cash":)"), std::string(R"({"Level":"high"})"),
-                                    std::string(R"({"Level":1e30})"), std::string(R"({"Share":1e300})"),
-                                    std::string(100000, '[')}) {
+    for (const std::string& text :
+         {std::string(R"({"Cash":)"), std::string(R"({"Level":"high"})"), std::string(R"({"Level":1e30})"),
+          std::string(R"({"Share":1e300})"), std::string(100000, '[')}) {
         ReplaceFile(FileOf("Wallet.json"), text);
         EXPECT_EQ(Store().TryGet<Ledger>("Wallet"), nullptr);
         EXPECT_EQ(ReadFile(FileOf("Wallet.json.damaged")), text);
