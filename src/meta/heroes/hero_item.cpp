@@ -115,6 +115,9 @@ int HeroItem::PriceStarPart() const {
 }
 
 bool HeroItem::KeepWithinLimits() {
+    if (!Config()->DefaultConfig) {
+        return InventoryItemOf::KeepWithinLimits();
+    }
     const DefaultHeroItemConfig& settings = *Config()->DefaultConfig;
     const int level = std::clamp(_level, 0, std::max(settings.MaxLevel, 0));
     const int starParts = std::clamp(_starPartsCount, 0, std::max(settings.MaxStars * settings.PartsStar, 0));
