@@ -11,8 +11,9 @@ greedy player play on, and starts it once more later. Each case must:
                                  [--files Saves/Wallet.json ...] [--spoils empty huge_max ...] [--now ...]
                                  [--together]
 
-Run it from the project's root. It prints a line per failed case, a table of results per file at the end, and keeps
-the folder and the logs of each failed case under OUT. At most PARALLEL games run at once.
+Run it from the project's root. It prints a line per failed case, at the end how many spoilt files were kept aside,
+left untouched or read and written again, and keeps the folder and the logs of each failed case under OUT. At most
+PARALLEL games run at once, and one that takes more than 4 GB is ended.
 """
 import argparse
 import concurrent.futures
