@@ -19,7 +19,8 @@ built Vault_3 1 '"Guards": 4'
 # Two waves have been beaten here already, so the next one that is beaten tells what the rivals left.
 echo '{ "CurrentWaveTimer": 0, "BattleWave": 3, "RaidLevel": 1 }' >"$DATA/Saves/Location/LocationBattle.json"
 
-# The vault's panel shows the gun that its guards give now and the next one.
+# The vault's panel shows the gun that its guards give now and the next one; the turf window lists downtown's
+# districts.
 play 2030-01-07T12:10:00Z <<SCRIPT
 until Hud 30
 wait 2
@@ -31,6 +32,12 @@ wait 1.5
 see "Guards"
 see ParameterAmmunitionView(Clone)/slot/next/icon
 shot $DATA/vault.png
+tap closeButton
+wait 1.5
+tap clashButton
+until avenue/goButton 5
+see theatre_row/goButton
+see exchange/goButton
 SCRIPT
 
 # Back a quarter of an hour later: the next wave comes while the player looks on, and is beaten off.

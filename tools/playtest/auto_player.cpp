@@ -176,6 +176,21 @@ bool IsHandControl(const SceneObject& object, std::string_view name) {
     return false;
 }
 
+// The business that a minus or plus belongs to, by the name shown over it: its row of the workers window, or the
+// business panel's title.
+std::string BusinessOfHand(const SceneObject& control) {
+    for (const SceneObject* above = control.Parent(); above; above = above->Parent()) {
+        const bool isRow = ToLower(above->Name()).find("workersrow") != std::string::npos;
+        if (!isRow && !above->GetComponent<Window>()) {
+            continue;
+        }
+        const SceneObject* name = above->Find(isRow ? "name" : "title");
+        const Label* label = name ? name->GetComponent<Label>() : nullptr;
+        return label ? label->PlainText() : std::string();
+    }
+    return {};
+}
+
 // What lies nearest the middle of the screen, outside any window.
 const Sighting* NearestToMiddle(const std::vector<Sighting>& tappables) {
     const Vec2 middle = Engine::Current().Screen().Size() / 2.0f;
@@ -231,6 +246,7 @@ std::optional<Vec2> TutorialPointer() {
 void AutoPlayer::Play(double seconds) {
     _wantsFreeHand = false;
     _keepsHandFree = false;
+    _freesHandForQuest = false;
     _fromQuest = false;
     const double end = Time().UnscaledNow + seconds;
     while (Time().UnscaledNow < end && !Engine::Current().IsQuitRequested()) {
@@ -304,7 +320,8 @@ bool AutoPlayer::Act(bool isLeaving) {
         // A raid takes a worker with no job, and so does a business that the quest points at when its plus does
         // nothing: the player takes one worker off another business, and puts nobody back on until the raid has begun
         // or the business of the quest has the worker.
-        if (window && IsHandControl(object, "removebutton") && _wantsFreeHand && !_fromQuest) {
+        if (window && IsHandControl(object, "removebutton") && _wantsFreeHand && !_fromQuest &&
+            !(_freesHandForQuest && BusinessOfHand(object) == _questBusiness)) {
             _wantsFreeHand = false;
             _keepsHandFree = true;
             _driver.Tap(sighting.Point);
@@ -317,6 +334,8 @@ bool AutoPlayer::Act(bool isLeaving) {
             }
             if (_fromQuest && !IsWorkerFree()) {
                 _wantsFreeHand = true;
+                _freesHandForQuest = true;
+                _questBusiness = BusinessOfHand(object);
             }
             if (_keepsHandFree) {
                 continue;
@@ -389,7 +408,12 @@ void AutoPlayer::Scroll(const ScrollView& list) {
 void AutoPlayer::Press(const Sighting& sighting) {
     ++_presses[ControlKey(sighting)];
     _wentTo = ToLower(sighting.Thing->Name()).find("gobutton") != std::string::npos ? 2 : 0;
-    if (IsFightButton(*sighting.Thing) || (_fromQuest && IsHandControl(*sighting.Thing, "addbutton"))) {
+    if (IsFightButton(*sighting.Thing) && !_freesHandForQuest) {
+        _keepsHandFree = false;
+    }
+    if (_fromQuest && IsHandControl(*sighting.Thing, "addbutton")) {
+        // The worker kept free goes to the quest's business; a plus pressed with nobody free still waits for one.
+        _freesHandForQuest = _freesHandForQuest && !_keepsHandFree;
         _keepsHandFree = false;
     }
     _fromQuest = _fromQuest || IsQuestButton(*sighting.Thing);

@@ -49,6 +49,10 @@ private:
     // a business until it is used.
     bool _wantsFreeHand = false;
     bool _keepsHandFree = false;
+    // The hand is freed for the quest's business, named here, and is not taken off that business itself: a raid in
+    // between may use the worker, but does not release it.
+    bool _freesHandForQuest = false;
+    std::string _questBusiness;
     // The window in front was opened from the quest's line.
     bool _fromQuest = false;
 };

@@ -21,6 +21,7 @@
 #include "engine/core/format.h"
 #include "framework/filters/unit_manager.h"
 #include "ui/buttons/change_ui_button_activity_with_visual.h"
+#include "world/battles/base_battle_ability.h"
 #include "world/battles/battle_config.h"
 #include "world/events/rewards/reward_container.h"
 
@@ -39,7 +40,7 @@ void AreaRewardInfo::SetupRewardInfo(const Sprite* icon, const std::string& inco
 }
 
 DESCRIBE(AttackResultWindow) {
-    FIELD(_battleConfig).Required();
+    FIELD(_battleConfig).Optional();
     FIELD(_rewardsContainer);
     FIELD(_rewardInfoPrefab);
     FIELD(_claimAdButtonActivity).Optional();
@@ -101,7 +102,11 @@ void AttackResultWindow::RecalculateResource() {
             _outputResourcePerMinute[config->OutputResourceType] += amount;
         }
     }
-    const auto& rewards = _battleConfig->Rewards;
+    const BattleConfig* battleConfig = LocationBattleConfig();
+    if (!battleConfig) {
+        return;
+    }
+    const auto& rewards = battleConfig->Rewards;
     for (int key = 0; key < static_cast<int>(rewards.size()); ++key) {
         const auto list = rewards.find(key);
         if (list == rewards.end()) {
@@ -122,6 +127,12 @@ void AttackResultWindow::RecalculateResource() {
             break;
         }
     }
+}
+
+// Each location's waves name their own rewards; the template's config stands in where the location has no waves.
+const BattleConfig* AttackResultWindow::LocationBattleConfig() const {
+    const auto* battle = _unitManager->Get<BaseBattleAbility>();
+    return battle ? &battle->Config() : _battleConfig;
 }
 
 void AttackResultWindow::UpdateClaimButtonActivity() {

@@ -62,8 +62,9 @@ private:
     void UpdateClaimButtonActivity();
     void PlaceChest(int factor, const std::string& placement);
     void StartAutoClaim();
+    const BattleConfig* LocationBattleConfig() const;
 
-    const BattleConfig* _battleConfig = nullptr;
+    const BattleConfig* _battleConfig = nullptr;  // empty: the location's own waves name the rewards
     Handle<Transform> _rewardsContainer;
     Handle<AreaRewardInfo> _rewardInfoPrefab;
     Handle<ChangeUIButtonActivityWithVisual> _claimAdButtonActivity;

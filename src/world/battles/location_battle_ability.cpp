@@ -157,8 +157,10 @@ bool LocationBattleAbility::SpawnWave() {
     });
     std::vector<Business*> candidates{built.front()};
     if (const auto* neighbours = built.front()->GetAbility<BusinessNeighboursAbility>()) {
+        // A plot next door that is not built yet has nothing to attack.
         for (const Handle<Business>& neighbour : neighbours->NeighboursBusinesses()) {
-            if (neighbour) {
+            const auto* upgrade = neighbour ? neighbour->GetAbility<BusinessUpgradeAbility>() : nullptr;
+            if (upgrade && upgrade->Level() > 0) {
                 candidates.push_back(neighbour.Get());
             }
         }

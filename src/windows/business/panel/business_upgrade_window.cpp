@@ -79,6 +79,7 @@ DESCRIBE(BusinessUpgradeWindow) {
     FIELD(_arrowLeftButton);
     FIELD(_arrowRightButton);
     FIELD(_upgradeButtonNotification);
+    FIELD(_topLevelMark).Optional();
     FIELD(_inactiveButtonSprite).Required();
     FIELD(_cantOpenUpgradeMsg).Required();
 }
@@ -263,10 +264,16 @@ void BusinessUpgradeWindow::RefreshUpgradeButton() {
     _upgradeButton->GetComponent<Image>()->SetSprite(canBuy || isAtBorders ? _activeButtonSprite
                                                                            : _inactiveButtonSprite);
     _upgradeButtonNotification->SetActive(canBuy);
+    // On its top level a business has nowhere to grow: the mark says so where the button would be.
+    if (_topLevelMark) {
+        const bool isTop = _businessUpgradeAbility->IsBusinessUpgradedToMax();
+        _topLevelMark->SetActive(isTop);
+        _upgradeButton->GetObject().SetActive(!isTop);
+    }
 }
 
 void BusinessUpgradeWindow::TryOpenLevelUpWindow() {
-    if (!_business) {
+    if (!_business || _businessUpgradeAbility->IsBusinessUpgradedToMax()) {
         return;
     }
     if (_businessUpgradeAbility->AllParametersUpgradedToMax()) {

@@ -119,6 +119,7 @@ private:
     Handle<Button> _arrowLeftButton;
     Handle<Button> _arrowRightButton;
     Handle<SceneObject> _upgradeButtonNotification;
+    Handle<SceneObject> _topLevelMark;              // shown instead of the level-up button on the top level
     const Sprite* _inactiveButtonSprite = nullptr;  // the level-up button's plate while it leads nowhere
     LocalizedString _cantOpenUpgradeMsg;            // the toast of a level-up press that points at the parameters
 

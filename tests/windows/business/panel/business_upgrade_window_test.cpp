@@ -73,6 +73,26 @@ TEST_F(BusinessUpgradeWindowTest, ALevelUpPressIsRefusedWhileAParameterIsBelowIt
     EXPECT_TRUE(Service<IWindowManager>().IsOpen<BusinessUpgradeWindow>());
 }
 
+// On its last level a business has nowhere to grow: no level-up is offered, and the mark says so.
+TEST_F(BusinessUpgradeWindowTest, OnTheTopLevelTheMarkTakesTheLevelUpButtonsPlace) {
+    Business& shop = Built("shop", 2);
+    auto& window = Open<BusinessUpgradeWindow>(shop);
+    EXPECT_TRUE(Find(window, "upgradeButton").IsActiveSelf());
+    EXPECT_FALSE(Find(window, "topLevel").IsActiveSelf());
+
+    Service<IWindowManager>().CloseAllImmediate();
+    PlaySeconds(0.6);
+    shop.GetAbility<BusinessUpgradeAbility>()->CheatUpgradeBusinessToLevel(3);
+    PlaySeconds(0.6);
+    auto& top = Open<BusinessUpgradeWindow>(shop);
+    EXPECT_FALSE(Find(top, "upgradeButton").IsActiveSelf());
+    EXPECT_TRUE(Find(top, "topLevel").IsActiveSelf());
+    EXPECT_EQ(TextOf(top, "topLevel"), "TOP LEVEL");
+    top.TryOpenLevelUpWindow();
+    PlaySeconds(0.6);
+    EXPECT_FALSE(Service<IWindowManager>().IsOpen<BusinessLevelUpWindow>()) << "a quest's go-to offers nothing either";
+}
+
 TEST_F(BusinessUpgradeWindowTest, AWindowShownAgainKeepsNothingOfTheBusinessBefore) {
     Business& bar = Built("bar", 2);
     Business& shop = Built("shop", 1);
