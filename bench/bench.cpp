@@ -237,8 +237,8 @@ private:
 };
 
 // A bare crowd of the mesh's own library on the game's mesh: agents walking between random points, re-aimed as
-// they arrive. Gives the mean cost of one step.
-double BareCrowdStep(const NavMesh& mesh, int agents, int steps) {
+// they arrive; with points given, between those, as the strolling characters do. Gives the mean cost of one step.
+double BareCrowdStep(const NavMesh& mesh, int agents, int steps, const std::vector<Vec3>& points = {}) {
     dtCrowd crowd;
     // The crowd only reads the mesh, though its signature does not say so.
     crowd.init(agents, 0.6f, const_cast<dtNavMesh*>(&mesh.Polygons()));
@@ -246,7 +246,14 @@ double BareCrowdStep(const NavMesh& mesh, int agents, int steps) {
     dtNavMeshQuery query;
     query.init(&mesh.Polygons(), 2048);
     const auto randomPoint = [&](dtPolyRef& polygon, float* point) {
-        query.findRandomPoint(&mesh.Costs(), [] { return static_cast<float>(GameRandom().Value()); }, &polygon, point);
+        if (points.empty()) {
+            query.findRandomPoint(
+                &mesh.Costs(), [] { return static_cast<float>(GameRandom().Value()); }, &polygon, point);
+            return;
+        }
+        const Vec3 near = points[GameRandom().Range(0, static_cast<int>(points.size()))];
+        const float extents[3] = {2, 2, 2};
+        query.findNearestPoly(&near.x, extents, &mesh.Costs(), &polygon, point);
     };
     for (int i = 0; i < agents; ++i) {
         dtPolyRef polygon = 0;
@@ -389,10 +396,12 @@ int Run(const Options& options) {
         Print("p99_vs_mean", built.P99 / built.Mean);
         Print("times_real_time", FrameTime::Step / built.Mean);
 
+        // A small crowd adds a few microseconds to a frame of a tenth of a millisecond: its frames are timed for as
+        // long as the larger crowd's, or the figure would rest on some thirty milliseconds of a shared machine.
         const auto frameWith = [&](int characters) {
             game.FillWithCharacters(characters);
             game.Play(60 * 5);
-            return Summarise(game.TimeFrames(60 * 5)).Mean;
+            return Summarise(game.TimeFrames(characters < 1000 ? 60 * 50 : 60 * 5)).Mean;
         };
         const double with50 = frameWith(50);
         const double with200 = frameWith(200);
@@ -414,6 +423,17 @@ int Run(const Options& options) {
             Format("the bare crowd alone, spread over the whole mesh: each agent costs {0:F2} times as much at 1000 as "
                    "at 50",
                    crowd1000 / crowd50));
+        std::vector<Vec3> patrol;
+        for (const Transform* point :
+             Scenes().FindComponent<LocationUnit>()->GetAbility<LocationNavigationAbility>()->PatrolWayPoints) {
+            patrol.push_back(point->Position());
+        }
+        const double packed50 = BareCrowdStep(System<Navigation>().Mesh(), 50, 300, patrol) / 50;
+        const double packed1000 = BareCrowdStep(System<Navigation>().Mesh(), 1000, 120, patrol) / 1000;
+        Note(
+            Format("the bare crowd alone, walking between the patrol points as the characters do: each agent costs "
+                   "{0:F2} times as much at 1000 as at 50",
+                   packed1000 / packed50));
         errors += game.Errors();
     }
 

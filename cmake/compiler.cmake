@@ -26,8 +26,10 @@ if(COPPER_ROW_DEBUG)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=address,undefined)
 else()
+    # -O2 for the game too: it costs a cold build of the game about as much time as -O1 does (some 480 s of
+    # compiler time either way, under three minutes at -j3), and the game runs faster for it.
     set(ENGINE_OPTIMIZATION -O2)
-    set(GAME_OPTIMIZATION -O1)
+    set(GAME_OPTIMIZATION -O2)
 endif()
 
 # Every object is built with libFuzzer's coverage counters, so that the fuzz targets can steer by the parsers' code.

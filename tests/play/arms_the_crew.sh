@@ -1,7 +1,6 @@
 # The customs shed's guards decide what the crew carries: the business panel shows the weapon that they have now
 # beside the one that more guards bring, and buying a level of guards stays bought across a restart.
 source "$(dirname "$0")/support/new_game.sh"
-play() { "$PLAYTEST" --data "$DATA" --now "$1" -; }
 guards() {
     python3 -c 'import json, sys
 print(json.load(open(sys.argv[1]))["ParameterLevels"]["Guards"])' "$DATA/Saves/Location/Businesses/Storage_2/Upgrade.json"

@@ -1,11 +1,6 @@
 # In the docks the rival gangs come at a business every few minutes; the free workers meet them, and the wave is
 # beaten off. A restart in the middle of the wait loses nothing: the timer goes on from its record.
 source "$(dirname "$0")/support/new_game.sh"
-play() { "$PLAYTEST" --data "$DATA" --now "$1" -; }
-wave() {
-    python3 -c 'import json, sys
-print(json.load(open(sys.argv[1]))["BattleWave"])' "$DATA/Saves/Location/LocationBattle.json"
-}
 
 play 2030-01-07T12:00:00Z <<SCRIPT
 $(past_the_greeting)
@@ -38,4 +33,4 @@ until Hud 30
 autoplay 600
 shot $DATA/wave.png
 SCRIPT
-(( $(wave) >= 2 ))
+(( $(battle_wave) >= 2 ))

@@ -1,7 +1,6 @@
 # A new player taps the empty plot of the crew house, builds it, watches the scaffold, and finds it standing after a
 # restart; the dice game in the park pays what it took while the player was away.
 source "$(dirname "$0")/support/new_game.sh"
-play() { "$PLAYTEST" --data "$DATA" --now "$1" -; }
 level() { grep -o '"Level":[0-9]*' "$DATA/Saves/Location/Businesses/$1/Upgrade.json"; }
 
 play 2030-01-07T12:00:00Z <<SCRIPT

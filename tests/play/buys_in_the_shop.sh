@@ -1,7 +1,6 @@
 # A player opens the shop and buys from each of its blocks: the starter offer, a promotion, the free deal of the
 # day, a pack of gems and the first free box of recruits.
 source "$(dirname "$0")/support/new_game.sh"
-play() { "$PLAYTEST" --data "$DATA" --now "$1" -; }
 saved() { python3 -c "import json,sys; print(eval(sys.argv[2], {'d': json.load(open(sys.argv[1]))}))" "$DATA/Saves/$1.json" "$2"; }
 # How often the item was bought, by its block's kind (Offer 1, Daily 3, Crystals 4, Hero 5) and its id.
 bought() { saved Shop "[i['CountBuy'] for i in d['Items'][str($1)]['Items'] if i['ShopItemConfig'] == '$2'][0]"; }

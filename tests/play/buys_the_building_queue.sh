@@ -3,7 +3,6 @@
 # construction starts at once. After a restart the
 # queue still has its two places and the offer stays bought.
 source "$(dirname "$0")/support/new_game.sh"
-play() { "$PLAYTEST" --data "$DATA" --now "$1" -; }
 saved() { python3 -c "import json,sys; print(eval(sys.argv[2], {'d': json.load(open(sys.argv[1]))}))" "$DATA/Saves/$1.json" "$2"; }
 
 play 2030-01-07T12:00:00Z <<SCRIPT

@@ -1,21 +1,18 @@
 # A player claims the crew's check-in from the daily jobs and the arrival from the records, spends a day away, finds
 # the daily jobs renewed on looking again, and after a restart the next day finds a fresh set with the bar empty.
 source "$(dirname "$0")/support/new_game.sh"
-play() { "$PLAYTEST" --data "$DATA" --now "$1" -; }
 # The value of a field of a save, by key and field.
 field() { python3 -c 'import json,sys; print(json.load(open(sys.argv[1]))[sys.argv[2]])' "$DATA/Saves/$1.json" "$2"; }
 respect() { python3 -c 'import json,sys; print(json.load(open(sys.argv[1]))["Currencies"].get("Respect", 0))' \
     "$DATA/Saves/Wallet.json"; }
+# Opens the quests window on its daily jobs.
+daily_jobs() { printf 'tap taskButton\nuntil dailyTabButton 5\nwait 1\ntap dailyTabButton\nwait 1\n'; }
 
 play 2030-01-07T12:00:00Z <<SCRIPT
 $(past_the_greeting)
 until Hud 20
 wait 2
-tap taskButton
-until dailyTabButton 5
-wait 1
-tap dailyTabButton
-wait 1
+$(daily_jobs)
 see "Check in with the crew"
 tap QuestView_OQ_Daily_01/claimButton
 wait 1
@@ -37,11 +34,7 @@ until Hud 20
 wait 2
 away 86400
 wait 3
-tap taskButton
-until dailyTabButton 5
-wait 1
-tap dailyTabButton
-wait 1
+$(daily_jobs)
 see "Check in with the crew"
 see QuestView_OQ_Daily_01/claimButton
 shot $DATA/renewed.png
@@ -53,11 +46,7 @@ test "$(respect)" = 0.0
 play 2030-01-08T13:00:00Z <<SCRIPT
 until Hud 20
 wait 2
-tap taskButton
-until dailyTabButton 5
-wait 1
-tap dailyTabButton
-wait 1
+$(daily_jobs)
 tap QuestView_OQ_Daily_01/claimButton
 wait 1
 SCRIPT

@@ -1,11 +1,6 @@
 # Downtown's vault arms the crew by its guards and the gun shop hands out its guns; when a rival wave comes at the
 # nightclub the free workers meet it with what they carry, and beat it off. A restart during the wait loses nothing.
 source "$(dirname "$0")/support/new_game.sh"
-play() { "$PLAYTEST" --data "$DATA" --now "$1" -; }
-wave() {
-    python3 -c 'import json, sys
-print(json.load(open(sys.argv[1]))["BattleWave"])' "$DATA/Saves/Location/LocationBattle.json"
-}
 
 play 2030-01-07T12:00:00Z <<SCRIPT
 $(past_the_greeting)
@@ -54,4 +49,4 @@ wait 1
 tap "Take it"
 wait 2
 SCRIPT
-(( $(wave) >= 4 ))
+(( $(battle_wave) >= 4 ))

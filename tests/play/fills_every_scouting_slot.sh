@@ -2,7 +2,6 @@
 # place instead; once it is bought the third crew goes, its car parks on the third place, and a full queue after that
 # only says that every crew is out. On the way the player takes a closer look at a booster and takes it from there.
 source "$(dirname "$0")/support/new_game.sh"
-play() { "$PLAYTEST" --data "$DATA" --now "$1" -; }
 saved() { python3 -c "import json,sys; d=json.load(open(sys.argv[1])); print(*[$2])" "$DATA/Saves/$1.json"; }
 
 play 2030-01-07T12:00:00Z <<SCRIPT

@@ -1,7 +1,6 @@
 # A new player follows the task button: its go-to opens the crew house's window, the built house turns the label into
 # a claim that pays, and the next quest takes its place.
 source "$(dirname "$0")/support/new_game.sh"
-play() { "$PLAYTEST" --data "$DATA" --now "$1" -; }
 cash() { grep -o '"Cash":[0-9.]*' "$DATA/Saves/Wallet.json" | cut -d: -f2; }
 
 play 2030-01-07T12:00:00Z <<SCRIPT

@@ -1,7 +1,6 @@
 # Downtown's security firm: the story asks for the crew's power, which its guards make. Hiring guards raises the
 # power in the firm's panel; at the mark the quest is done, and with it the last of downtown's story.
 source "$(dirname "$0")/support/new_game.sh"
-play() { "$PLAYTEST" --data "$DATA" --now "$1" -; }
 met() {
     python3 -c 'import json, sys
 print(int(json.load(open(sys.argv[1]))["IsConditionsMet"]))' "$DATA/Saves/MainQuests_Downtown/DT_Main_27.json"

@@ -1,7 +1,6 @@
 # A player builds the crew house and the launderette, opens the workers window from the HUD and gives the
 # launderette one of the free workers, who is still at work after a restart.
 source "$(dirname "$0")/support/new_game.sh"
-play() { "$PLAYTEST" --data "$DATA" --now "$1" -; }
 workers() { grep -o '"WorkersCount":[0-9]*' "$DATA/Saves/Location/Businesses/Laundromat_1/Work.json"; }
 
 play 2030-01-07T12:00:00Z <<SCRIPT
@@ -11,11 +10,7 @@ wait 10
 SCRIPT
 
 play 2030-01-07T13:00:00Z <<SCRIPT
-$(collect_the_dice_game)
-drag 400 300 150 500
-wait 1
-$(build laundromat)
-wait 14
+$(the_launderette_built)
 tap workerButton
 until "Suds & Sons" 5
 wait 1

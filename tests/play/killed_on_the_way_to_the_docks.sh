@@ -3,7 +3,6 @@
 # docks load. Each restart goes on from where the kill struck: the window again, then the docks, and never a third
 # location or back to the old quarter.
 source "$(dirname "$0")/support/new_game.sh"
-play() { "$PLAYTEST" --data "$DATA" --now "$1" -; }
 location() { python3 -c 'import json,sys; d=json.load(open(sys.argv[1])); print(d["CurrentLocationIndex"], d["CurrentLocation"])' \
     "$DATA/Saves/Location.json"; }
 # The master quests of the old quarter that are done and paid.

@@ -2,7 +2,6 @@
 # his offer, and sees him drive off. With three Rust Buckets in the garage the player merges them into one of the next
 # grade, tunes it up a level, and finds it there after a restart.
 source "$(dirname "$0")/support/new_game.sh"
-play() { "$PLAYTEST" --data "$DATA" --now "$1" -; }
 cash() { python3 -c 'import json,sys; print(json.load(open(sys.argv[1]))["Currencies"]["Cash"])' "$DATA/Saves/Wallet.json"; }
 cars() { python3 -c '
 import json, sys
@@ -17,11 +16,7 @@ wait 10
 SCRIPT
 
 play 2030-01-07T13:00:00Z <<SCRIPT
-$(collect_the_dice_game)
-drag 400 300 150 500
-wait 1
-$(build laundromat)
-wait 14
+$(the_launderette_built)
 # Once the launderette stands he may come; he waits for a while without an upgrade.
 until investorCar(Clone)/overlay 90
 wait 8

@@ -1,7 +1,6 @@
 # A player opens the laundromat and staffs it, stays away for a day, and on coming back is offered what it earned in
 # the two paid hours and takes it; a day in the background brings the offer again.
 source "$(dirname "$0")/support/new_game.sh"
-play() { "$PLAYTEST" --data "$DATA" --now "$1" -; }
 cash() { grep -o '"Cash":[0-9.]*' "$DATA/Saves/Wallet.json" | cut -d: -f2; }
 
 play 2030-01-07T12:00:00Z <<SCRIPT

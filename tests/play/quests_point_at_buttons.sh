@@ -1,7 +1,6 @@
 # A new player follows the task button through the first jobs: the go-to of a job that raises the crew house opens
 # the house's panel and makes its level-up button glow, until the player presses it.
 source "$(dirname "$0")/support/new_game.sh"
-play() { "$PLAYTEST" --data "$DATA" --now "$1" -; }
 
 play 2030-01-07T12:00:00Z <<SCRIPT
 $(past_the_greeting)

@@ -3,7 +3,6 @@
 # raised, takes the rest and captures the market. Four days away, the market falls back to the gang, and the window
 # that says so leads back to the list.
 source "$(dirname "$0")/support/new_game.sh"
-play() { "$PLAYTEST" --data "$DATA" --now "$1" -; }
 status() {
     python3 -c 'import json, sys
 s = json.load(open(sys.argv[1]))

@@ -2,20 +2,12 @@
 # back to the dice game's takings, levels the house up and watches an ad to finish that construction, and finds it
 # all in the saves.
 source "$(dirname "$0")/support/new_game.sh"
-play() { "$PLAYTEST" --data "$DATA" --now "$1" -; }
 home() { cat "$DATA/Saves/Location/Businesses/Home_1/Upgrade.json"; }
 gems() { grep -o '"Gems":[0-9.]*' "$DATA/Saves/Wallet.json" | cut -d: -f2; }
 
 play 2030-01-07T12:00:00Z <<SCRIPT
 $(past_the_greeting)
-$(build home)
-until "Finish now" 5
-wait 1
-tap skipButtonHardCurrency
-wait 3
-tap Businesses/home/tap
-until "Beds" 5
-wait 1
+$(home_built_for_gems)
 tap upgradeButton
 wait 1
 tap ParameterView(Clone)/column/upgradeButton

@@ -2,7 +2,6 @@
 # the hero's level and a star part, and finds both in the save after a restart. The racket's overlay shows the hero.
 # A hero still to unlock leads to recruiting from its card, and to the shop from its business's panel.
 source "$(dirname "$0")/support/new_game.sh"
-play() { "$PLAYTEST" --data "$DATA" --now "$1" -; }
 hero() {
     python3 -c 'import json, sys
 items = json.load(open(sys.argv[1]))["Items"]
@@ -66,14 +65,7 @@ wait 1
 shot $DATA/recruiting.png
 tap closeButton
 wait 1
-$(build home)
-until "Finish now" 5
-wait 1
-tap skipButtonHardCurrency
-wait 3
-tap Businesses/home/tap
-until "Beds" 5
-wait 1
+$(home_built_for_gems)
 tap heroButton
 until "Hire this hero" 5
 wait 1

@@ -1,7 +1,6 @@
 # A greedy player finishes the old quarter, moves to the docks and builds there; after a restart the game opens on
 # the docks again, with what was built standing and its takings while away.
 source "$(dirname "$0")/support/new_game.sh"
-play() { "$PLAYTEST" --data "$DATA" --now "$1" -; }
 field() { grep -o "\"$2\": *\"\\?[A-Za-z0-9_]*" "$DATA/Saves/$1" | head -1 | sed 's/.*: *"\{0,1\}//'; }
 
 play 2030-01-07T12:00:00Z <<SCRIPT

@@ -2,7 +2,6 @@
 # more from the chest, and spends the key that it gave on the safe. An hour later the safe is free again and the vault
 # waits for the next day.
 source "$(dirname "$0")/support/new_game.sh"
-play() { "$PLAYTEST" --data "$DATA" --now "$1" -; }
 # What the expression gives of the saved record, as d.
 saved() {
     python3 -c "import json,sys; print(eval(sys.argv[2], {'d': json.load(open(sys.argv[1]))}))" "$DATA/Saves/$1.json" "$2"

@@ -2,7 +2,6 @@
 # sends them on the first job; the car waits on a parking place with its countdown. After a restart past the job's
 # end the player collects what it paid from the map.
 source "$(dirname "$0")/support/new_game.sh"
-play() { "$PLAYTEST" --data "$DATA" --now "$1" -; }
 scouting() { python3 -c '
 import json, sys
 data = json.load(open(sys.argv[1]))
@@ -18,16 +17,7 @@ wait 2
 SCRIPT
 
 # A hero, a car and two boosters, as chests and the shop would leave them.
-python3 - "$DATA/Saves/Inventory.json" <<'PY'
-import json, sys
-items = [
-    {"$type": "HeroItem", "InstanceId": "00000000-0000-4000-8000-000000000001", "Config": "hero_newsboy", "Count": 1},
-    {"$type": "TransportItem", "InstanceId": "00000000-0000-4000-8000-000000000002", "Config": "car_rust_bucket",
-     "Count": 1},
-    {"$type": "BoosterItem", "InstanceId": "00000000-0000-4000-8000-000000000003", "Config": "booster_nitro",
-     "Count": 2}]
-json.dump({"Items": items}, open(sys.argv[1], "w"))
-PY
+a_hero_and_a_car 2
 
 play 2030-01-07T12:10:00Z <<SCRIPT
 until Hud 20

@@ -2,7 +2,6 @@
 # pressed in a new game and again in a late one (the first run's quest cheats finish the old quarter), and the game plays on; Reset, on its own, ends the game, and the
 # next start is a new game. The released game has no panel at all.
 source "$(dirname "$0")/support/new_game.sh"
-play() { "$PLAYTEST" --data "$DATA" --now "$1" -; }
 
 if [[ $PLAYTEST != */debug/* ]]; then
     play 2030-01-07T12:00:00Z <<SCRIPT >"$DATA/list.txt"

@@ -4,15 +4,7 @@
 source "$(dirname "$0")/support/new_game.sh"
 play() { "$PLAYTEST" --data "$DATA" --seed 5 --now "$1" -; }
 
-play 2030-01-07T12:00:00Z <<SCRIPT
-wait 1
-$(past_the_greeting)
-until settingsButton 10
-wait 2
-kill
-SCRIPT
-
-pay_the_old_quarter
+the_old_quarter_paid
 
 # The docks, and what a player does in them: a tap on a business, the city's drags and pinches and the HUD's windows.
 in_the_docks() {

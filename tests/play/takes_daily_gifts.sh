@@ -2,7 +2,6 @@
 # takes each day's gift by tapping it or by closing the window, except on the seventh day, when the player quits with
 # the window open. The first calendar then ends a day early, with that gift lost, and the repeating week begins.
 source "$(dirname "$0")/support/new_game.sh"
-play() { "$PLAYTEST" --data "$DATA" --now "$1" -; }
 saved() { python3 -c "import json,sys; print(eval(sys.argv[2], {'d': json.load(open(sys.argv[1]))}))" "$DATA/Saves/$1.json" "$2"; }
 claims() {
     python3 -c "import json,sys; print(sum(1 for l in open(sys.argv[1]) if json.loads(l)['event'] == 'Daily_Reward'))" \

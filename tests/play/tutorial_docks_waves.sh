@@ -5,14 +5,7 @@ play() { "$PLAYTEST" --data "$DATA" --seed 5 --now "$1" -; }
 mkdir -p "$DATA/Saves"
 echo '{ "CurrentStep": {}, "CompletedTutorials": ["3e51a7c4-8d2b-4c6a-9f0e-6b1d2c3a4e51"] }' >"$DATA/Saves/Tutorial.json"
 
-play 2030-01-07T12:00:00Z <<SCRIPT
-wait 1
-$(past_the_greeting)
-until settingsButton 10
-wait 2
-kill
-SCRIPT
-pay_the_old_quarter
+the_old_quarter_paid
 
 play 2030-01-07T12:10:00Z <<SCRIPT
 until completeButton 30

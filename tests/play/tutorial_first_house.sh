@@ -2,7 +2,6 @@
 # tutorial points at (and the dialogues, and the settings it asked to open), and sees the lessons end in praise.
 WITH_LESSONS=1
 source "$(dirname "$0")/support/new_game.sh"
-play() { "$PLAYTEST" --data "$DATA" --now "$1" -; }
 done_lessons() { grep -q "3e51a7c4-8d2b-4c6a-9f0e-6b1d2c3a4e51\"\]" "$DATA/Saves/Tutorial.json"; }
 
 out=$(play 2030-01-07T12:00:00Z <<SCRIPT

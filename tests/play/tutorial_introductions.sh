@@ -3,48 +3,12 @@
 # there, a first scouting job with the car and hero that the lesson seats, and, once the house has grown, the shop's
 # daily deals.
 source "$(dirname "$0")/support/new_game.sh"
-play() { "$PLAYTEST" --data "$DATA" --now "$1" -; }
 completed() {
     python3 -c 'import json, sys; print(" ".join(json.load(open(sys.argv[1]))["CompletedTutorials"]))' \
         "$DATA/Saves/Tutorial.json"
 }
-# Taps the Don's lines away.
-talk() {
-    cat <<LINES
-until "$1" ${2:-20}
-until "Tap to continue" 10
-wait 0.5
-tap tapArea
-LINES
-}
-# Waits for the frame of a lesson and taps what it frames.
-pointed() {
-    cat <<LINES
-until $1 5
-wait 1.5
-see TutorialHighlight/frame
-tap $1
-LINES
-}
 
-# Greeted and through the first house already.
-echo '{ "CurrentStep": {}, "CompletedTutorials": ["7d0c5c38-0f0e-4a0e-9b1f-5b8f3f6f2a01", "3e51a7c4-8d2b-4c6a-9f0e-6b1d2c3a4e51"] }' \
-    >"$DATA/Saves/Tutorial.json"
-play 2030-01-07T12:00:00Z <<SCRIPT
-tap "Accept"
-until Hud 20
-wait 2
-SCRIPT
-
-# A hero and a car, as a chest and the investor would leave them.
-python3 - "$DATA/Saves/Inventory.json" <<'PY'
-import json, sys
-items = [
-    {"$type": "HeroItem", "InstanceId": "00000000-0000-4000-8000-000000000001", "Config": "hero_newsboy", "Count": 1},
-    {"$type": "TransportItem", "InstanceId": "00000000-0000-4000-8000-000000000002", "Config": "car_rust_bucket",
-     "Count": 1}]
-json.dump({"Items": items}, open(sys.argv[1], "w"))
-PY
+at_the_later_lessons
 
 play 2030-01-07T12:10:00Z <<SCRIPT
 $(talk "Somebody worth having wants in. Every crew needs names.")

@@ -1,7 +1,6 @@
 # The game is killed at each step of the Don's later lessons in turn, and in the middle of the fights. Each restart
 # finds the lesson at the step it was on, pointing again at what to tap, and the lessons can still be finished.
 source "$(dirname "$0")/support/new_game.sh"
-play() { "$PLAYTEST" --data "$DATA" --now "$1" -; }
 step() {
     python3 -c 'import json, sys; print(json.load(open(sys.argv[1]))["CurrentStep"].get(sys.argv[2], ""))' \
         "$DATA/Saves/Tutorial.json" "$1"
@@ -9,24 +8,8 @@ step() {
 hero=4a7d2e91-3b5c-4f6e-8a1d-9c0b2e3f4a71
 raid=7da05124-6e8f-4c91-bd40-2f3e5b6c7da4
 scouting=c2f5a679-b3d4-41e6-a295-7e8dab0c2f19
-talk() { printf 'until "%s" %s\nuntil "Tap to continue" 10\nwait 0.5\ntap tapArea\n' "$1" "${2:-20}"; }
-pointed() { printf 'until %s 5\nwait 1.5\nsee TutorialHighlight/frame\ntap %s\n' "$1" "$1"; }
 
-echo '{ "CurrentStep": {}, "CompletedTutorials": ["7d0c5c38-0f0e-4a0e-9b1f-5b8f3f6f2a01", "3e51a7c4-8d2b-4c6a-9f0e-6b1d2c3a4e51"] }' \
-    >"$DATA/Saves/Tutorial.json"
-play 2030-01-07T12:00:00Z <<SCRIPT
-tap "Accept"
-until Hud 20
-wait 2
-SCRIPT
-python3 - "$DATA/Saves/Inventory.json" <<'PY'
-import json, sys
-items = [
-    {"$type": "HeroItem", "InstanceId": "00000000-0000-4000-8000-000000000001", "Config": "hero_newsboy", "Count": 1},
-    {"$type": "TransportItem", "InstanceId": "00000000-0000-4000-8000-000000000002", "Config": "car_rust_bucket",
-     "Count": 1}]
-json.dump({"Items": items}, open(sys.argv[1], "w"))
-PY
+at_the_later_lessons
 
 # Killed while the Don speaks of the crew, then with the crew button framed.
 play 2030-01-07T12:10:00Z <<SCRIPT || true

@@ -3,7 +3,6 @@
 # the house opens, the camera moves, and what is bought is saved.
 WITH_LESSONS=1
 source "$(dirname "$0")/support/new_game.sh"
-play() { "$PLAYTEST" --data "$DATA" --now "$1" -; }
 step() {
     python3 -c 'import json, sys; print(json.load(open(sys.argv[1]))["CurrentStep"].get(sys.argv[2], ""))' \
         "$DATA/Saves/Tutorial.json" 3e51a7c4-8d2b-4c6a-9f0e-6b1d2c3a4e51

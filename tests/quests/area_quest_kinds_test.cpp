@@ -4,6 +4,7 @@
 #include "quests/conditions/world_conditions.h"
 #include "quests/kinds/area_quests.h"
 #include "quests/registry/i_general_quests_manager.h"
+#include "quests/started_quests.h"
 #include "support/game_test.h"
 #include "world/areas/area.h"
 #include "world/areas/area_config.h"
@@ -41,13 +42,14 @@ const char* const QuestLocation = R"({ "LocationUnit": { "Config": "configs/loca
   "children": [ { "name": "areaBattle", "LocationAreaBattleAbility": { "workersGroup": "configs/characters/crew",
                                                                          "damageConfig": "damage" } } ] })";
 
-class AreaQuestKindsTest : public GameTest {
+class AreaQuestKindsTest : public GameTest, protected StartedQuests {
 protected:
     AreaQuestKindsTest()
         : GameTest({{"configs/quest_areas.jsonc", QuestAreas},
                     {"sheets/QuestAreas.csv", QuestAreasSheet},
                     {"templates/test/quest_area.jsonc", QuestAreaTemplate},
-                    {"templates/test/quest_location.jsonc", QuestLocation}}) {}
+                    {"templates/test/quest_location.jsonc", QuestLocation}}),
+          StartedQuests("TestAreaKinds") {}
 
     Area& Spawn(std::string_view config) {
         SceneObject& object = Instantiate(GameContent().Template("test/quest_area"));
@@ -61,22 +63,12 @@ protected:
             area.GetAbility<AreaRaidAbility>()->OnDefeatAreaAction.Invoke();
         }
     }
-    template <class TConfig>
-    std::shared_ptr<Quest<>> Start(std::shared_ptr<TConfig> config, const std::string& id) {
-        config->Category = "TestAreaKinds";
-        config->Id = id;
-        _configs.push_back(config);
-        auto quest = Service<IGeneralQuestsManager>().CreateQuest(*config);
-        Service<IGeneralQuestsManager>().StartQuest(quest);
-        return quest;
-    }
     static std::shared_ptr<CaptureAreaConfig> CaptureOf(std::string_view area) {
         auto config = std::make_shared<CaptureAreaConfig>();
         config->AreaConfig = &GameContent().Get<AreaConfig>(area);
         return config;
     }
 
-    std::vector<std::shared_ptr<QuestConfig<>>> _configs;
     Object _owner;
 };
 

@@ -10,6 +10,7 @@
 #include "quests/kinds/parameter_quests.h"
 #include "quests/kinds/worker_quests.h"
 #include "quests/registry/i_general_quests_manager.h"
+#include "quests/started_quests.h"
 #include "support/game_test.h"
 
 namespace cr {
@@ -40,7 +41,7 @@ std::string KindsShopTemplate(const std::string& config) {
         { "name": "workers", "BusinessWorkersAssignAbility": { "interactableType": "configs/test_kinds/test_spot" } } ] })";
 }
 
-class BusinessQuestKindsTest : public GameTest {
+class BusinessQuestKindsTest : public GameTest, protected StartedQuests {
 protected:
     BusinessQuestKindsTest()
         : GameTest(
@@ -49,7 +50,8 @@ protected:
                {"templates/test/south.jsonc", KindsShopTemplate("test_south")},
                {"templates/test/stall.jsonc", R"({ "Business": { "BusinessConfig": "configs/test_kinds/test_stall" },
                         "children": [ { "name": "upgrade", "BusinessUpgradeAbility": {} },
-                                      { "name": "passive", "BusinessPassiveIncomeAbility": {} } ] })"}}) {}
+                                      { "name": "passive", "BusinessPassiveIncomeAbility": {} } ] })"}}),
+          StartedQuests("TestKinds") {}
 
     Business& Open(const std::string& name, int level) {
         auto record = std::make_shared<BusinessUpgradeAbility::PersistentData>();
@@ -68,19 +70,6 @@ protected:
     static Parameter& Takings(Business& business) {
         return *business.GetAbility<ParameterContainerAbility>()->Parameters().front();
     }
-
-    template <class TConfig>
-    std::shared_ptr<Quest<>> Start(std::shared_ptr<TConfig> config, const std::string& id) {
-        config->Category = "TestKinds";
-        config->Id = id;
-        _configs.push_back(config);
-        auto& registry = Service<IGeneralQuestsManager>();
-        auto quest = registry.CreateQuest(*config);
-        registry.StartQuest(quest);
-        return quest;
-    }
-
-    std::vector<std::shared_ptr<QuestConfig<>>> _configs;
 };
 
 TEST_F(BusinessQuestKindsTest, TheParameterKindsFollowTheNamedParameterOfEveryBusinessThatHasIt) {

@@ -1,24 +1,14 @@
 #include "meta/cars/cars_test.h"
 #include "quests/kinds/car_quests.h"
 #include "quests/registry/i_general_quests_manager.h"
+#include "quests/started_quests.h"
 
 namespace cr {
 namespace {
 
-class CarQuestKindsTest : public CarsTest {
+class CarQuestKindsTest : public CarsTest, protected StartedQuests {
 protected:
-    template <class TConfig>
-    std::shared_ptr<Quest<>> Start(std::shared_ptr<TConfig> config, const std::string& id) {
-        config->Category = "TestCarKinds";
-        config->Id = id;
-        _configs.push_back(config);
-        auto& registry = Service<IGeneralQuestsManager>();
-        auto quest = registry.CreateQuest(*config);
-        registry.StartQuest(quest);
-        return quest;
-    }
-
-    std::vector<std::shared_ptr<QuestConfig<>>> _configs;
+    CarQuestKindsTest() : StartedQuests("TestCarKinds") {}
 };
 
 TEST_F(CarQuestKindsTest, CarKindsCountLevelUpsAndMergesAndReadTheBestCarFromOne) {

@@ -9,14 +9,15 @@
 #include "quests/kinds/has_items_in_inventory_quest.h"
 #include "quests/kinds/hero_quests.h"
 #include "quests/registry/i_general_quests_manager.h"
+#include "quests/started_quests.h"
 #include "support/game_test.h"
 
 namespace cr {
 namespace {
 
-class HeroQuestKindsTest : public GameTest {
+class HeroQuestKindsTest : public GameTest, protected StartedQuests {
 protected:
-    HeroQuestKindsTest() : GameTest(HeroesContent()) {}
+    HeroQuestKindsTest() : GameTest(HeroesContent()), StartedQuests("TestHeroKinds") {}
 
     static IInventoryManager& Inventory() { return Service<IInventoryManager>(); }
     static IHeroesManager& Heroes() { return Service<IHeroesManager>(); }
@@ -32,19 +33,6 @@ protected:
         Service<IWalletManager>().SetCurrency(&GameContent().Get<CurrencyConfig>("cash"), 1e9, true);
         Heroes().TryUpgradeLevel(hero.get());
     }
-
-    template <class TConfig>
-    std::shared_ptr<Quest<>> Start(std::shared_ptr<TConfig> config, const std::string& id) {
-        config->Category = "TestHeroKinds";
-        config->Id = id;
-        _configs.push_back(config);
-        auto& registry = Service<IGeneralQuestsManager>();
-        auto quest = registry.CreateQuest(*config);
-        registry.StartQuest(quest);
-        return quest;
-    }
-
-    std::vector<std::shared_ptr<QuestConfig<>>> _configs;
 };
 
 TEST_F(HeroQuestKindsTest, LevelKindsCountTheirHeroShowLevelsFromOneAndPickUpALateHero) {

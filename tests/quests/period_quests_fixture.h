@@ -15,6 +15,7 @@
 #include "quests/managers/i_weekly_quests_manager.h"
 #include "quests/model/quest.h"
 #include "quests/quest_sheet_columns.h"
+#include "quests/quest_start.h"
 #include "quests/registry/i_general_quests_manager.h"
 #include "support/game_test.h"
 #include "ui/root/i_ui_manager.h"
@@ -109,11 +110,7 @@ protected:
 
     // As the gameplay start does.
     void StartLocation(bool isNew) {
-        Service<IWindowManager>().Initialize();
-        Service<IUIManager>().OnActivate();
-        Service<IGeneralQuestsManager>().Activate(0, isNew);
-        Service<IMainQuestsManager>().Activate(0, isNew);
-        Service<IMasterQuestManager>().Activate(0, isNew);
+        StartMainQuests(isNew);
         Service<IDailyQuestManager>().Activate(0, isNew);
         Service<IAchievementsQuestManager>().Activate(0, isNew);
         Service<IWeeklyQuestsManager>().Activate();

@@ -15,6 +15,7 @@
 #include "quests/model/all_quests_config.h"
 #include "quests/model/quests_collection.h"
 #include "quests/quest_sheet_columns.h"
+#include "quests/quest_start.h"
 #include "quests/registry/i_general_quests_manager.h"
 #include "support/game_test.h"
 #include "ui/root/i_ui_manager.h"
@@ -72,11 +73,7 @@ protected:
 
     // As the gameplay start does.
     void StartLocation(bool isNew) {
-        Service<IWindowManager>().Initialize();
-        Service<IUIManager>().OnActivate();
-        Service<IGeneralQuestsManager>().Activate(0, isNew);
-        Service<IMainQuestsManager>().Activate(0, isNew);
-        Service<IMasterQuestManager>().Activate(0, isNew);
+        StartMainQuests(isNew);
     }
 
     std::vector<std::string> RunningMain() {

@@ -2,18 +2,19 @@
 #include "meta/scouting/scouting_test.h"
 #include "quests/kinds/scouting_quests.h"
 #include "quests/registry/i_general_quests_manager.h"
+#include "quests/started_quests.h"
 
 namespace cr {
 namespace {
 
-class ScoutingQuestKindsTest : public ScoutingMissionsManagerTest {
+class ScoutingQuestKindsTest : public ScoutingMissionsManagerTest, protected StartedQuests {
 protected:
+    ScoutingQuestKindsTest() : StartedQuests("TestScoutingKinds") {}
+
     std::shared_ptr<Quest<>> Start(std::vector<std::string> types, std::vector<int> counts,
                                    ComparisonResultFull comparison = ComparisonResultFull::None, float chance = 0,
                                    const char* difficulty = nullptr, const char* title = nullptr) {
         auto config = std::make_shared<CompleteScoutingMissionFewTimesConfig>();
-        config->Category = "TestScoutingKinds";
-        config->Id = "T_Scouting_" + std::to_string(_configs.size());
         for (const std::string& type : types) {
             config->Type.push_back(&GameContent().Get<ScoutingMissionType>(type));
         }
@@ -24,10 +25,7 @@ protected:
         if (title) {
             config->SetLocalizationKey(title);
         }
-        _configs.push_back(config);
-        auto quest = Service<IGeneralQuestsManager>().CreateQuest(*config);
-        Service<IGeneralQuestsManager>().StartQuest(quest);
-        return quest;
+        return StartedQuests::Start(config, "T_Scouting_" + std::to_string(_configs.size()));
     }
     // A mission of the list finished with this chance, won or not.
     static void Finish(const char* id, float chance) {
@@ -37,8 +35,6 @@ protected:
         mission->IsCompleted = true;
         Scouting().MissionCompleteAction.Invoke(mission);
     }
-
-    std::vector<std::shared_ptr<QuestConfig<>>> _configs;
 };
 
 // "Easy" is a smarts job on easy, "Wall" a muscle job on hard.

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <chrono>
 #include <optional>
 
 #include "app/startup/i_initialization_manager.h"
@@ -8,6 +7,7 @@
 #include "economy/location/i_location_manager.h"
 #include "economy/wallet/i_wallet_manager.h"
 #include "support/engine_test.h"
+#include "support/start_up.h"
 
 namespace cr {
 
@@ -31,14 +31,7 @@ protected:
         setup.Files = _files;
         setup.FirstScene = "test_empty";
         _game.emplace(_host, setup);
-        IInitializationManager& runner = Service<IInitializationManager>();
-        runner.Initialize();
-        const Task<> startUp = runner.Execute();
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        while (startUp.IsRunning() && std::chrono::steady_clock::now() < deadline) {
-            Play(1);
-        }
-        ASSERT_EQ(startUp.Status(), TaskStatus::Succeeded);
+        ASSERT_EQ(RunStartUp(Service<IInitializationManager>(), [this] { Play(1); }), TaskStatus::Succeeded);
         const ILocationManager& locations = Service<ILocationManager>();
         Service<IWalletManager>().Initialize(locations.CurrentLocationIndex(), locations.IsNewLocation());
     }

@@ -1,14 +1,7 @@
 #pragma once
 
-#include <chrono>
-
-#include "app/clock/time_manager.h"
-#include "app/configs/config_provider.h"
-#include "app/lifecycle/app_callbacks_provider.h"
-#include "app/saves/local_json_progress_container.h"
-#include "app/saves/progress_manager.h"
-#include "app/startup/initialization_manager.h"
 #include "support/engine_test.h"
+#include "support/start_up.h"
 
 namespace cr {
 
@@ -26,20 +19,8 @@ protected:
                                          {"WorldClockAddress", timeServiceAddress}};
         LoadContent({{"configs/time_services.jsonc", Json(timeServices).Dump()}});
         Container& services = _engine->Services();
-        services.Bind<ConfigProvider>();
-        services.Bind<LocalJsonProgressContainer>();
-        services.Bind<ProgressManager>();
-        services.Bind<TimeManager>();
-        services.Bind<AppCallbacksProvider>();
-        IInitializationManager& runner = services.Bind<InitializationManager>();
-        services.Initialize();
-        runner.Initialize();
-        const Task<> startUp = runner.Execute();
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        while (startUp.IsRunning() && std::chrono::steady_clock::now() < deadline) {
-            Step();
-        }
-        EXPECT_EQ(startUp.Status(), TaskStatus::Succeeded);
+        BindSavingServices(services);
+        EXPECT_EQ(StartServices(services, [this] { Step(); }), TaskStatus::Succeeded);
     }
 };
 

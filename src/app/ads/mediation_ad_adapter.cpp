@@ -84,32 +84,22 @@ void MediationAdAdapter::HandleRewardedLoadFailed(const std::string& /*adUnitId*
 void MediationAdAdapter::HandleRewardedDisplayFailed(const std::string& /*adUnitId*/, const AdError& error,
                                                      const AdInfo& /*adInfo*/) {
     Log::Error(Format("Rewarded ad display failed. Info:\n{0}", Json(error.ToString()).Dump()));
-    _isShowing = false;
-    LoadRewarded();
-    Callback success;
-    Callback cancel;
-    Callback fail;
-    TakeCallbacks(success, cancel, fail);
-    if (fail) {
-        fail();
+    const ShowCallbacks callbacks = EndShowing();
+    if (callbacks.Fail) {
+        callbacks.Fail();
     }
 }
 
 void MediationAdAdapter::HandleRewardedHidden() {
-    _isShowing = false;
-    LoadRewarded();
-    Callback success;
-    Callback cancel;
-    Callback fail;
-    TakeCallbacks(success, cancel, fail);
+    const ShowCallbacks callbacks = EndShowing();
     if (!_isWatched) {
-        if (cancel) {
-            cancel();
+        if (callbacks.Cancel) {
+            callbacks.Cancel();
         }
         return;
     }
-    if (success) {
-        success();
+    if (callbacks.Success) {
+        callbacks.Success();
     }
     RewardedAdShown.Invoke();
 }
@@ -118,10 +108,10 @@ void MediationAdAdapter::HandleRewardedRevenuePaid(const std::string& /*adUnitId
     _analyticsManager->SendAdRevenue(adInfo);
 }
 
-void MediationAdAdapter::TakeCallbacks(Callback& success, Callback& cancel, Callback& fail) {
-    success = std::exchange(_successCallback, {});
-    cancel = std::exchange(_cancelCallback, {});
-    fail = std::exchange(_failCallback, {});
+MediationAdAdapter::ShowCallbacks MediationAdAdapter::EndShowing() {
+    _isShowing = false;
+    LoadRewarded();
+    return {std::exchange(_successCallback, {}), std::exchange(_cancelCallback, {}), std::exchange(_failCallback, {})};
 }
 
 }  // namespace cr

@@ -41,8 +41,14 @@ private:
     void HandleRewardedHidden();
     void HandleRewardedReceivedReward() { _isWatched = true; }
     void HandleRewardedRevenuePaid(const std::string& adUnitId, const AdInfo& adInfo);
-    // Empties the callbacks before any is called, so that one may show the next ad.
-    void TakeCallbacks(Callback& success, Callback& cancel, Callback& fail);
+    struct ShowCallbacks {
+        Callback Success;
+        Callback Cancel;
+        Callback Fail;
+    };
+    // The shown ad has gone: the next one loads, and the callbacks are handed back, emptied before any is called so
+    // that one may show the next ad.
+    ShowCallbacks EndShowing();
 
     bool _isInitialized = false;
     bool _isClickedLastAd = false;

@@ -25,10 +25,6 @@ bool UserConsentContext::IsAttAnswered() const {
     return Store().GetInt(AttKey) > 0;
 }
 
-void UserConsentContext::SetAttAnswered() {
-    Store().SetInt(AttKey, 1);
-}
-
 bool UserConsentContext::WasCmpShownBefore() const {
     return Store().GetInt(CmpKey) > 0;
 }

@@ -21,7 +21,6 @@ public:
     // Withdrawing forgets the answer, so that the dialog comes again.
     void SetGdprConsent(bool consent);
     bool IsAttAnswered() const;
-    void SetAttAnswered();
     bool WasCmpShownBefore() const;
     void SetCmpShown();
 

@@ -22,7 +22,6 @@ public:
     void Open();
     void Close();
     void Select(const std::string& category);
-    const std::string& SelectedCategory() const { return _selected; }
 
 private:
     void OnCreated() override;

@@ -44,10 +44,7 @@ public:
     // Buttons must be added before the popup first shows, which builds them once.
     void AddButton(const std::string& tabName, const std::string& buttonName, std::function<void()> callback);
 
-    const std::vector<TabButtonInfo>& TabButtons() const { return _tabButtons; }
-    GameplayTestSuiteConsole& Console() const { return *_gameplayTestSuiteConsole; }
     ShakeDetector& Shake() const { return *_shakeDetector; }
-    bool IsCounterActive() const { return _counterActive; }
     void OnSwitchFPSHandler();
     void OnClosedPopupEventHandler() { OnClosedTestPopupEvent.Invoke(); }
 

@@ -89,7 +89,6 @@ public:
     void Init(const std::shared_ptr<LogMessage>& message);
     // Bound to the line's click.
     void ShowLogInfo();
-    Color LogColor() const { return _logColor; }
     const std::shared_ptr<LogMessage>& Message() const { return _logMessage; }
 
     GameplayTestSuiteLogItemView* NextInactiveObject() const override { return _nextInactiveObject.Get(); }

@@ -72,14 +72,4 @@ Business* BusinessExtensions::TryGetBusiness(const IUnitManager& unitManager, co
     return nullptr;
 }
 
-GameUnit* BusinessExtensions::TryGetBusinessUnit(const IUnitManager& unitManager, const BusinessConfig* config) {
-    for (GameUnit& unit : unitManager.GetUnits<GameUnit>()) {
-        const auto* tie = unit.GetAbility<BusinessConfigAbility>();
-        if (tie && tie->BusinessConfig == config) {
-            return &unit;
-        }
-    }
-    return nullptr;
-}
-
 }  // namespace cr

@@ -10,7 +10,6 @@ namespace cr {
 
 class BusinessConfig;
 class CurrencyConfig;
-class GameUnit;
 class IUnitManager;
 
 // The questions that the rest of the game asks about a business. Each answers with the stated default where the
@@ -39,9 +38,8 @@ struct BusinessExtensions {
         return stateMachine && stateMachine->CurrentState() && stateMachine->CurrentState()->template Is<S>();
     }
 
-    // The first live business, or game unit tied to a business, of the config, in the registry's order.
+    // The first live business of the config, in the registry's order.
     static Business* TryGetBusiness(const IUnitManager& unitManager, const BusinessConfig* config);
-    static GameUnit* TryGetBusinessUnit(const IUnitManager& unitManager, const BusinessConfig* config);
     template <class A>
     static A* TryGetBusinessAbility(const IUnitManager& unitManager, const BusinessConfig* config) {
         Business* business = TryGetBusiness(unitManager, config);

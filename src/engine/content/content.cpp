@@ -40,6 +40,8 @@ struct Content::Store {
     std::vector<std::unique_ptr<Asset>> Assets;
     std::multimap<std::string_view, Asset*> AssetsByName;
     std::map<const Json*, std::unique_ptr<SceneObject>> Templates;
+    // During the load, the expansions of files that turned out to hold no asset, such as models, for ExpandUse.
+    std::unordered_map<const Json*, Json> NoAssets;
     struct Fitting {
         size_t Scanned = 0;  // how many of Assets have been looked at
         std::vector<Asset*> Assets;
@@ -91,6 +93,7 @@ void Content::Load() {
         Template(WithoutExtension(file));
     }
     FinishLoading();
+    _store->NoAssets.clear();
 }
 
 void Content::CreateAssets(const std::string& file) {
@@ -115,6 +118,8 @@ void Content::CreateAssets(const std::string& file) {
                (source->Find("$type") || source->Find("use"))) {
         if (Json expanded = Expand(*source); expanded.Find("$type")) {
             AddJsonAsset(path, file, std::move(expanded));
+        } else {
+            _store->NoAssets.emplace(source, std::move(expanded));
         }
     }
 }
@@ -261,6 +266,17 @@ std::string Content::ReadText(std::string_view path) const {
 
 Json Content::Expand(const Json& source) {
     return _store->Expansion.Expand(source);
+}
+
+Json Content::ExpandUse(const Json& name) {
+    // A file with no parameters expands the same whoever uses it; a use that adds nothing changes only where the
+    // top says that it comes from.
+    if (const Json* source = name.IsString() ? FindSource(name.AsString()) : nullptr) {
+        if (auto kept = _store->NoAssets.extract(source)) {
+            return std::move(kept.mapped().PlacedLike(name));
+        }
+    }
+    return Expand(Json(Json::Members{{"use", name}}).PlacedLike(name));
 }
 
 }  // namespace cr

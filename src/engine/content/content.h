@@ -65,6 +65,9 @@ public:
 
     // Resolves "use", parameters, arithmetic and "repeat" in a value, as is done for every file.
     Json Expand(const Json& source);
+    // The same for {"use": name}, placed where the name is. A file that the load has already expanded, in its search
+    // for assets, is not expanded again.
+    Json ExpandUse(const Json& name);
 
 private:
     friend class ContentReader;

@@ -19,7 +19,6 @@ public:
     // The wall clock, which the player can set to anything.
     virtual DateTime UtcNow() const = 0;
     virtual Duration UtcOffset() const = 0;
-    DateTime LocalNow() const { return UtcNow().ToLocalTime(UtcOffset()); }
 
     // A clock that nobody can set and that runs on during sleep. Its readings compare only under one boot id.
     virtual Duration TimeSinceBoot() const = 0;

@@ -40,6 +40,11 @@ const NavMesh& Navigation::Mesh() {
     return *_mesh;
 }
 
+uint64_t Navigation::MeshRevision() {
+    BakeIfStale();
+    return _revision;
+}
+
 void Navigation::Add(NavBody& body) {
     _bodies.emplace_back(body);
 }
@@ -73,6 +78,7 @@ void Navigation::BakeIfStale() {
     }
     _crowd = std::make_unique<NavCrowd>(*mesh);
     _mesh = std::move(mesh);
+    ++_revision;
     _isStale = false;
 }
 

@@ -23,6 +23,8 @@ public:
     NavPath FindPath(Vec3 from, Vec3 to);
     // The mesh of the loaded scenes, baked again first if it is stale.
     const NavMesh& Mesh();
+    // Changes with every bake of Mesh(), for those who keep what they found on it. Bakes first if stale.
+    uint64_t MeshRevision();
 
     // Has the mesh baked again when it is next needed. Surfaces call this as they come and go.
     void Invalidate() { _isStale = true; }
@@ -40,6 +42,7 @@ private:
     std::unique_ptr<NavMesh> _mesh;
     std::unique_ptr<NavCrowd> _crowd;
     std::vector<Handle<NavBody>> _bodies;
+    uint64_t _revision = 0;
     bool _isStale = true;
 };
 

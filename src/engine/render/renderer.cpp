@@ -25,10 +25,6 @@ Material& Renderer::SharedMaterial(int slot) const {
     return material ? *material : System<WorldRenderer>().DefaultMaterial();
 }
 
-void Renderer::SetSharedMaterial(Material* material, int slot) {
-    SlotEntry(_materials, slot) = material;
-}
-
 PropertyBlock& Renderer::Overrides(int slot) {
     return SlotEntry(_overrides, slot);
 }

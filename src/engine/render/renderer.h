@@ -18,7 +18,6 @@ class Renderer : public Component {
 public:
     // The material of a slot; where none was given, the game's default one.
     Material& SharedMaterial(int slot = 0) const;
-    void SetSharedMaterial(Material* material, int slot = 0);
     // Properties that take the place of the material's for this renderer alone. docs/models.md lists them.
     PropertyBlock& Overrides(int slot = 0);
 

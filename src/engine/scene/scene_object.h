@@ -38,7 +38,6 @@ public:
     std::string Path() const;
     std::string ToString() const override { return Path(); }
     const std::string& GetTag() const { return _tag; }
-    void SetTag(std::string tag) { _tag = std::move(tag); }
     // From 0 to 31, for the masks of cameras and casts.
     int Layer() const { return _layer; }
     void SetLayer(int layer) { _layer = layer; }

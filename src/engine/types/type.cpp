@@ -1,6 +1,7 @@
 #include "engine/types/type.h"
 
 #include <map>
+#include <unordered_map>
 
 #include "engine/core/text.h"
 #include "engine/types/value_type.h"
@@ -12,6 +13,12 @@ std::vector<const Type& (*)()>& Describers() {
     static std::vector<const Type& (*)()> describers;
     return describers;
 }
+
+// Hashes a name in any of its string forms, so that a lookup by a string_view makes no string.
+struct NameHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+};
 
 }  // namespace
 
@@ -110,8 +117,9 @@ const std::vector<const Type*>& Type::All() {
 }
 
 const std::vector<const Type*>& Type::Named(std::string_view name) {
+    // Asked for every object and component that content names: hashed, as a tree of names costs a load dearly.
     static const auto byName = [] {
-        std::map<std::string, std::vector<const Type*>, std::less<>> index{{"", {}}};
+        std::unordered_map<std::string, std::vector<const Type*>, NameHash, std::equal_to<>> index{{"", {}}};
         for (const Type* type : All()) {
             index[type->_name].push_back(type);
         }
@@ -123,7 +131,7 @@ const std::vector<const Type*>& Type::Named(std::string_view name) {
         return index;
     }();
     const auto found = byName.find(name);
-    return found == byName.end() ? byName.begin()->second : found->second;
+    return found == byName.end() ? byName.find("")->second : found->second;
 }
 
 const Type* Type::ForExtension(std::string_view extension) {

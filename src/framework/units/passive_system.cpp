@@ -6,8 +6,9 @@
 namespace cr {
 
 void PassiveSystem::Refresh(AbilityBase& ability) {
-    if (ability.Is<IPassiveAbility>()) {
-        ability.IsActive() ? _activeAbilities.AddUnique(ability) : _activeAbilities.RemoveSwapBack(ability);
+    if (auto* passive = ability.As<IPassiveAbility>()) {
+        const Member member{ability, passive};
+        ability.IsActive() ? _activeAbilities.AddUnique(member) : _activeAbilities.RemoveSwapBack(member);
     }
 }
 
@@ -15,10 +16,11 @@ void PassiveSystem::OnPhase(FramePhase phase) {
     if (phase != FramePhase::Update) {
         return;
     }
-    for (AbilityBase* ability : std::vector(_activeAbilities.Items())) {
+    for (const auto& [handle, passive] : std::vector(_activeAbilities.Items())) {
+        AbilityBase* ability = handle.Get();
         try {
             if (ability && ability->IsActive()) {
-                ability->As<IPassiveAbility>()->PassiveAct();
+                passive->PassiveAct();
             }
         } catch (const std::exception& error) {
             Log::Error(Format("PassiveSystem Custom error: {0} on {1}", error.what(), *ability));

@@ -12,9 +12,18 @@ public:
     void Refresh(AbilityBase& ability);
 
 private:
+    // The interface is found once, when the ability is listed: a cast for every ability in every frame costs a crowd
+    // dearly.
+    struct Member {
+        Handle<AbilityBase> Ability;
+        IPassiveAbility* Passive = nullptr;
+
+        ObjectId Id() const { return Ability.Id(); }
+    };
+
     void OnPhase(FramePhase phase) override;
 
-    EngineComponentList<AbilityBase> _activeAbilities;
+    EngineComponentList<AbilityBase, Member> _activeAbilities;
 };
 
 }  // namespace cr

@@ -7,21 +7,22 @@
 
 namespace cr {
 
-// A list of distinct objects with constant-time removal, which moves the last item into the freed place.
-template <class T>
+// A list of distinct objects with constant-time removal, which moves the last item into the freed place. An item is
+// a handle, or anything else that names its object by Id().
+template <class T, class Item = Handle<T>>
 class EngineComponentList {
 public:
     size_t Count() const { return _instances.size(); }
-    const Handle<T>& operator[](size_t index) const { return _instances[index]; }
-    const std::vector<Handle<T>>& Items() const { return _instances; }
+    const Item& operator[](size_t index) const { return _instances[index]; }
+    const std::vector<Item>& Items() const { return _instances; }
 
-    void AddUnique(Handle<T> item) {
+    void AddUnique(Item item) {
         if (_indices.emplace(item.Id(), _instances.size()).second) {
             _instances.push_back(item);
         }
     }
 
-    void RemoveSwapBack(Handle<T> item) {
+    void RemoveSwapBack(const Item& item) {
         const auto found = _indices.find(item.Id());
         if (found == _indices.end()) {
             return;
@@ -33,7 +34,7 @@ public:
     }
 
 private:
-    std::vector<Handle<T>> _instances;
+    std::vector<Item> _instances;
     std::unordered_map<ObjectId, size_t> _indices;
 };
 

@@ -29,12 +29,6 @@ void Timer::SetDuration(float duration) {
     OnUpdate();
 }
 
-void Timer::SetStartTime(double time) {
-    _duration = static_cast<float>(EndTime() - time);
-    _startTime = time;
-    OnUpdate();
-}
-
 void Timer::OnUpdate() {
     if (_startTime < 0) {
         return;

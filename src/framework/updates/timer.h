@@ -28,8 +28,6 @@ public:
     double StartTime() const { return _startTime; }
     double EndTime() const { return _startTime + _duration; }
     void SetDuration(float duration);
-    void SetStartTime(double time);
-    void SetEndTime(double time) { SetDuration(static_cast<float>(time - _startTime)); }
 
 private:
     void OnFirstFrame() override { Start(); }

@@ -81,11 +81,7 @@ bool HaveQuestsRewardsCondition::IsValid(const ConditionArguments& /*arguments*/
             if (!quest->IsConditionsMet() || quest->IsRewardReceived()) {
                 continue;
             }
-            bool isOpen = true;
-            for (const cr::QuestConfig<>* dependency : quest->Config->DependencyToQuests) {
-                isOpen = isOpen && _generalQuestsManager->IsQuestRewardReceived(*dependency);
-            }
-            count += isOpen ? 1 : 0;
+            count += _generalQuestsManager->AreDependenciesRewarded(*quest->Config) ? 1 : 0;
         }
     }
     return count > 0;

@@ -1,6 +1,5 @@
 #include "quests/kinds/area_quests.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "app/configs/sprite_dictionary.h"
@@ -210,8 +209,7 @@ float GangPowerQuest::Power() const {
 }
 
 float GangPowerQuest::Progress() const {
-    const int target = TypedConfig->TargetCount;
-    return target > 0 ? std::clamp(Power() / static_cast<float>(target), 0.f, 1.f) : 1.f;
+    return ProgressRatio(Power(), TypedConfig->TargetCount);
 }
 
 std::string GangPowerQuest::Current() const {

@@ -131,8 +131,7 @@ const Sprite* UpgradeBusinessQuest::Icon() const {
 }
 
 float UpgradeBusinessQuest::Progress() const {
-    const int target = TypedConfig->TargetLevel;
-    return target > 0 ? std::clamp(static_cast<float>(_binding.Level()) / static_cast<float>(target), 0.f, 1.f) : 1.f;
+    return ProgressRatio(_binding.Level(), TypedConfig->TargetLevel);
 }
 
 std::string UpgradeBusinessQuest::Current() const {
@@ -158,8 +157,7 @@ const Sprite* UpgradeAnyBusinessesQuest::Icon() const {
 }
 
 float UpgradeAnyBusinessesQuest::Progress() const {
-    const int target = TypedConfig->TargetCount;
-    return target > 0 ? std::clamp(static_cast<float>(Data->Counter) / static_cast<float>(target), 0.f, 1.f) : 1.f;
+    return ProgressRatio(Data->Counter, TypedConfig->TargetCount);
 }
 
 std::string UpgradeAnyBusinessesQuest::Current() const {

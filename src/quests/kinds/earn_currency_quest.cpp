@@ -1,7 +1,5 @@
 #include "quests/kinds/earn_currency_quest.h"
 
-#include <algorithm>
-
 #include "app/configs/config_parts.h"
 #include "app/formatters/currency_formatter.h"
 #include "economy/wallet/currency_config.h"
@@ -36,8 +34,7 @@ const Sprite* EarnCurrencyQuest::Icon() const {
 }
 
 float EarnCurrencyQuest::Progress() const {
-    const double target = TypedConfig->TargetAmount;
-    return target > 0 ? static_cast<float>(std::clamp(Data->Counter / target, 0.0, 1.0)) : 1.f;
+    return ProgressRatio(Data->Counter, TypedConfig->TargetAmount);
 }
 
 std::string EarnCurrencyQuest::Current() const {

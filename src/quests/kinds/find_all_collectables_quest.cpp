@@ -38,8 +38,7 @@ float FindAllCollectablesQuest::Progress() const {
     if (Data->IsConditionsMet) {
         return 1;
     }
-    const int target = TypedConfig->TargetCount;
-    return target > 0 ? std::clamp(static_cast<float>(CollectedCount()) / static_cast<float>(target), 0.f, 1.f) : 1.f;
+    return ProgressRatio(CollectedCount(), TypedConfig->TargetCount);
 }
 
 std::string FindAllCollectablesQuest::Current() const {

@@ -1,7 +1,5 @@
 #include "quests/kinds/income_quests.h"
 
-#include <algorithm>
-
 #include "app/configs/sprite_dictionary.h"
 #include "app/formatters/currency_formatter.h"
 #include "economy/business/business.h"
@@ -37,8 +35,7 @@ const Sprite* CollectPassiveIncomeFewTimesQuest::Icon() const {
 }
 
 float CollectPassiveIncomeFewTimesQuest::Progress() const {
-    const int target = TypedConfig->TargetCount;
-    return target > 0 ? std::clamp(static_cast<float>(Data->Counter) / static_cast<float>(target), 0.f, 1.f) : 1.f;
+    return ProgressRatio(Data->Counter, TypedConfig->TargetCount);
 }
 
 std::string CollectPassiveIncomeFewTimesQuest::Current() const {

@@ -30,8 +30,7 @@ int MasterQuestsQuest::Count() const {
 }
 
 float MasterQuestsQuest::Progress() const {
-    const int target = TypedConfig->MasterQuestCount;
-    return target > 0 ? std::clamp(static_cast<float>(Count()) / static_cast<float>(target), 0.f, 1.f) : 1.f;
+    return ProgressRatio(Count(), TypedConfig->MasterQuestCount);
 }
 
 const Sprite* MasterQuestsQuest::Icon() const {

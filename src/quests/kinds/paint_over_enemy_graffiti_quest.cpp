@@ -32,8 +32,7 @@ DESCRIBE(PaintOverEnemyGraffitiData) {
 DESCRIBE(PaintOverEnemyGraffitiQuest) {}
 
 float PaintOverEnemyGraffitiQuest::Progress() const {
-    const int target = TypedConfig->TargetCount;
-    return target > 0 ? std::clamp(static_cast<float>(Data->Counter) / static_cast<float>(target), 0.f, 1.f) : 1.f;
+    return ProgressRatio(Data->Counter, TypedConfig->TargetCount);
 }
 
 std::string PaintOverEnemyGraffitiQuest::Current() const {

@@ -72,10 +72,6 @@ const ParameterConfig* FirstMatching(const BusinessConfig* business, const std::
     return nullptr;
 }
 
-float ParameterFraction(double current, double target) {
-    return target > 0 ? static_cast<float>(std::clamp(current / target, 0.0, 1.0)) : 1.f;
-}
-
 std::string ParameterTitle(const std::string& key, const std::string& overrideLanguage, const ParameterConfig* first,
                            const std::string& target) {
     if (!first) {
@@ -221,7 +217,7 @@ const Sprite* UpgradeParameterFewTimesQuest::Icon() const {
 }
 
 float UpgradeParameterFewTimesQuest::Progress() const {
-    return ParameterFraction(Data->Counter, TypedConfig->Target);
+    return ProgressRatio(Data->Counter, TypedConfig->Target);
 }
 
 std::string UpgradeParameterFewTimesQuest::Current() const {
@@ -263,7 +259,7 @@ const Sprite* UpgradeParameterToLevelQuest::Icon() const {
 }
 
 float UpgradeParameterToLevelQuest::Progress() const {
-    return ParameterFraction(CurrentValue(), TypedConfig->Target);
+    return ProgressRatio(CurrentValue(), TypedConfig->Target);
 }
 
 std::string UpgradeParameterToLevelQuest::Current() const {
@@ -300,7 +296,7 @@ const Sprite* UpgradeParameterToValueQuest::Icon() const {
 }
 
 float UpgradeParameterToValueQuest::Progress() const {
-    return ParameterFraction(CurrentValue(), TypedConfig->Target);
+    return ProgressRatio(CurrentValue(), TypedConfig->Target);
 }
 
 std::string UpgradeParameterToValueQuest::Current() const {

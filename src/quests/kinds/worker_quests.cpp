@@ -43,14 +43,6 @@ DESCRIBE(WorkersTotalData) {}
 
 DESCRIBE(WorkersTotalQuest) {}
 
-namespace {
-
-float WorkersFraction(int current, int target) {
-    return target > 0 ? std::clamp(static_cast<float>(current) / static_cast<float>(target), 0.f, 1.f) : 1.f;
-}
-
-}  // namespace
-
 void HireWorkersConfig::ConfigurateFromOnline(const QuestOnlineData& data) {
     QuestConfig<>::ConfigurateFromOnline(data);
     BusinessConfig = data.HireBusinessConfig;
@@ -68,7 +60,7 @@ const Sprite* HireWorkersQuest::Icon() const {
 }
 
 float HireWorkersQuest::Progress() const {
-    return WorkersFraction(Data->WorkesAssignCount, TypedConfig->TargetCount);
+    return ProgressRatio(Data->WorkesAssignCount, TypedConfig->TargetCount);
 }
 
 std::string HireWorkersQuest::Current() const {
@@ -137,7 +129,7 @@ const Sprite* WorkersTotalQuest::Icon() const {
 }
 
 float WorkersTotalQuest::Progress() const {
-    return WorkersFraction(CurrentValue(), TypedConfig->TargetCount);
+    return ProgressRatio(CurrentValue(), TypedConfig->TargetCount);
 }
 
 std::string WorkersTotalQuest::Current() const {

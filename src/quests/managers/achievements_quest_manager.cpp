@@ -93,12 +93,7 @@ void AchievementsQuestManager::OnQuestRewardReceived(Quest<>* quest) {
 int AchievementsQuestManager::CountQuestsHaveReward(const QuestsCollection& collection) {
     int count = 0;
     for (const auto& config : collection) {
-        const bool dependenciesClaimed =
-            std::all_of(config->DependencyToQuests.begin(), config->DependencyToQuests.end(),
-                        [this](const QuestConfig<>* dependency) {
-                            return _generalQuestsManager->IsQuestRewardReceived(*dependency);
-                        });
-        if (dependenciesClaimed && _generalQuestsManager->IsQuestActive(*config) &&
+        if (_generalQuestsManager->AreDependenciesRewarded(*config) && _generalQuestsManager->IsQuestActive(*config) &&
             !_generalQuestsManager->IsQuestRewardReceived(*config) &&
             _generalQuestsManager->IsQuestConditionMet(*config)) {
             ++count;

@@ -124,9 +124,7 @@ bool DailyQuestManager::IsEligible(const QuestConfig<>& config) {
     if (std::find(ids.begin(), ids.end(), config.Id) != ids.end()) {
         return false;
     }
-    return std::all_of(
-        config.DependencyToQuests.begin(), config.DependencyToQuests.end(),
-        [this](const QuestConfig<>* dependency) { return _generalQuestsManager->IsQuestRewardReceived(*dependency); });
+    return _generalQuestsManager->AreDependenciesRewarded(config);
 }
 
 void DailyQuestManager::StartAvailableQuests() {

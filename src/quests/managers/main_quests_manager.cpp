@@ -68,10 +68,8 @@ bool MainQuestsManager::IsEligible(const QuestConfig<>& config) {
     if (std::find(ids.begin(), ids.end(), config.Id) != ids.end()) {
         return false;
     }
-    for (const QuestConfig<>* dependency : config.DependencyToQuests) {
-        if (!_generalQuestsManager->IsQuestRewardReceived(*dependency)) {
-            return false;
-        }
+    if (!_generalQuestsManager->AreDependenciesRewarded(config)) {
+        return false;
     }
     return std::all_of(config.Conditions.begin(), config.Conditions.end(),
                        [](const auto& condition) { return condition->IsValid(); });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -69,6 +70,12 @@ public:
 
     // Advances the running time while updates are on; the registry calls it once a frame.
     virtual void Update(float deltaTime) = 0;
+
+protected:
+    // How far value has come toward target, 0 to 1, for Progress; a goal of nothing counts as reached.
+    static float ProgressRatio(double value, double target) {
+        return target > 0 ? static_cast<float>(std::clamp(value / target, 0.0, 1.0)) : 1.f;
+    }
 };
 
 // A quest of one kind: TConfig is its definition, TData its saved record. A kind overrides EnsureConditionMet,

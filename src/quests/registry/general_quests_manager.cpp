@@ -146,6 +146,11 @@ bool GeneralQuestsManager::IsQuestRewardReceived(const QuestConfig<>& config) {
     return found != _questData.end() && found->second->IsRewardReceived;
 }
 
+bool GeneralQuestsManager::AreDependenciesRewarded(const QuestConfig<>& config) {
+    return std::all_of(config.DependencyToQuests.begin(), config.DependencyToQuests.end(),
+                       [this](const QuestConfig<>* dependency) { return IsQuestRewardReceived(*dependency); });
+}
+
 bool GeneralQuestsManager::IsQuestConditionMet(const QuestConfig<>& config) {
     CacheQuestPersistentData(config);
     const auto found = _questData.find(config.Id);

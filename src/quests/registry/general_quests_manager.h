@@ -58,6 +58,7 @@ public:
     void DeactivateAllQuestsInCategory(const std::string& category) override;
 
     bool IsQuestRewardReceived(const QuestConfig<>& config) override;
+    bool AreDependenciesRewarded(const QuestConfig<>& config) override;
     bool IsQuestActive(const QuestConfig<>& config) override;
     bool IsQuestConditionMet(const QuestConfig<>& config) override;
     void CacheQuestPersistentData(const QuestConfig<>& config) override;

@@ -48,6 +48,8 @@ public:
 
     // From the saved records; a definition that never ran answers false and gets no record.
     virtual bool IsQuestRewardReceived(const QuestConfig<void, void>& config) = 0;
+    // Whether every quest that must be rewarded before this one (its DependencyToQuests) has been.
+    virtual bool AreDependenciesRewarded(const QuestConfig<void, void>& config) = 0;
     virtual bool IsQuestActive(const QuestConfig<void, void>& config) = 0;
     virtual bool IsQuestConditionMet(const QuestConfig<void, void>& config) = 0;
     virtual void CacheQuestPersistentData(const QuestConfig<void, void>& config) = 0;

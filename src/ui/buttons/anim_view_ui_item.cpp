@@ -14,6 +14,11 @@ DESCRIBE(AnimViewUIItem) {
 
 void AnimViewUIItem::OnCreated() {
     ForceChangeActive(initialState);
+    // A view that starts hidden is switched off too, so that it costs no frames until its first show: a crowd carries
+    // many of them.
+    if (!initialState) {
+        GetObject().SetActive(false);
+    }
 }
 
 void AnimViewUIItem::ForceChangeActive(bool active) {

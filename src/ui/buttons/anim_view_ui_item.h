@@ -10,7 +10,7 @@ namespace cr {
 class CanvasGroup;
 
 // A view that grows and fades in, and shrinks and fades out, over 0.3 seconds. A shown view is switched on at once;
-// a hidden one is switched off when its fade has ended.
+// a hidden one is switched off when its fade has ended, and one that starts hidden is switched off from the start.
 class AnimViewUIItem : public Component {
     REFLECTED(AnimViewUIItem, Component)
 

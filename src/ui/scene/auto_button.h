@@ -20,8 +20,6 @@ public:
     DisposableAction<> OnHold;
     DisposableAction<> OnRelease;
 
-    bool IsHolding() const { return _isHolding; }
-
     void OnPointerDown(const PointerEvent&) override;
     void OnPointerUp(const PointerEvent&) override { Release(); }
     void OnPointerExit(const PointerEvent&) override { Release(); }

@@ -30,7 +30,6 @@
 #include "world/battles/location_area_battle_ability.h"
 #include "world/battles/spawn_squad_ability.h"
 #include "world/battles/squad_battle_ability.h"
-#include "world/camera/focus_ability.h"
 #include "world/characters/behaviours/character_roles.h"
 #include "world/characters/character.h"
 #include "world/characters/character_config.h"
@@ -225,14 +224,7 @@ void AreaRaidWindow::OnDispose() {
 
 void AreaRaidWindow::DeactiveOnClose() {
     if (!_isRaidStarted && _area) {
-        const auto* raid = _area->GetAbility<AreaRaidAbility>();
-        GameUnit* ground = raid ? raid->GetSquadBattle() : nullptr;
-        if (auto* focus = ground ? ground->GetAbility<FocusAbility>() : nullptr) {
-            focus->Unfocus();
-        }
-        for (SpawnSquadAbility* squad : Squads()) {
-            squad->DestroyUnits();
-        }
+        SendRaidSquadsHome(_area.Get(), _workersGroup);
     }
     _isRaidStarted = false;
     _chosenHero = nullptr;

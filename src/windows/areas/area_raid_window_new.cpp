@@ -13,7 +13,6 @@
 #include "engine/canvas/controls/button.h"
 #include "engine/canvas/graphics/label.h"
 #include "engine/core/format.h"
-#include "engine/core/log.h"
 #include "framework/filters/unit_manager.h"
 #include "ui/elements/progress_bar.h"
 #include "ui/widgets/toggleable_widget.h"
@@ -26,7 +25,6 @@
 #include "world/battles/location_area_battle_ability.h"
 #include "world/battles/spawn_squad_ability.h"
 #include "world/battles/squad_battle_ability.h"
-#include "world/camera/focus_ability.h"
 #include "world/characters/behaviours/character_roles.h"
 #include "world/characters/character.h"
 #include "world/characters/character_config.h"
@@ -66,7 +64,6 @@ void AreaRaidWindowNew::Initialize(const Payload& payload) {
     _countUnits = 0;
     _areaBattleAbility = _unitManager->Get<LocationAreaBattleAbility>();
     _fightButton->Clicked.AddListener(this, &AreaRaidWindowNew::OnFightClick).AddTo(_disposable);
-    _areas = NewFilter<cr::Area>().With<AreaRaidAbility>().Build(_filters);
     _area = payload.Area;
     _freeWorkers =
         NewFilter<Character>().With<CharacterWorkerAbility>().Without<CharacterEmployedAbility>().Build(_filters);
@@ -77,7 +74,6 @@ void AreaRaidWindowNew::Initialize(const Payload& payload) {
                 .AddTo(_disposable);
         }
     }
-    _enemies = NewFilter<Character>().With<EnemyAbility>().Without<CharacterWorkerAbility>().Build(_filters);
     for (SpawnSquadAbility* squad : Squads()) {
         squad->SpawnUnits();
     }
@@ -197,14 +193,7 @@ void AreaRaidWindowNew::OnDispose() {
 
 void AreaRaidWindowNew::DeactiveOnClose() {
     if (!_isRaidStarted && _area) {
-        const auto* raid = _area->GetAbility<AreaRaidAbility>();
-        GameUnit* ground = raid ? raid->GetSquadBattle() : nullptr;
-        if (auto* focus = ground ? ground->GetAbility<FocusAbility>() : nullptr) {
-            focus->Unfocus();
-        }
-        for (SpawnSquadAbility* squad : Squads()) {
-            squad->DestroyUnits();
-        }
+        SendRaidSquadsHome(_area.Get(), _workersGroup);
     }
     _isRaidStarted = false;
     _businessWorkers.Dispose();

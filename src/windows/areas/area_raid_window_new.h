@@ -35,7 +35,6 @@ public:
 
     void Initialize(const Payload& payload);
 
-    int CountUnits() const { return _countUnits; }
     // True adds one worker to the squad, false takes the last one away.
     void ChangeCountUnits(bool isAdd);
 
@@ -78,8 +77,6 @@ private:
     Injected<IUnitManager> _unitManager;
     Handle<cr::Area> _area;
     std::shared_ptr<UnitFilter<Character>> _freeWorkers;
-    std::shared_ptr<UnitFilter<Character>> _enemies;
-    std::shared_ptr<UnitFilter<cr::Area>> _areas;
     Handle<LocationAreaBattleAbility> _areaBattleAbility;
     bool _isRaidStarted = false;
     int _countUnits = 0;

@@ -4,6 +4,7 @@
 #include "world/areas/area_raid_ability.h"
 #include "world/battles/spawn_squad_ability.h"
 #include "world/battles/squad_battle_ability.h"
+#include "world/camera/focus_ability.h"
 
 namespace cr {
 namespace {
@@ -36,6 +37,17 @@ SpawnSquadAbility* RaidPlayerSquad(const Area* area, const CharactersGroup* play
     const SquadBattleAbility* battle = CurrentBattle(area);
     const auto teams = battle ? battle->GetSquadTeams(playerGroup) : std::vector<GameUnit*>{};
     return teams.empty() ? nullptr : teams.front()->GetAbility<SpawnSquadAbility>();
+}
+
+void SendRaidSquadsHome(const Area* area, const CharactersGroup* playerGroup) {
+    const auto* raid = area ? area->GetAbility<AreaRaidAbility>() : nullptr;
+    GameUnit* ground = raid ? raid->GetSquadBattle() : nullptr;
+    if (auto* focus = ground ? ground->GetAbility<FocusAbility>() : nullptr) {
+        focus->Unfocus();
+    }
+    for (SpawnSquadAbility* squad : RaidSquads(area, playerGroup)) {
+        squad->DestroyUnits();
+    }
 }
 
 }  // namespace cr

@@ -174,10 +174,7 @@ void DailyQuestsTab::CreateRows() {
         if (_views.contains(quest.get()) || quest->IsRewardReceived()) {
             continue;
         }
-        const auto& dependencies = quest->Config->DependencyToQuests;
-        if (!std::all_of(dependencies.begin(), dependencies.end(), [this](const QuestConfig<>* dependency) {
-                return _generalQuestsManager->IsQuestRewardReceived(*dependency);
-            })) {
+        if (!_generalQuestsManager->AreDependenciesRewarded(*quest->Config)) {
             continue;
         }
         QuestView& row = Instantiate(*_questViewTemplate, questViewParent.Get());

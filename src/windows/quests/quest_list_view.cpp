@@ -1,6 +1,5 @@
 #include "windows/quests/quest_list_view.h"
 
-#include <algorithm>
 #include <set>
 
 #include "engine/canvas/canvas_group.h"
@@ -48,10 +47,7 @@ void QuestListView::BuildRows() {
             if (_views.contains(quest.get()) || quest->IsRewardReceived()) {
                 continue;
             }
-            const auto& dependencies = quest->Config->DependencyToQuests;
-            if (!std::all_of(dependencies.begin(), dependencies.end(), [this](const QuestConfig<>* dependency) {
-                    return _generalQuestsManager->IsQuestRewardReceived(*dependency);
-                })) {
+            if (!_generalQuestsManager->AreDependenciesRewarded(*quest->Config)) {
                 continue;
             }
             if (limitCount && static_cast<int>(_views.size()) >= maxCount) {

@@ -37,11 +37,7 @@ void QuestConditionMetCount::Count() {
             if (!quest->IsConditionsMet() || quest->IsRewardReceived()) {
                 continue;
             }
-            bool isFree = true;
-            for (const QuestConfig<>* dependency : quest->Config->DependencyToQuests) {
-                isFree = isFree && _generalQuestsManager->IsQuestRewardReceived(*dependency);
-            }
-            count += isFree ? 1 : 0;
+            count += _generalQuestsManager->AreDependenciesRewarded(*quest->Config) ? 1 : 0;
         }
     }
     _count = count;

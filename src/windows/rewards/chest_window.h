@@ -39,8 +39,6 @@ public:
     void Initialize(const Payload& payload);
     void InitializeUntyped(const std::any& payload) override;
 
-    ClickState GetClickState() const { return _clickState; }
-
 private:
     void Fall();
     void TryAutoOpen();

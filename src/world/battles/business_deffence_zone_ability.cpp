@@ -21,16 +21,6 @@ DESCRIBE(BusinessDeffenceZoneAbility) {
     FIELD(_healthParameterStatConfig).Required();
 }
 
-namespace {
-
-Stat* StatOf(const Character& character, const StatConfig* config) {
-    const auto* stats = character.GetAbility<StatsContainerAbility>();
-    StatElement* element = stats ? stats->GetStatByConfig(config) : nullptr;
-    return element ? &element->Stat : nullptr;
-}
-
-}  // namespace
-
 int BusinessDeffenceZoneAbility::EmployedCount() const {
     return _employedWorkers ? static_cast<int>(_employedWorkers->Count()) : 0;
 }
@@ -117,20 +107,20 @@ void BusinessDeffenceZoneAbility::WatchBusiness(Business& business) {
 }
 
 void BusinessDeffenceZoneAbility::WorkersAddedHandle(Character& worker) {
-    if (Stat* damage = StatOf(worker, _damageParameterStatConfig)) {
+    if (Stat* damage = StatsContainerAbility::StatOf(worker, _damageParameterStatConfig)) {
         damage->AddModifier(*this);
     }
-    if (Stat* health = StatOf(worker, _healthParameterStatConfig)) {
+    if (Stat* health = StatsContainerAbility::StatOf(worker, _healthParameterStatConfig)) {
         health->AddModifier(_healthModifier);
     }
     PowerChangedAction.Invoke(Power());
 }
 
 void BusinessDeffenceZoneAbility::WorkersRemovedHandle(Character& worker) {
-    if (Stat* damage = StatOf(worker, _damageParameterStatConfig)) {
+    if (Stat* damage = StatsContainerAbility::StatOf(worker, _damageParameterStatConfig)) {
         damage->RemoveModifier(*this);
     }
-    if (Stat* health = StatOf(worker, _healthParameterStatConfig)) {
+    if (Stat* health = StatsContainerAbility::StatOf(worker, _healthParameterStatConfig)) {
         health->RemoveModifier(_healthModifier);
     }
     PowerChangedAction.Invoke(Power());
@@ -141,7 +131,7 @@ void BusinessDeffenceZoneAbility::BattleStartAction(float battlePower, const std
     const bool isStronger = battlePower <= power;
     _healthModifier.Health = GetOneUnitPower() * (isStronger ? 10 : 0.5f);
     for (const Handle<Character>& enemy : enemies) {
-        Stat* health = enemy ? StatOf(*enemy, _healthParameterStatConfig) : nullptr;
+        Stat* health = enemy ? StatsContainerAbility::StatOf(*enemy, _healthParameterStatConfig) : nullptr;
         if (!health) {
             continue;
         }

@@ -119,9 +119,8 @@ float LocationAreaBattleAbility::GetEnemyPower() const {
 }
 
 float LocationAreaBattleAbility::GetUnitDamage(const Character& character) const {
-    const auto* stats = character.GetAbility<StatsContainerAbility>();
-    const StatElement* damage = stats ? stats->GetStatByConfig(_damageConfig) : nullptr;
-    return damage ? damage->Stat.GetValue() : 0;
+    const Stat* damage = StatsContainerAbility::StatOf(character, _damageConfig);
+    return damage ? damage->GetValue() : 0;
 }
 
 float LocationAreaBattleAbility::GetHeroDamage() const {

@@ -33,7 +33,6 @@ public:
     DisposableAction<> RaidCompleteAction;
 
     bool IsAttack() const { return _isAttack; }
-    Area* RaidedArea() const { return _area.Get(); }
 
     // Makes it the raided area and follows the hero of the player's squad on its current ground.
     void AddArea(Area& area);

@@ -47,15 +47,13 @@ DESCRIBE(LocationBattleAbility) {
 namespace {
 
 float StatValue(const Character& character, const StatConfig* config) {
-    const auto* stats = character.GetAbility<StatsContainerAbility>();
-    const StatElement* element = stats ? stats->GetStatByConfig(config) : nullptr;
-    return element ? element->Stat.GetValue() : 0;
+    const Stat* stat = StatsContainerAbility::StatOf(character, config);
+    return stat ? stat->GetValue() : 0;
 }
 
 void SetStatBase(const Character& character, const StatConfig* config, float value) {
-    const auto* stats = character.GetAbility<StatsContainerAbility>();
-    if (StatElement* element = stats ? stats->GetStatByConfig(config) : nullptr) {
-        element->Stat.BaseValue = value;
+    if (Stat* stat = StatsContainerAbility::StatOf(character, config)) {
+        stat->BaseValue = value;
     }
 }
 
@@ -275,20 +273,8 @@ void LocationBattleAbility::ClearWave() {
     _fightingWorkers.clear();
     _battleDisposable.Dispose();
     _workersDisposable.Dispose();
-    _audioManager->PlayOneShot(_configProvider->Get<AudioConfig>().VictoryBattle);
-    if (IsRaidWave()) {
-        _persistentData->RaidLevel += 1;
-    }
-    _persistentData->BattleWave += 1;
-    _persistentData.Save();
-    TargetWaveTimer = RandomCooldown();
     Business* attacked = _attackedBusiness.Get();
-    if (attacked) {
-        attacked->RemoveAbility<BusinessAttackTargetAbility>();
-    }
-    SetBattleActive(false);
-    _isSpawned = false;
-    _enemies.clear();
+    EndWonWave();
     Transform* rewardPoint = nullptr;
     float best = std::numeric_limits<float>::infinity();
     for (const Handle<Transform>& point : _possibleRewardPoints) {
@@ -308,6 +294,22 @@ void LocationBattleAbility::ClearWave() {
     }
     _isForceStopped = false;
     BattleEndedAction.Invoke();
+}
+
+void LocationBattleAbility::EndWonWave() {
+    _audioManager->PlayOneShot(_configProvider->Get<AudioConfig>().VictoryBattle);
+    if (IsRaidWave()) {
+        _persistentData->RaidLevel += 1;
+    }
+    _persistentData->BattleWave += 1;
+    _persistentData.Save();
+    TargetWaveTimer = RandomCooldown();
+    if (Business* attacked = _attackedBusiness.Get()) {
+        attacked->RemoveAbility<BusinessAttackTargetAbility>();
+    }
+    SetBattleActive(false);
+    _isSpawned = false;
+    _enemies.clear();
 }
 
 void LocationBattleAbility::OnStartAttack() {

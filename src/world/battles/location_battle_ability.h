@@ -56,6 +56,9 @@ protected:
     // Chooses the business and brings the enemies; false when no wave can start now.
     virtual bool SpawnWave();
     virtual void ClearWave();
+    // What every beaten wave does: the victory sound, the wave (and a raid's level) counted and saved, the next
+    // cooldown drawn, and the attacked business and the enemies let go.
+    void EndWonWave();
     Character& SpawnEnemy(const Character& prefab, Vec3 position, float health, float damage);
     void OnEnemyDestroyed(Character& enemy);
     Vec3 RandomSpawnPoint() const;

@@ -1,7 +1,5 @@
 #include "world/battles/storage_battle_ability.h"
 
-#include "app/audio/audio_config.h"
-#include "app/audio/i_audio_manager.h"
 #include "app/configs/i_config_provider.h"
 #include "app/lifecycle/i_object_creator.h"
 #include "economy/business/upgrade/business_upgrade_ability.h"
@@ -12,7 +10,6 @@
 #include "quests/conditions/i_condition.h"
 #include "scripting/tutorial/i_tutorial_manager.h"
 #include "world/battles/battle_config.h"
-#include "world/battles/business_attack_target_ability.h"
 #include "world/battles/business_deffence_zone_ability.h"
 #include "world/characters/character.h"
 #include "world/characters/health/health_ability.h"
@@ -132,19 +129,7 @@ bool StorageBattleAbility::SpawnWave() {
 void StorageBattleAbility::ClearWave() {
     try {
         _battleDisposable.Dispose();
-        _audioManager->PlayOneShot(_configProvider->Get<AudioConfig>().VictoryBattle);
-        if (IsRaidWave()) {
-            _persistentData->RaidLevel += 1;
-        }
-        _persistentData->BattleWave += 1;
-        _persistentData.Save();
-        TargetWaveTimer = RandomCooldown();
-        if (Business* attacked = _attackedBusiness.Get()) {
-            attacked->RemoveAbility<BusinessAttackTargetAbility>();
-        }
-        SetBattleActive(false);
-        _isSpawned = false;
-        _enemies.clear();
+        EndWonWave();
     } catch (const std::exception& error) {
         Log::Error(Format("Catch CustomError in StorageBattleAbility {0}", error.what()));
     }

@@ -1,16 +1,10 @@
-#include <chrono>
 #include <ranges>
 #include <sstream>
 
 #include "app/analytics/analytics_services.h"
-#include "app/clock/time_manager.h"
-#include "app/configs/config_provider.h"
-#include "app/lifecycle/app_callbacks_provider.h"
-#include "app/saves/local_json_progress_container.h"
-#include "app/saves/progress_manager.h"
-#include "app/startup/initialization_manager.h"
 #include "engine/host/files.h"
 #include "support/engine_test.h"
+#include "support/start_up.h"
 
 namespace cr {
 namespace {
@@ -31,21 +25,10 @@ protected:
         }
         GameContent().Load();
         Container& services = _engine->Services();
-        services.Bind<ConfigProvider>();
-        services.Bind<LocalJsonProgressContainer>();
-        services.Bind<ProgressManager>();
-        services.Bind<TimeManager>();
+        BindSavingServices(services);
         AnalyticsServices::Bind(services);
-        services.Bind<AppCallbacksProvider>();
-        IInitializationManager& runner = services.Bind<InitializationManager>();
-        services.Initialize();
-        runner.Initialize();
-        const Task<> startUp = runner.Execute();
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        while (startUp.IsRunning() && std::chrono::steady_clock::now() < deadline) {
-            Step();
-        }
-        ASSERT_EQ(startUp.Status(), TaskStatus::Succeeded) << testing::PrintToString(_errors);
+        ASSERT_EQ(StartServices(services, [this] { Step(); }), TaskStatus::Succeeded)
+            << testing::PrintToString(_errors);
         Step();
     }
     void StartWith(const std::string& productAnalytics, const std::string& attribution) {

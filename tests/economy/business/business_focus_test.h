@@ -10,6 +10,7 @@
 #include "engine/content/content.h"
 #include "engine/scene/scene_graph.h"
 #include "support/game_test.h"
+#include "support/window_reading.h"
 #include "ui/root/i_ui_manager.h"
 #include "ui/windows/i_window_manager.h"
 #include "world/camera/camera_extensions.h"
@@ -24,7 +25,7 @@ namespace cr {
 //
 // The shop is open from the start and costs 100 cash; a level takes 60 seconds and 10 gems skip one whole. The annex
 // is open once the shop is built. The stand accrues passive income.
-class BusinessFocusTest : public GameTest {
+class BusinessFocusTest : public GameTest, protected WindowReading {
 protected:
     static constexpr const char* Configs = R"({ "$assets": {
         "test_cash": { "$type": "CurrencyConfig", "Guid": "TestCash", "Config": [ { "$type": "MainIcon", "Value": "icons/cash" } ] },
@@ -154,27 +155,6 @@ protected:
     static IWindowManager& Windows() { return Service<IWindowManager>(); }
     static CameraUnit& CameraOf() { return *Scenes().FindComponent<CameraUnit>(); }
     static float Zoom() { return CameraExtensions::GetZoom(&CameraOf()); }
-
-    template <class TWindow>
-    static TWindow& Shown() {
-        TWindow* window = Windows().TryGetWindow<TWindow>();
-        Require(window != nullptr, "The window is not open");
-        return *window;
-    }
-    // The text of a label below a window, as the player reads it.
-    template <class TWindow>
-    static std::string TextOf(std::string_view path) {
-        return Shown<TWindow>().GetObject().Find(path)->template GetComponent<Label>()->PlainText();
-    }
-    template <class TWindow>
-    static bool Shows(std::string_view path) {
-        const SceneObject* object = Shown<TWindow>().GetObject().Find(path);
-        return object && object->IsActiveInHierarchy();
-    }
-    template <class TWindow>
-    static void Press(std::string_view button) {
-        Shown<TWindow>().GetObject().Find(button)->template GetComponent<Button>()->Clicked.Invoke();
-    }
 };
 
 }  // namespace cr

@@ -1,25 +1,19 @@
 #pragma once
 
-#include <chrono>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "app/analytics/analytics_services.h"
 #include "app/audio/audio_manager.h"
-#include "app/clock/time_manager.h"
-#include "app/configs/config_provider.h"
-#include "app/lifecycle/app_callbacks_provider.h"
 #include "app/lifecycle/object_creator.h"
-#include "app/saves/local_json_progress_container.h"
-#include "app/saves/progress_manager.h"
-#include "app/startup/initialization_manager.h"
 #include "economy/wallet/wallet_manager.h"
 #include "engine/audio/audio_source.h"
 #include "engine/host/files.h"
 #include "framework/filters/unit_manager.h"
 #include "meta/rewards/reward_reports.h"
 #include "support/engine_test.h"
+#include "support/start_up.h"
 #include "synth/instruments.h"
 #include "synth/wave_file.h"
 
@@ -69,10 +63,7 @@ protected:
         }
         GameContent().Load();
         Container& services = _engine->Services();
-        services.Bind<ConfigProvider>();
-        services.Bind<LocalJsonProgressContainer>();
-        services.Bind<ProgressManager>();
-        services.Bind<TimeManager>();
+        BindSavingServices(services);
         AnalyticsServices::Bind(services);
         services.Bind<AudioManager>();
         services.Bind<AudioSourcePool>();
@@ -80,16 +71,7 @@ protected:
         services.Bind<UnitManager>();
         services.Bind<WalletManager>();
         BindMore(services);
-        services.Bind<AppCallbacksProvider>();
-        IInitializationManager& runner = services.Bind<InitializationManager>();
-        services.Initialize();
-        runner.Initialize();
-        const Task<> startUp = runner.Execute();
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        while (startUp.IsRunning() && std::chrono::steady_clock::now() < deadline) {
-            Step();
-        }
-        EXPECT_EQ(startUp.Status(), TaskStatus::Succeeded);
+        EXPECT_EQ(StartServices(services, [this] { Step(); }), TaskStatus::Succeeded);
     }
     // Services that a test needs besides the wallet's, bound after it.
     virtual void BindMore(Container&) {}

@@ -1,3 +1,4 @@
+#include "engine/render/mesh_renderer.h"
 #include "engine/types/serialization.h"
 #include "support/engine_test.h"
 
@@ -108,6 +109,23 @@ TEST_F(ContentTest, ReuseExpandsToPlainJson) {
     };
     for (const auto& [source, expanded] : cases) {
         EXPECT_EQ(GameContent().Expand(Json::Parse(source)).Dump(), expanded);
+    }
+}
+
+// The load expands a file that uses another once, in its search for assets, and hands that to the model that names it.
+TEST_F(ContentTest, AModelThatUsesAnotherReadsTheSameDuringTheLoadAndAfter) {
+    LoadContent({{"models/block.jsonc", R"({ "params": { "height": 1 }, "box": [1, "$height", 1] })"},
+                 {"models/tower.jsonc", R"({ "use": "models/block", "height": 3, "at": [0, 1, 0] })"},
+                 {"scenes/yard.jsonc", R"({ "children": [ { "name": "a", "MeshRenderer": { "Model": "models/tower" } },
+                                                          { "name": "b", "MeshRenderer": { "Model": "models/tower" } } ] })"}});
+    const Json fresh = GameContent().ExpandUse(Json("models/tower"));
+    EXPECT_EQ(fresh.Dump(), GameContent().Expand(Json::Parse(R"({ "use": "models/tower" })")).Dump());
+    EXPECT_EQ(fresh.Dump(), R"({"box":[1,3,1],"at":[0,1,0]})");
+    SceneObject& yard = GameContent().Template("scenes/yard");
+    for (const char* name : {"a", "b"}) {
+        const ModelRef& model = yard.Find(name)->GetComponent<MeshRenderer>()->Model;
+        EXPECT_EQ(model.ToJson().AsString(), "models/tower");
+        EXPECT_EQ(model.GetMesh().Max.y - model.GetMesh().Min.y, 3);
     }
 }
 

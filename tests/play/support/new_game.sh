@@ -12,6 +12,10 @@ if [[ -z ${WITH_LESSONS:-} ]]; then
     lessons_learned "$DATA"
 fi
 
+# Runs the playtest script on stdin at a time of day (ISO 8601) on the saves in $DATA. A run at a later time after
+# another is a restart.
+play() { "$PLAYTEST" --data "$DATA" --now "$1" -; }
+
 # A first start: the consent, then the Don's greeting and the gear that it points at.
 past_the_greeting() {
     cat <<'LINES'
@@ -40,6 +44,20 @@ tap "Build"
 LINES
 }
 
+# Builds the crew house, skips its construction for gems and opens its panel.
+home_built_for_gems() {
+    cat <<LINES
+$(build home)
+until "Finish now" 5
+wait 1
+tap skipButtonHardCurrency
+wait 3
+tap Businesses/home/tap
+until "Beds" 5
+wait 1
+LINES
+}
+
 # Comes back to the dice game in the park, takes its takings and closes its window.
 collect_the_dice_game() {
     cat <<'LINES'
@@ -52,6 +70,18 @@ tap "Collect"
 wait 1
 tap closeButton
 wait 2
+LINES
+}
+
+# Back after the crew house is built: takes the dice game's takings, pans to the launderette's plot, and buys its
+# build, which stands when the lines end.
+the_launderette_built() {
+    cat <<LINES
+$(collect_the_dice_game)
+drag 400 300 150 500
+wait 1
+$(build laundromat)
+wait 14
 LINES
 }
 
@@ -123,7 +153,60 @@ $(shot after)
 LINES
 }
 
+# For the Don's later lessons: script lines that tap a dialogue away (its line, and how long it may take to come),
+# and that wait for a lesson's frame and tap what it frames.
+talk() {
+    cat <<LINES
+until "$1" ${2:-20}
+until "Tap to continue" 10
+wait 0.5
+tap tapArea
+LINES
+}
+pointed() {
+    cat <<LINES
+until $1 5
+wait 1.5
+see TutorialHighlight/frame
+tap $1
+LINES
+}
+
 # Functions that change the saves between two runs, to put the player where a play-through starts.
+
+# Gives the player a hero and a car, as a chest and the investor would leave them, and as many boosters as asked for:
+# a_hero_and_a_car [BOOSTERS].
+a_hero_and_a_car() {
+    python3 - "$DATA/Saves/Inventory.json" "${1:-0}" <<'PY'
+import json, sys
+items = [
+    {"$type": "HeroItem", "InstanceId": "00000000-0000-4000-8000-000000000001", "Config": "hero_newsboy", "Count": 1},
+    {"$type": "TransportItem", "InstanceId": "00000000-0000-4000-8000-000000000002", "Config": "car_rust_bucket",
+     "Count": 1}]
+if int(sys.argv[2]) > 0:
+    items.append({"$type": "BoosterItem", "InstanceId": "00000000-0000-4000-8000-000000000003",
+                  "Config": "booster_nitro", "Count": int(sys.argv[2])})
+json.dump({"Items": items}, open(sys.argv[1], "w"))
+PY
+}
+
+# A boss greeted and through the first house, with a hero and a car: the Don's later lessons open from here.
+at_the_later_lessons() {
+    echo '{ "CurrentStep": {}, "CompletedTutorials": ["7d0c5c38-0f0e-4a0e-9b1f-5b8f3f6f2a01", "3e51a7c4-8d2b-4c6a-9f0e-6b1d2c3a4e51"] }' \
+        >"$DATA/Saves/Tutorial.json"
+    play 2030-01-07T12:00:00Z <<SCRIPT
+tap "Accept"
+until Hud 20
+wait 2
+SCRIPT
+    a_hero_and_a_car
+}
+
+# The wave that the location's battle is on, from its record.
+battle_wave() {
+    python3 -c 'import json, sys
+print(json.load(open(sys.argv[1]))["BattleWave"])' "$DATA/Saves/Location/LocationBattle.json"
+}
 
 # Marks every master quest of the old quarter done and paid, so that its level-complete window comes next.
 pay_the_old_quarter() {
@@ -135,6 +218,19 @@ record["IsConditionsMet"] = record["IsRewardReceived"] = True
 json.dump(record, open(sys.argv[1], "w"))
 DONE
     done
+}
+
+# A first start that is killed once past the greeting, and then every master quest of the old quarter done and paid:
+# the next start shows its level-complete window.
+the_old_quarter_paid() {
+    play 2030-01-07T12:00:00Z <<SCRIPT
+wait 1
+$(past_the_greeting)
+until settingsButton 10
+wait 2
+kill
+SCRIPT
+    pay_the_old_quarter
 }
 
 # Moves the player to downtown, whose greeting by the Don has been heard. A run past the consent comes first.

@@ -5,6 +5,7 @@
 #include "scripting/dialogue/dialogue_config.h"
 #include "scripting/instructions/external_yield_instruction.h"
 #include "scripting/processor/yield_instruction_processor_pool.h"
+#include "scripting/scripted_steps.h"
 #include "support/game_test.h"
 #include "ui/root/i_ui_manager.h"
 #include "ui/root/ui_root.h"
@@ -15,7 +16,7 @@
 namespace cr {
 namespace {
 
-class DialogueTest : public GameTest {
+class DialogueTest : public GameTest, protected ScriptedSteps {
 protected:
     DialogueTest()
         : GameTest(
@@ -41,11 +42,6 @@ protected:
         _processor = &Service<YieldInstructionProcessorPool>().Spawn();
     }
 
-    Task<> Run(std::string_view name) {
-        const auto& script = GameContent().Get<ExternalYieldInstructionConfig>(name).Instruction;
-        Inject(script);
-        return _processor->Run(script);
-    }
     static std::vector<SpeechView*> Bubbles() {
         return Service<IUIManager>().Root()->GetComponentsInChildren<SpeechView>();
     }
@@ -54,12 +50,10 @@ protected:
     static std::string LineOf(const SpeechView& bubble) {
         return bubble.GetObject().Find("content/plate/text")->GetComponent<Label>()->Text();
     }
-
-    YieldInstructionProcessor* _processor = nullptr;
 };
 
 TEST_F(DialogueTest, BubblesComeByTimeOrTapAndTheLastTapEndsIt) {
-    const Task<> run = Run("test_play");
+    const Task<> run = RunScript("test_play");
     PlaySeconds(1);
     ASSERT_EQ(Bubbles().size(), 1u);
     EXPECT_EQ(LineOf(*Bubbles()[0]), "First line");
@@ -84,7 +78,7 @@ TEST_F(DialogueTest, BubblesComeByTimeOrTapAndTheLastTapEndsIt) {
 }
 
 TEST_F(DialogueTest, ATapShowsTheNextBubbleAtOnceAndAStopTakesEverythingAway) {
-    const Task<> run = Run("test_play");
+    const Task<> run = RunScript("test_play");
     PlaySeconds(1);
     Tap();
     PlaySeconds(0.1);
@@ -97,7 +91,7 @@ TEST_F(DialogueTest, ATapShowsTheNextBubbleAtOnceAndAStopTakesEverythingAway) {
 }
 
 TEST_F(DialogueTest, ADialogueWhosePanelGoesWithItsRootEnds) {
-    const Task<> run = Run("test_play");
+    const Task<> run = RunScript("test_play");
     PlaySeconds(1);
     Destroy(&Panel()->GetObject());
     PlaySeconds(4);
@@ -105,15 +99,15 @@ TEST_F(DialogueTest, ADialogueWhosePanelGoesWithItsRootEnds) {
 }
 
 TEST_F(DialogueTest, ASingleBubbleStaysUntilItIsHiddenOnce) {
-    Run("test_single");
+    RunScript("test_single");
     PlaySeconds(1);
     ASSERT_EQ(Bubbles().size(), 1u);
     EXPECT_EQ(Bubbles()[0]->GetObject().GetComponent<RectTransform>()->AnchoredPosition().y, 300);
     EXPECT_EQ(Panel(), nullptr);
-    Run("test_hide");
+    RunScript("test_hide");
     PlaySeconds(0.1);
     EXPECT_TRUE(Bubbles().empty());
-    Run("test_hide");
+    RunScript("test_hide");
     PlaySeconds(0.1);
     EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("There is no script variable bubble")));
 }

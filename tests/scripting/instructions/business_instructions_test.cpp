@@ -11,6 +11,7 @@
 #include "framework/filters/unit_manager.h"
 #include "scripting/instructions/external_yield_instruction.h"
 #include "scripting/processor/yield_instruction_processor_pool.h"
+#include "scripting/scripted_steps.h"
 #include "support/game_test.h"
 
 namespace cr {
@@ -67,7 +68,7 @@ const char* const TappedTemplate = R"({ "params": { "config": null }, "Business"
   "children": [
     { "name": "tap", "business::TapHandleAbility": { "collider": ".:BoxCollider" }, "BoxCollider": { "Size": [4, 4, 4] } } ] })";
 
-class BusinessInstructionsTest : public GameTest {
+class BusinessInstructionsTest : public GameTest, protected ScriptedSteps {
 protected:
     BusinessInstructionsTest()
         : GameTest({{"configs/test_business_steps.jsonc", BusinessStepConfigs},
@@ -82,22 +83,15 @@ protected:
         Service<IWalletManager>().SetCurrency(&GameContent().Get<CurrencyConfig>("cash"), 1000, true);
     }
 
-    Task<> Run(std::string_view name) {
-        const auto& script = GameContent().Get<ExternalYieldInstructionConfig>(name).Instruction;
-        Inject(script);
-        return _processor->Run(script);
-    }
     static Business& Build() { return Instantiate(*GameContent().Template("test/corner").GetComponent<Business>()); }
     void Raise(Business& corner) {
         ASSERT_TRUE(corner.GetAbility<BusinessUpgradeAbility>()->TryUpgradeBusiness());
         PlaySeconds(1.5);
     }
-
-    YieldInstructionProcessor* _processor = nullptr;
 };
 
 TEST_F(BusinessInstructionsTest, AWaitFindsABusinessThatComesLaterAndEndsAtItsLevel) {
-    const Task<> level = Run("level_one");
+    const Task<> level = RunScript("level_one");
     PlaySeconds(0.5);
     EXPECT_TRUE(level.IsRunning()) << "no business yet";
     Business& corner = Build();
@@ -112,7 +106,7 @@ TEST_F(BusinessInstructionsTest, ABusinessAlreadyPastTheLevelEndsTheWaitAtOnce) 
     PlaySeconds(0.2);
     Raise(corner);
     ASSERT_EQ(corner.GetAbility<BusinessUpgradeAbility>()->Level(), 1);
-    const Task<> level = Run("level_zero");
+    const Task<> level = RunScript("level_zero");
     PlaySeconds(0.2);
     EXPECT_TRUE(level.IsFinished()) << "a resumed step must not wait for a level already passed";
 }
@@ -121,8 +115,8 @@ TEST_F(BusinessInstructionsTest, AParameterWaitEndsAtItsLevelAndAMissingParamete
     Business& corner = Build();
     PlaySeconds(0.2);
     Raise(corner);
-    const Task<> amount = Run("amount_two");
-    const Task<> other = Run("other_two");
+    const Task<> amount = RunScript("amount_two");
+    const Task<> other = RunScript("other_two");
     PlaySeconds(0.2);
     EXPECT_TRUE(other.IsFinished()) << "logged, and given up";
     EXPECT_EQ(TakeErrors(), std::vector<std::string>{"Cant find parameter test_other in business Corner"});
@@ -148,12 +142,12 @@ TEST_F(BusinessInstructionsTest, TapsAreSwitchedForTheNamedBusinessesOrForEveryO
         return business.GetAbility<business::TapHandleAbility>()->IsAvailable();
     };
     ASSERT_TRUE(hears(corner) && hears(kiosk));
-    Run("corner_deaf");
+    RunScript("corner_deaf");
     EXPECT_FALSE(hears(corner));
     EXPECT_TRUE(hears(kiosk));
-    Run("all_deaf");
+    RunScript("all_deaf");
     EXPECT_FALSE(hears(kiosk));
-    const Task<> hear = Run("all_hear");
+    const Task<> hear = RunScript("all_hear");
     EXPECT_TRUE(hears(corner) && hears(kiosk));
     Play(2);
     EXPECT_TRUE(hear.IsFinished());
@@ -163,7 +157,7 @@ TEST_F(BusinessInstructionsTest, TheAffordableWaitEndsOnceTheNextLevelCanBeBough
     Build();
     Play(1);
     Service<IWalletManager>().SetCurrency(&GameContent().Get<CurrencyConfig>("cash"), 5, true);
-    const Task<> wait = Run("affordable");
+    const Task<> wait = RunScript("affordable");
     Play(3);
     EXPECT_TRUE(wait.IsRunning());
     Service<IWalletManager>().SetCurrency(&GameContent().Get<CurrencyConfig>("cash"), 10, true);
@@ -172,14 +166,14 @@ TEST_F(BusinessInstructionsTest, TheAffordableWaitEndsOnceTheNextLevelCanBeBough
 }
 
 TEST_F(BusinessInstructionsTest, AStoppedWaitCanRunAgain) {
-    const Task<> stopped = Run("level_one");
+    const Task<> stopped = RunScript("level_one");
     PlaySeconds(0.2);
     _processor->Stop();
     PlaySeconds(0.2);
     EXPECT_TRUE(stopped.IsFinished());
     Business& corner = Build();
     PlaySeconds(0.2);
-    const Task<> again = Run("level_one");
+    const Task<> again = RunScript("level_one");
     PlaySeconds(0.2);
     EXPECT_TRUE(again.IsRunning());
     Raise(corner);

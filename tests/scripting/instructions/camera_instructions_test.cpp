@@ -3,6 +3,7 @@
 #include "framework/filters/unit_manager.h"
 #include "scripting/instructions/external_yield_instruction.h"
 #include "scripting/processor/yield_instruction_processor_pool.h"
+#include "scripting/scripted_steps.h"
 #include "support/game_test.h"
 #include "world/camera/camera_extensions.h"
 #include "world/camera/camera_focus_ability.h"
@@ -41,7 +42,7 @@ constexpr std::string_view Steps = R"({ "$assets": {
         "zoom": 15, "targetKey": "runner" } },
     "stop": { "$type": "ExternalYieldInstructionConfig", "Instruction": "StopCameraFollowInstruction" } } })";
 
-class CameraInstructionsTest : public GameTest {
+class CameraInstructionsTest : public GameTest, protected ScriptedSteps {
 protected:
     CameraInstructionsTest()
         : GameTest({{"configs/test_camera_steps.jsonc", std::string(Steps)},
@@ -63,11 +64,6 @@ protected:
         Play(2);
     }
 
-    Task<> Run(std::string_view name) {
-        const auto& script = GameContent().Get<ExternalYieldInstructionConfig>(name).Instruction;
-        Inject(script);
-        return _processor->Run(script);
-    }
     static CameraUnit& Camera() { return *Service<IUnitManager>().GetUnit<CameraUnit>(); }
     static Vec3 Pivot() { return Camera().GetTransform().Position(); }
     static float Zoom() { return Camera().Camera->OrthographicSize; }
@@ -75,22 +71,21 @@ protected:
     static float Distance(Vec3 a, Vec3 b) { return glm::distance(Vec3(a.x, 0, a.z), Vec3(b.x, 0, b.z)); }
 
     SceneObject* _kiosk = nullptr;
-    YieldInstructionProcessor* _processor = nullptr;
 };
 
 TEST_F(CameraInstructionsTest, TwoLocksOfOneNameAreUndoneByOneUnlock) {
-    Run("lock");
+    RunScript("lock");
     Play(3);
     EXPECT_TRUE(IsLocked());
-    Run("unlock");
+    RunScript("unlock");
     Play(2);
     EXPECT_FALSE(IsLocked());
 }
 
 TEST_F(CameraInstructionsTest, AFocusWaitsForTheFlightUnderWayAndEndsWithItsOwn) {
-    const Task<> first = Run("toLamp");
+    const Task<> first = RunScript("toLamp");
     Play(2);
-    const Task<> second = Run("toKiosk");
+    const Task<> second = RunScript("toKiosk");
     PlaySeconds(0.3);
     EXPECT_TRUE(first.IsRunning() && second.IsRunning());
     PlaySeconds(0.5);
@@ -101,7 +96,7 @@ TEST_F(CameraInstructionsTest, AFocusWaitsForTheFlightUnderWayAndEndsWithItsOwn)
     EXPECT_LT(Distance(Pivot(), _kiosk->GetTransform().Position()), 0.1f);
 
     // Without waiting it is done as soon as the flight has begun.
-    const Task<> third = Run("toKioskAndOn");
+    const Task<> third = RunScript("toKioskAndOn");
     Play(2);
     EXPECT_TRUE(third.IsFinished());
     EXPECT_FALSE(CameraExtensions::CanFocus(&Camera()));
@@ -109,25 +104,25 @@ TEST_F(CameraInstructionsTest, AFocusWaitsForTheFlightUnderWayAndEndsWithItsOwn)
 
 TEST_F(CameraInstructionsTest, AFocusOnAUnitThatCannotFlyEndsAndSoDoFlightsHeldOff) {
     _kiosk->Find("focus")->GetComponent<FocusAbility>()->AddDeactivator(_kiosk);
-    const Task<> focus = Run("toKiosk");
+    const Task<> focus = RunScript("toKiosk");
     Play(3);
     EXPECT_TRUE(focus.IsFinished());
 
-    Run("noFlights");
+    RunScript("noFlights");
     Play(2);
     const Vec3 before = Pivot();
-    const Task<> lamp = Run("toLamp");
+    const Task<> lamp = RunScript("toLamp");
     Play(3);
     EXPECT_TRUE(lamp.IsFinished());
     EXPECT_LT(Distance(Pivot(), before), 0.01f);
-    Run("flights");
+    RunScript("flights");
     Play(2);
     EXPECT_TRUE(Camera().GetAbility<CameraFocusAbility>()->IsActive());
 }
 
 TEST_F(CameraInstructionsTest, ABusinessThatIsNotThereYetIsWaitedForAndAnEndWaitTakesOnlyALaterFlight) {
-    const Task<> waitEnd = Run("waitEnd");
-    const Task<> shop = Run("toShop");
+    const Task<> waitEnd = RunScript("waitEnd");
+    const Task<> shop = RunScript("toShop");
     PlaySeconds(1);
     EXPECT_TRUE(shop.IsRunning() && waitEnd.IsRunning());
     const SceneObject& business = Instantiate(GameContent().Template("test/shop"));
@@ -136,7 +131,7 @@ TEST_F(CameraInstructionsTest, ABusinessThatIsNotThereYetIsWaitedForAndAnEndWait
     EXPECT_LT(Distance(Pivot(), business.GetTransform().Position()), 0.1f);
     EXPECT_NEAR(Zoom(), 12, 0.1);
 
-    const Task<> back = Run("back");
+    const Task<> back = RunScript("back");
     PlaySeconds(1);
     EXPECT_TRUE(back.IsFinished());
     EXPECT_GT(Zoom(), 12.5f);
@@ -145,7 +140,7 @@ TEST_F(CameraInstructionsTest, ABusinessThatIsNotThereYetIsWaitedForAndAnEndWait
 TEST_F(CameraInstructionsTest, TheCameraFollowsAVariablesObjectUntilStopped) {
     SceneObject& runner = SceneObject::Create("runner");
     _processor->AddVariable("runner", Handle<Object>(runner));
-    Run("follow");
+    RunScript("follow");
     for (int step = 0; step < 60; ++step) {
         runner.GetTransform().SetPosition({step * 0.2f, 0, 0});
         Play(1);
@@ -153,7 +148,7 @@ TEST_F(CameraInstructionsTest, TheCameraFollowsAVariablesObjectUntilStopped) {
     PlaySeconds(1);
     EXPECT_LT(Distance(Pivot(), runner.GetTransform().Position()), 2.5f);
     EXPECT_LT(Zoom(), 34);
-    Run("stop");
+    RunScript("stop");
     Play(2);
     const Vec3 stopped = Pivot();
     runner.GetTransform().SetPosition({-40, 0, 0});

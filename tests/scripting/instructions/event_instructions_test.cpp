@@ -2,6 +2,7 @@
 #include "quests/registry/i_general_quests_manager.h"
 #include "scripting/instructions/external_yield_instruction.h"
 #include "scripting/processor/yield_instruction_processor_pool.h"
+#include "scripting/scripted_steps.h"
 #include "support/game_test.h"
 #include "ui/root/i_ui_manager.h"
 #include "ui/windows/i_window_manager.h"
@@ -39,7 +40,7 @@ constexpr const char* ScriptedStreet = R"({ "children": [ { "name": "events", "G
                                      { "use": "test/scripted_spot", "name": "b", "id": "Street_B",
                                        "children": [ { "name": "tutorial", "TutorialMarker": {} } ] } ] } ] } ] })";
 
-class EventInstructionsTest : public GameTest {
+class EventInstructionsTest : public GameTest, protected ScriptedSteps {
 protected:
     EventInstructionsTest()
         : GameTest({{"configs/events/events.jsonc", ScriptedCollectableConfigs},
@@ -58,11 +59,6 @@ protected:
         Scenes().LoadNow("test_scripted_street");
         Play(2);
     }
-    Task<> Run(std::string_view name) {
-        const auto& script = GameContent().Get<ExternalYieldInstructionConfig>(name).Instruction;
-        Inject(script);
-        return _processor->Run(script);
-    }
     static CollectableProcessAbility& SpotA() {
         for (IdentificateAbility* identity : Scenes().FindComponents<IdentificateAbility>()) {
             if (identity->Identifier.Value == "Street_A") {
@@ -71,13 +67,11 @@ protected:
         }
         throw Error("no spot");
     }
-
-    YieldInstructionProcessor* _processor = nullptr;
 };
 
 TEST_F(EventInstructionsTest, AWaitForACollectableThatIsNotThereYetWaitsForItAndTellsStartFromEnd) {
-    const Task<> start = Run("start_a");
-    const Task<> end = Run("end_a");
+    const Task<> start = RunScript("start_a");
+    const Task<> end = RunScript("end_a");
     PlaySeconds(0.5);
     EXPECT_TRUE(start.IsRunning() && end.IsRunning()) << "the street is not loaded yet";
     Load();
@@ -93,14 +87,14 @@ TEST_F(EventInstructionsTest, AWaitForACollectableThatIsNotThereYetWaitsForItAnd
 
 TEST_F(EventInstructionsTest, SwitchedOffCollectablesIgnoreTapsUntilSwitchedOnAgain) {
     Load();
-    Run("disable");
-    Run("disable");
+    RunScript("disable");
+    RunScript("disable");
     PlaySeconds(0.1);
-    const Task<> start = Run("start_a");
+    const Task<> start = RunScript("start_a");
     SpotA().StartCollect();
     PlaySeconds(0.3);
     EXPECT_TRUE(start.IsRunning()) << "two offs count as one, and one on undoes them";
-    Run("enable");
+    RunScript("enable");
     PlaySeconds(0.1);
     SpotA().StartCollect();
     PlaySeconds(0.2);

@@ -8,6 +8,7 @@
 #include "meta/inventory/inventory_manager_extensions.h"
 #include "scripting/instructions/external_yield_instruction.h"
 #include "scripting/processor/yield_instruction_processor_pool.h"
+#include "scripting/scripted_steps.h"
 #include "support/game_test.h"
 
 namespace cr {
@@ -26,7 +27,7 @@ std::map<std::string, std::string> WithHeroSteps() {
 }
 
 // A lesson that waits for the player to raise a hero.
-class HeroInstructionsTest : public GameTest {
+class HeroInstructionsTest : public GameTest, protected ScriptedSteps {
 protected:
     HeroInstructionsTest() : GameTest(WithHeroSteps()) {}
 
@@ -34,14 +35,6 @@ protected:
         GameTest::SetUp();
         _processor = &Service<YieldInstructionProcessorPool>().Spawn();
     }
-
-    Task<> Run(std::string_view name) {
-        const auto& script = GameContent().Get<ExternalYieldInstructionConfig>(name).Instruction;
-        Inject(script);
-        return _processor->Run(script);
-    }
-
-    YieldInstructionProcessor* _processor = nullptr;
 };
 
 // Only raises after the start count, of the named hero to the level, or of any hero when none is named.
@@ -53,9 +46,9 @@ TEST_F(HeroInstructionsTest, TheWaitEndsWithARaiseOfItsHeroToItsLevel) {
     hero->SetLevel(5);
     Service<IWalletManager>().SetCurrency(&GameContent().Get<CurrencyConfig>("cash"), 1e6, true);
 
-    const Task<> toThree = Run("wait_a_to_3");
-    const Task<> other = Run("wait_b");
-    const Task<> any = Run("wait_any");
+    const Task<> toThree = RunScript("wait_a_to_3");
+    const Task<> other = RunScript("wait_b");
+    const Task<> any = RunScript("wait_any");
     Play(3);
     EXPECT_TRUE(toThree.IsRunning()) << "a hero already past the level waits for a raise";
     Service<IHeroesManager>().TryUpgradeLevel(hero.get());

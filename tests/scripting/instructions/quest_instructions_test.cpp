@@ -1,6 +1,7 @@
 #include "quests/quests_fixture.h"
 #include "scripting/instructions/external_yield_instruction.h"
 #include "scripting/processor/yield_instruction_processor_pool.h"
+#include "scripting/scripted_steps.h"
 #include "windows/quests/quest_view.h"
 
 namespace cr {
@@ -15,7 +16,7 @@ std::string FindingFace(std::string_view validator) {
 
 // A lesson's steps about quests: a wait for the first quest's reward, and faces in a quest row, with an empty row
 // inside it, that are found by the quest's kind or by its id.
-class QuestInstructionsTest : public QuestsTest {
+class QuestInstructionsTest : public QuestsTest, protected ScriptedSteps {
 protected:
     QuestInstructionsTest()
         : QuestsTest(2,
@@ -44,24 +45,17 @@ protected:
         _processor = &Service<YieldInstructionProcessorPool>().Spawn();
     }
 
-    Task<> Run(std::string_view name) {
-        const auto& script = GameContent().Get<ExternalYieldInstructionConfig>(name).Instruction;
-        Inject(script);
-        return _processor->Run(script);
-    }
     std::string Found(std::string_view script) {
         _processor->RemoveVariable("found");
-        Run(script);
+        RunScript(script);
         Play(2);
         const auto found = _processor->TryGetVariable<SceneObject>("found");
         return found && *found ? std::string((*found)->Name()) : "nothing";
     }
-
-    YieldInstructionProcessor* _processor = nullptr;
 };
 
 TEST_F(QuestInstructionsTest, AWaitForAQuestEndsWithTheClaimOfItsRewardNotWithItsGoal) {
-    const Task<> wait = Run("wait_first");
+    const Task<> wait = RunScript("wait_first");
     Earn(150);
     Play(3);
     EXPECT_TRUE(wait.IsRunning());

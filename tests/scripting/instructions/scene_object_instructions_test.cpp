@@ -1,6 +1,7 @@
 #include "engine/content/content.h"
 #include "scripting/instructions/external_yield_instruction.h"
 #include "scripting/processor/yield_instruction_processor_pool.h"
+#include "scripting/scripted_steps.h"
 #include "support/game_test.h"
 #include "world/game_unit/tap_handle_ability.h"
 
@@ -15,7 +16,7 @@ constexpr std::string_view TheShop = R"({ "$type": "UnitProvider" })";
 constexpr std::string_view TheLamp = R"({ "$type": "SceneObjectProvider", "validators": [
     { "$type": "TagValidator", "tag": "test_lamp", "includeInactive": true } ] })";
 
-class SceneObjectInstructionsTest : public GameTest {
+class SceneObjectInstructionsTest : public GameTest, protected ScriptedSteps {
 protected:
     SceneObjectInstructionsTest()
         : GameTest(
@@ -42,31 +43,28 @@ protected:
         Play(1);
     }
 
-    Task<> Run(std::string_view name) {
-        const auto& script = GameContent().Get<ExternalYieldInstructionConfig>(name).Instruction;
-        Inject(script);
-        const Task<> run = _processor->Run(script);
+    Task<> RunScript(std::string_view name) {
+        const Task<> run = ScriptedSteps::RunScript(name);
         Play(2);
         return run;
     }
     bool TakesTaps() const { return _shop->Find("tap")->GetComponent<TapHandleAbility>()->IsActive(); }
 
-    YieldInstructionProcessor* _processor = nullptr;
     SceneObject* _shop = nullptr;
 };
 
 TEST_F(SceneObjectInstructionsTest, TheTapStepsCancelOutAndTwoOffsCountAsOne) {
-    Run("off");
+    RunScript("off");
     EXPECT_FALSE(TakesTaps());
-    Run("off");
-    Run("on");
+    RunScript("off");
+    RunScript("on");
     EXPECT_TRUE(TakesTaps());
 }
 
 TEST_F(SceneObjectInstructionsTest, AnObjectIsFoundAndSwitchedOnWhileItIsOffAndAnEmptyVariableDoesNothing) {
     _processor->AddVariable("nothing", Handle<Object>());
-    Run("dark");
-    Run("light");
+    RunScript("dark");
+    RunScript("light");
     EXPECT_TRUE(_shop->Find("lamp")->IsActiveSelf());
 }
 

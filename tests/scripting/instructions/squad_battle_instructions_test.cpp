@@ -1,9 +1,11 @@
 #include "engine/content/content.h"
 #include "scripting/instructions/external_yield_instruction.h"
 #include "scripting/processor/yield_instruction_processor_pool.h"
+#include "scripting/scripted_steps.h"
 #include "support/game_test.h"
 #include "world/battles/spawn_squad_ability.h"
 #include "world/battles/squad_battle_ability.h"
+#include "world/battles/test_fighter.h"
 #include "world/characters/character.h"
 #include "world/characters/stats/stat_element.h"
 #include "world/characters/stats/stats_container_ability.h"
@@ -15,24 +17,7 @@ std::string DrillStep(std::string_view instruction) {
     return Format(R"({{ "$type": "ExternalYieldInstructionConfig", "Instruction": {0} }})", instruction);
 }
 
-// A fighter who walks and hits, and a tagged ground in an area where a crew of two with a hero meets a gang of two.
-const char* const Fighter = R"({ "Character": {}, "children": [
-    { "name": "stats", "StatsContainerAbility": {}, "children": [
-        { "repeat": [["health", 50], ["damage", 10], ["attack_rate", 0.5], ["attack_range", 30],
-                     ["crit_chance", 0], ["crit_multiplier", 1], ["move_speed", 2]],
-          "StatElement": { "Config": "$item.0", "Stat": { "BaseValue": "$item.1" } } } ] },
-    { "name": "health", "HealthAbility": { "HealthConfig": "health" } },
-    { "name": "selectable", "SelectableAbility": {} }, { "name": "selection", "SelectionAbility": {} },
-    { "name": "walk", "MoveToTargetAbility": { "SpeedStatConfig": "move_speed" } },
-    { "name": "attack", "AttackAbility": { "DamageConfig": "damage", "AttackRateConfig": "attack_rate",
-        "AttackRangeConfig": "attack_range", "CritChanceConfig": "crit_chance", "CritMultiplierConfig": "crit_multiplier",
-        "MoveSpeedConfig": "move_speed", "PreAttackDelay": 0.3, "PostAttackDelay": 0.7, "attack360degree": true } },
-    { "name": "death", "DeathAbility": { "AbilitisToDeactivate": ["selection", "attack", "selectable"] } },
-    { "name": "brain", "BehaviourGroupAbility": {}, "children": [
-        { "name": "idle", "IdleBehaviour": {} },
-        { "name": "fight", "AttackBehaviour": { "attackRangeConfig": "attack_range", "rotateToTarget": false },
-          "CanAttackBehaviourActivator": { "attackRangeConfig": "attack_range" }, "HealthActivator": {} } ] } ] })";
-
+// A tagged ground in an area where a crew of two with a hero meets a gang of two.
 const char* const DrillYard = R"({ "name": "yard", "Area": { "AreaConfig": "test_yard" }, "children": [
     { "name": "ground", "GameUnit": {}, "children": [
         { "TagAbility": { "Tags": ["test_drill"] } },
@@ -46,7 +31,7 @@ const char* const DrillYard = R"({ "name": "yard", "Area": { "AreaConfig": "test
                 "unitInRowCount": 2, "healthStatConfig": "health", "damageStatConfig": "damage" } },
             { "name": "side", "GameUnitGroupAbility": { "group": "test_drill_gang" } } ] } ] } ] })";
 
-class SquadBattleInstructionsTest : public GameTest {
+class SquadBattleInstructionsTest : public GameTest, protected ScriptedSteps {
 protected:
     SquadBattleInstructionsTest()
         : GameTest(
@@ -73,7 +58,7 @@ protected:
                     DrillStep(R"({ "$type": "RemoveStatMultiplier", "characterKey": "walker", "multiplierKey": "slow",
                                    "statConfig": "move_speed" })") +
                     "} }"},
-               {"templates/test/drill_fighter.jsonc", Fighter},
+               {"templates/test/drill_fighter.jsonc", TestFighter},
                {"templates/test/yard.jsonc", DrillYard}}) {}
 
     void SetUp() override {
@@ -81,11 +66,6 @@ protected:
         _processor = &Service<YieldInstructionProcessorPool>().Spawn();
     }
 
-    Task<> Run(std::string_view name) {
-        const auto& instruction = GameContent().Get<ExternalYieldInstructionConfig>(name).Instruction;
-        Inject(instruction);
-        return _processor->Run(instruction);
-    }
     SceneObject& Yard() {
         SceneObject& yard = Instantiate(GameContent().Template("test/yard"));
         Play(1);
@@ -99,18 +79,16 @@ protected:
             ->GetStatByConfig(&GameContent().Get<StatConfig>("health"))
             ->Stat.GetValue();
     }
-
-    YieldInstructionProcessor* _processor = nullptr;
 };
 
 TEST_F(SquadBattleInstructionsTest, AStagedBattleIsWonByThePlayerWhoseHeroCannotFallEither) {
     SceneObject& yard = Yard();
-    const Task<> hero = Run("wait_hero");
-    const Task<> start = Run("start");
+    const Task<> hero = RunScript("wait_hero");
+    const Task<> start = RunScript("start");
     Play(1);
     EXPECT_TRUE(start.IsFinished());
     EXPECT_TRUE(hero.IsFinished());
-    const Task<> battle = Run("wait_battle");
+    const Task<> battle = RunScript("wait_battle");
 
     SpawnSquadAbility& crew = Squad(yard, "crew");
     ASSERT_NE(crew.Hero(), nullptr);
@@ -129,7 +107,7 @@ TEST_F(SquadBattleInstructionsTest, AStagedBattleIsWonByThePlayerWhoseHeroCannot
 
 TEST_F(SquadBattleInstructionsTest, AWaitingStartEndsWithTheBattle) {
     Yard();
-    const Task<> start = Run("start_waiting");
+    const Task<> start = RunScript("start_waiting");
     Play(2);
     EXPECT_TRUE(start.IsRunning());
     PlaySeconds(20);
@@ -146,12 +124,12 @@ TEST_F(SquadBattleInstructionsTest, AMultiplierScalesAStatUntilItIsTakenOffOnce)
     _processor->AddVariable("walker", Handle<Object>(&walker.GetObject()));
     const float before = speed.GetValue();
 
-    Run("slow_down");
+    RunScript("slow_down");
     Play(2);
     EXPECT_FLOAT_EQ(speed.GetValue(), before / 2);
-    Run("speed_up");
+    RunScript("speed_up");
     Play(2);
-    Run("speed_up");
+    RunScript("speed_up");
     Play(2);
     EXPECT_FLOAT_EQ(speed.GetValue(), before);
 }

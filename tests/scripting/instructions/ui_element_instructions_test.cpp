@@ -3,6 +3,7 @@
 #include "engine/content/content.h"
 #include "scripting/instructions/external_yield_instruction.h"
 #include "scripting/processor/yield_instruction_processor_pool.h"
+#include "scripting/scripted_steps.h"
 #include "support/game_test.h"
 #include "ui/root/i_ui_manager.h"
 #include "ui/root/ui_root.h"
@@ -19,7 +20,7 @@ std::string KnobStep(std::string_view name, std::string_view type, std::string_v
 }
 
 // A button that a lesson presses, switches off and on, hides, shows and grows back to its size.
-class UIElementInstructionsTest : public GameTest {
+class UIElementInstructionsTest : public GameTest, protected ScriptedSteps {
 protected:
     UIElementInstructionsTest()
         : GameTest(
@@ -45,14 +46,8 @@ protected:
         Play(1);
     }
 
-    Task<> Run(std::string_view name) {
-        const auto& script = GameContent().Get<ExternalYieldInstructionConfig>(name).Instruction;
-        Inject(script);
-        return _processor->Run(script);
-    }
     CanvasGroup& Group() const { return *_knob->GetComponent<CanvasGroup>(); }
 
-    YieldInstructionProcessor* _processor = nullptr;
     SceneObject* _knob = nullptr;
 };
 
@@ -61,36 +56,36 @@ TEST_F(UIElementInstructionsTest, APressReachesEvenASwitchedOffButtonAndSwitchin
     Object owner;
     _knob->GetComponent<Button>()->Clicked.AddListener(&owner, [&] { ++clicks; });
     _knob->GetComponent<Button>()->SetInteractable(false);
-    const Task<> press = Run("press");
+    const Task<> press = RunScript("press");
     EXPECT_EQ(clicks, 1);
     Play(2);
     EXPECT_TRUE(press.IsFinished());
 
-    const Task<> disable = Run("disable");
+    const Task<> disable = RunScript("disable");
     EXPECT_FALSE(Group().Interactable);
     EXPECT_FLOAT_EQ(Group().Alpha(), 1);
     Play(2);
     EXPECT_TRUE(disable.IsFinished());
-    Run("enable");
+    RunScript("enable");
     EXPECT_TRUE(Group().Interactable);
 }
 
 TEST_F(UIElementInstructionsTest, FadesEndWithTheirFadeOrAFrameLaterAndForcedOnesAreAtOnce) {
-    Run("force_hide");
+    RunScript("force_hide");
     EXPECT_FLOAT_EQ(Group().Alpha(), 0);
     EXPECT_FALSE(Group().BlocksRaycasts);
-    Run("force_show");
+    RunScript("force_show");
     EXPECT_FLOAT_EQ(Group().Alpha(), 1);
     EXPECT_TRUE(Group().BlocksRaycasts);
 
-    const Task<> out = Run("fade_out");
+    const Task<> out = RunScript("fade_out");
     Play(3);
     EXPECT_TRUE(out.IsRunning()) << "it waits for the fade";
     PlaySeconds(0.4);
     EXPECT_TRUE(out.IsFinished());
     EXPECT_FLOAT_EQ(Group().Alpha(), 0);
 
-    const Task<> in = Run("fade_in");
+    const Task<> in = RunScript("fade_in");
     Play(2);
     EXPECT_TRUE(in.IsFinished()) << "it does not wait";
     EXPECT_LT(Group().Alpha(), 1);
@@ -100,7 +95,7 @@ TEST_F(UIElementInstructionsTest, FadesEndWithTheirFadeOrAFrameLaterAndForcedOne
 
 TEST_F(UIElementInstructionsTest, TheScaleStepBringsAShrunkenButtonBackToItsSizeByDefault) {
     _knob->GetTransform().SetLocalScale(Vec3(0.5f));
-    const Task<> regrow = Run("regrow");
+    const Task<> regrow = RunScript("regrow");
     PlaySeconds(0.15);
     EXPECT_TRUE(regrow.IsRunning());
     EXPECT_GT(_knob->GetTransform().LocalScale().x, 0.5f);

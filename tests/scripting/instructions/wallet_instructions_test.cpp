@@ -3,12 +3,13 @@
 #include "engine/content/content.h"
 #include "scripting/instructions/external_yield_instruction.h"
 #include "scripting/processor/yield_instruction_processor_pool.h"
+#include "scripting/scripted_steps.h"
 #include "support/game_test.h"
 
 namespace cr {
 namespace {
 
-class WalletInstructionsTest : public GameTest {
+class WalletInstructionsTest : public GameTest, protected ScriptedSteps {
 protected:
     WalletInstructionsTest()
         : GameTest({{"configs/test_wallet_steps.jsonc", R"({ "$assets": {
@@ -28,23 +29,16 @@ protected:
         _processor = &Service<YieldInstructionProcessorPool>().Spawn();
     }
 
-    Task<> Run(std::string_view name) {
-        const auto& script = GameContent().Get<ExternalYieldInstructionConfig>(name).Instruction;
-        Inject(script);
-        return _processor->Run(script);
-    }
     static const CurrencyConfig* Coin() { return &GameContent().Get<CurrencyConfig>("test_coin"); }
     static void Add(std::string_view currency, double value) {
         Service<IWalletManager>().IncreaseCurrency(&GameContent().Get<CurrencyConfig>(currency), value, false, true);
     }
-
-    YieldInstructionProcessor* _processor = nullptr;
 };
 
 TEST_F(WalletInstructionsTest, AWaitCountsOnlyChangesOfItsCurrencyAfterItStarted) {
     Add("test_coin", 30);
-    const Task<> change = Run("wait_change");
-    const Task<> target = Run("wait_target");
+    const Task<> change = RunScript("wait_change");
+    const Task<> target = RunScript("wait_target");
     Play(3);
     EXPECT_TRUE(change.IsRunning() && target.IsRunning());
     Add("test_gem", 1);
@@ -61,7 +55,7 @@ TEST_F(WalletInstructionsTest, AWaitCountsOnlyChangesOfItsCurrencyAfterItStarted
 
 TEST_F(WalletInstructionsTest, APaymentLandsAtOnceAndTheStepEndsAFrameLater) {
     const double before = Service<IWalletManager>().GetCurrency(Coin());
-    const Task<> pay = Run("pay");
+    const Task<> pay = RunScript("pay");
     EXPECT_EQ(Service<IWalletManager>().GetCurrency(Coin()), before + 5);
     Play(2);
     EXPECT_TRUE(pay.IsFinished());

@@ -3,6 +3,7 @@
 #include "engine/core/text.h"
 #include "scripting/instructions/external_yield_instruction.h"
 #include "scripting/processor/yield_instruction_processor.h"
+#include "scripting/scripted_steps.h"
 #include "ui/windows/window_test_fixture.h"
 
 namespace cr {
@@ -21,7 +22,7 @@ std::string ScriptStep(std::string_view name, std::string_view instruction) {
     return Format(R"("{0}": {{ "$type": "ExternalYieldInstructionConfig", "Instruction": {1} }})", name, instruction);
 }
 
-class WindowInstructionsTest : public WindowTest {
+class WindowInstructionsTest : public WindowTest, protected ScriptedSteps {
 protected:
     void SetUp() override {
         constexpr std::string_view Note = R"("Window": "@windows/scripted_note")";
@@ -48,23 +49,16 @@ protected:
         _processor = &SceneObject::Create("scripts").AddComponent<YieldInstructionProcessor>();
     }
 
-    Task<> Run(std::string_view name) {
-        const auto& script = GameContent().Get<ExternalYieldInstructionConfig>(name).Instruction;
-        Inject(script);
-        return _processor->Run(script);
-    }
     bool IsOpen() { return Manager().IsOpen(ScriptedNoteWindow::StaticType()); }
-
-    YieldInstructionProcessor* _processor = nullptr;
 };
 
 TEST_F(WindowInstructionsTest, WaitsTellTheStartOfAnAnimationFromItsEnd) {
-    const Task<> startOpen = Run("start_open");
-    const Task<> opened = Run("opened");
-    const Task<> notOpenYet = Run("start_close");
+    const Task<> startOpen = RunScript("start_open");
+    const Task<> opened = RunScript("opened");
+    const Task<> notOpenYet = RunScript("start_close");
     Step();
     EXPECT_TRUE(notOpenYet.IsFinished()) << "a window that is not open counts as closed at once";
-    const Task<> open = Run("open");
+    const Task<> open = RunScript("open");
     Step(2);
     EXPECT_TRUE(open.IsFinished());
     EXPECT_TRUE(startOpen.IsFinished());
@@ -72,9 +66,9 @@ TEST_F(WindowInstructionsTest, WaitsTellTheStartOfAnAnimationFromItsEnd) {
     Wait(1);
     EXPECT_TRUE(opened.IsFinished());
 
-    const Task<> startClose = Run("start_close");
-    const Task<> closed = Run("closed");
-    const Task<> allClosed = Run("all_closed");
+    const Task<> startClose = RunScript("start_close");
+    const Task<> closed = RunScript("closed");
+    const Task<> allClosed = RunScript("all_closed");
     Step(2);
     EXPECT_TRUE(startClose.IsRunning() && closed.IsRunning() && allClosed.IsRunning());
     Manager().Close(ScriptedNoteWindow::StaticType());
@@ -87,15 +81,15 @@ TEST_F(WindowInstructionsTest, WaitsTellTheStartOfAnAnimationFromItsEnd) {
 }
 
 TEST_F(WindowInstructionsTest, AStoppedWaitHearsNoMoreAndCloseAllEndsAtOnce) {
-    const Task<> opened = Run("opened");
+    const Task<> opened = RunScript("opened");
     Step();
     _processor->Stop();
     Step(3);
     EXPECT_TRUE(opened.IsFinished());
-    Run("open");
+    RunScript("open");
     Wait(1);
     ASSERT_TRUE(IsOpen());
-    const Task<> closeAll = Run("close_all");
+    const Task<> closeAll = RunScript("close_all");
     EXPECT_FALSE(IsOpen());
     Step(2);
     EXPECT_TRUE(closeAll.IsFinished());

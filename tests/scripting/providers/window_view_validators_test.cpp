@@ -1,28 +1,25 @@
 #include "engine/content/content.h"
 #include "meta/cars/transport_item.h"
 #include "meta/heroes/hero_item.h"
-#include "scripting/instructions/external_yield_instruction.h"
-#include "scripting/processor/yield_instruction_processor_pool.h"
-#include "support/game_test.h"
+#include "scripting/providers/finding_test.h"
 #include "windows/garage/transport_item_view.h"
 #include "windows/heroes/hero_item_view.h"
 
 namespace cr {
 namespace {
 
+// Finds a face, switched off or not, that passes the validator too.
 std::string FindingFace(std::string_view validator) {
-    return Format(R"({{ "$type": "ExternalYieldInstructionConfig", "Instruction": {{ "$type": "AddVariable",
-        "key": "found", "provider": {{ "$type": "SceneObjectProvider", "validators": [
-            {{ "$type": "TagValidator", "tag": "test_face", "includeInactive": true }}, {0} ] }} }} }})",
-                  validator);
+    return Finding(R"({ "$type": "TagValidator", "tag": "test_face", "includeInactive": true }, )" +
+                   std::string(validator));
 }
 
 // A newsboy's card holding a boxer's card, each with a face that a lesson may point at, and a car cell with the
 // rust bucket in it beside an empty one.
-class WindowViewValidatorsTest : public GameTest {
+class WindowViewValidatorsTest : public FindingTest {
 protected:
     WindowViewValidatorsTest()
-        : GameTest(
+        : FindingTest(
               {{"configs/test_view_validators.jsonc",
                 R"({ "$assets": { "test_face": { "$type": "Tag" }, "newsboy": )" +
                     FindingFace(R"({ "$type": "HeroItemViewHeroConfigValidator", "heroConfig": "hero_newsboy" })") +
@@ -50,23 +47,6 @@ protected:
                         { "use": "ui/windows/garage/car_cell", "name": "full", "children": [
                             { "name": "carFace", "CanvasGroup": {}, "UIElement": {}, "TagComponent": { "Tag": "test_face" } } ] } ] })"}}) {
     }
-
-    void SetUp() override {
-        GameTest::SetUp();
-        _processor = &Service<YieldInstructionProcessorPool>().Spawn();
-    }
-
-    std::string Found(std::string_view script) {
-        const auto& instruction = GameContent().Get<ExternalYieldInstructionConfig>(script).Instruction;
-        Inject(instruction);
-        _processor->RemoveVariable("found");
-        _processor->Run(instruction);
-        Play(2);
-        const auto found = _processor->TryGetVariable<SceneObject>("found");
-        return found && *found ? std::string((*found)->Name()) : "nothing";
-    }
-
-    YieldInstructionProcessor* _processor = nullptr;
 };
 
 TEST_F(WindowViewValidatorsTest, OnlyTheNearestHeroCardCountsAndASwitchedOffOneIsPassedOver) {

@@ -5,6 +5,7 @@
 #include "engine/content/content.h"
 #include "scripting/instructions/external_yield_instruction.h"
 #include "scripting/processor/yield_instruction_processor_pool.h"
+#include "scripting/scripted_steps.h"
 #include "support/game_test.h"
 #include "ui/root/i_ui_manager.h"
 #include "ui/root/ui_root.h"
@@ -24,7 +25,7 @@ std::string Framing(std::string_view tag, std::string_view extra = "") {
                   tag, extra);
 }
 
-class TutorialHighlightTest : public GameTest {
+class TutorialHighlightTest : public GameTest, protected ScriptedSteps {
 protected:
     TutorialHighlightTest()
         : GameTest({{"configs/test_highlights.jsonc",
@@ -52,11 +53,6 @@ protected:
         _processor = &Service<YieldInstructionProcessorPool>().Spawn();
     }
 
-    Task<> Run(std::string_view name) {
-        const auto& script = GameContent().Get<ExternalYieldInstructionConfig>(name).Instruction;
-        Inject(script);
-        return _processor->Run(script);
-    }
     static SceneObject& Place(std::string_view tag) {
         SceneObject& target = Instantiate(GameContent().Template("test/" + std::string(tag)),
                                           &Service<IUIManager>().Root()->GetTransform());
@@ -64,13 +60,11 @@ protected:
     }
     static TutorialHighlight& Highlight() { return *Service<IUIManager>().Root()->TutorialHighlight; }
     static Vec2 SizeOf(const SceneObject& object) { return object.GetComponent<RectTransform>()->Size(); }
-
-    YieldInstructionProcessor* _processor = nullptr;
 };
 
 TEST_F(TutorialHighlightTest, TheFramedPieceIsLiftedFollowedAndReleasedByItsTap) {
     SceneObject& a = Place("test_a");
-    const Task<> run = Run("frame_a");
+    const Task<> run = RunScript("frame_a");
     Play(2);
     EXPECT_EQ(Highlight().Target(), a.GetComponent<RectTransform>());
     ASSERT_NE(a.GetComponent<Canvas>(), nullptr);
@@ -90,9 +84,9 @@ TEST_F(TutorialHighlightTest, TheFramedPieceIsLiftedFollowedAndReleasedByItsTap)
 TEST_F(TutorialHighlightTest, ASecondShowReleasesTheFirstAndADestroyedTargetIsLetGo) {
     SceneObject& a = Place("test_a");
     SceneObject& b = Place("test_b");
-    Run("frame_a");
+    RunScript("frame_a");
     Play(2);
-    Run("frame_b");
+    RunScript("frame_b");
     Play(2);
     EXPECT_EQ(a.GetComponent<Canvas>(), nullptr);
     EXPECT_NE(b.GetComponent<Canvas>(), nullptr);
@@ -105,7 +99,7 @@ TEST_F(TutorialHighlightTest, ASecondShowReleasesTheFirstAndADestroyedTargetIsLe
 
 TEST_F(TutorialHighlightTest, TheHandPointsFromAboveAtAPieceOnTheFootOfTheScreen) {
     SceneObject& a = Place("test_a");
-    Run("frame_a");
+    RunScript("frame_a");
     Play(2);
     const SceneObject& below = *Highlight().GetObject().Find("hand");
     const SceneObject& above = *Highlight().GetObject().Find("handAbove");
@@ -124,7 +118,7 @@ TEST_F(TutorialHighlightTest, TheHandPointsFromAboveAtAPieceOnTheFootOfTheScreen
 TEST_F(TutorialHighlightTest, TheWorldMarkerPopsOverItsObjectAndKeepsFollowingItWhenHidden) {
     SceneObject& lamp = Instantiate(GameContent().Template("test/lamp"));
     Play(1);
-    Run("mark_world");
+    RunScript("mark_world");
     Play(1);
     TutorialWorldHighlight& marker = *Service<IUIManager>().Root()->TutorialWorldHighlight;
     EXPECT_EQ(marker.Target.Get(), &lamp.GetTransform());
@@ -132,7 +126,7 @@ TEST_F(TutorialHighlightTest, TheWorldMarkerPopsOverItsObjectAndKeepsFollowingIt
     PlaySeconds(0.5);
     EXPECT_NEAR(marker.GetTransform().LocalScale().x, 1, 0.01f);
     EXPECT_EQ(marker.SelfTransform().Size(), Vec2(120, 80));
-    Run("unmark_world");
+    RunScript("unmark_world");
     PlaySeconds(0.5);
     EXPECT_EQ(marker.Target.Get(), &lamp.GetTransform());
 }

@@ -190,8 +190,10 @@ TEST_F(AnimViewTest, AViewThatWakesHiddenObeysItsFirstShow) {
     ShowView(false);
     EXPECT_EQ(Alpha(), 0);
     EXPECT_EQ(Find("view").GetTransform().LocalScale().x, 0);
+    EXPECT_FALSE(Find("view").IsActiveSelf());
     int finished = 0;
     View().ChangeActive(true, true, [&finished] { ++finished; });
+    EXPECT_TRUE(Find("view").IsActiveSelf());
     Wait(0.35);
     EXPECT_EQ(Alpha(), 1);
     EXPECT_EQ(Find("view").GetTransform().LocalScale().x, 1);

@@ -4,6 +4,7 @@
 #include "economy/location/location_manager.h"
 #include "economy/location/location_unit.h"
 #include "economy/location/workers/worker_spawn_ability.h"
+#include "economy/location/workers/worker_spawn_content.h"
 #include "engine/canvas/graphics/label.h"
 #include "support/game_test.h"
 #include "world/characters/character.h"
@@ -15,27 +16,14 @@ namespace {
 class WorkersCountPanelTest : public GameTest {
 protected:
     WorkersCountPanelTest()
-        : GameTest({{"templates/test/location.jsonc", R"({ "LocationUnit": { "Config": "old_quarter" }, "children": [
-                        { "name": "left", "position": [-5, 0, 0] }, { "name": "right", "position": [5, 0, 0] },
-                        { "name": "laneA", "CarWayPoint": { "PossiblePathWayPoints": ["laneB"] } },
-                        { "name": "laneB", "position": [9, 0, 0], "CarWayPoint": { "PossiblePathWayPoints": ["laneA"] } },
-                        { "name": "navigation", "LocationNavigationAbility": { "PatrolWayPoints": ["left", "right"],
-                          "LeaveWayPoints": ["left"], "CarWayPoints": ["laneA", "laneB"] } },
-                        { "name": "workers", "WorkerSpawnAbility": { "WorkerSpawnConfig": { "$type": "WorkerSpawnConfig",
-                          "CharacterPrefab": "@test/worker", "StartWorkersCount": 2, "SpawnCooldown": 10 } } } ] })"},
+        : GameTest({{"templates/test/location.jsonc", WorkersLocation(2)},
                     {"templates/test/worker.jsonc", R"({ "Character": {}, "children": [
                         { "CharacterWorkerAbility": {} }, { "name": "selectable", "SelectableAbility": {} } ] })"},
                     {"configs/test_workers.jsonc", R"({ "$type": "BusinessConfig", "Id": "TestFlats", "Name": "Flats",
                         "Parts": [ { "$type": "BusinessUpgradeConfig", "Levels": [ { "Time": 1 }, {} ] },
                                    { "$type": "BusinessGangLimitConfig", "ValueProgression":
                                        { "$type": "ArithmeticProgression", "BaseValue": 5, "Delta": 2 } } ] })"},
-                    {"templates/test/flats.jsonc", R"({ "Business": { "BusinessConfig": "test_workers" }, "children": [
-                        { "name": "upgrade", "BusinessUpgradeAbility": {} },
-                        { "name": "limit", "BusinessCharLimitAbility": {} },
-                        { "name": "construction", "BusinessConstructionAbility": {} },
-                        { "name": "states", "BusinessHiddenState": {},
-                          "BusinessConstructionState": { "abilities": [ "construction" ] },
-                          "BusinessActiveState": { "abilities": [ "upgrade" ] }, "BusinessStateMachine": {} } ] })"},
+                    {"templates/test/flats.jsonc", FlatsTemplate},
                     {"templates/test/panel.jsonc", R"({ "WorkersCountPanel": { "WorkersValueText": "value" },
                         "children": [ { "name": "value", "Label": {} } ] })"}}) {}
 

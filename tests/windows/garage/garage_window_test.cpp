@@ -2,28 +2,14 @@
 
 #include "engine/canvas/controls/button.h"
 #include "engine/canvas/graphics/label.h"
-#include "meta/cars/cars_test.h"
-#include "ui/root/i_ui_manager.h"
-#include "ui/windows/i_window_manager.h"
+#include "windows/garage/car_window_test.h"
 #include "windows/garage/transport_item_view.h"
 
 namespace cr {
 namespace {
 
-class GarageWindowTest : public CarsTest {
+class GarageWindowTest : public CarWindowTest<GarageWindow> {
 protected:
-    void SetUp() override {
-        CarsTest::SetUp();
-        Service<IUIManager>().OnActivate();
-        Windows().Initialize();
-        Play(1);
-    }
-    static IWindowManager& Windows() { return Service<IWindowManager>(); }
-    void Open() {
-        static_cast<void>(Windows().Open<GarageWindow>());
-        PlaySeconds(1);
-        ASSERT_NE(Windows().TryGetWindow<GarageWindow>(), nullptr);
-    }
     static SceneObject& Find(std::string_view path) {
         SceneObject* found = Windows().TryGetWindow<GarageWindow>()->GetObject().Find(path);
         Require(found != nullptr, "No " + std::string(path));

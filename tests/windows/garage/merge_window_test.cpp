@@ -1,28 +1,14 @@
 #include "windows/garage/merge_window.h"
 
 #include "engine/canvas/controls/button.h"
-#include "meta/cars/cars_test.h"
-#include "ui/root/i_ui_manager.h"
-#include "ui/windows/i_window_manager.h"
+#include "windows/garage/car_window_test.h"
 #include "windows/garage/transport_item_view.h"
 
 namespace cr {
 namespace {
 
-class MergeWindowTest : public CarsTest {
+class MergeWindowTest : public CarWindowTest<MergeWindow> {
 protected:
-    void SetUp() override {
-        CarsTest::SetUp();
-        Service<IUIManager>().OnActivate();
-        Windows().Initialize();
-        Play(1);
-    }
-    static IWindowManager& Windows() { return Service<IWindowManager>(); }
-    void Open() {
-        static_cast<void>(Windows().Open<MergeWindow>());
-        PlaySeconds(1);
-        ASSERT_NE(Windows().TryGetWindow<MergeWindow>(), nullptr);
-    }
     // The listed cells, in order.
     static std::vector<TransportItemView*> Listed() {
         std::vector<TransportItemView*> cells;

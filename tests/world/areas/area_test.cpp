@@ -17,6 +17,7 @@
 #include "world/battles/location_area_battle_ability.h"
 #include "world/battles/spawn_squad_ability.h"
 #include "world/battles/squad_battle_ability.h"
+#include "world/battles/test_fighter.h"
 #include "world/characters/behaviours/idle_behaviour.h"
 #include "world/characters/character.h"
 #include "world/characters/character_config.h"
@@ -58,23 +59,6 @@ Three,TRUE,1,0,100,1,Cash,100
 ,,,,,3,Cash,300
 )";
 
-const char* const Fighter = R"({ "params": { "health": 50 }, "Character": {}, "children": [
-    { "name": "stats", "StatsContainerAbility": {}, "children": [
-        { "repeat": [["health", "$health"], ["damage", 10], ["attack_rate", 0.5], ["attack_range", 30],
-                     ["crit_chance", 0], ["crit_multiplier", 1], ["move_speed", 2]],
-          "StatElement": { "Config": "$item.0", "Stat": { "BaseValue": "$item.1" } } } ] },
-    { "name": "health", "HealthAbility": { "HealthConfig": "health" } },
-    { "name": "selectable", "SelectableAbility": {} }, { "name": "selection", "SelectionAbility": {} },
-    { "name": "walk", "MoveToTargetAbility": { "SpeedStatConfig": "move_speed" } },
-    { "name": "attack", "AttackAbility": { "DamageConfig": "damage", "AttackRateConfig": "attack_rate",
-        "AttackRangeConfig": "attack_range", "CritChanceConfig": "crit_chance", "CritMultiplierConfig": "crit_multiplier",
-        "MoveSpeedConfig": "move_speed", "PreAttackDelay": 0.3, "PostAttackDelay": 0.7, "attack360degree": true } },
-    { "name": "death", "DeathAbility": { "AbilitisToDeactivate": ["selection", "attack", "selectable"] } },
-    { "name": "brain", "BehaviourGroupAbility": {}, "children": [
-        { "name": "idle", "IdleBehaviour": {} },
-        { "name": "fight", "AttackBehaviour": { "attackRangeConfig": "attack_range", "rotateToTarget": false },
-          "CanAttackBehaviourActivator": { "attackRangeConfig": "attack_range" }, "HealthActivator": {} } ] } ] })";
-
 const char* const TestArea =
     R"({ "params": { "config": "test_three" }, "name": "$config", "Area": { "AreaConfig": "$config" },
   "children": [
@@ -104,7 +88,7 @@ protected:
     AreaTest()
         : GameTest({{"configs/test_areas.jsonc", Areas},
                     {"sheets/TestAreas.csv", Sheet},
-                    {"templates/test/fighter.jsonc", Fighter},
+                    {"templates/test/fighter.jsonc", TestFighter},
                     {"templates/test/area.jsonc", TestArea},
                     // A sign that answers taps only while no raid is fought on the ground.
                     {"templates/test/signed_area.jsonc", R"({ "use": "test/area", "children": [

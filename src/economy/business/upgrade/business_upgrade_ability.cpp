@@ -153,12 +153,6 @@ const ParameterConfig::ParameterConfigPrice* BusinessUpgradeAbility::CurrentPara
     return config.PriceFor(Level());
 }
 
-double BusinessUpgradeAbility::ParameterPriceAmount(const ParameterConfig& config) const {
-    const auto* price = CurrentParameterConfigPrice(config);
-    const Parameter* parameter = _parameterContainer ? _parameterContainer->TryGetParameter(config.Type) : nullptr;
-    return price && price->PriceProgression && parameter ? price->PriceProgression->GetValue(parameter->Level()) : 0;
-}
-
 bool BusinessUpgradeAbility::AssertParameterUpgradeAbility(const ParameterConfig& config) const {
     const Parameter* parameter = _parameterContainer ? _parameterContainer->TryGetParameter(config.Type) : nullptr;
     if (config.Borders.empty() || !parameter) {

@@ -94,8 +94,6 @@ public:
     const ParameterConfig* TryGetFirstUpgradableParameter() const;
     // Between the previous business level's border (0 on level 0) and this level's; 1 when the two are equal.
     float GetParameterProgress(const ParameterConfig& config) const;
-    // What the parameter's next level costs on the present business level: 0 where it cannot be raised.
-    double ParameterPriceAmount(const ParameterConfig& config) const;
 
 private:
     void Construct() override;

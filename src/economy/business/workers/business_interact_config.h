@@ -27,8 +27,6 @@ public:
         std::vector<int> InteractablesCount;
     };
 
-    const std::vector<InteractFromLevels>& InteractFromLevelsList() const { return _interactFromLevels; }
-
     // By kind, in the order in which the rows first name them: entry L is the count on business level L, 0 where
     // that level does not name the kind.
     const OrderedMap<const InteractableConfig*, std::vector<int>>& InteractablesCount() const {

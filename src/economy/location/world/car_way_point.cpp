@@ -27,21 +27,21 @@ std::vector<const CarWayPoint*> CarWayPoint::Route(const CarWayPoint& start, con
 const CarWayPoint* CarWayPoint::NextTowards(const CarWayPoint& current, const CarWayPoint& end) {
     // Nearest first, and in their own order where they are as near. A node has two or three ways on, so sorting
     // them by insertion beats a sort that needs a buffer of its own.
-    const Vec3 goal = end.Position();
+    // One search serves all the nexts: whatever a failed try has seen cannot lead to the end either.
+    const unsigned search = NewSearch();
+    const Vec3 goal = end.PositionIn(search);
     std::vector<std::pair<float, const CarWayPoint*>> nexts;
     nexts.reserve(current.PossiblePathWayPoints.size());
     for (const CarWayPoint* next : current.PossiblePathWayPoints) {
         if (!next) {
             continue;
         }
-        const Vec3 offset = next->Position() - goal;
+        const Vec3 offset = next->PositionIn(search) - goal;
         nexts.emplace_back(glm::dot(offset, offset), next);
         for (size_t i = nexts.size() - 1; i > 0 && nexts[i].first < nexts[i - 1].first; --i) {
             std::swap(nexts[i], nexts[i - 1]);
         }
     }
-    // One search serves all the nexts: whatever a failed try has seen cannot lead to the end either.
-    const unsigned search = NewSearch();
     current._seenBy = search;
     for (const auto& [distance, next] : nexts) {
         if (CanReach(*next, end, search)) {
@@ -53,6 +53,14 @@ const CarWayPoint* CarWayPoint::NextTowards(const CarWayPoint& current, const Ca
 
 bool CarWayPoint::CanReach(const CarWayPoint& from, const CarWayPoint& end) {
     return CanReach(from, end, NewSearch());
+}
+
+Vec3 CarWayPoint::PositionIn(unsigned search) const {
+    if (_placedBy != search) {
+        _placedBy = search;
+        _place = Position();
+    }
+    return _place;
 }
 
 unsigned CarWayPoint::NewSearch() {
@@ -70,14 +78,14 @@ bool CarWayPoint::CanReach(const CarWayPoint& from, const CarWayPoint& end, unsi
     from._seenBy = search;
     // The order does not change the answer, but on a grid of streets the way on that lies nearest the end mostly gets
     // there at once, where the others would wander over the whole grid first.
-    const Vec3 goal = end.Position();
+    const Vec3 goal = end.PositionIn(search);
     const CarWayPoint* nearest = nullptr;
     float nearestDistance = 0;
     for (const CarWayPoint* next : from.PossiblePathWayPoints) {
         if (!next) {
             continue;
         }
-        const Vec3 offset = next->Position() - goal;
+        const Vec3 offset = next->PositionIn(search) - goal;
         if (const float distance = glm::dot(offset, offset); !nearest || distance < nearestDistance) {
             nearest = next;
             nearestDistance = distance;

@@ -29,8 +29,13 @@ private:
     // Searches mark the nodes that they have seen with a number of their own, which spares them a set to fill.
     static unsigned NewSearch();
     static bool CanReach(const CarWayPoint& from, const CarWayPoint& end, unsigned search);
+    // The position, worked out once in each search: a search asks for it over every edge that leads here, and
+    // checking every route of a location asks some hundred thousand times.
+    Vec3 PositionIn(unsigned search) const;
 
     mutable unsigned _seenBy = 0;
+    mutable unsigned _placedBy = 0;
+    mutable Vec3 _place{0};
 };
 
 }  // namespace cr

@@ -66,11 +66,6 @@ float ScrollView::NormalizedPosition() const {
     return _direction == Axis::Vertical ? 1 - share : share;
 }
 
-void ScrollView::SetNormalizedPosition(float position) {
-    RebuildLayouts();
-    SetOffset(MaxOffset() * (_direction == Axis::Vertical ? 1 - position : position));
-}
-
 void ScrollView::StopMovement() {
     _velocity = 0;
     _pendingWheel = 0;

@@ -25,7 +25,6 @@ public:
 
     // 1 at the top and 0 at the bottom; 0 at the left and 1 at the right.
     float NormalizedPosition() const;
-    void SetNormalizedPosition(float position);
 
     Axis Direction() const { return _direction; }
     void StopMovement();

@@ -58,11 +58,6 @@ void Label::SetText(std::string_view text) {
     Show(std::string(text));
 }
 
-void Label::SetTerm(std::string_view term) {
-    _term = term;
-    Translate();
-}
-
 void Label::Translate() {
     if (!_term.empty()) {
         Show(cr::Translate(_term));
@@ -82,12 +77,6 @@ std::string Label::PlainText() const {
 
 void Label::SetRichText(bool heedTags) {
     if (std::exchange(_richText, heedTags) != heedTags) {
-        Invalidate();
-    }
-}
-
-void Label::SetFontSize(float size) {
-    if (std::exchange(_size, size) != size) {
         Invalidate();
     }
 }

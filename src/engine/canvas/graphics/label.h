@@ -34,15 +34,12 @@ public:
     // With its tags. Setting a text ends the following of a term.
     const std::string& Text() const { return _text; }
     void SetText(std::string_view text);
-    // Shows the term's translation, also after a change of language.
-    void SetTerm(std::string_view term);
     // What the player reads.
     std::string PlainText() const;
     // Off for text that the player types.
     void SetRichText(bool heedTags);
 
     float FontSize() const { return _size; }
-    void SetFontSize(float size);
     void SetGradient(const std::optional<TextGradient>& gradient) { _gradient = gradient; }
     // A material's "OutlineWidth" and "OutlineColor" hold over the label's own; "Grey" is as for an Image.
     void SetMaterial(const Material* material) { _material = material; }

@@ -33,10 +33,6 @@ void PaintMask::Stamp(const Sprite& brush, const Rect& area) {
     _isUploaded = false;
 }
 
-float PaintMask::CoverageAt(Vec2 place) const {
-    return AlphaAt(_pixels, place) / 255.0f;
-}
-
 const Texture& PaintMask::Upload(Gpu& gpu) {
     if (!_texture) {
         _texture.emplace(gpu, _pixels.Size);

@@ -21,7 +21,6 @@ public:
 
     // Adds the brush's opacity, stretched over the area.
     void Stamp(const Sprite& brush, const Rect& area);
-    float CoverageAt(Vec2 place) const;
 
     // The coverage as alpha, top row first.
     const Texture& Upload(Gpu& gpu);

@@ -37,7 +37,7 @@ ModelRef ModelRef::FromJson(const Json& json) {
     }
     ModelRef& known = System<ModelFiles>().ByPath[json.AsString()];
     if (!known) {
-        known = FromJson(GameContent().Expand(Json(Json::Members{{"use", json}}).PlacedLike(json)));
+        known = FromJson(GameContent().ExpandUse(json));
         known._data->Path = json.AsString();
     }
     return known;

@@ -12,16 +12,6 @@
 
 namespace cr {
 
-namespace {
-
-Stat* StatOf(const Character& character, const StatConfig* config) {
-    const auto* stats = character.GetAbility<StatsContainerAbility>();
-    StatElement* element = stats ? stats->GetStatByConfig(config) : nullptr;
-    return element ? &element->Stat : nullptr;
-}
-
-}  // namespace
-
 DESCRIBE(CharactersStatsView) {
     FIELD(_statConfig).Required();
     FIELD(_statLable);
@@ -51,7 +41,7 @@ void CharactersStatsView::Add(Character& character) {
         return;
     }
     Counted& counted = _workers.emplace_back(Counted{.Worker = character});
-    if (Stat* stat = StatOf(character, _statConfig)) {
+    if (Stat* stat = StatsContainerAbility::StatOf(character, _statConfig)) {
         counted.StatChanged = stat->OnChange.AddListener(this, &CharactersStatsView::Refresh);
     }
     Refresh();
@@ -71,7 +61,7 @@ void CharactersStatsView::Remove(Character& character) {
 void CharactersStatsView::Refresh() {
     float sum = 0;
     for (const Counted& counted : _workers) {
-        if (const Stat* stat = counted.Worker ? StatOf(*counted.Worker, _statConfig) : nullptr) {
+        if (const Stat* stat = counted.Worker ? StatsContainerAbility::StatOf(*counted.Worker, _statConfig) : nullptr) {
             sum += stat->GetValue();
         }
     }

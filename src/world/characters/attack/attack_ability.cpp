@@ -26,10 +26,6 @@ float AttackAbility::Damage() const {
     return _damage->Stat.GetValue();
 }
 
-void AttackAbility::SetDamage(float damage) {
-    _damage->Stat.BaseValue = damage;
-}
-
 void AttackAbility::SimulateAttack() {
     _attackSimulated = true;
     if (_state != AbilityState::None && !HasPhaseEnded()) {

@@ -24,9 +24,8 @@ public:
     DisposableAction<AttackAbility&, AbilityState> StateChanged;
     DisposableAction<> OnAttackAction;
 
-    // Setting it writes the stat's base value.
+    // The damage stat's value.
     float Damage() const;
-    void SetDamage(float damage);
 
     // For those who attack a building: call it in every frame, and deal the damage on OnAttackAction.
     void SimulateAttack();

@@ -14,8 +14,6 @@ public:
     static constexpr float StoppingDistance = 0.5f;
     static constexpr float ArrivalDistance = 2;
 
-    Vec3 SpawnPoint() const { return _spawnPoint; }
-
     void UpdateBehaviour() override;
 
 private:

@@ -20,7 +20,6 @@ public:
     DisposableAction<InteractTaskAbility&, float> UpdateAction;
 
     bool IsCompleted() const { return _isCompleted; }
-    bool IsLoop() const { return _loop; }
     // Who does the step; empty once that character is gone.
     cr::Character* Character() const { return _character.Get(); }
 

@@ -93,14 +93,16 @@ void MoveToTargetAbility::OnUpdate() {
     if (!_agent || !_agent->IsActiveAndEnabled() || (!_target && !_targetPosition)) {
         return;
     }
-    Vec3 destination = _target ? _target->Position() : *_targetPosition;
-    if (const std::optional<Vec3> onMesh = System<Navigation>().NearestPoint(destination, MeshSampleDistance)) {
-        destination = *onMesh;
+    const Vec3 destination = _target ? _target->Position() : *_targetPosition;
+    auto& navigation = System<Navigation>();
+    const uint64_t revision = navigation.MeshRevision();
+    if (!_sample || _sample->Destination != destination || _sample->MeshRevision != revision) {
+        _sample = Sample{destination, navigation.NearestPoint(destination, MeshSampleDistance), revision};
     }
     if (_speedStat) {
         _agent->Speed = _speedStat->Stat.GetValue();
     }
-    _agent->SetDestination(destination);
+    _agent->SetDestination(_sample->Ground.value_or(destination));
 }
 
 }  // namespace cr

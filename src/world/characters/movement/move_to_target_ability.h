@@ -57,6 +57,13 @@ private:
     Handle<Transform> _target;
     std::optional<Vec3> _targetPosition;
     float _reachedDistance = 0;
+    // The ground found for the last destination, kept while the destination and the mesh stay: most stand still.
+    struct Sample {
+        Vec3 Destination{0};
+        std::optional<Vec3> Ground;
+        uint64_t MeshRevision = 0;
+    };
+    std::optional<Sample> _sample;
 };
 
 }  // namespace cr

@@ -15,6 +15,12 @@ StatElement* StatsContainerAbility::GetStatByConfig(const StatConfig* config) co
     return found == _statElements.end() ? nullptr : found->Get();
 }
 
+Stat* StatsContainerAbility::StatOf(const Character& character, const StatConfig* config) {
+    const auto* stats = character.GetAbility<StatsContainerAbility>();
+    StatElement* element = stats ? stats->GetStatByConfig(config) : nullptr;
+    return element ? &element->Stat : nullptr;
+}
+
 void StatsContainerAbility::Validate() const {
     Require(!_useLevelSetup || _levelsSetup, "UseLevelSetup needs a LevelsSetup");
 }

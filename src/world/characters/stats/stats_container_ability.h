@@ -18,6 +18,8 @@ public:
     const std::vector<Handle<StatElement>>& StatElements() const { return _statElements; }
     // Null when the character has no such stat.
     StatElement* GetStatByConfig(const StatConfig* config) const;
+    // The character's stat of the config; null when it has no stats or no such stat.
+    static Stat* StatOf(const Character& character, const StatConfig* config);
 
     void Validate() const override;
 

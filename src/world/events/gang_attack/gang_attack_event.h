@@ -82,7 +82,6 @@ public:
     static constexpr const char* Placement = "CoreEvent_Cargang";
 
     float ModifyValue(float value) override { return _speedFactor * value; }
-    int TapHealth() const { return _tapHealth; }
 
 private:
     void Initialize() override;

@@ -38,7 +38,6 @@ public:
     void OnTap() override;
 
     const std::vector<std::shared_ptr<IReward>>& Rewards() const { return _rewards; }
-    bool IsOpened() const { return _isTapped; }
 
 private:
     Injected<IObjectCreator> _objectCreator;

@@ -1,4 +1,5 @@
 #include "economy/business/business_extensions.h"
+#include "economy/business/business_sheet_columns.h"
 #include "economy/business/income/business_income_config.h"
 #include "economy/business/parameters/parameter.h"
 #include "economy/business/parameters/parameter_container_ability.h"
@@ -30,14 +31,8 @@ const char* const Configs = R"({ "$assets": {
         { "$type": "BusinessParameterConfig" }, { "$type": "BusinessIncomeConfig" },
         { "$type": "BusinessInteractConfig" } ] } } })";
 
-const char* const Sheet =
-    "ID,Name,Postfix,LocalizeName,LocalizeFunction,IncomeWorkersName,OutputResourcesType,Level,PriceType,PriceValue,"
-    "UpgradeTime,SkipFromCurrencyType,SkipFromCurrencyValue,ConditionsBusiness,ConditionsLevel,ParameterName,"
-    "ParameterType,ParameterLocalizeNameKey,ParameterLocalizeDescriptionKey,ParameterValueProgressionType,"
-    "ParameterValueProgressionBaseValue,ParameterValueProgressionDelta,ParameterLevelBorders,"
-    "ParameterPriceCurrencyType,ParameterPriceProgressionType,ParameterPriceProgressionBaseValue,"
-    "ParameterPriceProgressionDelta,RequireCurrencyType,RequireProgressionType,RequireProgressionBaseValue,"
-    "RequireProgressionDelta,InteractablesType,InteractablesCount\n"
+const std::string Sheet =
+    BusinessSheetColumns +
     "TestShop,Shop,,Shop,Shop,,Cash,0,Cash,10,0,Gems,2,,,Income,TestIncome,Income,Income,ArithmeticProgression,5,5,0,"
     "Cash,ArithmeticProgression,10,0,,,,,test_spot,1\n"
     ",,,,,,,1,,,0,,,,,,,,,,,,1,,,,,,,,,test_spot,3\n"

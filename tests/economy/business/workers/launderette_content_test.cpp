@@ -6,7 +6,7 @@
 #include "engine/content/content.h"
 #include "engine/navigation/navigation.h"
 #include "framework/filters/unit_manager.h"
-#include "support/game_test.h"
+#include "support/old_quarter_test.h"
 #include "world/characters/character.h"
 #include "world/characters/interactables/interactable.h"
 #include "world/characters/interactables/interactable_markers.h"
@@ -26,24 +26,16 @@ const char* const Worker = R"({ "Character": {}, "NavAgent": { "Speed": 2 }, "ch
         { "name": "work", "InteractBehaviour": { "interactableProvider": "workPlace:WorkerInteractableProvider" },
           "WorkBehaviourActivator": { "interactableConfig": "work_place" } } ] } ] })";
 
-class LaunderetteContentTest : public GameTest {
+class LaunderetteContentTest : public OldQuarterTest {
 protected:
     LaunderetteContentTest()
-        : GameTest({{"configs/test_speed.jsonc", R"({ "$type": "StatConfig" })"},
-                    {"templates/test/worker.jsonc", Worker}}) {}
+        : OldQuarterTest({{"configs/test_speed.jsonc", R"({ "$type": "StatConfig" })"},
+                          {"templates/test/worker.jsonc", Worker}}) {}
 };
 
 TEST_F(LaunderetteContentTest, AHiredWorkerWalksInToItsSpotAndEarnsCashInCycles) {
-    Instantiate(GameContent().Template("city/old_quarter"));
-    Instantiate(GameContent().Template("city/old_quarter_businesses"));
-    const auto business = [](const char* name) {
-        return BusinessExtensions::TryGetBusiness(
-            Service<IUnitManager>(),
-            &GameContent().Get<BusinessConfig>(std::string("configs/businesses/old_quarter/") + name));
-    };
-    Business* home = business("home");
-    Business* launderette = business("laundromat");
-    ASSERT_NE(launderette, nullptr);
+    Business* home = &Of("home");
+    Business* launderette = &Of("laundromat");
     IWalletManager& wallet = Service<IWalletManager>();
     const auto* cash = &GameContent().Get<CurrencyConfig>("cash");
     wallet.SetCurrency(cash, 1000, true);
@@ -73,13 +65,6 @@ TEST_F(LaunderetteContentTest, AHiredWorkerWalksInToItsSpotAndEarnsCashInCycles)
 // Nobody walks through the fence of the empty plot; once the launderette stands, its walls take the fence's place and
 // leave the doorway open.
 TEST_F(LaunderetteContentTest, TheFenceAndThenTheWallsKeepPeopleOut) {
-    Instantiate(GameContent().Template("city/old_quarter"));
-    Instantiate(GameContent().Template("city/old_quarter_businesses"));
-    const auto business = [](const char* name) {
-        return BusinessExtensions::TryGetBusiness(
-            Service<IUnitManager>(),
-            &GameContent().Get<BusinessConfig>(std::string("configs/businesses/old_quarter/") + name));
-    };
     Navigation& navigation = System<Navigation>();
     const auto isWalkable = [&](Vec3 point) { return navigation.NearestPoint(point, 0.05f).has_value(); };
     // In the launderette's coordinates, from its origin at (6, 0, -6.5).
@@ -92,11 +77,11 @@ TEST_F(LaunderetteContentTest, TheFenceAndThenTheWallsKeepPeopleOut) {
     EXPECT_FALSE(isWalkable(fence));
     EXPECT_TRUE(isWalkable(sideWall));
 
-    ASSERT_TRUE(business("home")->GetAbility<BusinessUpgradeAbility>()->TryUpgradeBusiness());
+    ASSERT_TRUE(Of("home").GetAbility<BusinessUpgradeAbility>()->TryUpgradeBusiness());
     PlaySeconds(9);
-    ASSERT_TRUE(business("laundromat")->GetAbility<BusinessUpgradeAbility>()->TryUpgradeBusiness());
+    ASSERT_TRUE(Of("laundromat").GetAbility<BusinessUpgradeAbility>()->TryUpgradeBusiness());
     PlaySeconds(11);
-    ASSERT_EQ(BusinessExtensions::GetLevel(*business("laundromat")), 1);
+    ASSERT_EQ(BusinessExtensions::GetLevel(Of("laundromat")), 1);
     EXPECT_TRUE(isWalkable(fence));
     EXPECT_FALSE(isWalkable(sideWall));
     EXPECT_TRUE(isWalkable(doorway));

@@ -4,42 +4,27 @@
 #include "economy/location/location_manager.h"
 #include "economy/location/location_unit.h"
 #include "economy/location/workers/worker_spawn_ability.h"
+#include "economy/location/workers/worker_spawn_content.h"
 #include "support/game_test.h"
 #include "world/characters/character.h"
 
 namespace cr {
 namespace {
 
-// A location with two patrol points whose workers come every 10 seconds, two at first or seven, and a business
-// that is built in a second and then lets 5 more come, 7 on its second level.
-std::string Location(int startWorkers) {
-    return R"({ "LocationUnit": { "Config": "old_quarter" }, "children": [
-        { "name": "left", "position": [-5, 0, 0] }, { "name": "right", "position": [5, 0, 0] },
-        { "name": "laneA", "CarWayPoint": { "PossiblePathWayPoints": ["laneB"] } },
-        { "name": "laneB", "position": [9, 0, 0], "CarWayPoint": { "PossiblePathWayPoints": ["laneA"] } },
-        { "name": "navigation", "LocationNavigationAbility": { "PatrolWayPoints": ["left", "right"],
-          "LeaveWayPoints": ["left"], "CarWayPoints": ["laneA", "laneB"] } },
-        { "name": "workers", "WorkerSpawnAbility": { "WorkerSpawnConfig": { "$type": "WorkerSpawnConfig",
-          "CharacterPrefab": "@test/worker", "StartWorkersCount": )" +
-           std::to_string(startWorkers) + R"(, "SpawnCooldown": 10 } } } ] })";
-}
-
+// The location's workers come two at first or seven, and the flats are built in a second and then let 5 more come,
+// 7 on their second level.
 class WorkerSpawnTest : public GameTest {
 protected:
     WorkerSpawnTest()
-        : GameTest({{"templates/test/location.jsonc", Location(2)},
-                    {"templates/test/crowded_location.jsonc", Location(7)},
+        : GameTest({{"templates/test/location.jsonc", WorkersLocation(2)},
+                    {"templates/test/crowded_location.jsonc", WorkersLocation(7)},
                     {"templates/test/worker.jsonc",
                      R"({ "Character": {}, "children": [ { "CharacterWorkerAbility": {} } ] })"},
                     {"configs/test_workers.jsonc", R"({ "$type": "BusinessConfig", "Id": "TestFlats", "Name": "Flats",
                    "Parts": [ { "$type": "BusinessUpgradeConfig", "Levels": [ { "Time": 1 }, {}, {} ] },
                               { "$type": "BusinessGangLimitConfig", "ValueProgression":
                                   { "$type": "ArithmeticProgression", "BaseValue": 5, "Delta": 2 } } ] })"},
-                    {"templates/test/flats.jsonc", R"({ "Business": { "BusinessConfig": "test_workers" }, "children": [
-                   { "name": "upgrade", "BusinessUpgradeAbility": {} }, { "name": "limit", "BusinessCharLimitAbility": {} },
-                   { "name": "construction", "BusinessConstructionAbility": {} },
-                   { "name": "states", "BusinessHiddenState": {}, "BusinessConstructionState": { "abilities": [ "construction" ] },
-                     "BusinessActiveState": { "abilities": [ "upgrade" ] }, "BusinessStateMachine": {} } ] })"}}) {}
+                    {"templates/test/flats.jsonc", FlatsTemplate}}) {}
 
     // Its abilities start in the next frame.
     WorkerSpawnAbility& MakeLocation(std::string_view name = "location") {

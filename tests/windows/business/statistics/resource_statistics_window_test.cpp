@@ -1,6 +1,7 @@
 #include "windows/business/statistics/resource_statistics_window.h"
 
 #include "app/saves/i_progress_manager.h"
+#include "economy/business/business_sheet_columns.h"
 #include "economy/business/upgrade/business_upgrade_ability.h"
 #include "economy/business/workers/business_workers_assign_ability.h"
 #include "economy/wallet/currency_config.h"
@@ -17,15 +18,6 @@ namespace {
 
 // Businesses on a cycle of 60 s: two mills that make 2.6 cash a worker, a press that makes 1 cash and uses 1.5
 // bullets a worker, and a mint that makes 3 billion gems a worker. Their levels and workers come from their saves.
-const char* const Sheet =
-    "ID,Name,Postfix,LocalizeName,LocalizeFunction,IncomeWorkersName,OutputResourcesType,Level,PriceType,PriceValue,"
-    "UpgradeTime,SkipFromCurrencyType,SkipFromCurrencyValue,ConditionsBusiness,ConditionsLevel,ParameterName,"
-    "ParameterType,ParameterLocalizeNameKey,ParameterLocalizeDescriptionKey,ParameterValueProgressionType,"
-    "ParameterValueProgressionBaseValue,ParameterValueProgressionDelta,ParameterLevelBorders,"
-    "ParameterPriceCurrencyType,ParameterPriceProgressionType,ParameterPriceProgressionBaseValue,"
-    "ParameterPriceProgressionDelta,RequireCurrencyType,RequireProgressionType,RequireProgressionBaseValue,"
-    "RequireProgressionDelta,InteractablesType,InteractablesCount\n";
-
 std::string Rows(const std::string& id, const std::string& output, const std::string& amount,
                  const std::string& require = ",,,") {
     return id + "," + id + ",," + id + "," + id + ",," + output +
@@ -66,7 +58,7 @@ protected:
                          Config("test_mill", "TestMill") + ", " + Config("test_mill2", "TestMill2") + ", " +
                          Config("test_press", "TestPress") + ", " + Config("test_mint", "TestMint") + " } }"},
                     {"sheets/TestStatistics.csv",
-                     std::string(Sheet) + Rows("TestMill", "Cash", "2.6") + Rows("TestMill2", "Cash", "2.6") +
+                     BusinessSheetColumns + Rows("TestMill", "Cash", "2.6") + Rows("TestMill2", "Cash", "2.6") +
                          Rows("TestPress", "Cash", "1", "Bullets,ArithmeticProgression,1.5,0") +
                          Rows("TestMint", "Gems", "3000000000")},
                     {"templates/test/mill.jsonc", Template("test_mill")},

@@ -15,7 +15,8 @@
 #include "framework/filters/unit_manager.h"
 #include "meta/inventory/i_inventory_manager.h"
 #include "meta/inventory/inventory_item_config.h"
-#include "support/game_test.h"
+#include "support/old_quarter_test.h"
+#include "support/window_reading.h"
 #include "ui/root/i_ui_manager.h"
 #include "ui/windows/i_window_manager.h"
 #include "world/characters/health/health_ability.h"
@@ -24,32 +25,16 @@ namespace cr {
 
 // The old quarter as the game has it, with its camera and UI, the crew house and the launderette built, and as many
 // of the city's workers as a test asks for.
-class WorkersFixture : public GameTest {
+class WorkersFixture : public OldQuarterTest, protected WindowReading {
 protected:
     void SetUp() override {
-        GameTest::SetUp();
-        Instantiate(GameContent().Template("city/old_quarter"));
-        Instantiate(GameContent().Template("city/old_quarter_businesses"));
+        OldQuarterTest::SetUp();
         Instantiate(GameContent().Template("city/camera"));
         Service<IUIManager>().OnActivate();
         Service<IWindowManager>().Initialize();
-        Service<IWalletManager>().SetCurrency(&GameContent().Get<CurrencyConfig>("cash"), 100000, true);
-        PlaySeconds(0.5);
-        for (const char* name : {"home", "laundromat"}) {
-            const float time = Upgrade(Of(name)).LevelConfig().Time;
-            ASSERT_TRUE(Upgrade(Of(name)).TryUpgradeBusiness()) << name;
-            PlaySeconds(time + 1);
-        }
+        ASSERT_NO_FATAL_FAILURE(BuildInTurn({"home", "laundromat"}));
     }
 
-    static Business& Of(const char* name) {
-        return *BusinessExtensions::TryGetBusiness(
-            Service<IUnitManager>(),
-            &GameContent().Get<BusinessConfig>(std::string("configs/businesses/old_quarter/") + name));
-    }
-    static BusinessUpgradeAbility& Upgrade(const Business& business) {
-        return *business.GetAbility<BusinessUpgradeAbility>();
-    }
     static BusinessWorkersAssignAbility& Workers(const Business& business) {
         return *business.GetAbility<BusinessWorkersAssignAbility>();
     }
@@ -73,25 +58,6 @@ protected:
     static void Knock(const Character& worker) { worker.GetAbility<HealthAbility>()->Damage({.Amount = 1000}); }
 
     static IWindowManager& Windows() { return Service<IWindowManager>(); }
-    template <class TWindow>
-    static TWindow& Shown() {
-        TWindow* window = Windows().TryGetWindow<TWindow>();
-        Require(window != nullptr, "The window is not open");
-        return *window;
-    }
-    template <class TWindow>
-    static std::string TextOf(std::string_view path) {
-        return Shown<TWindow>().GetObject().Find(path)->template GetComponent<Label>()->PlainText();
-    }
-    template <class TWindow>
-    static bool Shows(std::string_view path) {
-        const SceneObject* object = Shown<TWindow>().GetObject().Find(path);
-        return object && object->IsActiveInHierarchy();
-    }
-    template <class TWindow>
-    static void Press(std::string_view button) {
-        Shown<TWindow>().GetObject().Find(button)->template GetComponent<Button>()->Clicked.Invoke();
-    }
     template <class TWindow>
     void Open() {
         Windows().Open<TWindow>();

@@ -5,7 +5,7 @@
 #include "economy/wallet/currency_config.h"
 #include "engine/content/content.h"
 #include "framework/filters/unit_manager.h"
-#include "support/game_test.h"
+#include "support/old_quarter_test.h"
 #include "world/characters/health/health_ability.h"
 #include "world/characters/interactables/interactable.h"
 #include "world/characters/interactables/providers/interactable_providers.h"
@@ -17,33 +17,16 @@ namespace {
 
 // The old quarter's streets and businesses as the game has them, with the crew house, the launderette, the canteen
 // and the hospital built, and one of the city's workers.
-class NeedsContentTest : public GameTest {
+class NeedsContentTest : public OldQuarterTest {
 protected:
     void SetUp() override {
-        GameTest::SetUp();
-        Instantiate(GameContent().Template("city/old_quarter"));
-        Instantiate(GameContent().Template("city/old_quarter_businesses"));
-        Service<IWalletManager>().SetCurrency(&GameContent().Get<CurrencyConfig>("cash"), 100000, true);
-        PlaySeconds(0.5);
-        for (const char* name : {"home", "laundromat", "canteen", "hospital"}) {
-            const float time = Upgrade(Of(name)).LevelConfig().Time;
-            ASSERT_TRUE(Upgrade(Of(name)).TryUpgradeBusiness()) << name;
-            PlaySeconds(time + 1);
-            ASSERT_EQ(Upgrade(Of(name)).Level(), 1) << name;
-        }
+        OldQuarterTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(BuildInTurn({"home", "laundromat", "canteen", "hospital"}));
         _worker = Instantiate(*GameContent().Template("people/workers/worker").GetComponent<Character>());
         _worker->SetPosition({-20, 0, -22});
         PlaySeconds(0.5);
     }
 
-    static Business& Of(const char* name) {
-        return *BusinessExtensions::TryGetBusiness(
-            Service<IUnitManager>(),
-            &GameContent().Get<BusinessConfig>(std::string("configs/businesses/old_quarter/") + name));
-    }
-    static BusinessUpgradeAbility& Upgrade(const Business& business) {
-        return *business.GetAbility<BusinessUpgradeAbility>();
-    }
     static float Flat(const Vec3& a, const Vec3& b) { return glm::distance(Vec3(a.x, 0, a.z), Vec3(b.x, 0, b.z)); }
     // Plays until the worker is at a place of the business and uses it, or the time is up.
     const Interactable* WaitForPlaceIn(const Business& business, double seconds) {
