@@ -1,5 +1,8 @@
 #include "engine/types/value_types.h"
 
+#include <cmath>
+#include <limits>
+
 #include <fmt/format.h>
 
 #include "engine/core/format.h"
@@ -11,7 +14,9 @@ namespace {
 template <class Vector>
 Vector ReadVector(const Json& json) {
     if (json.IsNumber()) {
-        return Vector(static_cast<float>(json.AsNumber()));
+        float each = 0;
+        FromJson(json, each);
+        return Vector(each);
     }
     if (!json.IsArray() || json.AsArray().size() != static_cast<size_t>(Vector::length())) {
         json.Fail(Format("expected a list of {0} numbers", Vector::length()));
@@ -96,7 +101,12 @@ Json ToJson(const bool& value) {
 }
 
 void FromJson(const Json& json, float& value) {
-    value = static_cast<float>(json.AsNumber());
+    // A number beyond the range of a float would turn into an infinity that no one wrote.
+    const double number = json.AsNumber();
+    if (std::isfinite(number) && std::abs(number) > std::numeric_limits<float>::max()) {
+        json.Fail("expected a number within the range of a float");
+    }
+    value = static_cast<float>(number);
 }
 
 Json ToJson(const float& value) {

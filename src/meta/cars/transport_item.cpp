@@ -1,5 +1,7 @@
 #include "meta/cars/transport_item.h"
 
+#include <algorithm>
+
 #include "app/sheets/converters/progression_converter.h"
 #include "economy/wallet/currency_config.h"
 #include "economy/wallet/currency_converter.h"
@@ -44,6 +46,16 @@ void TransportItem::SetGrade(int grade) {
 
 void TransportItem::Initialize() {
     SetGrade(Config()->StartGrade);
+}
+
+bool TransportItem::KeepWithinLimits() {
+    const auto& caps = Config()->MaxLevelByGrade;
+    const int grade = std::clamp(_grade, 0, static_cast<int>(caps.size()) - 1);
+    const int level = std::clamp(_level, 0, std::max(caps[grade] - 1, 0));
+    const bool changed = grade != _grade || level != _level;
+    _grade = grade;
+    _level = level;
+    return InventoryItemOf::KeepWithinLimits() || changed;
 }
 
 const ExtensionCollection* TransportItem::CurrentEffects() const {

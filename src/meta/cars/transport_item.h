@@ -65,6 +65,8 @@ public:
 
     // A new car starts at its config's grade.
     void Initialize() override;
+    // One of the config's grades, and a level under that grade's cap.
+    bool KeepWithinLimits() override;
     // The effects of its present grade; null past the config's list.
     const ExtensionCollection* CurrentEffects() const;
 

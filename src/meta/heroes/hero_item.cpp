@@ -1,5 +1,6 @@
 #include "meta/heroes/hero_item.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/progressions/progressions.h"
@@ -111,6 +112,19 @@ int HeroItem::PriceStarPart() const {
     const auto& prices = Config()->PricePart;
     const int stars = CountStars();
     return stars < static_cast<int>(prices.size()) ? prices[stars] : 0;
+}
+
+bool HeroItem::KeepWithinLimits() {
+    if (!Config()->DefaultConfig) {
+        return InventoryItemOf::KeepWithinLimits();
+    }
+    const DefaultHeroItemConfig& settings = *Config()->DefaultConfig;
+    const int level = std::clamp(_level, 0, std::max(settings.MaxLevel, 0));
+    const int starParts = std::clamp(_starPartsCount, 0, std::max(settings.MaxStars * settings.PartsStar, 0));
+    const bool changed = level != _level || starParts != _starPartsCount;
+    _level = level;
+    _starPartsCount = starParts;
+    return InventoryItemOf::KeepWithinLimits() || changed;
 }
 
 double HeroItem::FactorIncome() const {

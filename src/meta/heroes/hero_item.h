@@ -109,6 +109,8 @@ public:
     double NextPower() const;
     // Tokens for the next star part; 0 past the end of PricePart.
     int PriceStarPart() const;
+    // A level up to the config's highest, and no more star parts than its stars hold.
+    bool KeepWithinLimits() override;
     // How much the hero multiplies the income of its business.
     double FactorIncome() const;
 

@@ -1,5 +1,8 @@
 #include "meta/inventory/inventory_item.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "app/sheets/converters/localized_string_converter.h"
 #include "meta/grades/extension_converter.h"
 #include "meta/inventory/booster_item.h"
@@ -22,6 +25,11 @@ DESCRIBE(InventoryItem) {
     FIELD(InstanceId);
     FIELD(_config);
     FIELD(_count);
+}
+
+bool InventoryItem::KeepWithinLimits() {
+    const int count = std::max(_count, 0);
+    return std::exchange(_count, count) != count;
 }
 
 void InventoryItem::SetCount(int count) {

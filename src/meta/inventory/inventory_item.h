@@ -28,6 +28,9 @@ public:
 
     // Once, by the factory, right after the stack is made.
     virtual void Initialize() {}
+    // Brings what was read from a save back within what the config allows, as a file changed by hand may not be.
+    // Answers whether anything had to change.
+    virtual bool KeepWithinLimits();
 
 private:
     const InventoryItemConfig* _config = nullptr;

@@ -30,9 +30,19 @@ void InventoryManager::Initialize() {
     // A stack whose config has left the game reads without one; it cannot be shown or used.
     const size_t before = _persistentData->Items.size();
     std::erase_if(_persistentData->Items, [](const auto& item) { return !item || !item->Config(); });
-    if (_persistentData->Items.size() != before) {
+    const bool dropped = _persistentData->Items.size() != before;
+    if (dropped) {
         Log::Warning("The inventory dropped " + std::to_string(before - _persistentData->Items.size()) +
                      " stacks of items that the game no longer has");
+    }
+    size_t mended = 0;
+    for (const auto& item : _persistentData->Items) {
+        mended += item->KeepWithinLimits() ? 1 : 0;
+    }
+    if (mended > 0) {
+        Log::Warning("The inventory brought " + std::to_string(mended) + " stacks of items back within their limits");
+    }
+    if (dropped || mended > 0) {
         _persistentData.Save();
     }
 }

@@ -10,6 +10,7 @@ struct Ledger {
     int Level = 0;
     DateTime Due;
     Duration Wait;
+    float Share = 0;
 };
 
 DESCRIBE(Ledger) {
@@ -17,6 +18,7 @@ DESCRIBE(Ledger) {
     FIELD(Level);
     FIELD(Due);
     FIELD(Wait);
+    FIELD(Share);
 }
 
 class SaveStoreTest : public SavingTest {
@@ -32,7 +34,7 @@ TEST_F(SaveStoreTest, ARecordIsWrittenToTheLetterAndComesBack) {
     Store().Get<Ledger>("Endless")->Cash = INFINITY;
     _engine->Quit();
     EXPECT_EQ(ReadFile(FileOf("Location/Bar.json")),
-              R"({"Cash":5.0,"Level":2,"Due":"2030-01-07T00:00:00Z","Wait":"1.01:00:00"})");
+              R"({"Cash":5.0,"Level":2,"Due":"2030-01-07T00:00:00Z","Wait":"1.01:00:00","Share":0.0})");
 
     Start();
     EXPECT_TRUE(Store().FirstLaunch());
@@ -41,8 +43,9 @@ TEST_F(SaveStoreTest, ARecordIsWrittenToTheLetterAndComesBack) {
 }
 
 TEST_F(SaveStoreTest, ADamagedFileIsSetAsideAndReadsAsNoRecord) {
-    for (const std::string& text : {std::string(R"({"Cash":)"), std::string(R"({"Level":"high"})"),
-                                    std::string(R"({"Level":1e30})"), std::string(100000, '[')}) {
+    for (const std::string& text :
+         {std::string(R"({"Cash":)"), std::string(R"({"Level":"high"})"), std::string(R"({"Level":1e30})"),
+          std::string(R"({"Share":1e300})"), std::string(100000, '[')}) {
         ReplaceFile(FileOf("Wallet.json"), text);
         EXPECT_EQ(Store().TryGet<Ledger>("Wallet"), nullptr);
         EXPECT_EQ(ReadFile(FileOf("Wallet.json.damaged")), text);

@@ -156,6 +156,33 @@ TEST_F(BusinessTest, ParametersHoldTheNextLevelBackUntilTheyReachTheirBorder) {
     EXPECT_EQ(again.GetAbility<ParameterContainerAbility>()->TryGetParameter("TestAmount")->Level(), 3);
 }
 
+TEST_F(BusinessTest, ASavedLevelOutsideTheConfigIsBroughtBackWithinIt) {
+    struct Case {
+        int Level, Amount;
+        bool IsConstructing;
+        int KeptLevel, KeptAmount;
+    };
+    for (const Case& check : {Case{99, 1'000'000, true, 3, 9}, Case{-5, -2, false, 0, 0}, Case{2, 4, false, 2, 4}}) {
+        IProgressManager& progress = Service<IProgressManager>();
+        const std::string key = "Location/Businesses/TestCorner/Upgrade";
+        *progress.Get<BusinessUpgradeAbility::PersistentData>(key) = {
+            .Level = check.Level,
+            .IsConstructing = check.IsConstructing,
+            .ParameterLevels = {{"TestAmount", check.Amount}}};
+        progress.Save(key);
+        Restart();
+        Business& corner = Build("corner");
+        EXPECT_EQ(BusinessExtensions::GetLevel(corner), check.KeptLevel) << check.Level;
+        EXPECT_EQ(corner.GetAbility<ParameterContainerAbility>()->TryGetParameter("TestAmount")->Level(),
+                  check.KeptAmount)
+            << check.Amount;
+        PlaySeconds(0.2);
+        EXPECT_EQ(BusinessExtensions::GetLevel(corner), check.KeptLevel) << "a build of a level past the last";
+        Destroy(&corner.GetObject());
+        Play(1);
+    }
+}
+
 TEST_F(BusinessTest, LevelsStopAtTheLastEntryAndTheOneLevelOperationsNeedABuiltBusiness) {
     Business& corner = Build("corner");
     auto& upgrade = *corner.GetAbility<BusinessUpgradeAbility>();

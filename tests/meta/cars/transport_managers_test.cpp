@@ -1,3 +1,4 @@
+#include "app/saves/i_progress_manager.h"
 #include "meta/cars/cars_test.h"
 #include "meta/cars/transport_conditions.h"
 
@@ -37,6 +38,25 @@ TEST_F(CarsTest, LevelsAreBoughtUpToTheCapOfTheGradeAndAreKeptAcrossARestart) {
     ASSERT_NE(saved, nullptr);
     EXPECT_EQ(saved->Level(), 3);
     EXPECT_EQ(saved->Grade(), 1);
+}
+
+TEST_F(CarsTest, ASavedCarOutsideItsGradesAndLevelsIsBroughtBackWithinThemAtLoad) {
+    struct Case {
+        int Level, Grade, KeptLevel, KeptGrade;
+    };
+    const std::vector<Case> cases = {{-1, -1, 0, 0}, {99, 99, 6, 2}, {9, 0, 2, 0}, {3, 1, 3, 1}};
+    std::vector<std::string> ids;
+    for (const Case& check : cases) {
+        ids.push_back(Car("test_van", check.Level, check.Grade)->InstanceId);
+    }
+    Service<IProgressManager>().Save("Inventory");
+    Restart();
+    for (size_t i = 0; i < cases.size(); ++i) {
+        const auto car = Inventory().GetItemByInstanceId<TransportItem>(ids[i]);
+        ASSERT_NE(car, nullptr);
+        EXPECT_EQ(car->Level(), cases[i].KeptLevel) << i;
+        EXPECT_EQ(car->Grade(), cases[i].KeptGrade) << i;
+    }
 }
 
 TEST_F(CarsTest, ThreeOwnedCarsOfOneKindMergeIntoOneOfTheNextGradeAtTheirHighestLevel) {

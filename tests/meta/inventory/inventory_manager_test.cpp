@@ -103,5 +103,31 @@ TEST_F(InventoryManagerTest, StacksOfItemsThatTheGameNoLongerHasAreDroppedAtLoad
         << "and from the save";
 }
 
+TEST_F(InventoryManagerTest, SavedCountsLevelsAndStarPartsOutsideTheirLimitsAreBroughtBackAtLoad) {
+    const auto hero = [](std::string_view name) {
+        std::shared_ptr<HeroItem> item;
+        Inventory().TryGetItemByConfig(Item(name), item);
+        return item;
+    };
+    Inventory().TryAdd(Item("hero_a"), 1, "Test");
+    Inventory().TryAdd(Item("hero_b"), 1, "Test");
+    Inventory().TryAdd(Item("token_a"), 3, "Test");
+    hero("hero_a")->SetLevel(-3);
+    hero("hero_a")->SetStarPartsCount(999);
+    hero("hero_b")->SetLevel(999);
+    hero("hero_b")->SetStarPartsCount(-1);
+    std::shared_ptr<InventoryItem> token;
+    Inventory().TryGetItemByConfig(Item("token_a"), token);
+    token->SetCount(-2);
+    Service<IProgressManager>().Save("Inventory");
+
+    Restart();
+    EXPECT_EQ(hero("hero_a")->Level(), 0);
+    EXPECT_EQ(hero("hero_a")->StarPartsCount(), 15) << "three stars of 5 parts";
+    EXPECT_EQ(hero("hero_b")->Level(), 85) << "10, and 5 levels for each of 15 parts";
+    EXPECT_EQ(hero("hero_b")->StarPartsCount(), 0);
+    EXPECT_EQ(Inventory().Count(Item("token_a")), 0);
+}
+
 }  // namespace
 }  // namespace cr

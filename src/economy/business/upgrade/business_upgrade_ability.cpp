@@ -1,6 +1,7 @@
 #include "economy/business/upgrade/business_upgrade_ability.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "app/analytics/i_analytics_manager.h"
 #include "app/audio/audio_config.h"
@@ -21,6 +22,8 @@
 #include "economy/location/i_location_manager.h"
 #include "economy/wallet/currency_amount.h"
 #include "economy/wallet/i_wallet_manager.h"
+#include "engine/core/format.h"
+#include "engine/core/log.h"
 #include "framework/filters/unit_manager.h"
 #include "quests/conditions/i_condition.h"
 #include "ui/windows/i_window_manager.h"
@@ -239,6 +242,7 @@ void BusinessUpgradeAbility::Construct() {
     }
     _parameterContainer = GetAbility<ParameterContainerAbility>();
     _data = _progressManager->Get<PersistentData>(SaveKey());
+    KeepWithinLimits();
     CreateParameters();
     if (_data->IsConstructing) {
         if (_data->UpgradeEndTime >= _timeManager->CurrentDateTime()) {
@@ -248,6 +252,34 @@ void BusinessUpgradeAbility::Construct() {
         }
     }
     _allBusiness = NewFilter<Business>().With<BusinessUpgradeAbility>().Build(_filters);
+}
+
+void BusinessUpgradeAbility::KeepWithinLimits() {
+    const int top = static_cast<int>(UpgradeConfig().Levels.size()) - 1;
+    bool changed = false;
+    const auto keep = [&](int& value, int low, int high) {
+        const int kept = std::clamp(value, low, std::max(low, high));
+        changed = std::exchange(value, kept) != kept || changed;
+    };
+    keep(_data->Level, 0, top);
+    // The highest level has nothing left to build.
+    if (_data->IsConstructing && _data->Level >= top) {
+        _data->IsConstructing = false;
+        changed = true;
+    }
+    if (const auto* parameters = Unit().BusinessConfig->TryGetPart<BusinessParameterConfig>()) {
+        for (const std::shared_ptr<ParameterConfig>& config : parameters->Parameters) {
+            const auto level =
+                config->Type ? _data->ParameterLevels.find(config->Type->Id) : _data->ParameterLevels.end();
+            if (level != _data->ParameterLevels.end()) {
+                keep(level->second, 0, config->Borders.empty() ? level->second : config->Borders.back());
+            }
+        }
+    }
+    if (changed) {
+        Log::Warning(Format("The saved levels of {0} were outside its config and were brought back within it",
+                            Unit().ToString()));
+    }
 }
 
 void BusinessUpgradeAbility::CreateParameters() {

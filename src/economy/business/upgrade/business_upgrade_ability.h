@@ -100,6 +100,8 @@ private:
     void OnActivated() override;
     void OnDeactivated() override;
 
+    // Brings a record changed by hand back to levels that the config has.
+    void KeepWithinLimits();
     void CreateParameters();
     void ListenToLevelConditions();
     void TestReadiness();

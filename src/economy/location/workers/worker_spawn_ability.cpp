@@ -1,5 +1,7 @@
 #include "economy/location/workers/worker_spawn_ability.h"
 
+#include <algorithm>
+
 #include "app/lifecycle/i_object_creator.h"
 #include "app/utilities/collection_extensions.h"
 #include "economy/business/business_extensions.h"
@@ -101,7 +103,13 @@ void WorkerSpawnAbility::SubscribeBusinesses() {
 }
 
 void WorkerSpawnAbility::WarmUp() {
-    for (int i = 0; i < _persistentData->CurrentWorkerCount; ++i) {
+    // No more come back than the streets hold, however many a record changed by hand asks for.
+    const int count = std::min(_persistentData->CurrentWorkerCount, MaxWorkerCount());
+    if (count < _persistentData->CurrentWorkerCount) {
+        Log::Warning(Format("The saved {0} workers are more than the {1} that the location holds",
+                            _persistentData->CurrentWorkerCount, count));
+    }
+    for (int i = 0; i < count; ++i) {
         SpawnWorker();
     }
     if (_locationManager->CurrentLocationIndex() != 0 && static_cast<int>(_workers.Count()) < MaxWorkerCount()) {

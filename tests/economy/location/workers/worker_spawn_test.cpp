@@ -110,6 +110,13 @@ TEST_F(WorkerSpawnTest, ARestartBringsBackTheWorkersAtOnceAndLaterLocationsOneMo
     }
 }
 
+TEST_F(WorkerSpawnTest, ARestartBringsBackNoMoreWorkersThanTheCapWhateverTheRecordSays) {
+    RestartWith(0, 1'000'000);
+    WorkerSpawnAbility& spawn = MakeLocation("crowded_location");
+    Play(1);
+    EXPECT_EQ(Count(spawn), 7);
+}
+
 TEST_F(WorkerSpawnTest, BusinessesRaiseTheCapAndSayWhenItMayHaveChanged) {
     WorkerSpawnAbility& spawn = MakeLocation();
     Play(1);
