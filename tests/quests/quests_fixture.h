@@ -72,9 +72,7 @@ protected:
     }
 
     // As the gameplay start does.
-    void StartLocation(bool isNew) {
-        StartMainQuests(isNew);
-    }
+    void StartLocation(bool isNew) { StartMainQuests(isNew); }
 
     std::vector<std::string> RunningMain() {
         std::vector<std::string> ids;
