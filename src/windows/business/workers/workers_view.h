@@ -41,7 +41,11 @@ public:
     cr::Business* Business() const { return _business.Get(); }
 
 protected:
+    // The places that the business's hero allows, without end where the places ask for no hero.
+    int InteractablesAmountForHero() const;
+
     Injected<ILocationManager> _locationManager;
+    bool isViewForHero = true;  // places past the hero's limit show locked, else hidden
 
 private:
     void OnDestroyed() override { _disposable.Dispose(); }
@@ -53,15 +57,12 @@ private:
     void GuideToHouse();
     void SetUsable(Button& button, bool isUsable) const;
     bool CanAddWorker() const;
-    // The places that the business's hero allows, without end where the places ask for no hero.
-    int InteractablesAmountForHero() const;
 
     Handle<WorkerSlotView> _slotPrefab;
     Handle<SceneObject> _slotContainer;
     Handle<Button> _removeButton;
     Handle<Button> _addButton;
     const Sprite* _inactiveButtonSprite = nullptr;  // the plate of a button that cannot be pressed now
-    bool isViewForHero = true;                      // places past the hero's limit show locked, else hidden
 
     Injected<IObjectCreator> _objectCreator;
     Handle<cr::Business> _business;

@@ -1,5 +1,7 @@
 #include "windows/business/workers/workers_with_business_data_view.h"
 
+#include <algorithm>
+
 #include "app/configs/config_parts.h"
 #include "economy/business/config/business_config.h"
 #include "economy/business/income/business_income_config.h"
@@ -54,7 +56,10 @@ void WorkersWithBusinessDataView::ShowProduct() {
 void WorkersWithBusinessDataView::UpdateSlots() {
     WorkersView::UpdateSlots();
     if (const auto* workers = Business() ? Business()->GetAbility<BusinessWorkersAssignAbility>() : nullptr) {
-        _workersCountLable->SetText(Format(_workersCountMask, workers->WorkersCount(), workers->MaxWorkersCount()));
+        // A row that hides the places waiting for the hero counts only the places it shows.
+        const int places = isViewForHero ? workers->MaxWorkersCount()
+                                         : std::min(workers->MaxWorkersCount(), InteractablesAmountForHero());
+        _workersCountLable->SetText(Format(_workersCountMask, workers->WorkersCount(), places));
     }
 }
 

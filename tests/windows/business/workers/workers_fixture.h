@@ -27,6 +27,8 @@ namespace cr {
 // of the city's workers as a test asks for.
 class WorkersFixture : public OldQuarterTest, protected WindowReading {
 protected:
+    using OldQuarterTest::OldQuarterTest;
+
     void SetUp() override {
         OldQuarterTest::SetUp();
         Instantiate(GameContent().Template("city/camera"));

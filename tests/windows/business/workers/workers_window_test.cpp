@@ -5,6 +5,7 @@
 #include "ui/root/ui_root.h"
 #include "windows/business/workers/worker_slot_view.h"
 #include "windows/business/workers/workers_fixture.h"
+#include "windows/business/workers/workers_with_business_data_view.h"
 #include "windows/hud/workers/worker_button.h"
 #include "world/characters/behaviours/character_roles.h"
 #include "world/characters/needs/recovery_health_ability.h"
@@ -122,6 +123,38 @@ TEST_F(WorkersWindowTest, DraggingTheCityClosesIt) {
     input.QueueTouchUp(0, {270, 680});
     PlaySeconds(1);
     EXPECT_FALSE(Windows().IsOpen<WorkersWindow>());
+}
+
+// A row that hides the places waiting for the hero counts against the places it shows, and one that shows them locked
+// against all of them.
+class WorkersRowTest : public WorkersFixture {
+protected:
+    WorkersRowTest()
+        : WorkersFixture({{"templates/test/row_without_locks.jsonc",
+                           R"({ "use": "ui/windows/business/workers/row",
+                                "WorkersWithBusinessDataView": { "IsViewForHero": false } })"}}) {}
+
+    std::string CountOf(const char* templateName) {
+        auto& row = Instantiate(*GameContent().Template(templateName).GetComponent<WorkersWithBusinessDataView>(),
+                                &Service<IUIManager>().Root()->GetTransform());
+        row.Initialize(Of("laundromat"), _group);
+        Play(1);
+        return row.GetObject().Find("count")->GetComponent<Label>()->PlainText();
+    }
+
+    CompositeDisposable _group;
+};
+
+TEST_F(WorkersRowTest, TheCountLeavesOutHiddenPlaces) {
+    Spawn();
+    SetPlaces(2);
+    Workers(Of("laundromat")).IncreaseWorkersCount();
+    Play(1);
+    EXPECT_EQ(CountOf("ui/windows/business/workers/row"), "1/2");
+    EXPECT_EQ(CountOf("test/row_without_locks"), "1/1") << "the second place waits for the hero and is hidden";
+    HireHero("hero_gambler");
+    EXPECT_EQ(CountOf("test/row_without_locks"), "1/2");
+    _group.Dispose();
 }
 
 // A slot of the workers panel on its own.
