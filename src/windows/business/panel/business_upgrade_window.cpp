@@ -151,7 +151,7 @@ void BusinessUpgradeWindow::ShowNameAndIcon() {
                                   : config.Configs.TryGet<parts::MainIcon>();
     const Sprite* icon = part ? part->Value : nullptr;
     if (!icon) {
-        Log::Warning("<color=red>Can`t found icon for business " + config.ToString() + "</color>");
+        Log::Warning("<color=red>Can`t found icon for business " + std::string(config.AssetName()) + "</color>");
     }
     _iconImage->GetObject().SetActive(icon != nullptr);
     _iconImage->SetOverrideSprite(icon);
