@@ -99,6 +99,8 @@ void ChestWindow::Initialize(const Payload& payload) {
 }
 
 void ChestWindow::Fall() {
+    // The button comes back once the chest has opened and settled.
+    _openButton->GetObject().SetActive(false);
     _openButton->SetInteractable(false);
     _positionChest->GetObject().SetActive(true);
     KillTweens(*_positionChest);

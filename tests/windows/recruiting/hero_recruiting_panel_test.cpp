@@ -84,10 +84,14 @@ TEST_F(HeroRecruitingPanelTest, AFreeOpenSpendsNoKeyThenTheButtonAsksForAKeyAndC
 // which pays for the next box and opens it.
 TEST_F(HeroRecruitingPanelTest, TheChestOpensAgainForAKeyOnceItHasClosed) {
     Panel("epicPanel").TryOpenOneLootBox();
-    PlaySeconds(7);
+    PlaySeconds(1.3);
     ChestWindow* chest = Windows().TryGetWindow<ChestWindow>();
     ASSERT_NE(chest, nullptr);
     Button& again = *chest->GetObject().Find("openButton")->GetComponent<Button>();
+    EXPECT_FALSE(again.GetObject().IsActiveInHierarchy()) << "while the chest falls";
+    PlaySeconds(3.2);
+    EXPECT_FALSE(again.GetObject().IsActiveInHierarchy()) << "while it opens";
+    PlaySeconds(2.5);
     ASSERT_TRUE(again.GetObject().IsActiveInHierarchy());
     again.Clicked.Invoke();
     Play(2);
