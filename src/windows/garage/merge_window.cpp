@@ -249,17 +249,27 @@ void MergeResultWindow::OnOpenAnimationComplete() {
     reveal.Append(TweenScale(info, 1.4f, 0.15f).SetEase(Ease::OutFlash))
         .Append(TweenScale(info, 0.9f, 0.2f).SetEase(Ease::InOutFlash))
         .Append(TweenScale(info, 1.0f, 0.25f).SetEase(Ease::InOutFlash));
+    // The info panel opens out to the window's full width, and a second later the player may go on.
+    RectTransform& infoRect = *infoRectTransform;
+    const Tween widen = TweenTo(
+                            infoRect, [&infoRect] { return infoRect.Width(); },
+                            [&infoRect](float width) { infoRect.SetSize(Axis::Horizontal, width); }, InfoWidth, 0.25f)
+                            .SetEase(Ease::InOutFlash);
     TweenSequence title(this);
-    title.Append(pop(*titleTransform, 1.1f, 0.25f)).AppendInterval(1.2f).AppendCallback([self] {
-        if (!self) {
-            return;
-        }
-        self->closeCanvasGroup->Interactable = true;
-        TweenAlpha(self->closeCanvasGroup, 1, 0.3f).SetEase(Ease::InOutFlash);
-        TweenScale(*self->closeLabelTransform, 1.1f, 0.5f)
-            .SetEase(Ease::InOutSine)
-            .SetLoops(Tween::Endless, LoopType::Yoyo);
-    });
+    title.Append(pop(*titleTransform, 1.1f, 0.25f))
+        .AppendInterval(0.2f)
+        .Append(widen)
+        .AppendInterval(1)
+        .AppendCallback([self] {
+            if (!self) {
+                return;
+            }
+            self->closeCanvasGroup->Interactable = true;
+            TweenAlpha(self->closeCanvasGroup, 1, 0.3f).SetEase(Ease::InOutFlash);
+            TweenScale(*self->closeLabelTransform, 1.1f, 0.5f)
+                .SetEase(Ease::InOutSine)
+                .SetLoops(Tween::Endless, LoopType::Yoyo);
+        });
     TweenSequence(this).Append(popIn).Append(flyIn).Append(reveal).Join(title);
 }
 

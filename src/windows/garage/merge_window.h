@@ -65,6 +65,9 @@ public:
         std::shared_ptr<TransportItem> ResultItem;
     };
 
+    // The width that the info panel opens out to once the new car stands.
+    static constexpr float InfoWidth = 1056;
+
     void Initialize(const Payload& payload);
 
 private:

@@ -1,6 +1,8 @@
 #include "windows/garage/merge_window.h"
 
+#include "engine/canvas/canvas_group.h"
 #include "engine/canvas/controls/button.h"
+#include "engine/canvas/rect_transform.h"
 #include "windows/garage/car_window_test.h"
 #include "windows/garage/transport_item_view.h"
 
@@ -74,6 +76,44 @@ TEST_F(MergeWindowTest, AChosenCarKeepsOnlyItsKindListedAndAMergeClearsTheChoice
     ASSERT_EQ(owned.size(), 5u);
     EXPECT_EQ(owned.back()->Grade(), 1);
     EXPECT_EQ(owned.back()->Level(), 4);
+}
+
+// The new car stands, the info panel opens out to the window's width, and only a second after that may the player
+// go on: 2.15 s after the cars have met.
+TEST_F(MergeWindowTest, TheResultCanBeClosedOnlyOnceItsInfoHasOpenedOut) {
+    for (int i = 0; i < 3; ++i) {
+        Car("test_van");
+    }
+    Open();
+    for (size_t i = 0; i < 3; ++i) {
+        Tap(*Listed()[i]);
+    }
+    Press("mergeButton");
+    PlaySeconds(0.5);
+    auto* result = Windows().TryGetWindow<MergeResultWindow>();
+    ASSERT_NE(result, nullptr);
+    const SceneObject& firstSource = *result->GetObject().Find("source1");
+    const CanvasGroup& close = *result->GetObject().Find("closeArea")->GetComponent<CanvasGroup>();
+    const auto& info = *result->GetObject().Find("resultInfo")->GetComponent<RectTransform>();
+    int frame = 0;
+    std::optional<int> met;
+    std::optional<int> closable;
+    float narrow = 0;
+    for (; frame < 8 * 60 && !closable; ++frame) {
+        Play(1);
+        if (!met && !firstSource.IsActiveSelf()) {
+            met = frame;
+            narrow = info.Width();
+        }
+        if (close.Interactable) {
+            closable = frame;
+        }
+    }
+    ASSERT_TRUE(met && closable);
+    // As wide as the window lets it be.
+    EXPECT_GT(info.Width(), narrow + 100);
+    EXPECT_LE(info.Width(), MergeResultWindow::InfoWidth);
+    EXPECT_NEAR((*closable - *met) / 60.0, 2.15, 2.5 / 60);
 }
 
 }  // namespace
