@@ -13,6 +13,7 @@
 #include "engine/canvas/graphics/label.h"
 #include "engine/canvas/graphics/sprite.h"
 #include "engine/core/format.h"
+#include "engine/tween/canvas_tweens.h"
 #include "meta/cars/transport_item.h"
 #include "meta/heroes/hero_item.h"
 #include "meta/inventory/booster_item.h"
@@ -20,12 +21,14 @@
 #include "meta/inventory/inventory_changes.h"
 #include "meta/scouting/i_scouting_missions_manager.h"
 #include "meta/scouting/scouting_mission_config.h"
+#include "quests/conditions/i_condition.h"
 #include "ui/buttons/change_ui_button_activity_with_visual.h"
 #include "ui/windows/i_window_manager.h"
 #include "windows/areas/hero_fight_item_view.h"
 #include "windows/garage/car_order.h"
 #include "windows/garage/garage_window.h"
 #include "windows/garage/transport_item_view.h"
+#include "windows/heroes/heroes_window.h"
 #include "windows/scouting/squad_settings_window.h"
 
 namespace cr {
@@ -41,7 +44,10 @@ DESCRIBE(BoosterItemView) {
 DESCRIBE(SelectFightersWindow) {
     FIELD(cardTemplate);
     FIELD(parentHeroItems);
+    FIELD(heroesButton);
     FIELD(canvasGroup).Optional();
+    FIELD(notification).Optional();
+    FIELD(notificationCondition);
 }
 
 DESCRIBE(SelectTransportWindow) {
@@ -128,6 +134,19 @@ void SelectFightersWindow::Initialize() {
         return;
     }
     _mission = squadWindow->MissionConfig();
+    if (canvasGroup) {
+        // The cards come up once the sheet has risen.
+        canvasGroup->SetAlpha(0);
+        TweenAlpha(canvasGroup, 1, 0.3f).SetDelay(0.3f).SetUnscaled().AddTo(_disposable);
+    }
+    heroesButton->Clicked
+        .AddListener(this,
+                     [this] {
+                         if (!_windowManager->IsOpen<HeroesWindow>()) {
+                             static_cast<void>(_windowManager->Open<HeroesWindow>());
+                         }
+                     })
+        .AddTo(_disposable);
     _scoutingManager->SelectedHeroesChangedAction.AddListener(this, &SelectFightersWindow::MarkSelected)
         .AddTo(_disposable);
     _inventoryManager->InventoryInstantChangeAction
@@ -142,6 +161,15 @@ void SelectFightersWindow::Initialize() {
                      })
         .AddTo(_disposable);
     CreateCards();
+    if (notification) {
+        notification->SetActive(false);
+        if (notificationCondition) {
+            _objectCreator->InjectInstance(notificationCondition);
+            const auto show = [this] { notification->SetActive(notificationCondition->IsValid()); };
+            notificationCondition->AddChangeValidCallback(show, _disposable);
+            show();
+        }
+    }
 }
 
 void SelectFightersWindow::CreateCards() {
@@ -167,10 +195,10 @@ void SelectFightersWindow::CreateCards() {
         _cards.emplace_back(&card);
         weighed.emplace_back(_scoutingManager->CalculateHeroWeight(*_mission, hero.get()), &card);
     }
-    // Heaviest first.
-    std::ranges::stable_sort(weighed, std::greater<>(), [](const auto& pair) { return pair.first; });
-    for (size_t i = 0; i < weighed.size(); ++i) {
-        weighed[i].second->GetObject().SetSiblingIndex(static_cast<int>(i));
+    // Heaviest first; of equal weight the hero listed later in the location comes first.
+    std::ranges::stable_sort(weighed, {}, [](const auto& pair) { return pair.first; });
+    for (const auto& [weight, card] : weighed) {
+        card->GetObject().SetAsFirstSibling();
     }
     MarkSelected();
 }

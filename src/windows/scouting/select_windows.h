@@ -13,6 +13,7 @@ class Button;
 class CanvasGroup;
 class ChangeUIButtonActivityWithVisual;
 class HeroFightItemView;
+class ICondition;
 class IInventoryManager;
 class ILocationManager;
 class IObjectCreator;
@@ -20,6 +21,7 @@ class IScoutingMissionsManager;
 class Image;
 class Label;
 class ScoutingMissionConfig;
+class SceneObject;
 class TransportItemView;
 class Transform;
 
@@ -62,7 +64,11 @@ private:
 
     Handle<HeroFightItemView> cardTemplate;
     Handle<Transform> parentHeroItems;
+    Handle<Button> heroesButton;
     Handle<CanvasGroup> canvasGroup;
+    // Marked while something waits in the heroes window.
+    Handle<SceneObject> notification;
+    std::shared_ptr<ICondition> notificationCondition;
     Injected<IInventoryManager> _inventoryManager;
     Injected<IScoutingMissionsManager> _scoutingManager;
     Injected<IObjectCreator> _objectCreator;

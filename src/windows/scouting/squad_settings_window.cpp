@@ -9,8 +9,11 @@
 #include "engine/canvas/graphics/label.h"
 #include "engine/canvas/graphics/sprite.h"
 #include "engine/canvas/layout/layout_system.h"
+#include "engine/tween/transform_tweens.h"
+#include "meta/cars/i_transport_upgrade_manager.h"
 #include "meta/cars/transport_item.h"
 #include "meta/heroes/hero_item.h"
+#include "meta/heroes/i_heroes_manager.h"
 #include "meta/inventory/booster_item.h"
 #include "meta/inventory/i_inventory_manager.h"
 #include "meta/scouting/i_scouting_missions_manager.h"
@@ -131,6 +134,10 @@ void ChanceSquadWinWidget::OnFirstFrame() {
     _scoutingManager->SelectedHeroesChangedAction.AddListener(this, recalculate).AddTo(_disposable);
     _scoutingManager->SelectedBoosterChangedAction.AddListener(this, recalculate).AddTo(_disposable);
     _scoutingManager->SelectedTransportChangedAction.AddListener(this, recalculate).AddTo(_disposable);
+    // A car or a hero that levels up while the window is open changes the chance too.
+    _transportUpgradeManager->ItemLevelChangedAction.AddListener(this, [this](InventoryItem&) { Recalculate(); })
+        .AddTo(_disposable);
+    _heroesManager->OnHeroLevelChanged.AddListener(this, [this](HeroItem*) { Recalculate(); }).AddTo(_disposable);
     Recalculate();
 }
 
@@ -154,7 +161,21 @@ void ChanceSquadWinWidget::OnSmoothed(float value) {
     }
     chanceBarFill->SetSprite(fill);
     chanceLabel->SetText(std::to_string(static_cast<int>(std::ceil(_chance * 100))) + "%");
-    bonusWidget->SetActive(value >= 1 && _chance > 1);
+    const bool isBonus = value >= 1 && _chance > 1;
+    bonusWidget->SetActive(isBonus);
+    // A chance beyond certain shakes its bonus without end, about the place where the layout put it.
+    Transform& bonus = bonusWidget->GetTransform();
+    if (_bonusShake.IsActive()) {
+        _bonusShake.Kill();
+        bonus.SetLocalPosition(_bonusPosition);
+    }
+    if (isBonus) {
+        _bonusPosition = bonus.LocalPosition();
+        _bonusShake =
+            TweenShake(bonus, 1, {.Strength = Vec3(2, 2, 0), .Vibrato = 17, .Randomness = 90, .FadesOut = false})
+                .SetLoops(Tween::Endless)
+                .AddTo(_disposable);
+    }
     const DescriptionSettings* description = &descriptionSettings.front();
     for (const DescriptionSettings& settings : descriptionSettings) {
         if (settings.ChanceLimit <= value) {

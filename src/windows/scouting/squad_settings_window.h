@@ -5,6 +5,7 @@
 
 #include "engine/core/math.h"
 #include "engine/localization/localized_string.h"
+#include "engine/tween/tween.h"
 #include "ui/windows/payload_window.h"
 
 namespace cr {
@@ -12,8 +13,10 @@ namespace cr {
 class Button;
 class ChangeUIButtonActivityWithVisual;
 class HeroItem;
+class IHeroesManager;
 class IInventoryManager;
 class IScoutingMissionsManager;
+class ITransportUpgradeManager;
 class Image;
 class Label;
 class ProgressBar;
@@ -95,8 +98,12 @@ private:
     std::vector<DescriptionSettings> descriptionSettings;
     Injected<IScoutingMissionsManager> _scoutingManager;
     Injected<IWindowManager> _windowManager;
+    Injected<ITransportUpgradeManager> _transportUpgradeManager;
+    Injected<IHeroesManager> _heroesManager;
     const ScoutingMissionConfig* _mission = nullptr;
     float _chance = 0;
+    Vec3 _bonusPosition{0};  // where the bonus rests between shakes
+    Tween _bonusShake;
     CompositeDisposable _disposable;
 };
 

@@ -17,7 +17,8 @@
 namespace cr {
 
 // Scouting on missions of its own: at stage 0 an easy job that one hero wins for sure and one that nobody wins, at
-// stage 1 one more easy job. A lost job pays half its cash; a van adds 30 cash to every won job.
+// stage 1 one more easy job, and, on no list, a job that one hero of its kind wins three times in four. A lost job pays
+// half its cash; a van adds 30 cash to every won job.
 class ScoutingMissionsManagerTest : public GameTest {
 protected:
     ScoutingMissionsManagerTest()
@@ -31,6 +32,9 @@ protected:
                 "Rewards": [ { "$type": "CurrencyAmount", "Type": "cash", "Value": 100 } ] },
               "test_later": { "$type": "ScoutingMissionConfig", "Id": "Later", "Title": "Missions/TailTheCourier",
                 "MissionType": "smarts", "Difficulty": "mission_easy", "Stage": 1, "TimeToComplete": 60, "Power": 1,
+                "Rewards": [ { "$type": "CurrencyAmount", "Type": "cash", "Value": 50 } ] },
+              "test_close": { "$type": "ScoutingMissionConfig", "Id": "Close", "Title": "Missions/TailTheCourier",
+                "MissionType": "smarts", "Difficulty": "mission_easy", "Stage": 0, "TimeToComplete": 60, "Power": 2,
                 "Rewards": [ { "$type": "CurrencyAmount", "Type": "cash", "Value": 50 } ] },
               "scouting_missions": { "$type": "ScoutingMissionsListConfig", "List": ["test_easy", "test_wall", "test_later"] },
               "scouting_settings": { "$type": "ScoutingMissionsManagerSettings", "ActivationCondition": { "$type": "All" },

@@ -1,11 +1,17 @@
+#include "economy/wallet/currency_config.h"
+#include "economy/wallet/i_wallet_manager.h"
 #include "engine/canvas/controls/button.h"
 #include "engine/canvas/graphics/image.h"
+#include "engine/canvas/graphics/label.h"
+#include "engine/core/format.h"
+#include "meta/heroes/i_heroes_manager.h"
 #include "meta/inventory/booster_item.h"
 #include "meta/offers/i_offer_manager.h"
 #include "meta/offers/offer_config.h"
 #include "meta/scouting/scouting_test.h"
 #include "ui/root/i_ui_manager.h"
 #include "ui/windows/i_window_manager.h"
+#include "windows/heroes/heroes_window.h"
 #include "windows/offers/offer_window.h"
 #include "windows/scouting/scouting_window.h"
 #include "windows/scouting/select_windows.h"
@@ -139,6 +145,86 @@ TEST_F(ScoutingWindowsTest, TheBoosterPreviewGivesTheSquadOnlyAPressedBooster) {
     }
     EXPECT_EQ(Scouting().SelectedSquadData().Booster, nitro->InstanceId);
     EXPECT_EQ(Windows().TryGetWindow<BoostersPreviewWindow>(), nullptr);
+}
+
+// The chance follows a hero who levels up while the window is open, and a chance beyond certain shakes its bonus
+// until the squad falls short again.
+TEST_F(ScoutingWindowsTest, TheChanceFollowsALevelUpAndOnlyABonusShakes) {
+    const auto second = Add<HeroItem>("hero_bookkeeper");
+    Scouting().SelectTransport(_van.get());
+    Scouting().SelectHero(_hero.get());
+    static_cast<void>(Windows().Open<SquadSettingsWindow>({&Mission("test_close")}));
+    PlaySeconds(1);
+    auto* window = Windows().TryGetWindow<SquadSettingsWindow>();
+    ASSERT_NE(window, nullptr);
+    SceneObject& chance = window->GetObject().GetComponentsInChildren<ChanceSquadWinWidget>().front()->GetObject();
+    const Label& percent = *chance.Find("line/percent")->GetComponent<Label>();
+    const SceneObject& bonus = *chance.Find("line/bonus");
+    EXPECT_EQ(percent.PlainText(), "75%");
+    EXPECT_FALSE(bonus.IsActiveSelf());
+    const Vec3 rest = bonus.GetTransform().LocalPosition();
+
+    Service<IWalletManager>().SetCurrency(&GameContent().Get<CurrencyConfig>("cash"), 1e9, true);
+    ASSERT_TRUE(Service<IHeroesManager>().CanUpgradeLevel(_hero.get()));
+    Service<IHeroesManager>().TryUpgradeLevel(_hero.get());
+    PlaySeconds(1);
+    EXPECT_EQ(percent.PlainText(), "78%");
+
+    Scouting().SelectHero(second.get());
+    PlaySeconds(1);
+    ASSERT_TRUE(bonus.IsActiveSelf());
+    float furthest = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        Play(1);
+        furthest = std::max(furthest, glm::length(bonus.GetTransform().LocalPosition() - rest));
+    }
+    EXPECT_GT(furthest, 0.5f);
+    EXPECT_LE(furthest, 3.0f);
+
+    Scouting().SelectHero(second.get());
+    PlaySeconds(1);
+    EXPECT_FALSE(bonus.IsActiveSelf());
+    EXPECT_LT(glm::length(bonus.GetTransform().LocalPosition() - rest), 1e-3f);
+}
+
+// Heaviest first; of equal weight the hero listed later comes first. The heroes button leads to their upgrades and is
+// marked while one can be raised.
+TEST_F(ScoutingWindowsTest, TheFightersComeHeaviestFirstAndLeadToTheHeroes) {
+    // Two of a kind that the job does not favour weigh the same.
+    Add<HeroItem>("hero_bookkeeper");
+    Service<IWalletManager>().SetCurrency(&GameContent().Get<CurrencyConfig>("cash"), 0, true);
+    static_cast<void>(Windows().Open<SquadSettingsWindow>({&Mission("test_wall")}));
+    PlaySeconds(1);
+    const auto order = [] {
+        std::vector<std::string> names;
+        for (const SceneObject* card :
+             Windows().TryGetWindow<SelectFightersWindow>()->GetObject().Find("heroes/content")->Children()) {
+            if (card->IsActiveSelf()) {
+                names.push_back(card->Name().substr(card->Name().rfind('_') + 1));
+            }
+        }
+        return names;
+    };
+    static_cast<void>(Windows().Open<SelectFightersWindow>());
+    PlaySeconds(1);
+    auto* fighters = Windows().TryGetWindow<SelectFightersWindow>();
+    ASSERT_NE(fighters, nullptr);
+    EXPECT_THAT(order(), testing::ElementsAre("Bookkeeper", "Newsboy"));
+    const SceneObject& mark = *fighters->GetObject().Find("buttons/heroesButton/badge");
+    EXPECT_FALSE(mark.IsActiveSelf());
+    Service<IWalletManager>().SetCurrency(&GameContent().Get<CurrencyConfig>("cash"), 1e9, true);
+    Play(2);
+    EXPECT_TRUE(mark.IsActiveSelf());
+    Windows().CloseImmediate<SelectFightersWindow>();
+    Service<IHeroesManager>().TryUpgradeLevel(_hero.get());
+    static_cast<void>(Windows().Open<SelectFightersWindow>());
+    PlaySeconds(1);
+    fighters = Windows().TryGetWindow<SelectFightersWindow>();
+    ASSERT_NE(fighters, nullptr);
+    EXPECT_THAT(order(), testing::ElementsAre("Newsboy", "Bookkeeper"));
+    Press(*fighters, "buttons/heroesButton");
+    PlaySeconds(1);
+    EXPECT_TRUE(Windows().IsOpen<HeroesWindow>());
 }
 
 // A slot that a parking place adds opens on the marching panel at once, without waiting for a crew to leave.
