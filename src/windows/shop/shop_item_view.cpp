@@ -10,10 +10,13 @@
 #include "engine/canvas/graphics/image.h"
 #include "engine/canvas/graphics/label.h"
 #include "engine/core/format.h"
+#include "engine/core/log.h"
 #include "engine/localization/localized_string.h"
 #include "engine/scene/scene_object.h"
 #include "meta/inapp/i_in_app_manager.h"
 #include "meta/inapp/in_app_config.h"
+#include "meta/inventory/hero_token_item.h"
+#include "meta/inventory/inventory_item_reward.h"
 #include "meta/rewards/i_reward.h"
 #include "meta/shop/i_shop_manager.h"
 #include "quests/conditions/i_condition.h"
@@ -30,6 +33,33 @@ std::string Amount(double value) {
 const CurrencyAmount* Price(const ShopItemConfig& config) {
     const auto* part = config.Parts.TryGet<parts::PriceCurrencyAmount>();
     return part ? &part->Currency : nullptr;
+}
+
+// The item's back plate behind its picture, hidden where it has none.
+void ShowBack(const Handle<Image>& back, const ShopItemConfig& config) {
+    if (!back) {
+        return;
+    }
+    const auto* part = config.Parts.TryGet<parts::RewardBackIcon>();
+    back->GetObject().SetActive(part && part->Value);
+    back->SetOverrideSprite(part ? part->Value : nullptr);
+}
+
+// Sale and bestseller badges: a sale needs both its figure and its words, and takes the bestseller's place.
+void ShowBadges(const ShopItemConfig& config, const Handle<SceneObject>& salePanel, const Handle<Label>& saleText,
+                const Handle<SceneObject>& bestsellerPanel) {
+    const auto* sale = config.Parts.TryGet<parts::Sale>();
+    const auto* saleLocalize = config.Parts.TryGet<parts::SaleLocalize>();
+    const bool isSale = sale && saleLocalize;
+    if (bestsellerPanel) {
+        bestsellerPanel->SetActive(!isSale && config.Parts.TryGet<parts::Bestseller>());
+    }
+    if (salePanel) {
+        salePanel->SetActive(isSale);
+    }
+    if (isSale && saleText) {
+        saleText->SetText(Format(saleLocalize->ToString(), sale->Value));
+    }
 }
 
 }  // namespace
@@ -60,11 +90,13 @@ DESCRIBE(HardShopItemView) {
 
 DESCRIBE(HeroShopItemView) {
     FIELD(_headText);
+    FIELD(_backImage).Optional();
     FIELD(_timeText);
     FIELD(_descriptionTimeText).Optional();
     FIELD(_priceObject).Optional();
     FIELD(_timeObject).Optional();
     FIELD(_adObject).Optional();
+    FIELD(_notEnoughObject).Optional();
 }
 
 DESCRIBE(OfferShopItemView) {}
@@ -75,6 +107,9 @@ DESCRIBE(PromotionShopItemView) {
     FIELD(_leftLocalize);
     FIELD(_salePanel).Optional();
     FIELD(_saleText).Optional();
+    FIELD(_backImage).Optional();
+    FIELD(_bestsellerPanel).Optional();
+    FIELD(_isSupportPack);
 }
 
 void BaseShopItemView::OnCreated() {
@@ -157,15 +192,8 @@ void HardShopItemView::Init(TypeShop typeShop, const ShopItemConfig& config) {
         _shopItem ? _shopManager->GetListRewards(*_shopItem, typeShop) : std::vector<std::shared_ptr<IReward>>{};
     _rewardValueText->SetText(rewards.empty() ? std::string() : Amount(rewards.front()->GetValue()));
     _priceText->SetText(ProductPrice());
-    const auto* sale = config.Parts.TryGet<parts::Sale>();
-    const auto* saleLocalize = config.Parts.TryGet<parts::SaleLocalize>();
-    const bool isSale = sale && saleLocalize;
-    Show(_bestsellerPanel, !isSale && config.Parts.TryGet<parts::Bestseller>());
-    Show(_salePanel, isSale);
+    ShowBadges(config, _salePanel, _saleText, _bestsellerPanel);
     Show(_hotDealPanel, config.Parts.TryGet<parts::Notification>() != nullptr);
-    if (isSale && _saleText) {
-        _saleText->SetText(Format(saleLocalize->ToString(), sale->Value));
-    }
 }
 
 void HeroShopItemView::Init(TypeShop typeShop, const ShopItemConfig& config) {
@@ -177,12 +205,20 @@ void HeroShopItemView::Init(TypeShop typeShop, const ShopItemConfig& config) {
     if (const auto* icon = config.Parts.TryGet<parts::MainIcon>()) {
         _iconImage->SetOverrideSprite(*icon);
     }
+    ShowBack(_backImage, config);
+    if (_rewardValueText) {
+        const auto rewards =
+            _shopItem ? _shopManager->GetListRewards(*_shopItem, typeShop) : std::vector<std::shared_ptr<IReward>>{};
+        _rewardValueText->SetText(rewards.empty() ? std::string() : "x" + Amount(rewards.front()->GetValue()));
+    }
     const auto* name = config.Parts.TryGet<parts::Name>();
     _headText->SetText(name ? name->ToString() : std::string());
     const CurrencyAmount* price = Price(config);
     _priceText->SetText(price && price->Value != 0 ? Amount(price->Value) : Translate("Shop/Free"));
     _shopManager->OnBuyAction.AddListener(this, [this](const std::string&) { Refresh(); }).AddTo(_itemDisposable);
     _adManager->RewardedStateChanged.AddListener(this, &HeroShopItemView::Refresh).AddTo(_itemDisposable);
+    _walletManager->OnCurrencyChanged.AddListener(this, [this](const CurrencyConfig*) { Refresh(); })
+        .AddTo(_itemDisposable);
     Refresh();
 }
 
@@ -197,9 +233,13 @@ void HeroShopItemView::Refresh() {
     }
     const bool isFirstFree = _shopItemConfig->Parts.TryGet<parts::FirstFree>() && !_shopItem->IsBought;
     const bool isTimed = _shopItemConfig->Parts.TryGet<parts::TimeUpdateHours>() != nullptr;
+    const bool isPriced = !isFirstFree && !(isTimed && _shopItem->IsBought);
     Show(_freeObject, isFirstFree);
-    Show(_priceObject, !isFirstFree && !(isTimed && _shopItem->IsBought));
+    Show(_priceObject, isPriced);
     Show(_adObject, isTimed && _shopItem->IsBought && IsFreeTimePassed() && _adManager->IsRewardedReady());
+    // Only a price that is asked can be short.
+    const CurrencyAmount* price = Price(*_shopItemConfig);
+    Show(_notEnoughObject, isPriced && price && !_walletManager->IsEnoughCurrency(*price));
 }
 
 void HeroShopItemView::OnFrame() {
@@ -231,23 +271,21 @@ void HeroShopItemView::OnClick() {
 
 void PromotionShopItemView::Init(TypeShop typeShop, const ShopItemConfig& config) {
     BaseShopItemView::Init(typeShop, config);
-    if (const auto* icon = config.Parts.TryGet<parts::PackIcon>(); icon && _iconImage) {
-        _iconImage->SetOverrideSprite(*icon);
-    }
-    if (_headText) {
-        const auto* name = config.Parts.TryGet<parts::Name>();
-        _headText->SetText(name ? name->ToString() : std::string());
+    if (_isSupportPack || !ShowHeroTokens(config)) {
+        if (const auto* icon = config.Parts.TryGet<parts::PackIcon>(); icon && _iconImage) {
+            _iconImage->SetOverrideSprite(*icon);
+        }
+        ShowBack(_backImage, config);
+        if (_headText) {
+            const auto* name = config.Parts.TryGet<parts::Name>();
+            _headText->SetText(name ? name->ToString() : std::string());
+        }
     }
     _priceText->SetText(ProductPrice());
     if (_shopItem) {
         ShowRewards(_shopManager->GetListRewards(*_shopItem, typeShop));
     }
-    const auto* sale = config.Parts.TryGet<parts::Sale>();
-    const auto* saleLocalize = config.Parts.TryGet<parts::SaleLocalize>();
-    Show(_salePanel, sale && saleLocalize);
-    if (sale && saleLocalize && _saleText) {
-        _saleText->SetText(Format(saleLocalize->ToString(), sale->Value));
-    }
+    ShowBadges(config, _salePanel, _saleText, _bestsellerPanel);
     _shopManager->OnBuyAction
         .AddListener(this,
                      [this](const std::string& id) {
@@ -257,6 +295,28 @@ void PromotionShopItemView::Init(TypeShop typeShop, const ShopItemConfig& config
                      })
         .AddTo(_itemDisposable);
     Refresh();
+}
+
+bool PromotionShopItemView::ShowHeroTokens(const ShopItemConfig& config) {
+    const auto* reward = config.ShopRewards.empty()
+                             ? nullptr
+                             : dynamic_cast<const InventoryItemReward*>(config.ShopRewards[0].Reward.get());
+    const auto* token = reward ? dynamic_cast<const HeroTokenItemConfig*>(reward->ItemType) : nullptr;
+    const auto* hero = token ? token->TargetConfig : nullptr;
+    const auto* heroIcon = hero ? hero->Parts.TryGet<parts::MainIcon>() : nullptr;
+    if (!heroIcon) {
+        return false;
+    }
+    if (_iconImage) {
+        _iconImage->SetOverrideSprite(*heroIcon);
+    }
+    ShowBack(_backImage, config);
+    const auto* tokenName = token->Parts.TryGet<parts::Name>();
+    Label* text = _rewardValueText ? _rewardValueText.Get() : _headText.Get();
+    if (text) {
+        text->SetText(Format("{0} {1}", Amount(reward->Value), tokenName ? tokenName->ToString() : std::string()));
+    }
+    return true;
 }
 
 void PromotionShopItemView::Refresh() {
@@ -273,10 +333,15 @@ void PromotionShopItemView::Refresh() {
 
 void OfferShopItemView::Init(TypeShop typeShop, const ShopItemConfig& config) {
     PromotionShopItemView::Init(typeShop, config);
-    if (config.Condition) {
-        config.Condition->AddChangeValidCallback([this] { GetObject().SetActive(IsShown()); }, _itemDisposable);
+    // A broken rule of one offer must not take the shop down with it: the card stays as it is.
+    try {
+        if (config.Condition) {
+            config.Condition->AddChangeValidCallback([this] { GetObject().SetActive(IsShown()); }, _itemDisposable);
+        }
+        GetObject().SetActive(IsShown());
+    } catch (const std::exception& error) {
+        Log::Error(std::string("<color=red>NeedFix</color> ") + error.what());
     }
-    GetObject().SetActive(IsShown());
 }
 
 bool OfferShopItemView::IsShown() const {

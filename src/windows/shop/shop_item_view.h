@@ -119,11 +119,14 @@ private:
     Injected<IAdManager> _adManager;
 
     Handle<Label> _headText;
+    Handle<Image> _backImage;
     Handle<Label> _timeText;
     Handle<Label> _descriptionTimeText;
     Handle<SceneObject> _priceObject;
     Handle<SceneObject> _timeObject;
     Handle<SceneObject> _adObject;
+    // Over the price while the wallet cannot pay it.
+    Handle<SceneObject> _notEnoughObject;
 };
 
 // A promotion or an offer: a pack of rewards for money, so many times.
@@ -135,12 +138,17 @@ public:
 
 protected:
     void Refresh();
+    // A promotion that sells a hero's tokens shows the hero; a pack of supplies shows the pack.
+    bool ShowHeroTokens(const ShopItemConfig& config);
 
     Handle<Label> _headText;
+    Handle<Image> _backImage;
     Handle<Label> _leftCountText;
     std::string _leftLocalize = "Shop/Left";
     Handle<SceneObject> _salePanel;
     Handle<Label> _saleText;
+    Handle<SceneObject> _bestsellerPanel;
+    bool _isSupportPack = false;
 };
 
 // An offer on sale in the shop: a pack like a promotion, shown while the offer's rule holds.

@@ -7,10 +7,12 @@
 #include "app/formatters/time_formatter.h"
 #include "economy/location/i_location_manager.h"
 #include "economy/location/location_config.h"
+#include "engine/canvas/canvas.h"
 #include "engine/canvas/controls/scroll_view.h"
 #include "engine/canvas/graphics/label.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/core/format.h"
+#include "engine/frame/engine.h"
 #include "engine/scene/scene_object.h"
 #include "meta/shop/i_shop_manager.h"
 #include "quests/conditions/i_condition.h"
@@ -20,6 +22,7 @@ namespace cr {
 
 DESCRIBE(BaseShopItemsBlockView) {
     FIELD(_typeShop).Required();
+    FIELD(_headText).Optional();
     FIELD(_itemsParent);
     FIELD(_itemTemplate);
 }
@@ -54,6 +57,9 @@ void BaseShopItemsBlockView::Init() {
     if (!_blockConfig) {
         GetObject().SetActive(false);
         return;
+    }
+    if (const auto* name = _blockConfig->Parts.TryGet<parts::Name>(); name && _headText) {
+        _headText->SetText(name->ToString());
     }
     if (_blockConfig->Condition) {
         _blockConfig->Condition->AddChangeValidCallback([this] { UpdateVisibility(); }, _disposable);
@@ -162,14 +168,24 @@ void ShopWindow::Initialize() {
 }
 
 void ShopWindow::MoveToType(TypeShop typeShop) {
-    for (const auto& block : _baseShopItemsBlockViews) {
-        if (block && block->Type() == typeShop && block->GetObject().IsActiveSelf()) {
-            const float limit = std::max(0.0f, _scrollRect->MaxOffset());
-            _scrollRect->SetOffset(
-                std::clamp(_scrollRect->OffsetOf(*block->GetComponent<RectTransform>()), 0.0f, limit));
-            return;
-        }
+    const auto block = std::ranges::find_if(_baseShopItemsBlockViews, [typeShop](const auto& view) {
+        return view && view->Type() == typeShop && view->GetObject().IsActiveSelf();
+    });
+    if (block == _baseShopItemsBlockViews.end()) {
+        return;
     }
+    const float top = _scrollRect->OffsetOf(*(*block)->GetComponent<RectTransform>());
+    // The canvas is always the same height in its own units, whatever the screen's pixels.
+    const float screen = std::max(Engine::Current().Screen().Size().y, 1.0f);
+    const float limit = _scrollRect->Content().Height() - Canvas::ReferenceHeight / screen * screen + DeltaScrollRect;
+    const float target = std::max(std::min(limit, top), 0.0f);
+    _scrolling.Kill();
+    _scrollRect->StopMovement();
+    ScrollView& scroll = *_scrollRect;
+    _scrolling = TweenValue(this, scroll.Offset(), target, Speed, [&scroll](float offset) { scroll.SetOffset(offset); })
+                     .SetEase(Ease::OutCirc)
+                     .SetUnscaled()
+                     .AddTo(_disposable);
 }
 
 }  // namespace cr

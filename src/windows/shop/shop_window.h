@@ -4,6 +4,7 @@
 
 #include "engine/core/disposable.h"
 #include "engine/scene/component.h"
+#include "engine/tween/tween.h"
 #include "meta/shop/shop_config.h"
 #include "ui/windows/window.h"
 
@@ -40,6 +41,7 @@ protected:
     Injected<ILocationManager> _locationManager;
 
     TypeShop _typeShop = TypeShop::Null;
+    Handle<Label> _headText;  // the block's name, from its config
     Handle<Transform> _itemsParent;
     Handle<BaseShopItemView> _itemTemplate;
 
@@ -108,13 +110,18 @@ class ShopWindow : public Window, public IDefaultWindow {
     REFLECTED(ShopWindow, Window)
 
 public:
+    // A move to a block takes this long, easing out, and may end this far past the place where the last screen
+    // of the scroll would begin.
     static constexpr float Speed = 0.6f;
+    static constexpr float DeltaScrollRect = 132;
 
     void Initialize() override;
+    // Scrolls so that the first shown block of the kind comes to the top, as far as the scroll goes.
     void MoveToType(TypeShop typeShop);
 
 private:
     Injected<ILocationManager> _locationManager;
+    Tween _scrolling;
 
     Handle<ScrollView> _scrollRect;
     std::vector<Handle<BaseShopItemsBlockView>> _baseShopItemsBlockViews;

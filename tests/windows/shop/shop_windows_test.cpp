@@ -1,5 +1,8 @@
+#include "engine/canvas/canvas.h"
 #include "engine/canvas/controls/scroll_view.h"
 #include "engine/canvas/graphics/label.h"
+#include "engine/canvas/rect_transform.h"
+#include "engine/core/format.h"
 #include "engine/scene/scene_object.h"
 #include "meta/shop/shop_test.h"
 #include "scripting/instructions/shop_instructions.h"
@@ -62,6 +65,93 @@ TEST_F(ShopWindowsTest, MovingToABlockNeverScrollsPastTheEnds) {
     }
     EXPECT_GE(scroll->Offset(), 0);
     EXPECT_LE(scroll->Offset(), std::max(0.0f, scroll->MaxOffset()));
+}
+
+// A shop longer than the screen: a dozen deals of the day under a heading of their own, a gem pack and a box of
+// coins that is dear in gems and comes on a plate.
+class ShopScrollTest : public ShopTest {
+protected:
+    ShopScrollTest() : ShopTest({{"configs/shop/old_quarter.jsonc", Content()}}) {}
+
+    static std::string Content() {
+        std::string assets;
+        std::string daily;
+        for (int i = 0; i < 12; ++i) {
+            assets += Format(R"("deal_{0}": { "$type": "ShopItemConfig", "Guid": "Deal{0}",
+              "Parts": [ { "$type": "PriceCurrencyAmount", "Currency": { "Type": "test_coin", "Value": 1 } } ],
+              "ShopRewards": [ { "Reward": { "$type": "CurrencyAmount", "Type": "test_coin", "Value": 1 } } ] },)",
+                             i);
+            daily += Format(R"({0}"deal_{1}")", i == 0 ? "" : ", ", i);
+        }
+        return R"({ "$assets": {)" + assets + R"(
+            "test_pack": { "$type": "ShopItemConfig", "Guid": "TestPack", "Parts": [],
+              "ShopRewards": [ { "Reward": { "$type": "CurrencyAmount", "Type": "test_gem", "Value": 50 } } ] },
+            "test_box": { "$type": "ShopItemConfig", "Guid": "TestBox",
+              "Parts": [ { "$type": "PriceCurrencyAmount", "Currency": { "Type": "test_gem", "Value": 1000 } },
+                         { "$type": "RewardBackIcon", "Value": "card" } ],
+              "ShopRewards": [ { "Reward": { "$type": "CurrencyAmount", "Type": "test_coin", "Value": 3 } } ] },
+            "old_quarter_shop": { "$type": "ShopConfigs", "Condition": { "$type": "All" }, "Configs": [
+              { "TypeShop": "Daily", "Configs": [ )" +
+               daily + R"( ], "Parts": [ { "$type": "Name", "Value": "Shop/Promotions" } ] },
+              { "TypeShop": "Crystals", "Configs": [ "test_pack" ] },
+              { "TypeShop": "Hero", "Configs": [ "test_box" ] } ] } } })";
+    }
+
+    ShopWindow& OpenShop() {
+        (void)Service<IWindowManager>().Open<ShopWindow>();
+        PlaySeconds(1.5);
+        return *Service<IWindowManager>().TryGetWindow<ShopWindow>();
+    }
+    static ScrollView& Scroll(ShopWindow& window) {
+        return *window.GetObject().Find("blocks")->GetComponent<ScrollView>();
+    }
+    static RectTransform& Block(ShopWindow& window, std::string_view name) {
+        return *window.GetObject().Find("blocks/content/" + std::string(name))->GetComponent<RectTransform>();
+    }
+};
+
+// A move to a block eases out over 0.6 s, and a block near the end takes the scroll only as far as its limit: the
+// content's height less a screen, plus 132.
+TEST_F(ShopScrollTest, AMoveToABlockEasesOutToItAndStopsAtTheLimit) {
+    ShopWindow& window = OpenShop();
+    ScrollView& scroll = Scroll(window);
+    scroll.SetOffset(scroll.MaxOffset());
+    const float start = scroll.Offset();
+    const float daily = scroll.OffsetOf(Block(window, "daily"));
+    ASSERT_GT(start - daily, 1000);
+
+    window.MoveToType(TypeShop::Daily);
+    Play(1);
+    EXPECT_LT(start - scroll.Offset(), 0.3f * (start - daily)) << "it does not jump";
+    PlaySeconds(0.3);
+    EXPECT_NEAR((start - scroll.Offset()) / (start - daily), 0.87, 0.05) << "out-circ, halfway through";
+    PlaySeconds(0.35);
+    EXPECT_NEAR(scroll.Offset(), daily, 0.01f);
+
+    window.MoveToType(TypeShop::Hero);
+    PlaySeconds(0.7);
+    const float limit = scroll.Content().Height() - Canvas::ReferenceHeight + ShopWindow::DeltaScrollRect;
+    EXPECT_NEAR(scroll.Offset(), std::min(limit, scroll.MaxOffset()), 0.5f);
+    EXPECT_LT(scroll.Offset(), scroll.OffsetOf(Block(window, "heroes")) + 1);
+
+    window.MoveToType(TypeShop::Offer);
+    PlaySeconds(0.7);
+    EXPECT_NEAR(scroll.Offset(), std::min(limit, scroll.MaxOffset()), 0.5f) << "no block of that kind: it stays";
+}
+
+// A block is headed by its config's name, and a box shows how many it gives on its plate, its price dimmed while
+// the gems fall short.
+TEST_F(ShopScrollTest, ABlockTakesItsConfigsNameAndABoxShowsItsAmountAndWhetherItCanBePaid) {
+    ShopWindow& window = OpenShop();
+    const SceneObject& heading = *window.GetObject().Find("blocks/content/daily/heading/title");
+    EXPECT_EQ(heading.GetComponent<Label>()->PlainText(), "Promotions");
+    const SceneObject& box = *Block(window, "heroes").GetObject().Find("items/item(Clone)");
+    EXPECT_EQ(box.Find("amount")->GetComponent<Label>()->PlainText(), "x3");
+    EXPECT_TRUE(box.Find("art/back")->IsActiveSelf());
+    EXPECT_TRUE(box.Find("buy/short")->IsActiveSelf());
+    Wallet().SetCurrency(&GameContent().Get<CurrencyConfig>("test_gem"), 1000, true);
+    Play(1);
+    EXPECT_FALSE(box.Find("buy/short")->IsActiveSelf());
 }
 
 // The scripted step ends as it asks; the shop opens a moment later, its own task.
