@@ -33,6 +33,25 @@
 
 namespace cr {
 
+namespace {
+
+// A list comes up once its sheet has risen.
+void FadeIn(const Handle<CanvasGroup>& group, CompositeDisposable& disposable) {
+    if (group) {
+        group->SetAlpha(0);
+        TweenAlpha(group, 1, 0.3f).SetDelay(0.3f).SetUnscaled().AddTo(disposable);
+    }
+}
+
+// A list leaves with its sheet at once, so that a window opened again shows it only when it fades in.
+void Hide(const Handle<CanvasGroup>& group) {
+    if (group) {
+        group->SetAlpha(0);
+    }
+}
+
+}  // namespace
+
 DESCRIBE(BoosterItemView) {
     FIELD(button);
     FIELD(valueText);
@@ -51,6 +70,7 @@ DESCRIBE(SelectFightersWindow) {
 }
 
 DESCRIBE(SelectTransportWindow) {
+    FIELD(canvasGroup).Optional();
     FIELD(cardTemplate);
     FIELD(itemParent);
     FIELD(garageButton);
@@ -59,6 +79,7 @@ DESCRIBE(SelectTransportWindow) {
 }
 
 DESCRIBE(SelectBoosterWindow) {
+    FIELD(canvasGroup).Optional();
     FIELD(cardTemplate);
     FIELD(parent);
     FIELD(viewButton);
@@ -134,11 +155,7 @@ void SelectFightersWindow::Initialize() {
         return;
     }
     _mission = squadWindow->MissionConfig();
-    if (canvasGroup) {
-        // The cards come up once the sheet has risen.
-        canvasGroup->SetAlpha(0);
-        TweenAlpha(canvasGroup, 1, 0.3f).SetDelay(0.3f).SetUnscaled().AddTo(_disposable);
-    }
+    FadeIn(canvasGroup, _disposable);
     heroesButton->Clicked
         .AddListener(this,
                      [this] {
@@ -170,6 +187,11 @@ void SelectFightersWindow::Initialize() {
             show();
         }
     }
+}
+
+void SelectFightersWindow::Close() {
+    Window::Close();
+    Hide(canvasGroup);
 }
 
 void SelectFightersWindow::CreateCards() {
@@ -214,8 +236,14 @@ void SelectFightersWindow::MarkSelected() {
     }
 }
 
+void SelectTransportWindow::Close() {
+    Window::Close();
+    Hide(canvasGroup);
+}
+
 void SelectTransportWindow::Initialize(const Payload& payload) {
     _mission = payload.ScoutingMissionConfig;
+    FadeIn(canvasGroup, _disposable);
     _inventoryManager->InventoryDeferredChangeAction
         .AddListener(this, [this](const InventoryDeferredChangeArgs&) { UpdateItems(); })
         .AddTo(_disposable);
@@ -283,8 +311,14 @@ void SelectTransportWindow::ViewTime() {
     ShowSquadMissionTime(*timeText, *_scoutingManager, _mission);
 }
 
+void SelectBoosterWindow::Close() {
+    Window::Close();
+    Hide(canvasGroup);
+}
+
 void SelectBoosterWindow::Initialize(const Payload& payload) {
     _mission = payload.ScoutingMissionConfig;
+    FadeIn(canvasGroup, _disposable);
     _scoutingManager->SelectedBoosterChangedAction.AddListener(this, &SelectBoosterWindow::MarkCurrentItems)
         .AddTo(_disposable);
     viewButton->Clicked.AddListener(this, &SelectBoosterWindow::HandleViewButtonClicked).AddTo(_disposable);

@@ -58,6 +58,9 @@ class SelectFightersWindow : public Window, public IDefaultWindow {
 public:
     void Initialize() override;
 
+protected:
+    void Close() override;
+
 private:
     void CreateCards();
     void MarkSelected();
@@ -89,11 +92,15 @@ public:
 
     void Initialize(const Payload& payload);
 
+protected:
+    void Close() override;
+
 private:
     void UpdateItems();
     void SelectItem(TransportItemView& card);
     void ViewTime();
 
+    Handle<CanvasGroup> canvasGroup;
     Handle<TransportItemView> cardTemplate;
     Handle<Transform> itemParent;
     Handle<Button> garageButton;
@@ -117,6 +124,9 @@ public:
 
     void Initialize(const Payload& payload);
 
+protected:
+    void Close() override;
+
 private:
     void CreateItemsViews();
     void MarkCurrentItems();
@@ -125,6 +135,7 @@ private:
     void HandleViewButtonClicked();
     void ViewTime();
 
+    Handle<CanvasGroup> canvasGroup;
     Handle<BoosterItemView> cardTemplate;
     Handle<Transform> parent;
     Handle<Button> viewButton;

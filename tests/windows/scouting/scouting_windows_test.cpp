@@ -1,5 +1,6 @@
 #include "economy/wallet/currency_config.h"
 #include "economy/wallet/i_wallet_manager.h"
+#include "engine/canvas/canvas_group.h"
 #include "engine/canvas/controls/button.h"
 #include "engine/canvas/graphics/image.h"
 #include "engine/canvas/graphics/label.h"
@@ -225,6 +226,27 @@ TEST_F(ScoutingWindowsTest, TheFightersComeHeaviestFirstAndLeadToTheHeroes) {
     Press(*fighters, "buttons/heroesButton");
     PlaySeconds(1);
     EXPECT_TRUE(Windows().IsOpen<HeroesWindow>());
+}
+
+// A list fades in once its sheet has risen, 0.3 s after it opens over another 0.3 s, and leaves at once as it closes.
+TEST_F(ScoutingWindowsTest, AListFadesInAfterItsSheetAndGoesAtOnce) {
+    static_cast<void>(Windows().Open<SquadSettingsWindow>({&Mission("test_easy")}));
+    PlaySeconds(1);
+    static_cast<void>(Windows().Open<SelectTransportWindow>({&Mission("test_easy")}));
+    Play(1);
+    auto* cars = Windows().TryGetWindow<SelectTransportWindow>();
+    ASSERT_NE(cars, nullptr);
+    const CanvasGroup& list = *cars->GetObject().Find("cars")->GetComponent<CanvasGroup>();
+    PlaySeconds(0.25);
+    EXPECT_EQ(list.Alpha(), 0);
+    PlaySeconds(0.2);
+    EXPECT_GT(list.Alpha(), 0.2f);
+    EXPECT_LT(list.Alpha(), 0.95f);
+    PlaySeconds(0.2);
+    EXPECT_EQ(list.Alpha(), 1);
+    Press(*cars, "closeButton");
+    Play(1);
+    EXPECT_EQ(list.Alpha(), 0);
 }
 
 // A slot that a parking place adds opens on the marching panel at once, without waiting for a crew to leave.
