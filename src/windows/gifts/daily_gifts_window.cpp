@@ -11,6 +11,7 @@
 #include "engine/canvas/graphics/sprite.h"
 #include "engine/core/format.h"
 #include "engine/localization/localized_string.h"
+#include "engine/render/material.h"
 #include "engine/scene/scene_object.h"
 #include "engine/tween/canvas_tweens.h"
 #include "meta/gifts/daily_gifts_config.h"
@@ -33,7 +34,8 @@ DESCRIBE(DailyGiftsItemView) {
     FIELD(_frameObject);
     FIELD(_lockObject);
     FIELD(_completeObject);
-    FIELD(_canvasGroup);
+    FIELD(_greyMaterial);
+    FIELD(_ignorImages);
     FIELD(_rewardsParent);
     FIELD(_rewardTemplate);
     FIELD(DayLocalize);
@@ -109,7 +111,38 @@ void DailyGiftsItemView::ChangeState(State state) {
     _frameObject->SetActive(state == State::Active);
     _lockObject->SetActive(state == State::Lock);
     _completeObject->SetActive(state == State::Complete);
-    _canvasGroup->SetAlpha(state == State::Complete ? _alphaComplete : 1.0f);
+    SetGrey(state == State::Complete);
+}
+
+void DailyGiftsItemView::SetGrey(bool isGrey) {
+    for (const auto& [graphic, alpha] : _greyedAlphas) {
+        if (graphic) {
+            graphic->SetAlpha(alpha);
+        }
+    }
+    for (const auto& [image, material] : _greyedMaterials) {
+        if (image) {
+            image->SetMaterial(material);
+        }
+    }
+    _greyedAlphas.clear();
+    _greyedMaterials.clear();
+    if (!isGrey) {
+        return;
+    }
+    for (Image* image : GetObject().GetComponentsInChildren<Image>(Inactive::Include)) {
+        if (std::ranges::find(_ignorImages, Handle<Image>(image)) != _ignorImages.end()) {
+            continue;
+        }
+        _greyedMaterials.emplace_back(image, image->GetMaterial());
+        _greyedAlphas.emplace_back(image, image->GetColor().a);
+        image->SetMaterial(_greyMaterial);
+        image->SetAlpha(_alphaComplete);
+    }
+    for (Label* label : GetObject().GetComponentsInChildren<Label>(Inactive::Include)) {
+        _greyedAlphas.emplace_back(label, label->GetColor().a);
+        label->SetAlpha(_alphaComplete);
+    }
 }
 
 void DailyGiftsItemView::AddRewards(const std::vector<std::shared_ptr<IReward>>& rewards) {

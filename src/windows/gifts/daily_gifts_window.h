@@ -12,6 +12,9 @@
 
 namespace cr {
 
+class Graphic;
+class Material;
+
 class Button;
 class CanvasGroup;
 class IDailyGiftsManager;
@@ -66,13 +69,16 @@ public:
 private:
     void OnCreated() override;
     void OnDestroyed() override { _disposable.Dispose(); }
+    // A taken day turns grey and faint, all but the images that say so; a cell shown for another day comes back.
+    void SetGrey(bool isGrey);
 
     Handle<Button> _button;
     Handle<Label> _dayText;
     Handle<SceneObject> _frameObject;
     Handle<SceneObject> _lockObject;
     Handle<SceneObject> _completeObject;
-    Handle<CanvasGroup> _canvasGroup;
+    const Material* _greyMaterial = nullptr;
+    std::vector<Handle<Image>> _ignorImages;
     Handle<Transform> _rewardsParent;
     Handle<QuestRewardView> _rewardTemplate;
     // The word before the day's number.
@@ -84,6 +90,9 @@ private:
     Handle<Image> _headImage;
 
     State _state = State::Lock;
+    // What the greying changed, to give back: each graphic's alpha, and each image's material.
+    std::vector<std::pair<Handle<Graphic>, float>> _greyedAlphas;
+    std::vector<std::pair<Handle<Image>, const Material*>> _greyedMaterials;
     int _number = 0;
     std::function<void(DailyGiftsItemView&)> _onClick;
     CompositeDisposable _disposable;

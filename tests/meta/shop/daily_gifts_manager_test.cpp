@@ -1,5 +1,8 @@
 #include "meta/gifts/daily_gifts_manager.h"
 
+#include "engine/canvas/controls/button.h"
+#include "engine/canvas/graphics/image.h"
+#include "engine/canvas/graphics/label.h"
 #include "meta/shop/shop_test.h"
 #include "windows/gifts/daily_gifts_window.h"
 
@@ -74,6 +77,32 @@ TEST_F(DailyGiftsManagerTest, TheWindowTakesTodaysGiftOnceByItsCellOrOnClosing) 
     Gifts().TryShowPopup();
     PlaySeconds(1);
     EXPECT_EQ(Service<IWindowManager>().TryGetWindow<DailyGiftsWindow>(), nullptr) << "nothing waits today";
+}
+
+// A taken day turns grey and faint under its check, which keeps its colours; the day whose gift waits does not.
+TEST_F(DailyGiftsManagerTest, TakenDaysTurnGreyButTheirCheck) {
+    Gifts().TryShowPopup();
+    Take();
+    StartNextDay();
+    PlaySeconds(1.5);
+    auto* window = Service<IWindowManager>().TryGetWindow<DailyGiftsWindow>();
+    ASSERT_NE(window, nullptr);
+    const auto cells = window->GetObject().GetComponentsInChildren<DailyGiftsItemView>();
+    ASSERT_GE(cells.size(), 2u);
+    const auto isGrey = [](const DailyGiftsItemView& cell) {
+        return cell.GetComponent<Image>()->GetMaterial() != nullptr && cell.GetComponent<Image>()->GetColor().a < 1 &&
+               cell.GetObject().Find("head/dayText")->GetComponent<Label>()->GetColor().a < 1;
+    };
+    const auto checkIsGrey = [](const DailyGiftsItemView& cell) {
+        return cell.GetObject().Find("complete")->GetComponent<Image>()->GetMaterial() != nullptr;
+    };
+    EXPECT_TRUE(isGrey(*cells[0]));
+    EXPECT_FALSE(checkIsGrey(*cells[0]));
+    EXPECT_FALSE(isGrey(*cells[1]));
+    cells[1]->GetComponent<Button>()->Clicked.Invoke();
+    Play(1);
+    EXPECT_TRUE(isGrey(*cells[1]));
+    EXPECT_EQ(Gifts().TakeRewardCount(), 2);
 }
 
 class ClosedDailyGiftsTest : public ShopTest {
