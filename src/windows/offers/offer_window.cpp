@@ -5,8 +5,10 @@
 #include "engine/canvas/controls/button.h"
 #include "engine/canvas/graphics/image.h"
 #include "engine/canvas/graphics/label.h"
+#include "engine/render/camera.h"
 #include "engine/tween/canvas_tweens.h"
 #include "engine/tween/tween.h"
+#include "framework/filters/unit_manager.h"
 #include "meta/inapp/i_in_app_manager.h"
 #include "meta/inapp/in_app_config.h"
 #include "meta/offers/i_offer_manager.h"
@@ -16,6 +18,7 @@
 #include "windows/offers/offer_reward_view.h"
 #include "windows/quests/quest_reward_view.h"
 #include "windows/rewards/building_queue_reward_window.h"
+#include "world/camera/camera_unit.h"
 
 namespace cr {
 
@@ -43,6 +46,19 @@ void OfferWindow::Initialize(const Payload& payload) {
         _closeButton->SetInteractable(true);
         TweenAlpha(Handle<Graphic>(_closeButtonAnimBlock), 1, 0.3f);
     }).AddTo(_disposable);
+    // A window closed before then leaves the city drawing.
+    DelayedCallUnscaled(this, DELAY_DEACTIVE_CAMERA, [this] { SetCameraEnabled(false); }).AddTo(_disposable);
+}
+
+void OfferWindow::OnDispose() {
+    SetCameraEnabled(true);
+}
+
+void OfferWindow::SetCameraEnabled(bool isEnabled) const {
+    const CameraUnit* camera = _unitManager->GetUnit<CameraUnit>();
+    if (camera && camera->Camera) {
+        camera->Camera->SetEnabled(isEnabled);
+    }
 }
 
 void OfferWindow::SetReward(const cr::OfferConfig& config) {

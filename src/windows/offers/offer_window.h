@@ -11,6 +11,7 @@ namespace cr {
 
 class Button;
 class IInAppManager;
+class IUnitManager;
 class IOfferManager;
 class Image;
 class Label;
@@ -32,6 +33,8 @@ public:
     };
 
     static constexpr const char* Placement = "OfferWindow";
+    // The city stops drawing this long after the offer opens, once the offer covers it.
+    static constexpr float DELAY_DEACTIVE_CAMERA = 0.1f;
 
     void Initialize(const Payload& payload);
 
@@ -39,9 +42,11 @@ protected:
     virtual void BuyOffer();
     virtual void OnSuccessBuy();
     void SetReward(const cr::OfferConfig& config);
+    void OnDispose() override;
 
     Injected<IOfferManager> _offerManager;
     Injected<IInAppManager> _inAppManager;
+    Injected<IUnitManager> _unitManager;
 
     Handle<Button> _buyButton;
     Handle<Label> _priceText;
@@ -54,6 +59,9 @@ protected:
     bool _isBuildingQueueOfferWindow = false;
 
     Payload _payload;
+
+private:
+    void SetCameraEnabled(bool isEnabled) const;
 };
 
 // The offer of one more place in the construction queue. After the purchase it shows the place it gave.

@@ -3,14 +3,17 @@
 #include "engine/canvas/graphics/label.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/core/format.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
 #include "meta/shop/shop_test.h"
 #include "scripting/instructions/shop_instructions.h"
 #include "scripting/processor/yield_instruction_processor.h"
 #include "ui/root/ui_root.h"
 #include "windows/offers/offer_widget.h"
+#include "windows/offers/offer_window.h"
 #include "windows/shop/shop_item_view.h"
 #include "windows/shop/shop_window.h"
+#include "world/camera/camera_unit.h"
 
 namespace cr {
 namespace {
@@ -165,6 +168,30 @@ TEST_F(ShopWindowsTest, TheScriptedMoveOpensTheShopAMomentAfterItsStepHasEnded) 
     PlaySeconds(0.2);
     EXPECT_FALSE(run.IsRunning());
     EXPECT_TRUE(Service<IWindowManager>().IsOpen<ShopWindow>());
+}
+
+// The city stops drawing a moment after an offer covers it and draws again once the offer is gone; an offer closed
+// before that moment leaves it drawing.
+TEST_F(ShopWindowsTest, AnOfferStopsTheCityDrawingWhileItIsOpen) {
+    Instantiate(GameContent().Template("city/camera"));
+    Play(1);
+    const Camera& camera = *Scenes().FindComponent<CameraUnit>()->Camera;
+    const OfferConfig& offer = Offer("test_plain");
+    Offers().ShowWindowOffer(offer, "Test", {});
+    Play(3);
+    ASSERT_TRUE(Service<IWindowManager>().IsOpen<OfferWindow>());
+    EXPECT_TRUE(camera.IsEnabled());
+    PlaySeconds(0.2);
+    EXPECT_FALSE(camera.IsEnabled());
+    Service<IWindowManager>().CloseImmediate<OfferWindow>();
+    Play(1);
+    EXPECT_TRUE(camera.IsEnabled());
+
+    Offers().ShowWindowOffer(offer, "Test", {});
+    Play(1);
+    Service<IWindowManager>().CloseImmediate<OfferWindow>();
+    PlaySeconds(0.5);
+    EXPECT_TRUE(camera.IsEnabled());
 }
 
 // A widget that an offer's end hid comes back when the offer starts again.

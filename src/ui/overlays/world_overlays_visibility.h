@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "engine/services/injected.h"
+
+namespace cr {
+
+class CanvasGroup;
+class IUnitManager;
+
+// Keeps the overlays of the world out of sight and out of reach while the world's camera draws nothing, as it does
+// behind a window that covers the whole city: a label or a timer over a building that is not drawn would float over
+// nothing.
+class WorldOverlaysVisibility : public Component {
+    REFLECTED(WorldOverlaysVisibility, Component)
+
+private:
+    void OnLateFrame() override;
+
+    Injected<IUnitManager> _unitManager;
+    Handle<CanvasGroup> _group;
+};
+
+}  // namespace cr
