@@ -1,10 +1,14 @@
+#include "app/configs/config_parts.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/controls/scroll_view.h"
+#include "engine/canvas/graphics/image.h"
 #include "engine/canvas/graphics/label.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/core/format.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
+#include "meta/heroes/hero_item.h"
+#include "meta/inventory/hero_token_item.h"
 #include "meta/shop/shop_test.h"
 #include "scripting/instructions/shop_instructions.h"
 #include "scripting/processor/yield_instruction_processor.h"
@@ -93,7 +97,13 @@ protected:
               "Parts": [ { "$type": "PriceCurrencyAmount", "Currency": { "Type": "test_gem", "Value": 1000 } },
                          { "$type": "RewardBackIcon", "Value": "card" } ],
               "ShopRewards": [ { "Reward": { "$type": "CurrencyAmount", "Type": "test_coin", "Value": 3 } } ] },
+            "test_vito": { "$type": "ShopItemConfig", "Guid": "TestVito",
+              "Parts": [ { "$type": "InApp", "Value": "promo_newcomer" }, { "$type": "MaxCount", "Value": 1 },
+                         { "$type": "Name", "Value": "Shop/PromoNewcomer" }, { "$type": "PackIcon", "Value": "cash_stack" } ],
+              "ShopRewards": [ { "Reward": { "$type": "InventoryItemReward", "ItemType": "token_gambler", "Value": 10 } },
+                               { "Reward": { "$type": "CurrencyAmount", "Type": "test_gem", "Value": 40 } } ] },
             "old_quarter_shop": { "$type": "ShopConfigs", "Condition": { "$type": "All" }, "Configs": [
+              { "TypeShop": "Promotions", "Configs": [ "test_vito" ] },
               { "TypeShop": "Daily", "Configs": [ )" +
                daily + R"( ], "Parts": [ { "$type": "Name", "Value": "Shop/Promotions" } ] },
               { "TypeShop": "Crystals", "Configs": [ "test_pack" ] },
@@ -155,6 +165,16 @@ TEST_F(ShopScrollTest, ABlockTakesItsConfigsNameAndABoxShowsItsAmountAndWhetherI
     Wallet().SetCurrency(&GameContent().Get<CurrencyConfig>("test_gem"), 1000, true);
     Play(1);
     EXPECT_FALSE(box.Find("buy/short")->IsActiveSelf());
+}
+
+// A promotion that sells a hero's tokens shows that hero and how many of his tokens it gives, not the pack.
+TEST_F(ShopScrollTest, APromotionOfHeroTokensShowsTheHero) {
+    ShopWindow& window = OpenShop();
+    const SceneObject& card = *Block(window, "promotions").GetObject().Find("items/item(Clone)");
+    EXPECT_EQ(card.Find("head/art/icon")->GetComponent<Image>()->ShownSprite(),
+              GameContent().Get<HeroItemConfig>("hero_gambler").Parts.Get<parts::MainIcon>().Value);
+    EXPECT_EQ(card.Find("head/name")->GetComponent<Label>()->PlainText(),
+              "10 " + GameContent().Get<HeroTokenItemConfig>("token_gambler").Parts.Get<parts::Name>().ToString());
 }
 
 // The scripted step ends as it asks; the shop opens a moment later, its own task.
