@@ -159,6 +159,30 @@ TEST_F(PeriodQuestsTest, AWeekThatIsOverStartsAgainFromItsFirstDay) {
     EXPECT_TRUE(Ids("PWeek3").empty());
 }
 
+// After a reboot only the device's clock is left: it runs ten years ahead for one start, and is then put right.
+TEST_F(PeriodQuestsTest, ADayAndAWeekBegunByAClockThatRanAheadLastNoLongerThanTheirOwnLength) {
+    const auto startWithTheDeviceClockAt = [&](DateTime time) {
+        _host.Reboot();
+        _host.WallClock = time;
+        Restart();
+        StartLocation(false);
+    };
+    const DateTime real = _host.WallClock;
+    startWithTheDeviceClockAt(real.AddDays(3652));
+    Running("PDaily", "P_Done")->ClaimReward();
+    ASSERT_TRUE(Service<IDailyQuestManager>().ClaimReward(0));
+    startWithTheDeviceClockAt(real);
+
+    auto& daily = Service<IDailyQuestManager>();
+    EXPECT_NEAR(daily.TimeLeft().TotalHours(), Service<ITimeManager>().TimeToMidnight().TotalHours(), 0.01);
+    EXPECT_LE(daily.TimeLeft(), Duration::FromDays(1));
+    EXPECT_TRUE(daily.IsRewardClaimed(0)) << "the day goes on until tonight";
+    EXPECT_NEAR(Service<IWeeklyQuestsManager>().TimeLeft().TotalDays(), 3, 0.01) << "the week starts now";
+    EXPECT_EQ(Service<IWeeklyQuestsManager>().CurrentDay(), 0);
+    PassMidnight();
+    EXPECT_TRUE(daily.IsResetQuestsIfNecessary());
+}
+
 TEST_F(PeriodQuestsTest, TheCountingKindsCountWhatTheyWatch) {
     // Ads count only when watched to their reward.
     const auto ads = Running("PAchMain", "P_Ads");

@@ -98,6 +98,12 @@ bool DailyQuestManager::IsResetQuestsIfNecessary() {
         return false;
     }
     const DateTime now = _timeManager->CurrentDateTime();
+    const DateTime midnight = now.AddDays(1).Date();
+    // A day that a clock running ahead made end later than tonight ends tonight, quests and all.
+    if (_data->FinishData > midnight) {
+        _data->FinishData = midnight;
+        _data.Save();
+    }
     if (_data->FinishData != DateTime::Min() && _data->FinishData > now) {
         return false;
     }

@@ -7,6 +7,7 @@
 #include "app/audio/audio_config.h"
 #include "app/audio/i_audio_manager.h"
 #include "app/clock/i_time_manager.h"
+#include "app/clock/saved_times.h"
 #include "app/configs/i_config_provider.h"
 #include "app/saves/i_progress_manager.h"
 #include "economy/business/business_extensions.h"
@@ -245,7 +246,13 @@ void BusinessUpgradeAbility::Construct() {
     KeepWithinLimits();
     CreateParameters();
     if (_data->IsConstructing) {
-        if (_data->UpgradeEndTime >= _timeManager->CurrentDateTime()) {
+        const DateTime now = _timeManager->CurrentDateTime();
+        const Duration length = Duration::FromSeconds(LevelConfig().Time);
+        if (WaitEnd(_data->UpgradeEndTime, now, length) != _data->UpgradeEndTime) {
+            ResetUpgradeTime(LevelConfig().Time);
+            _progressManager->Save(SaveKey());
+        }
+        if (_data->UpgradeEndTime >= now) {
             WaitForActiveState();
         } else {
             UpgradeLevel();
