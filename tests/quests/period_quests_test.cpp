@@ -72,6 +72,21 @@ TEST_F(PeriodQuestsTest, TheFirstLookAfterMidnightRenewsTheDailySetAndEmptiesThe
     EXPECT_GT(Service<IDailyQuestManager>().TimeLeft().TotalSeconds(), 0);
 }
 
+TEST_F(PeriodQuestsTest, ADailyRecordEditedByHandKeepsOnlyTheDaysQuestsOnce) {
+    auto& progress = Service<IProgressManager>();
+    auto record = progress.TryGet<DailyQuestManager::PersistentData>(DailyQuestManager::SAVE_KEY);
+    const std::vector<std::string> running = record->ActiveQuests;
+    record->ActiveQuests.insert(record->ActiveQuests.end(), {"P_Junk", running.front(), "P_Junk"});
+    progress.Save(DailyQuestManager::SAVE_KEY);
+    Restart();
+    StartLocation(false);
+    EXPECT_EQ(Ids("PDaily"), running);
+    EXPECT_EQ(Service<IProgressManager>()
+                  .TryGet<DailyQuestManager::PersistentData>(DailyQuestManager::SAVE_KEY)
+                  ->ActiveQuests,
+              running);
+}
+
 TEST_F(PeriodQuestsTest, EveryLocationStartKeepsOneRewardSubscriptionOfTheDailyQuests) {
     StartLocation(false);
     StartLocation(false);

@@ -63,7 +63,7 @@ bool LocalJsonProgressContainer::TryLoad(const std::string& key, const StoredRec
     try {
         const std::optional<std::string> text = ReadFile(path);
         Require(text.has_value(), "it cannot be read");
-        const Json json = text->empty() ? Json() : Json::Parse(*text);
+        const Json json = text->empty() ? Json() : Json::Parse(*text, path.string());
         if (!json.IsNull()) {
             Require(HoldsAFieldOf(json, record.Class()), "it holds none of the record's fields");
             converter.ReadRecord(json, record.Class(), record.Instance());

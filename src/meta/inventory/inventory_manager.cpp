@@ -52,7 +52,8 @@ void InventoryManager::Initialize() {
         mended += item->KeepWithinLimits() ? 1 : 0;
     }
     if (mended > 0) {
-        Log::Warning("The inventory brought " + std::to_string(mended) + " stacks of items back within their limits");
+        Log::Warning("The inventory mended " + std::to_string(mended) +
+                     " stacks of items that were given twice or lay outside their limits");
     }
     if (dropped || mended > 0) {
         _persistentData.Save();
