@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "app/clock/i_time_manager.h"
-#include "app/clock/saved_times.h"
 #include "app/configs/i_config_provider.h"
 #include "meta/recruiting/hero_recruiting_config.h"
 
@@ -71,8 +70,8 @@ void HeroRecruitingManager::Tick() {
         DataHeroRecruiting& data = *datas[i];
         const HeroRecruitingConfig& config = *_sortedConfigs[i];
         // A clock that ran ahead and was put right leaves these in the future: their waits start again from now.
-        data.LastFreeOpenTime = Passed(data.LastFreeOpenTime, now);
-        data.LastUpdateTime = Passed(data.LastUpdateTime, now);
+        data.LastFreeOpenTime = std::min(data.LastFreeOpenTime, now);
+        data.LastUpdateTime = std::min(data.LastUpdateTime, now);
         data.TimeAfterLastOpen = now - data.LastFreeOpenTime;
         data.TimeAfterLastUpdate = now - data.LastUpdateTime;
         if (data.TimeAfterLastUpdate.TotalSeconds() > config.CooldownUpdate) {

@@ -7,7 +7,6 @@
 #include "app/audio/audio_config.h"
 #include "app/audio/i_audio_manager.h"
 #include "app/clock/i_time_manager.h"
-#include "app/clock/saved_times.h"
 #include "app/configs/i_config_provider.h"
 #include "app/saves/i_progress_manager.h"
 #include "economy/business/business_extensions.h"
@@ -247,8 +246,9 @@ void BusinessUpgradeAbility::Construct() {
     CreateParameters();
     if (_data->IsConstructing) {
         const DateTime now = _timeManager->CurrentDateTime();
-        const Duration length = Duration::FromSeconds(LevelConfig().Time);
-        if (WaitEnd(_data->UpgradeEndTime, now, length) != _data->UpgradeEndTime) {
+        // A clock that ran ahead and was put right leaves an end further off than the whole build takes: the build
+        // takes its time again from now.
+        if (_data->UpgradeEndTime - now > Duration::FromSeconds(LevelConfig().Time)) {
             ResetUpgradeTime(LevelConfig().Time);
             _progressManager->Save(SaveKey());
         }
