@@ -72,6 +72,21 @@ TEST_F(PeriodQuestsTest, TheFirstLookAfterMidnightRenewsTheDailySetAndEmptiesThe
     EXPECT_GT(Service<IDailyQuestManager>().TimeLeft().TotalSeconds(), 0);
 }
 
+TEST_F(PeriodQuestsTest, ADailyRecordEditedByHandKeepsOnlyTheDaysQuestsOnce) {
+    auto& progress = Service<IProgressManager>();
+    auto record = progress.TryGet<DailyQuestManager::PersistentData>(DailyQuestManager::SAVE_KEY);
+    const std::vector<std::string> running = record->ActiveQuests;
+    record->ActiveQuests.insert(record->ActiveQuests.end(), {"P_Junk", running.front(), "P_Junk"});
+    progress.Save(DailyQuestManager::SAVE_KEY);
+    Restart();
+    StartLocation(false);
+    EXPECT_EQ(Ids("PDaily"), running);
+    EXPECT_EQ(Service<IProgressManager>()
+                  .TryGet<DailyQuestManager::PersistentData>(DailyQuestManager::SAVE_KEY)
+                  ->ActiveQuests,
+              running);
+}
+
 TEST_F(PeriodQuestsTest, EveryLocationStartKeepsOneRewardSubscriptionOfTheDailyQuests) {
     StartLocation(false);
     StartLocation(false);
@@ -157,6 +172,30 @@ TEST_F(PeriodQuestsTest, AWeekThatIsOverStartsAgainFromItsFirstDay) {
     EXPECT_EQ(Ids("PWeek1"), (std::vector<std::string>{"P_W1", "P_W1_Earn"}));
     EXPECT_FALSE(Running("PWeek1", "P_W1")->IsRewardReceived()) << "its record was wiped";
     EXPECT_TRUE(Ids("PWeek3").empty());
+}
+
+// After a reboot only the device's clock is left: it runs ten years ahead for one start, and is then put right.
+TEST_F(PeriodQuestsTest, ADayAndAWeekBegunByAClockThatRanAheadLastNoLongerThanTheirOwnLength) {
+    const auto startWithTheDeviceClockAt = [&](DateTime time) {
+        _host.Reboot();
+        _host.WallClock = time;
+        Restart();
+        StartLocation(false);
+    };
+    const DateTime real = _host.WallClock;
+    startWithTheDeviceClockAt(real.AddDays(3652));
+    Running("PDaily", "P_Done")->ClaimReward();
+    ASSERT_TRUE(Service<IDailyQuestManager>().ClaimReward(0));
+    startWithTheDeviceClockAt(real);
+
+    auto& daily = Service<IDailyQuestManager>();
+    EXPECT_NEAR(daily.TimeLeft().TotalHours(), Service<ITimeManager>().TimeToMidnight().TotalHours(), 0.01);
+    EXPECT_LE(daily.TimeLeft(), Duration::FromDays(1));
+    EXPECT_TRUE(daily.IsRewardClaimed(0)) << "the day goes on until tonight";
+    EXPECT_NEAR(Service<IWeeklyQuestsManager>().TimeLeft().TotalDays(), 3, 0.01) << "the week starts now";
+    EXPECT_EQ(Service<IWeeklyQuestsManager>().CurrentDay(), 0);
+    PassMidnight();
+    EXPECT_TRUE(daily.IsResetQuestsIfNecessary());
 }
 
 TEST_F(PeriodQuestsTest, TheCountingKindsCountWhatTheyWatch) {

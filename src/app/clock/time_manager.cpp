@@ -35,9 +35,8 @@ Task<> TimeManager::Initialize(ProgressSink) {
         _data.Reset({.LastQuitDateTime = _realCurrentDateTime});
     }
     _secondsFromFirstStart = _data->SecondsFromFirstStart;
-    // With no sources yet, a new day forgets the anchor, so that the first start of a day asks the services.
-    NotifyTick();
-
+    // Nothing ticks or saves until a source has settled the time: the device's clock may be years off, and a new day
+    // raised from it would drop the uptime anchor that tells how long the player was really away.
     AddSource(std::make_unique<TimeSystemUnasleep>(LastQuitDateTime()));
     for (const TimeConfig& config : GetConfig<TimeServicesConfig>().Services()) {
         AddSource(std::make_unique<TimeOnline>(config));
@@ -122,6 +121,12 @@ void TimeManager::NotifyTick() {
 
 void TimeManager::CheckNewDay() {
     const DateTime today = CurrentDateTime().Date();
+    // A midnight further off than tomorrow's was saved by a clock that ran ahead: the day starts again from now, and
+    // the next one comes at tomorrow's midnight.
+    if (const DateTime tomorrow = today.AddDays(1); _data->NextMidNightData.Date() > tomorrow) {
+        _data->NextMidNightData = tomorrow;
+        SaveData();
+    }
     if (_data->NextMidNightData.Date() <= today) {
         _data->NextMidNightData = today.AddDays(1);
         SaveData();

@@ -1,9 +1,16 @@
 #include "app/saves/config_json_converter.h"
 
 #include "app/configs/config_dictionary.h"
+#include "engine/core/format.h"
+#include "engine/core/log.h"
 #include "engine/core/text.h"
 
 namespace cr {
+
+void ConfigJsonConverter::OnEntriesLeftOut(const Json& json, size_t count) {
+    Log::Warning(Format("{0}: the last {1} entries were left out, as a save holds no more than {2} in one place",
+                        json.Place(), count, MaxSavedEntries));
+}
 
 Object* ConfigJsonConverter::ResolveAsset(const Json& json, const ReferenceType& type) {
     return ObjectOf(

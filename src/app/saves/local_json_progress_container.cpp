@@ -24,6 +24,14 @@ std::filesystem::path PathOfKey(const std::string& key, std::string_view extensi
     return (ProgressExtensions::SavePath() / key).concat(extension);
 }
 
+// The game writes every field of a record. An object that holds none of them is some other file, or one emptied by
+// hand: reading it as a record with nothing in it would lose all that the record held.
+bool HoldsAFieldOf(const Json& json, const Type& type) {
+    return type.Fields().empty() || !json.IsObject() ||
+           std::ranges::any_of(json.AsObject(),
+                               [&](const Json::Member& member) { return type.FindField(member.first); });
+}
+
 }  // namespace
 
 void LocalJsonProgressContainer::Initialize() {
@@ -55,8 +63,9 @@ bool LocalJsonProgressContainer::TryLoad(const std::string& key, const StoredRec
     try {
         const std::optional<std::string> text = ReadFile(path);
         Require(text.has_value(), "it cannot be read");
-        const Json json = text->empty() ? Json() : Json::Parse(*text);
+        const Json json = text->empty() ? Json() : Json::Parse(*text, path.string());
         if (!json.IsNull()) {
+            Require(HoldsAFieldOf(json, record.Class()), "it holds none of the record's fields");
             converter.ReadRecord(json, record.Class(), record.Instance());
         }
         return !json.IsNull();

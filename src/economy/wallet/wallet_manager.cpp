@@ -1,12 +1,16 @@
 #include "economy/wallet/wallet_manager.h"
 
+#include <cmath>
+
 #include "app/audio/i_audio_manager.h"
+#include "app/configs/config_dictionary.h"
 #include "app/configs/i_config_provider.h"
 #include "economy/location/i_location_manager.h"
 #include "economy/location/location_config.h"
 #include "economy/wallet/currency_config.h"
 #include "economy/wallet/multi_currency_amount.h"
 #include "economy/wallet/wallet_config.h"
+#include "engine/core/format.h"
 #include "engine/core/log.h"
 
 namespace cr {
@@ -28,6 +32,9 @@ DESCRIBE(WalletManager::PersistentData) {
 
 void WalletManager::Initialize([[maybe_unused]] int level, bool isNewLocation) {
     const bool isFound = _persistentData.TryLoad(SaveKey);
+    if (isFound) {
+        KeepWithinLimits();
+    }
     if (isFound && !isNewLocation) {
         AnnounceBalances();
         return;
@@ -51,6 +58,27 @@ void WalletManager::Initialize([[maybe_unused]] int level, bool isNewLocation) {
     }
     _persistentData.Save();
     AnnounceBalances();
+}
+
+void WalletManager::KeepWithinLimits() {
+    auto& balances = _persistentData->Currencies;
+    const auto& configs = _configProvider->Get<ConfigDictionary>();
+    const size_t unknown =
+        std::erase_if(balances, [&](const auto& entry) { return !configs.Find<CurrencyConfig>(entry.first); });
+    size_t negative = 0;
+    for (auto& [guid, value] : balances) {
+        if (!std::isfinite(value) || value < 0) {
+            value = 0;
+            ++negative;
+        }
+    }
+    if (unknown > 0 || negative > 0) {
+        Log::Warning(
+            Format("The wallet dropped {0} balances of currencies that the game does not have, and set {1} "
+                   "that were below nothing to nothing",
+                   unknown, negative));
+        _persistentData.Save();
+    }
 }
 
 void WalletManager::AnnounceBalances() {

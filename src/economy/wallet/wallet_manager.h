@@ -47,6 +47,9 @@ public:
     double GetCurrency(const CurrencyConfig* currency) const override;
 
 private:
+    // Drops the balances of currencies that the game does not have, and makes those below nothing (or no number)
+    // nothing: a record edited by hand may hold either, and the wallet must not keep or write them back.
+    void KeepWithinLimits();
     // Once for each currency of WalletConfig that the record holds, so that every view shows the balances.
     void AnnounceBalances();
 

@@ -1,6 +1,7 @@
 #include "engine/content/json.h"
 
 #include <set>
+#include <unordered_set>
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -9,6 +10,8 @@ namespace cr {
 namespace {
 
 constexpr size_t MaxJsonDepth = 100;
+// An object of more members than this looks its keys up in a set rather than among the members.
+constexpr size_t FewMembers = 16;
 
 // Walks the text for the parser and counts lines on the way, since the parser tells no positions.
 struct LineCounter {
@@ -92,10 +95,18 @@ public:
     bool end_object() override { return end_array(); }
     bool end_array() override {
         _open.pop_back();
+        _keys.pop_back();
         return true;
     }
     bool key(std::string& key) override {
-        if (_open.back()->Find(key)) {
+        const Json::Members& members = _open.back()->AsObject();
+        std::unordered_set<std::string>& keys = _keys.back();
+        if (keys.empty() && members.size() >= FewMembers) {
+            for (const Json::Member& member : members) {
+                keys.insert(member.first);
+            }
+        }
+        if (keys.empty() ? _open.back()->Find(key) != nullptr : !keys.insert(key).second) {
             Placed({}).Fail("the key \"" + key + "\" is given twice");
         }
         _key = std::move(key);
@@ -136,11 +147,13 @@ private:
             Placed({}).Fail("nested too deeply");
         }
         _open.push_back(&Store(Placed(std::move(value))));
+        _keys.emplace_back();
         return true;
     }
 
     const std::string* _file;
     std::vector<Json*> _open;
+    std::vector<std::unordered_set<std::string>> _keys;  // of each open object, once it has many members
     std::string _key;
     int _keyLine = 1;
 };

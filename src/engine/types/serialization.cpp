@@ -99,8 +99,12 @@ void JsonReader::ReadList(const Json& json, const ListType& type, void* list) {
         return;
     }
     const Json* values = json.Find("$values");
-    const std::span<const Json> items =
+    std::span<const Json> items =
         type.IsOptional ? std::span(&json, 1) : std::span<const Json>((values ? *values : json).AsArray());
+    if (items.size() > MaxEntries()) {
+        OnEntriesLeftOut(json, items.size() - MaxEntries());
+        items = items.first(MaxEntries());
+    }
     type.Resize(list, items.size());
     for (size_t i = 0; i < items.size(); ++i) {
         ReadValue(items[i], type.Element(), type.At(list, i));
@@ -112,13 +116,17 @@ void JsonReader::ReadMap(const Json& json, const MapType& type, void* map) {
     if (json.IsNull()) {
         return;
     }
+    const size_t count = type.Mapped() ? json.AsObject().size() : json.AsArray().size();
+    if (count > MaxEntries()) {
+        OnEntriesLeftOut(json, count - MaxEntries());
+    }
     if (!type.Mapped()) {
-        for (const Json& item : json.AsArray()) {
+        for (const Json& item : std::span(json.AsArray()).first(std::min(count, MaxEntries()))) {
             type.Insert(map, [&](void* key) { return ReadKey(item, type.Key(), key); });
         }
         return;
     }
-    for (const auto& [text, value] : json.AsObject()) {
+    for (const auto& [text, value] : std::span(json.AsObject()).first(std::min(count, MaxEntries()))) {
         const auto number = type.Key().GetKind() == Kind::Integer ? ParseNumber<int64_t>(text) : std::nullopt;
         Json key = number ? Json(*number) : Json(text);
         key.PlacedLike(value);

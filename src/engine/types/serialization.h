@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <limits>
 #include <memory>
 
 #include "engine/types/reflection.h"
@@ -27,6 +28,9 @@ protected:
     std::unique_ptr<Object> CreateObject(const Json& json, const ReferenceType& type);
     void ReadObject(const Json& json, Object& object);
 
+    // The most entries that one list or map takes; those past it are left out and counted to OnEntriesLeftOut.
+    virtual size_t MaxEntries() const { return std::numeric_limits<size_t>::max(); }
+    virtual void OnEntriesLeftOut(const Json&, size_t) {}
     virtual void OnUnknownField(const Json::Member&, const Type&) {}
     virtual void OnAbsentField(const Json&, const Type&, const Field&, void*) {}
     virtual void OnObjectRead(Object&, const Json&) {}

@@ -1,6 +1,7 @@
 #include "meta/inventory/inventory_manager.h"
 
 #include <algorithm>
+#include <set>
 
 #include "app/audio/audio_config.h"
 #include "app/audio/i_audio_manager.h"
@@ -35,12 +36,24 @@ void InventoryManager::Initialize() {
         Log::Warning("The inventory dropped " + std::to_string(before - _persistentData->Items.size()) +
                      " stacks of items that the game no longer has");
     }
-    size_t mended = 0;
+    // Items are told apart by their instance ids, which a record edited by hand may repeat: a repeat takes an id of
+    // its own, or is dropped when its config allows only one.
+    std::set<const InventoryItemConfig*> uniques;
+    size_t mended = std::erase_if(_persistentData->Items, [&](const auto& item) {
+        return item->Config()->IsUnique && !uniques.insert(item->Config()).second;
+    });
+    std::set<std::string> ids;
     for (const auto& item : _persistentData->Items) {
+        if (item->InstanceId.empty() || !ids.insert(item->InstanceId).second) {
+            item->InstanceId = GetNewItemId();
+            ids.insert(item->InstanceId);
+            ++mended;
+        }
         mended += item->KeepWithinLimits() ? 1 : 0;
     }
     if (mended > 0) {
-        Log::Warning("The inventory brought " + std::to_string(mended) + " stacks of items back within their limits");
+        Log::Warning("The inventory mended " + std::to_string(mended) +
+                     " stacks of items that were given twice or lay outside their limits");
     }
     if (dropped || mended > 0) {
         _persistentData.Save();

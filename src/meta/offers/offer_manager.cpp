@@ -60,6 +60,19 @@ void OfferManager::Initialize() {
     std::erase_if(data.FirstStartOfferDateTimes, isGone);
     std::erase_if(data.OfferCooldown, isGone);
     std::erase_if(data.BoughtOffers, [this](const std::string& id) { return GetOfferConfigFromId(id) == nullptr; });
+    // A clock that ran ahead and was put right leaves ends further off than a whole offer or cooldown lasts: those
+    // run their length again from now.
+    const DateTime now = _timeManager->CurrentDateTime();
+    for (auto& [id, end] : data.ActiveOffer) {
+        if (const float length = GetOfferConfigFromId(id)->StartTimer; length > 0) {
+            end = std::min(end, now.AddSeconds(length));
+        }
+    }
+    for (auto& [id, end] : data.OfferCooldown) {
+        if (const float length = GetOfferConfigFromId(id)->Cooldown; length > 0) {
+            end = std::min(end, now.AddSeconds(length));
+        }
+    }
     for (const auto& [id, end] : data.ActiveOffer) {
         const OfferConfig* offer = GetOfferConfigFromId(id);
         _activeOffers.push_back(offer);

@@ -69,6 +69,9 @@ void HeroRecruitingManager::Tick() {
     for (size_t i = 0; i < datas.size(); ++i) {
         DataHeroRecruiting& data = *datas[i];
         const HeroRecruitingConfig& config = *_sortedConfigs[i];
+        // A clock that ran ahead and was put right leaves these in the future: their waits start again from now.
+        data.LastFreeOpenTime = std::min(data.LastFreeOpenTime, now);
+        data.LastUpdateTime = std::min(data.LastUpdateTime, now);
         data.TimeAfterLastOpen = now - data.LastFreeOpenTime;
         data.TimeAfterLastUpdate = now - data.LastUpdateTime;
         if (data.TimeAfterLastUpdate.TotalSeconds() > config.CooldownUpdate) {

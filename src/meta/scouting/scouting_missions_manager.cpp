@@ -77,8 +77,20 @@ void ScoutingMissionsManager::Initialize() {
     for (const std::string& id : ids) {
         _activeMissions.push_back(GetMissionsConfigFromId(id));
     }
+    // A clock that ran ahead and was put right leaves a mission ending further off than the mission takes at its
+    // slowest: it takes that time again from now.
+    const DateTime now = _timeManager->CurrentDateTime();
+    bool isRestarted = false;
+    for (const auto& record : _data->MissionsInProgress) {
+        const DateTime latest =
+            now + Duration::FromSeconds(MissionTime(*GetMissionsConfigFromId(record->MissionId), nullptr, nullptr));
+        if (!record->IsCompleted && record->FinishTime > latest) {
+            record->FinishTime = latest;
+            isRestarted = true;
+        }
+    }
     _isInit = true;
-    if (ids.size() != offered || _data->MissionsInProgress.size() != started || isPlacesChanged) {
+    if (ids.size() != offered || _data->MissionsInProgress.size() != started || isPlacesChanged || isRestarted) {
         _data.Save();
     }
     if (ids.empty()) {

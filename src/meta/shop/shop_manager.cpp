@@ -255,8 +255,10 @@ ShopBlockItem ShopManager::CreateBlock(const ShopItemsBlockConfig& block) const 
 }
 
 bool ShopManager::IsDue(const ShopBlockItem& block) const {
-    // The window counts down to midnight, so the renewal goes by the date, not by a day since the last one.
-    return block.NextDayData.Date() <= _timeManager->CurrentDateTime().Date();
+    // The window counts down to midnight, so the renewal goes by the date, not by a day since the last one. One
+    // further off than tomorrow was set by a clock that ran ahead, and is due now.
+    const DateTime today = _timeManager->CurrentDateTime().Date();
+    return block.NextDayData.Date() <= today || block.NextDayData.Date() > today.AddDays(1);
 }
 
 void ShopManager::CheckUpdateData() {

@@ -1,6 +1,7 @@
 #include "quests/managers/daily_quest_manager.h"
 
 #include <algorithm>
+#include <set>
 
 #include "app/clock/i_time_manager.h"
 #include "app/lifecycle/i_object_creator.h"
@@ -67,6 +68,10 @@ void DailyQuestManager::Activate(int level, bool isNewLevel) {
     _rewardDisposable.Dispose();
     QuestRewardReceivedAction().AddListener(this, &DailyQuestManager::OnQuestRewardReceived).AddTo(_rewardDisposable);
     const QuestsCollection& collection = *_config->QuestsCollection;
+    // An id that the day's quests lack, or one given twice, comes from an older game or a record edited by hand.
+    std::set<std::string> ids;
+    std::erase_if(_data->ActiveQuests,
+                  [&](const std::string& id) { return !collection.Find(id) || !ids.insert(id).second; });
     for (const std::string& id : _data->ActiveQuests) {
         const QuestConfig<>* config = collection.Find(id);
         if (config && !_generalQuestsManager->IsQuestActive(*config)) {
@@ -98,6 +103,12 @@ bool DailyQuestManager::IsResetQuestsIfNecessary() {
         return false;
     }
     const DateTime now = _timeManager->CurrentDateTime();
+    const DateTime midnight = now.AddDays(1).Date();
+    // A day that a clock running ahead made end later than tonight ends tonight, quests and all.
+    if (_data->FinishData > midnight) {
+        _data->FinishData = midnight;
+        _data.Save();
+    }
     if (_data->FinishData != DateTime::Min() && _data->FinishData > now) {
         return false;
     }

@@ -26,6 +26,11 @@ void WeeklyQuestsManager::Load() {
         return;
     }
     _data.Load(SAVE_KEY);
+    // An event that a clock running ahead started in the future starts now.
+    if (const DateTime now = _timeManager->CurrentDateTime(); _data->StartDate > now) {
+        _data->StartDate = now;
+        _data.Save();
+    }
     _config = &_configProvider->Get<WeeklyQuestsConfig>();
     _event = nullptr;
     for (const WeeklyQuestsEventConfig* event : _config->Events) {

@@ -28,6 +28,35 @@ TEST_F(TimeManagerTest, SettingTheDeviceClockGainsNothingBetweenRuns) {
     EXPECT_NEAR(Clock().SecondsOffline(), 3600, 0.1);
 }
 
+TEST_F(TimeManagerTest, TheUptimeOutweighsADeviceClockYearsAhead) {
+    _engine->Quit();
+    _host.Advance(Duration::FromMinutes(10));
+    const DateTime real = _host.WallClock;
+    _host.WallClock += Duration::FromDays(3652);
+    Start();
+    EXPECT_NEAR(Clock().SecondsOffline(), 600, 0.1);
+    EXPECT_NEAR((Clock().CurrentDateTime() - real).TotalSeconds(), 0, 0.1);
+}
+
+// After a reboot only the device's clock is left: one ten years ahead saves its midnight, and then it is put right.
+TEST_F(TimeManagerTest, AMidnightSavedByAClockThatRanAheadComesBackToTonight) {
+    const DateTime real = _host.WallClock;
+    _engine->Quit();
+    _host.Reboot();
+    _host.WallClock += Duration::FromDays(3652);
+    Start();
+    _engine->Quit();
+    _host.Reboot();
+    _host.WallClock = real;
+    Start();
+    int days = 0;
+    Clock().NewDayAction.AddListener(&Clock(), [&] { ++days; });
+    EXPECT_EQ(Clock().SecondsOffline(), 0);
+    EXPECT_NEAR(Clock().TimeToMidnight().TotalHours(), 12, 0.01);
+    Clock().SetShift(Duration::FromHours(12));
+    EXPECT_EQ(days, 1);
+}
+
 TEST_F(TimeManagerTest, AKilledGameCountsItsAbsenceFromItsLastSecondOnce) {
     Wait(600);
     Start();

@@ -1,3 +1,4 @@
+#include "app/saves/config_json_converter.h"
 #include "support/saving_test.h"
 
 namespace cr {
@@ -19,6 +20,18 @@ DESCRIBE(Ledger) {
     FIELD(Due);
     FIELD(Wait);
     FIELD(Share);
+}
+
+struct Roster {
+    RECORD(Roster)
+
+    std::vector<int> Ids;
+    std::map<std::string, int> Marks;
+};
+
+DESCRIBE(Roster) {
+    FIELD(Ids);
+    FIELD(Marks);
 }
 
 class SaveStoreTest : public SavingTest {
@@ -45,11 +58,30 @@ TEST_F(SaveStoreTest, ARecordIsWrittenToTheLetterAndComesBack) {
 TEST_F(SaveStoreTest, ADamagedFileIsSetAsideAndReadsAsNoRecord) {
     for (const std::string& text :
          {std::string(R"({"Cash":)"), std::string(R"({"Level":"high"})"), std::string(R"({"Level":1e30})"),
-          std::string(R"({"Share":1e300})"), std::string(100000, '[')}) {
+          std::string(R"({"Share":1e300})"), std::string(100000, '['), std::string("{}"),
+          std::string(R"({"Currencies":{"coin":5}})")}) {
         ReplaceFile(FileOf("Wallet.json"), text);
         EXPECT_EQ(Store().TryGet<Ledger>("Wallet"), nullptr);
         EXPECT_EQ(ReadFile(FileOf("Wallet.json.damaged")), text);
     }
+}
+
+TEST_F(SaveStoreTest, AnEditedListOrMapIsReadOnlyAsFarAsASaveCanHold) {
+    constexpr size_t limit = ConfigJsonConverter::MaxSavedEntries;
+    Json::Array ids;
+    Json::Members marks;
+    for (size_t i = 0; i < 3 * limit; ++i) {
+        ids.emplace_back(static_cast<int64_t>(i));
+        marks.emplace_back(Format("m{0}", i), 1);
+    }
+    ReplaceFile(FileOf("Roster.json"), Json(Json::Members{{"Ids", ids}, {"Marks", marks}}).Dump());
+    const auto roster = Store().TryGet<Roster>("Roster");
+    ASSERT_NE(roster, nullptr);
+    EXPECT_EQ(roster->Ids.size(), limit);
+    EXPECT_EQ(roster->Ids.back(), static_cast<int>(limit) - 1) << "the first entries are kept";
+    EXPECT_EQ(roster->Marks.size(), limit);
+    Store().Save("Roster");
+    EXPECT_LT(ReadFile(FileOf("Roster.json"))->size(), 300'000u);
 }
 
 TEST_F(SaveStoreTest, ACategoryTakesOnlyItsOwnKeysAndNoKeyLeavesTheFolder) {

@@ -1,3 +1,4 @@
+#include "app/clock/i_time_manager.h"
 #include "app/saves/i_progress_manager.h"
 #include "economy/business/business_extensions.h"
 #include "economy/business/conditions/business_conditions.h"
@@ -123,6 +124,25 @@ TEST_F(BusinessTest, AConstructionThatEndsWhileTheGameIsClosedFinishesAsTheBusin
     Restart();
     Business& again = Build("corner");
     EXPECT_EQ(again.GetAbility<BusinessUpgradeAbility>()->Level(), 1) << "before the first state decision";
+}
+
+TEST_F(BusinessTest, AConstructionThatAClockRunningAheadMadeEndYearsAwayTakesItsOwnTimeFromNow) {
+    IProgressManager& progress = Service<IProgressManager>();
+    const std::string key = "Location/Businesses/TestCorner/Upgrade";
+    const DateTime now = Service<ITimeManager>().CurrentDateTime();
+    *progress.Get<BusinessUpgradeAbility::PersistentData>(key) = {
+        .IsConstructing = true, .UpgradeEndTime = now.AddDays(3652), .UpgradeStartTime = now.AddDays(3652)};
+    progress.Save(key);
+    Restart();
+    Business& corner = Build("corner");
+    const auto left = [&] {
+        return (corner.GetAbility<BusinessUpgradeAbility>()->UpgradeEndTime() -
+                Service<ITimeManager>().CurrentDateTime())
+            .TotalSeconds();
+    };
+    EXPECT_NEAR(left(), 30, 0.1);
+    PlaySeconds(30.5);
+    EXPECT_EQ(BusinessExtensions::GetLevel(corner), 1);
 }
 
 TEST_F(BusinessTest, ParametersHoldTheNextLevelBackUntilTheyReachTheirBorder) {

@@ -130,7 +130,13 @@ TEST_F(ContentTest, AModelThatUsesAnotherReadsTheSameDuringTheLoadAndAfter) {
 }
 
 TEST_F(ContentTest, BrokenContentNamesTheFileTheLineAndWhatWasExpected) {
+    std::string manyMembers = R"({ "$type": "Shop")";
+    for (int i = 0; i < 40; ++i) {
+        manyMembers += Format(R"(, "m{0}": 1)", i);
+    }
     const std::tuple<std::string, std::string, std::string> cases[] = {
+        {"a.jsonc", R"({ "$type": "Shop", "Floors": 1, "Floors": 2 })", "the key \"Floors\" is given twice"},
+        {"a.jsonc", manyMembers + R"(, "m3": 2 })", "the key \"m3\" is given twice"},
         {"a.jsonc", "{ \"$type\": \"Shop\",\n\"Floors\": 1.5\n}", ":2: expected a whole number"},
         {"a.jsonc", "{ \"$type\": \"Shop\",\n\n\"Flors\": 1 }", ":3: content_test::Shop has no field \"Flors\""},
         {"a.jsonc", R"({ "$type": "Shop", "Rival": "b" })", "there is no content_test::Shop named \"b\""},

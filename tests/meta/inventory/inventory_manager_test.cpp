@@ -1,5 +1,7 @@
 #include "meta/inventory/inventory_manager.h"
 
+#include <set>
+
 #include "app/saves/i_progress_manager.h"
 #include "meta/heroes/hero_item.h"
 #include "meta/heroes/heroes_content.h"
@@ -101,6 +103,30 @@ TEST_F(InventoryManagerTest, StacksOfItemsThatTheGameNoLongerHasAreDroppedAtLoad
     EXPECT_EQ(Inventory().Count(Item("token_a")), 3);
     EXPECT_EQ(Service<IProgressManager>().TryGet<InventoryManager::PersistentData>("Inventory")->Items.size(), 1)
         << "and from the save";
+}
+
+TEST_F(InventoryManagerTest, ItemsCopiedInAnEditedSaveAreToldApartAndAUniqueOneIsKeptOnce) {
+    Inventory().TryAdd(Item("token_a"), 3, "Test");
+    Inventory().TryAdd(Item("hero_b"), 1, "Test");
+    const std::filesystem::path file = _host.DataFolder() / "Saves" / "Inventory.json";
+    Json saved = Json::Parse(ReadFile(file).value());
+    Json::Array& items = saved.Find("Items")->AsArray();
+    const Json::Array once = items;
+    for (int copy = 0; copy < 2; ++copy) {
+        items.insert(items.end(), once.begin(), once.end());
+    }
+    ReplaceFile(file, saved.Dump());
+
+    Restart();
+    std::set<std::string> ids;
+    for (const auto& item : Inventory()) {
+        ids.insert(item->InstanceId);
+    }
+    EXPECT_EQ(ids.size(), 4u) << "three stacks of tokens and one hero";
+    EXPECT_THAT(Stacks(Item("token_a")), testing::ElementsAre(3, 3, 3));
+    EXPECT_EQ(Inventory().Count(Item("hero_b")), 1);
+    Restart();
+    EXPECT_EQ(Inventory().Count(Item("token_a")), 9) << "and so it was saved";
 }
 
 TEST_F(InventoryManagerTest, SavedCountsLevelsAndStarPartsOutsideTheirLimitsAreBroughtBackAtLoad) {

@@ -84,6 +84,23 @@ TEST_F(ScoutingMissionsManagerTest, ARestartForgetsMissionsThatLeftTheContent) {
     Play(1);
 }
 
+// A clock that ran ahead for a while left the job ending years from now: it takes its whole time again.
+TEST_F(ScoutingMissionsManagerTest, AJobSavedToEndYearsAwayEndsWithinItsOwnTimeFromNow) {
+    Scouting().SelectTransport(_van.get());
+    Scouting().SelectHero(_hero.get());
+    Scouting().StartMissionProgress(Mission("test_easy"), Scouting().SelectedSquadData());
+    auto saved =
+        Service<IProgressManager>().TryGet<ScoutingMissionsManager::PersistentData>(ScoutingMissionsManager::SaveKey);
+    saved->MissionsInProgress.front()->FinishTime = Service<ITimeManager>().CurrentDateTime().AddDays(3652);
+    Service<IProgressManager>().Save(ScoutingMissionsManager::SaveKey);
+
+    Restart();
+    PlaySeconds(59);
+    EXPECT_FALSE(Scouting().GetMissionsInProgress().front()->IsCompleted);
+    PlaySeconds(2);
+    EXPECT_TRUE(Scouting().GetMissionsInProgress().front()->IsCompleted) << "a mission of 60 seconds";
+}
+
 // A number of places outside the limits, as a damaged save may hold, comes back within them, so that the garage has
 // parking for each.
 TEST_F(ScoutingMissionsManagerTest, ARestartKeepsTheNumberOfPlacesWithinTheLimits) {

@@ -86,6 +86,31 @@ TEST_F(OfferManagerTest, AnOfferStartsAfterItsStartStepAndOnlyOnce) {
     EXPECT_EQ(starts, 1);
 }
 
+// A clock that ran ahead for a while left the hour of an offer and of its cooldown ending years from now.
+TEST_F(OfferManagerTest, AnOfferOrCooldownSavedToEndYearsAwayLastsItsOwnLengthFromNow) {
+    const auto farOff = [](const OfferManager::PersistentData& data) {
+        std::map<std::string, DateTime> ends = data.ActiveOffer;
+        ends.merge(std::map<std::string, DateTime>(data.OfferCooldown));
+        return ends;
+    };
+    for (const bool isCooling : {false, true}) {
+        auto saved = Service<IProgressManager>().TryGet<OfferManager::PersistentData>(OfferManager::SaveKey);
+        const DateTime years = Service<ITimeManager>().CurrentDateTime().AddDays(3652);
+        saved->ActiveOffer.clear();
+        saved->OfferCooldown.clear();
+        (isCooling ? saved->OfferCooldown : saved->ActiveOffer)["Plain"] = years;
+        Service<IProgressManager>().Save(OfferManager::SaveKey);
+        RestartGameplay();
+        EXPECT_EQ(Offers().IsActive(Offer("test_plain")), !isCooling);
+        saved = Service<IProgressManager>().TryGet<OfferManager::PersistentData>(OfferManager::SaveKey);
+        for (const auto& [id, end] : farOff(*saved)) {
+            EXPECT_LE((end - Service<ITimeManager>().CurrentDateTime()).TotalSeconds(), 3600) << id;
+        }
+        Advance(3601);
+        EXPECT_EQ(Offers().IsActive(Offer("test_plain")), isCooling) << "an hour on";
+    }
+}
+
 // Records of an offer that left the content are forgotten at the next start.
 TEST_F(OfferManagerTest, SavedEntriesOfAGoneOfferAreDroppedAtLoad) {
     auto saved = Service<IProgressManager>().TryGet<OfferManager::PersistentData>(OfferManager::SaveKey);

@@ -245,7 +245,14 @@ void BusinessUpgradeAbility::Construct() {
     KeepWithinLimits();
     CreateParameters();
     if (_data->IsConstructing) {
-        if (_data->UpgradeEndTime >= _timeManager->CurrentDateTime()) {
+        const DateTime now = _timeManager->CurrentDateTime();
+        // A clock that ran ahead and was put right leaves an end further off than the whole build takes: the build
+        // takes its time again from now.
+        if (_data->UpgradeEndTime - now > Duration::FromSeconds(LevelConfig().Time)) {
+            ResetUpgradeTime(LevelConfig().Time);
+            _progressManager->Save(SaveKey());
+        }
+        if (_data->UpgradeEndTime >= now) {
             WaitForActiveState();
         } else {
             UpgradeLevel();
