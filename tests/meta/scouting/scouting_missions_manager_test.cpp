@@ -1,3 +1,4 @@
+#include "meta/cars/i_transport_merge_manager.h"
 #include "meta/rewards/settings_take_reward.h"
 #include "meta/scouting/parking_place_reward.h"
 #include "meta/scouting/scouting_conditions.h"
@@ -116,6 +117,31 @@ TEST_F(ScoutingMissionsManagerTest, AParkingPlaceHeldBackRaisesItsEventOnlyWhenC
     EXPECT_EQ(changes, 1);
     EXPECT_TRUE(reward->SameAs(std::make_shared<ParkingPlaceReward>(config, 1).get()));
     EXPECT_FALSE(reward->Merge(std::make_shared<ParkingPlaceReward>(config, 1).get()));
+}
+
+// A van away on a job is kept out of merges until the job's time is up, reward taken or not; a merge that uses the
+// squad's chosen van leaves the squad with the van it makes.
+TEST_F(ScoutingMissionsManagerTest, AVanOnAJobStaysOutOfMergesAndAMergedVanKeepsItsPlaceInTheSquad) {
+    ITransportMergeManager& merger = Service<ITransportMergeManager>();
+    const auto away = Add<TransportItem>("test_van");
+    const auto spare = Add<TransportItem>("test_van");
+    Scouting().SelectTransport(away.get());
+    Scouting().SelectHero(_hero.get());
+    Scouting().StartMissionProgress(Mission("test_easy"), Scouting().SelectedSquadData());
+    Scouting().ClearSelectedSquad();
+    EXPECT_FALSE(merger.HasTransportForMerge());
+    EXPECT_EQ(std::ranges::count(merger.GetTransportAvailableForMerge(), away), 0);
+    std::shared_ptr<TransportItem> merged;
+    EXPECT_FALSE(merger.Merge({_van, away, spare}, merged));
+
+    Scouting().CompleteMissionProgress(Mission("test_easy"));
+    ASSERT_TRUE(Scouting().HasReward());
+    EXPECT_TRUE(merger.HasTransportForMerge()) << "a finished job frees its van before the reward is taken";
+
+    Scouting().SelectTransport(away.get());
+    ASSERT_TRUE(merger.Merge({_van, away, spare}, merged));
+    EXPECT_EQ(Scouting().SelectedSquadData().Transport, merged->InstanceId);
+    EXPECT_EQ(Scouting().SelectedTransportCapacity(), 2);
 }
 
 }  // namespace
