@@ -34,6 +34,7 @@ public:
     static constexpr const char* Placement = "OfferWindow";
 
     void Initialize(const Payload& payload);
+    const cr::OfferConfig* ShownOffer() const { return _payload.OfferConfig; }
 
 protected:
     virtual void BuyOffer();
