@@ -3,6 +3,8 @@
 #include "meta/scouting/parking_place_reward.h"
 #include "meta/scouting/scouting_conditions.h"
 #include "meta/scouting/scouting_test.h"
+#include "ui/root/i_ui_manager.h"
+#include "world/garage/garage_parking.h"
 
 namespace cr {
 namespace {
@@ -142,6 +144,30 @@ TEST_F(ScoutingMissionsManagerTest, AVanOnAJobStaysOutOfMergesAndAMergedVanKeeps
     ASSERT_TRUE(merger.Merge({_van, away, spare}, merged));
     EXPECT_EQ(Scouting().SelectedSquadData().Transport, merged->InstanceId);
     EXPECT_EQ(Scouting().SelectedTransportCapacity(), 2);
+}
+
+// A job sent without a car still holds a parking place, with its countdown and no car in it, so that the places
+// count the jobs out.
+TEST_F(ScoutingMissionsManagerTest, AJobWithoutACarStillHoldsAParkingPlace) {
+    GameContent().AddFile("templates/test/garage.jsonc", R"({ "GameUnit": {}, "children": [
+        { "name": "parking", "GarageParkingAbility": { "places": [ "p0", "p1" ] } },
+        { "use": "city/garage/parking_place", "name": "p0" }, { "use": "city/garage/parking_place", "name": "p1" } ] })");
+    Service<IUIManager>().OnActivate();
+    SceneObject& garage = Instantiate(GameContent().Template("test/garage"));
+    Play(1);
+    const auto place = [&](std::string_view name) { return garage.Find(name)->GetComponent<GameUnit>(); };
+    ScoutingSquadData walking;
+    walking.Heroes = {_hero->InstanceId};
+    Scouting().StartMissionProgress(Mission("test_easy"), walking);
+    Play(1);
+    EXPECT_TRUE(place("p0")->HasAbility<GarageParkingPlaceOccupiedAbility>());
+    EXPECT_TRUE(place("p0")->IsActive());
+    EXPECT_FALSE(place("p1")->HasAbility<GarageParkingPlaceOccupiedAbility>());
+
+    Scouting().SelectTransport(_van.get());
+    Scouting().StartMissionProgress(Mission("test_wall"), Scouting().SelectedSquadData());
+    Play(1);
+    EXPECT_TRUE(place("p1")->HasAbility<GarageParkingPlaceOccupiedAbility>()) << "the car parks in the next place";
 }
 
 }  // namespace
