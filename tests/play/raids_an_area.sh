@@ -14,7 +14,7 @@ path = sys.argv[1]
 inventory = json.load(open(path))
 for item in inventory["Items"]:
     if item["$type"].startswith("cr.HeroItem,"):
-        item["level"] = int(sys.argv[2])
+        item["_level"] = int(sys.argv[2])
 json.dump(inventory, open(path, "w"))' "$DATA/Saves/Inventory.json" "$1"
 }
 # From the clash button to the market's raid window, with the hero chosen.
