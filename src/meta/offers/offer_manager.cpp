@@ -240,6 +240,7 @@ void OfferManager::OpenWaitingWindow() {
         }
         (void)_windowManager->Open<OfferWindow>(*windowTemplate, std::move(payload), _config->Layer);
         _lastShowWindowDateTime = _timeManager->CurrentDateTime();
+        return;
     }
 }
 

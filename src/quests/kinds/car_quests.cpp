@@ -74,7 +74,9 @@ void FocusGarage() {
 
 Task<> FocusGarageAndOpenMerge(Handle<GarageFocusAbility> garage) {
     co_await garage->FocusCamera();
-    co_await Service<IWindowManager>().Open<MergeWindow>();
+    if (!Service<IWindowManager>().IsOpen<MergeWindow>()) {
+        co_await Service<IWindowManager>().Open<MergeWindow>();
+    }
 }
 
 }  // namespace
