@@ -6,7 +6,7 @@ cash() { python3 -c 'import json,sys; print(json.load(open(sys.argv[1]))["Curren
 cars() { python3 -c '
 import json, sys
 items = json.load(open(sys.argv[1]))["Items"]
-print(" ".join("%s:%d:%d" % (i["config"], i["grade"], i["level"]) for i in items if "TransportItem" in i["$type"]))
+print(" ".join("%s:%d:%d" % (i["Config"], i["Grade"], i["Level"]) for i in items if "TransportItem" in i["$type"]))
 ' "$DATA/Saves/Inventory.json"; }
 
 play 2030-01-07T12:00:00Z <<SCRIPT
@@ -44,7 +44,7 @@ after=$(cash)
 # He pays 40 times the launderette's income of 8 a cycle, three times over for the ad.
 awk -v before="$before" -v after="$after" 'BEGIN { exit !(after - before >= 960) }'
 
-# Three cars of a kind, as the shop or a chest would leave them.
+# Three cars of a kind, as the shop or a chest would leave them, in a file of the names that saves wrote before.
 python3 - "$DATA/Saves/Inventory.json" <<'PY'
 import json, sys
 cars = [("car_rust_bucket", 0, 0), ("car_rust_bucket", 0, 3), ("car_rust_bucket", 0, 1), ("car_alley_cat", 1, 0)]

@@ -1,5 +1,5 @@
 # A player opens the laundromat and staffs it, stays away for a day, and on coming back is offered what it earned in
-# the two paid hours and takes it; a day in the background brings the offer again.
+# the paid hour and takes it; a day in the background brings the offer again.
 source "$(dirname "$0")/support/new_game.sh"
 cash() { grep -o '"Cash":[0-9.]*' "$DATA/Saves/Wallet.json" | cut -d: -f2; }
 
@@ -17,13 +17,13 @@ before=$(cash)
 play 2030-01-08T12:00:00Z <<SCRIPT
 until "While you were away" 20
 wait 1
-see "up to 2H"
+see "up to 1H"
 see "x2"
 shot $DATA/offline.png
 tap "Take"
 wait 1
 SCRIPT
-# Half of 8 cash a round of 6 seconds, for the two paid hours.
+# 8 cash a round of 6 seconds, for the paid hour.
 awk -v before="$before" -v after="$(cash)" 'BEGIN { exit !(after - before >= 4790 && after - before <= 4810) }'
 grep -q '"TimeOutOfPlay":0' "$DATA/Saves/OutOfPlayManager.json"
 

@@ -14,7 +14,7 @@ path = sys.argv[1]
 inventory = json.load(open(path))
 for item in inventory["Items"]:
     if item["$type"].startswith("cr.HeroItem,"):
-        item["level"] = int(sys.argv[2])
+        item["_level"] = int(sys.argv[2])
 json.dump(inventory, open(path, "w"))' "$DATA/Saves/Inventory.json" "$1"
 }
 # From the clash button to the market's raid window, with the hero chosen.
@@ -40,14 +40,19 @@ $(past_the_greeting)
 SCRIPT
 cp "$(dirname "$0")/fixtures/raid_hero/Inventory.json" "$DATA/Saves/Inventory.json"
 
-# The newsboy's 100 and the crew's 6 beat the market's first 80.
+# The newsboy's 100 and the crew's 6 beat the market's first 80; the stage's pay is shown, and the stage is taken
+# once the player has collected it.
 play 2030-01-07T12:10:00Z <<SCRIPT
 $(to_the_market)
 shot $DATA/raid.png
 tap fightButton
 wait 2
 shot $DATA/fight.png
-wait 10
+until RewardWindow 12
+wait 1.5
+shot $DATA/stage_reward.png
+tap collectButton
+wait 2
 SCRIPT
 [[ $(status) == "1 1" ]]
 
@@ -72,10 +77,16 @@ SCRIPT
 play 2030-01-07T12:40:00Z <<SCRIPT
 $(to_the_market)
 tap fightButton
-wait 12
+until RewardWindow 12
+wait 1.5
+tap collectButton
+wait 2
 $(to_the_market)
 tap fightButton
-wait 12
+until RewardWindow 12
+wait 1.5
+tap collectButton
+wait 2
 tap clashButton
 until "Taken" 5
 wait 1

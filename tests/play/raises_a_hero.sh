@@ -7,7 +7,7 @@ hero() {
 items = json.load(open(sys.argv[1]))["Items"]
 hero = [i for i in items if i["$type"].startswith("cr.HeroItem,")]
 tokens = [i for i in items if i["$type"].startswith("cr.HeroTokenItem,")]
-print(len(hero), hero[0]["level"] if hero else -1, hero[0]["starPartsCount"] if hero else -1, tokens[0]["count"])' \
+print(len(hero), hero[0]["_level"] if hero else -1, hero[0]["_starPartsCount"] if hero else -1, tokens[0]["Count"])' \
         "$DATA/Saves/Inventory.json"
 }
 

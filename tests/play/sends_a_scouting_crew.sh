@@ -8,7 +8,7 @@ data = json.load(open(sys.argv[1]))
 print(len(data["MissionsInProgress"]), " ".join(data["ActiveMissionsIds"]))' "$DATA/Saves/ScoutingMissionsManager.json"; }
 boosters() { python3 -c '
 import json, sys
-print(sum(i["count"] for i in json.load(open(sys.argv[1]))["Items"] if "BoosterItem" in i["$type"]))' "$DATA/Saves/Inventory.json"; }
+print(sum(i["Count"] for i in json.load(open(sys.argv[1]))["Items"] if "BoosterItem" in i["$type"]))' "$DATA/Saves/Inventory.json"; }
 cash() { python3 -c 'import json,sys; print(json.load(open(sys.argv[1]))["Currencies"]["Cash"])' "$DATA/Saves/Wallet.json"; }
 
 play 2030-01-07T12:00:00Z <<SCRIPT

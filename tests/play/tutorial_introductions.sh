@@ -1,7 +1,7 @@
 # A boss who has learned the first house meets the Don's later lessons as each opens, tapping only what the lesson
-# points at (and the dialogues): the crew's first hero, a fight staged on the fish market, a raid of the player's own
-# there, a first scouting job with the car and hero that the lesson seats, and, once the house has grown, the shop's
-# daily deals.
+# points at (and the dialogues, and the pay of the raid): the crew's first hero, a fight staged on the fish market, a
+# raid of the player's own there, a first scouting job with the car and hero that the lesson seats, and, once the
+# house has grown, the shop's daily deals.
 source "$(dirname "$0")/support/new_game.sh"
 completed() {
     python3 -c 'import json, sys; print(" ".join(json.load(open(sys.argv[1]))["CompletedTutorials"]))' \
@@ -26,6 +26,7 @@ wait 2
 tap TutorialWorldHighlight/ring
 $(pointed HeroFightItem_Hero_Newsboy)
 $(pointed fightButton)
+$(collected)
 $(talk "That's how a block changes hands. Keep going.")
 $(talk "Some jobs need a car and a quiet word.")
 $(pointed scoutingButton)

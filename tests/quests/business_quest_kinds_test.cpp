@@ -6,6 +6,7 @@
 #include "economy/business/upgrade/business_upgrade_ability.h"
 #include "economy/business/workers/business_workers_assign_ability.h"
 #include "engine/content/content.h"
+#include "quests/kinds/business_quests.h"
 #include "quests/kinds/income_quests.h"
 #include "quests/kinds/parameter_quests.h"
 #include "quests/kinds/worker_quests.h"
@@ -108,6 +109,18 @@ TEST_F(BusinessQuestKindsTest, TheParameterKindsFollowTheNamedParameterOfEveryBu
     Takings(north).SetLevel(3);
     EXPECT_TRUE(level->IsConditionsMet());
     EXPECT_EQ(raises->Current(), "3") << "a met quest counts no more";
+    EXPECT_NE(raises->GetLocalizedTitle().find("takings"), std::string::npos) << "the name as the quest writes it";
+}
+
+// A business that turns up after the quest started is looked at at once: it may come already at the goal.
+TEST_F(BusinessQuestKindsTest, ABusinessThatTurnsUpAtItsGoalMeetsTheQuestAtOnce) {
+    auto config = std::make_shared<UpgradeBusinessConfig>();
+    config->BusinessConfig = GameContent().Find<BusinessConfig>("test_north");
+    config->TargetLevel = 2;
+    const auto upgrade = Start(config, "T_Upgrade");
+    EXPECT_FALSE(upgrade->IsConditionsMet());
+    Open("North", 2);
+    EXPECT_TRUE(upgrade->IsConditionsMet());
 }
 
 TEST_F(BusinessQuestKindsTest, HiredWorkersCountAtTheirMostAndFromWhenTheBusinessTurnsUp) {

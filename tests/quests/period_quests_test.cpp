@@ -1,6 +1,8 @@
 #include "app/ads/i_ad_manager.h"
 #include "app/saves/i_progress_manager.h"
 #include "economy/business/upgrade/business_upgrade_ability.h"
+#include "engine/content/json.h"
+#include "engine/host/files.h"
 #include "quests/activators/quest_activators.h"
 #include "quests/kinds/count_quests.h"
 #include "quests/kinds/worker_quests.h"
@@ -266,6 +268,32 @@ TEST_F(PeriodQuestsTest, QuestActivatorsHoldAnAbilityOffUntilTheirQuestGetsThere
     Destroy(gates->GetObject().Find("reached/gate"));
     Play(1);
     EXPECT_TRUE(reached->IsActive());
+}
+
+// The days' finish marks are saved as flags; the 0 and 1 of older saves read as the flags they meant.
+TEST_F(PeriodQuestsTest, TheWeeksDayMarksAreSavedAsFlagsAndFormerZerosAndOnesStillRead) {
+    const std::filesystem::path file = _host.DataFolder() / "Saves" / "WeeklyQuests.json";
+    const auto marks = [&file] {
+        std::vector<std::string> read;
+        const Json saved = Json::Parse(ReadFile(file).value_or("{}"));
+        for (const Json& mark : saved.At("TakeRewardForFinishDay").AsArray()) {
+            read.push_back(mark.Dump());
+        }
+        return read;
+    };
+    ASSERT_TRUE(Service<IWeeklyQuestsManager>().TryTakeRewardForFinishDay(0));
+    Service<IProgressManager>().Save(WeeklyQuestsManager::SAVE_KEY);
+    EXPECT_THAT(marks(), testing::ElementsAre("true", "false", "false"));
+
+    _game.reset();
+    Json former = Json::Parse(ReadFile(file).value_or("{}"));
+    former.Set("TakeRewardForFinishDay", Json::Array{Json(0), Json(1), Json(0)});
+    ReplaceFile(file, former.Dump());
+    Restart();
+    StartLocation(false);
+    EXPECT_TRUE(Service<IWeeklyQuestsManager>().CanTakeRewardForFinishDay(0));
+    Service<IProgressManager>().Save(WeeklyQuestsManager::SAVE_KEY);
+    EXPECT_THAT(marks(), testing::ElementsAre("false", "true", "false"));
 }
 
 }  // namespace

@@ -45,6 +45,7 @@ TEST_F(QuestsTest, AQuestReachedAtItsStartIsCountedBeforeItIsAnnouncedAsStarted)
     registry.StartQuest(quest);
     EXPECT_EQ(events, (std::vector<std::string>{"progress", "met 1", "activated"}));
     EXPECT_EQ(later.size(), 1u) << "the list asked for earlier shows the quest";
+    EXPECT_EQ(quest->GetLocalizedTitle(), "Earn 0 Cash") << "the amount and the currency's name";
     Earn(500);
     EXPECT_EQ(events.size(), 3u) << "a reached quest hears no more";
 }

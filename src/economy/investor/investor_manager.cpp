@@ -224,8 +224,11 @@ void InvestorManager::ClaimReward(Handle<Transform> anchor) {
     static_cast<void>(_yieldInstructionProcessor->Run(FinishRoutine()));
 }
 
+// Events size their rewards by this as the location's scene comes up, before the gameplay start activates the
+// investor, so the size is read from the location's own config.
 std::shared_ptr<CurrencyAmount> InvestorManager::GetReward() const {
-    if (!_config) {
+    const InvestorConfig* config = _locationManager->CurrentLocation().InvestorConfig;
+    if (!config) {
         return nullptr;
     }
     const auto& businesses = _unitManager->GetUnits<Business>();
@@ -240,7 +243,7 @@ std::shared_ptr<CurrencyAmount> InvestorManager::GetReward() const {
         return found;
     };
     const InvestorCurrencyGroupConfig* group = nullptr;
-    for (const auto& candidate : _config->CurrencyGroups) {
+    for (const auto& candidate : config->CurrencyGroups) {
         if (std::ranges::any_of(candidate.Currencies, [&](const auto* c) { return !producers(c).empty(); })) {
             group = &candidate;
         }
@@ -265,7 +268,7 @@ std::shared_ptr<CurrencyAmount> InvestorManager::GetReward() const {
         if (!value) {
             return nullptr;
         }
-        return _objectCreator->CreateInjectedInstance<CurrencyAmount>(currency, *value * _config->MultiplierBase);
+        return _objectCreator->CreateInjectedInstance<CurrencyAmount>(currency, *value * config->MultiplierBase);
     }
     return nullptr;
 }

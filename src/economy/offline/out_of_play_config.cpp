@@ -11,7 +11,6 @@ DESCRIBE(OutOfPlayConfig) {
     FIELD(MinTime);
     FIELD(MaxTime);
     FIELD(AdFactor);
-    FIELD(IncomeShare);
     FIELD(Condition).Required();
 }
 

@@ -22,10 +22,6 @@ public:
     int MaxTime = 0;
     // What a watched ad multiplies both amounts by.
     float AdFactor = 1;
-    // The part of the businesses' full rate that an absence pays. That rate has every worker at the post without a
-    // break, while a crew in play also eats, sleeps and walks, so a share below one keeps the return a fair bonus
-    // rather than more than playing would have earned.
-    float IncomeShare = 1;
     // Whether the income is offered at all; its holder injects it.
     std::shared_ptr<ICondition> Condition;
 };

@@ -59,7 +59,7 @@ double OutOfPlayManager::RewardTime() const {
 }
 
 double OutOfPlayManager::RewardValue(const CurrencyConfig* currencyConfig) const {
-    return _incomeManager->IncomeInSecond(currencyConfig) * _config->IncomeShare * RewardTime();
+    return _incomeManager->IncomeInSecond(currencyConfig) * RewardTime();
 }
 
 void OutOfPlayManager::AddReward(bool isAdReward) {

@@ -37,6 +37,11 @@ Field& Field::Named(std::string_view name) {
     return *this;
 }
 
+Field& Field::FormerlyNamed(std::string_view name) {
+    FormerNames.emplace_back(name);
+    return *this;
+}
+
 Field& Field::Column(std::string_view name) {
     HasColumn = true;
     ColumnName = name;
@@ -70,6 +75,11 @@ bool Type::DerivesFrom(const Type& other) const {
 
 const Field* Type::FindField(std::string_view name) const {
     auto found = std::ranges::find(_fields, name, &Field::Name);
+    if (found == _fields.end()) {
+        found = std::ranges::find_if(_fields, [name](const Field& field) {
+            return std::ranges::find(field.FormerNames, name) != field.FormerNames.end();
+        });
+    }
     if (found == _fields.end() && !name.empty() && name[0] >= 'A' && name[0] <= 'Z') {
         // A private field may be written like a public one: "Size" for _size.
         found = std::ranges::find(_fields, ToLower(name.substr(0, 1)).append(name.substr(1)), &Field::Name);

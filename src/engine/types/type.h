@@ -32,6 +32,9 @@ struct Field {
     Field& Optional();
     // The key to use in place of the member's name.
     Field& Named(std::string_view name);
+    // A key that older saves wrote for it: still read, never written.
+    Field& FormerlyNamed(std::string_view name);
+    std::vector<std::string> FormerNames;
 
     Field& Column(std::string_view name);
     Field& Delimiter(std::string_view column);

@@ -30,8 +30,8 @@ void TransportItemConfig::Validate() const {
 }
 
 DESCRIBE(TransportItem) {
-    FIELD(_level);
-    FIELD(_grade);
+    FIELD(_level).Named("Level").FormerlyNamed("level");
+    FIELD(_grade).Named("Grade").FormerlyNamed("grade");
 }
 
 void TransportItem::SetLevel(int level) {

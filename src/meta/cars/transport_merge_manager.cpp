@@ -9,6 +9,8 @@
 #include "meta/cars/transport_item.h"
 #include "meta/grades/grade_type_config.h"
 #include "meta/inventory/i_inventory_manager.h"
+#include "meta/scouting/i_scouting_missions_manager.h"
+#include "meta/scouting/scouting_squad_data.h"
 
 namespace cr {
 
@@ -19,7 +21,9 @@ void TransportMergeManager::Initialize() {
 ITransportMergeManager::Cars TransportMergeManager::GetTransportAvailableForMerge() const {
     Cars available;
     for (const auto& car : _inventoryManager->GetAll<TransportItem>()) {
-        if (car->Grade() < _grades->Count() - 1) {
+        // A car away on a mission stays out of merges until its time is up.
+        if (car->Grade() < _grades->Count() - 1 &&
+            !_scoutingMissionsManager->IsTransportInvolvedInMission(car->InstanceId)) {
             available.push_back(car);
         }
     }
@@ -63,6 +67,9 @@ bool TransportMergeManager::Merge(const Cars& items, std::shared_ptr<TransportIt
     merged->InstanceId = _inventoryManager->GetNewItemId();
     _inventoryManager->TryAdd(merged, "");
     for (const auto& car : items) {
+        if (_scoutingMissionsManager->SelectedSquadData().Transport == car->InstanceId) {
+            _scoutingMissionsManager->SelectTransport(merged.get());
+        }
         _inventoryManager->TryRemove(std::static_pointer_cast<InventoryItem>(car), "");
     }
     _analyticsManager->ReportCarMerge(merged->Config()->Guid.Value, merged->Level(), merged->Grade());

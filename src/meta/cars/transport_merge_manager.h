@@ -9,6 +9,7 @@ namespace cr {
 class IAnalyticsManager;
 class IConfigProvider;
 class IInventoryManager;
+class IScoutingMissionsManager;
 class TransportOrderGradesTypeConfig;
 
 class TransportMergeManager : public Object, public ITransportMergeManager, public IInitializableSync {
@@ -26,6 +27,7 @@ private:
     Injected<IConfigProvider> _configProvider;
     Injected<IInventoryManager> _inventoryManager;
     Injected<IAnalyticsManager> _analyticsManager;
+    Injected<IScoutingMissionsManager> _scoutingMissionsManager;
     const TransportOrderGradesTypeConfig* _grades = nullptr;
 };
 

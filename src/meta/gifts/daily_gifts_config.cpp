@@ -21,7 +21,7 @@ DESCRIBE(DailyGiftsConfig) {
 
 void DailyGiftsConfig::Validate() const {
     Require(!_base.Days.empty() && !_extra.Days.empty(), "Both calendars need days");
-    Require(_base.Days.size() % DaysInWeek == 0, "The first calendar runs in whole weeks of seven days");
+    // The window shows the repeating calendar on one week, without tabs for more.
     Require(_extra.Days.size() <= DaysInWeek, "The repeating calendar has seven days at most");
 }
 

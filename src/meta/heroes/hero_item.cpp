@@ -66,8 +66,8 @@ void HeroItemConfig::CompleteLoad() {
 
 DESCRIBE(HeroItem) {
     FIELD(FirstOpen);
-    FIELD(_level);
-    FIELD(_starPartsCount);
+    FIELD(_level).Named("_level").FormerlyNamed("level");
+    FIELD(_starPartsCount).Named("_starPartsCount").FormerlyNamed("starPartsCount");
 }
 
 void HeroItem::SetLevel(int level) {

@@ -23,8 +23,8 @@ const Type& InventoryItemConfig::ItemType() const {
 
 DESCRIBE(InventoryItem) {
     FIELD(InstanceId);
-    FIELD(_config);
-    FIELD(_count);
+    FIELD(_config).Named("Config").FormerlyNamed("config");
+    FIELD(_count).Named("Count").FormerlyNamed("count");
 }
 
 bool InventoryItem::KeepWithinLimits() {

@@ -40,9 +40,10 @@ void InventoryItemReward::Accept(const SettingsTakeReward& settings) {
     // Whole items, rounded half to even as the amount's float would be.
     const int count = static_cast<int>(std::nearbyint(static_cast<float>(Value)));
     _inventoryManager->TryAdd(ItemType, count, settings.Placement);
+    // The reports know the item kinds by these names.
+    const std::string kindName = "Scripts.Inventory." + ItemType->ItemType().Name();
     _analyticsManager->ReportGetReward(ItemType->Guid.Value, settings.Placement, RewardCount(Value),
-                                       _inventoryManager->Count(ItemType),
-                                       "InventoryItem " + ItemType->ItemType().Name());
+                                       _inventoryManager->Count(ItemType), "InventoryItem " + kindName);
 }
 
 void InventoryItemReward::CallRewardEvent() {

@@ -104,6 +104,7 @@ void OfferManager::Tick() {
         return;
     }
     StartPending();
+    OpenWaitingWindow();
     const DateTime now = _timeManager->CurrentDateTime();
     for (const auto& [id, end] : _persistentData->ActiveOffer) {
         const OfferConfig* offer = GetOfferConfigFromId(id);
@@ -120,7 +121,10 @@ const OfferConfig* OfferManager::GetOfferConfigFromId(const std::string& id) con
 }
 
 bool OfferManager::IsAvailable(const OfferConfig& config) const {
-    return std::ranges::all_of(config.Conditions, [](const auto& condition) { return condition->IsValid(); });
+    return std::ranges::all_of(config.Conditions, [this](const auto& condition) {
+        _objectCreator->InjectInstance(condition);
+        return condition->IsValid();
+    });
 }
 
 bool OfferManager::IsBoughtLocalSave(const OfferConfig& config) {
@@ -140,8 +144,8 @@ bool OfferManager::IsActive(const OfferConfig& config) const {
     return _persistentData && _persistentData->ActiveOffer.contains(config.Id);
 }
 
-bool OfferManager::CanStartByItself(const OfferConfig& config) {
-    return config.ShowAtInstruction && !IsBoughtLocalSave(config) && !IsActive(config);
+bool OfferManager::CanStartByItself(const OfferConfig& config) const {
+    return config.ShowAtInstruction && !IsBought(config) && !IsActive(config);
 }
 
 void OfferManager::Execute(const OfferConfig& config) {
@@ -150,7 +154,8 @@ void OfferManager::Execute(const OfferConfig& config) {
         return;
     }
     _executing.insert(&config);
-    if (CanStartByItself(config)) {
+    // A bought offer tells of its end whether or not it could start by itself.
+    if (!IsBoughtLocalSave(config) && CanStartByItself(config)) {
         _pendingStarts.insert(&config);
         StartPending();
     }
@@ -227,13 +232,29 @@ void OfferManager::ShowWindowOffer(const OfferConfig& config, const std::string&
     if (!IsActive(config)) {
         ActivateOfer(config);
     }
-    // One offer shows at a time; another that is asked for meanwhile waits for its next chance.
-    const OfferWindow* windowTemplate = _config->GetOfferWindow(config);
-    if (windowTemplate && !_windowManager->IsOpen(windowTemplate->GetType())) {
-        (void)_windowManager->Open<OfferWindow>(*windowTemplate, OfferWindow::Payload{&config, trigger, onBuySuccess},
-                                                _config->Layer);
+    // One offer window shows at a time; another that is asked for meanwhile opens once it has closed. The same offer
+    // asked for again while it shows or waits is not shown twice.
+    const auto isThis = [&](const OfferWindow::Payload& waiting) { return waiting.OfferConfig == &config; };
+    if (const OfferWindow* shown = _windowManager->TryGetWindow<OfferWindow>();
+        (shown && shown->ShownOffer() == &config) || std::ranges::any_of(_waitingWindows, isThis)) {
+        return;
     }
-    _lastShowWindowDateTime = _timeManager->CurrentDateTime();
+    _waitingWindows.push_back(OfferWindow::Payload{&config, trigger, std::move(onBuySuccess)});
+    OpenWaitingWindow();
+}
+
+void OfferManager::OpenWaitingWindow() {
+    while (!_waitingWindows.empty() && !_windowManager->IsOpen<OfferWindow>()) {
+        OfferWindow::Payload payload = std::move(_waitingWindows.front());
+        _waitingWindows.pop_front();
+        const OfferWindow* windowTemplate = _config->GetOfferWindow(*payload.OfferConfig);
+        if (!windowTemplate) {
+            continue;
+        }
+        (void)_windowManager->Open<OfferWindow>(*windowTemplate, std::move(payload), _config->Layer);
+        _lastShowWindowDateTime = _timeManager->CurrentDateTime();
+        return;
+    }
 }
 
 void OfferManager::TryBuyOffer(const OfferConfig& config, std::function<void()> onSuccess, const std::string& placement,
@@ -256,13 +277,10 @@ void OfferManager::ApplyBuy(const OfferConfig& config, const std::function<void(
         rewards.push_back(reward->Clone());
     }
     (void)_rewardManager->Accept(std::move(rewards), settings);
-    // Those who hear of the end ask whether the offer was bought.
+    // Marked bought before its end is told: those who hear of the end ask whether it was bought, and a one-time offer
+    // that they would start again must find it so.
     _persistentData->BoughtOffers.push_back(config.Id);
-    if (IsActive(config)) {
-        DeactivatedOffer(config);
-    } else {
-        DeactivatedOfferAction.Invoke(&config);
-    }
+    DeactivatedOffer(config);
     if (onSuccess) {
         onSuccess();
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <map>
 #include <set>
 #include <string>
@@ -12,6 +13,7 @@
 #include "engine/tasks/task.h"
 #include "meta/offers/i_offer_manager.h"
 #include "meta/rewards/settings_take_reward.h"
+#include "windows/offers/offer_window.h"
 
 namespace cr {
 
@@ -67,7 +69,8 @@ public:
 private:
     // Starts the offer by its conditions: at once, or once its cooldown has passed. An offer waits at most once.
     void Execute(const OfferConfig& config);
-    bool CanStartByItself(const OfferConfig& config);
+    bool CanStartByItself(const OfferConfig& config) const;
+    void OpenWaitingWindow();
     void StartPending();
     // Runs the offer's start step, then starts it if it still may.
     Task<> RunStartInstruction(const OfferConfig* config);
@@ -87,6 +90,8 @@ private:
     std::vector<const OfferConfig*> _activeOffers;
     Saved<PersistentData> _persistentData;
     DateTime _lastShowWindowDateTime;
+    // Offer windows asked for while another showed, in the order asked.
+    std::deque<OfferWindow::Payload> _waitingWindows;
     // Offers that wait for their cooldown before they start.
     std::set<const OfferConfig*> _pendingStarts;
     // Offers whose start step runs.

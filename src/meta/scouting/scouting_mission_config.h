@@ -32,6 +32,8 @@ public:
     int Stage = 0;
     double Power = 0;
     std::vector<std::shared_ptr<IReward>> Rewards;
+
+    void CompleteLoad() override {}
 };
 
 // A scouting mission: a timed job for a squad of heroes in a car. Saves name it by its Id.
@@ -72,6 +74,10 @@ public:
 
     // The mission with that Id, or null.
     const ScoutingMissionConfig* Find(const std::string& id) const;
+    // The row groups of the sheet, for the tooling that makes the missions of the list from them.
+    const std::vector<std::shared_ptr<ScoutingMissionOnlineData>>& QuestOnlineDatas() const {
+        return _questOnlineDatas;
+    }
 
     // Ids are unique.
     void Validate() const override;

@@ -8,11 +8,16 @@
 #include "engine/content/content.h"
 #include "engine/core/format.h"
 #include "engine/localization/localized_string.h"
+#include "framework/filters/unit_manager.h"
 #include "meta/cars/i_transport_merge_manager.h"
 #include "meta/cars/i_transport_upgrade_manager.h"
 #include "meta/cars/transport_item.h"
 #include "meta/inventory/i_inventory_manager.h"
 #include "quests/model/quest_online_data.h"
+#include "ui/windows/i_window_manager.h"
+#include "windows/garage/merge_window.h"
+#include "world/garage/garage_focus_ability.h"
+#include "world/garage/garage_parking.h"
 
 namespace cr {
 
@@ -53,6 +58,25 @@ const Sprite* CarSpriteOr(const char* name, const Sprite* fallback) {
 
 std::string CarTitle(const QuestConfig<>& config, int number, const std::string& language) {
     return Format(Translate(config.LocalizationKey(), language), number);
+}
+
+// The garage of the location, found by its parking places; null where there is none.
+GarageFocusAbility* Garage() {
+    auto* parking = Service<IUnitManager>().Get<GarageParkingAbility>();
+    return parking ? parking->GetAbility<GarageFocusAbility>() : nullptr;
+}
+
+void FocusGarage() {
+    if (GarageFocusAbility* garage = Garage()) {
+        static_cast<void>(garage->FocusCamera());
+    }
+}
+
+Task<> FocusGarageAndOpenMerge(Handle<GarageFocusAbility> garage) {
+    co_await garage->FocusCamera();
+    if (!Service<IWindowManager>().IsOpen<MergeWindow>()) {
+        co_await Service<IWindowManager>().Open<MergeWindow>();
+    }
 }
 
 }  // namespace
@@ -151,6 +175,23 @@ std::string UpgradeTransportToLevelQuest::GetLocalizedTitle(const std::string& o
 void UpgradeTransportToLevelQuest::OnActivate() {
     _upgradeManager->ItemLevelChangedAction.AddListener(this, [this](InventoryItem&) { NotifyProgressChanged(); })
         .AddTo(Disposable);
+}
+
+void MergeTransportFewTimesQuest::Browse() {
+    Quest::Browse();
+    if (GarageFocusAbility* garage = Garage()) {
+        static_cast<void>(FocusGarageAndOpenMerge(Handle<GarageFocusAbility>(garage)));
+    }
+}
+
+void UpgradeTransportLevelFewTimesQuest::Browse() {
+    Quest::Browse();
+    FocusGarage();
+}
+
+void UpgradeTransportToLevelQuest::Browse() {
+    Quest::Browse();
+    FocusGarage();
 }
 
 }  // namespace cr

@@ -70,7 +70,7 @@ class UpgradeTransportToLevelData : public QuestPersistentData {
     REFLECTED(UpgradeTransportToLevelData, QuestPersistentData)
 };
 
-// Counts the merges made while it runs.
+// Counts the merges made while it runs. Its Go flies to the garage and opens the merge window.
 class MergeTransportFewTimesQuest : public Quest<MergeTransportFewTimesConfig, MergeTransportFewTimesData> {
     REFLECTED(MergeTransportFewTimesQuest, Quest<MergeTransportFewTimesConfig, MergeTransportFewTimesData>)
 
@@ -79,6 +79,8 @@ public:
     std::string Current() const override;
     std::string Target() const override;
     std::string GetLocalizedTitle(const std::string& overrideLanguage = {}) const override;
+    bool CanBrowse() const override { return true; }
+    void Browse() override;
 
 private:
     bool EnsureConditionMet() override { return Data->Counter >= TypedConfig->TargetCount; }
@@ -87,7 +89,7 @@ private:
     Injected<ITransportMergeManager> _mergeManager;
 };
 
-// Counts the car level-ups made while it runs.
+// Counts the car level-ups made while it runs. Its Go flies to the garage.
 class UpgradeTransportLevelFewTimesQuest
     : public Quest<UpgradeTransportLevelFewTimesConfig, UpgradeTransportLevelFewTimesData> {
     REFLECTED(UpgradeTransportLevelFewTimesQuest,
@@ -98,6 +100,8 @@ public:
     std::string Current() const override;
     std::string Target() const override;
     std::string GetLocalizedTitle(const std::string& overrideLanguage = {}) const override;
+    bool CanBrowse() const override { return true; }
+    void Browse() override;
 
 private:
     bool EnsureConditionMet() override { return Data->Counter >= TypedConfig->TargetCount; }
@@ -115,6 +119,8 @@ public:
     std::string Current() const override;
     std::string Target() const override;
     std::string GetLocalizedTitle(const std::string& overrideLanguage = {}) const override;
+    bool CanBrowse() const override { return true; }
+    void Browse() override;
     // The stored level (from 0) of the best car.
     int HighestLevel() const;
 

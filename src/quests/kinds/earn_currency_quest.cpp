@@ -46,8 +46,11 @@ std::string EarnCurrencyQuest::Target() const {
 }
 
 std::string EarnCurrencyQuest::GetLocalizedTitle(const std::string& overrideLanguage) const {
+    const CurrencyConfig* currency = TypedConfig->TargetCurrency;
+    const auto* name = currency ? currency->Config.TryGet<parts::Name>() : nullptr;
     return Format(Translate(TypedConfig->LocalizationKey(), overrideLanguage),
-                  CurrencyFormatter::ToShortCurrency(TypedConfig->TargetAmount));
+                  CurrencyFormatter::ToShortCurrency(TypedConfig->TargetAmount),
+                  name ? name->OverrideLanguage(overrideLanguage) : std::string());
 }
 
 void EarnCurrencyQuest::OnActivate() {

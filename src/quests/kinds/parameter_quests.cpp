@@ -228,10 +228,10 @@ std::string UpgradeParameterFewTimesQuest::Target() const {
     return CurrencyFormatter::ToShortCurrency(TypedConfig->Target);
 }
 
+// The sheet's own name of the parameter, as it is written there.
 std::string UpgradeParameterFewTimesQuest::GetLocalizedTitle(const std::string& overrideLanguage) const {
-    const ParameterConfig* first = _tracking.FirstConfig();
-    return Format(Translate(TypedConfig->LocalizationKey(), overrideLanguage),
-                  first ? first->GetLocalizedName(overrideLanguage) : TypedConfig->ParameterName, TypedConfig->Target);
+    return Format(Translate(TypedConfig->LocalizationKey(), overrideLanguage), TypedConfig->ParameterName,
+                  TypedConfig->Target);
 }
 
 void UpgradeParameterFewTimesQuest::OnActivate() {

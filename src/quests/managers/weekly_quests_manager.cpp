@@ -15,6 +15,22 @@
 
 namespace cr {
 
+DayMarks DayMarks::FromJson(const Json& json) {
+    DayMarks marks;
+    for (const Json& mark : json.AsArray()) {
+        marks.push_back(mark.IsBool() ? mark.AsBool() : mark.AsInteger() != 0);
+    }
+    return marks;
+}
+
+Json DayMarks::ToJson() const {
+    Json::Array marks;
+    for (const bool mark : *this) {
+        marks.emplace_back(mark);
+    }
+    return marks;
+}
+
 DESCRIBE(WeeklyQuestsManager::PersistentData) {
     FIELD(EventId);
     FIELD(StartDate);
@@ -72,14 +88,14 @@ std::string WeeklyQuestsManager::DayCategory(int day) const {
 
 bool WeeklyQuestsManager::CanTakeRewardForFinishDay(int day) const {
     return _data && day >= 0 && day < static_cast<int>(_data->TakeRewardForFinishDay.size()) &&
-           _data->TakeRewardForFinishDay[day] == 0 && day < DayCount();
+           !_data->TakeRewardForFinishDay[day] && day < DayCount();
 }
 
 bool WeeklyQuestsManager::TryTakeRewardForFinishDay(int day) {
     if (!CanTakeRewardForFinishDay(day)) {
         return false;
     }
-    _data->TakeRewardForFinishDay[day] = 1;
+    _data->TakeRewardForFinishDay[day] = true;
     _data.Save();
     // The day's rewards come up in the reward window and fly to the HUD once it has closed.
     SettingsTakeReward settings;
@@ -137,7 +153,7 @@ void WeeklyQuestsManager::StartEvent() {
     }
     _data->EventId = _event->Guid.Value;
     _data->StartDate = _timeManager->CurrentDateTime();
-    _data->TakeRewardForFinishDay.assign(_event->Days.size(), 0);
+    _data->TakeRewardForFinishDay.assign(_event->Days.size(), false);
     _data.Save();
     StartDay(0);
     _changeDayAction.Invoke();

@@ -17,6 +17,14 @@ class IRewardManager;
 class ITimeManager;
 class WeeklyQuestsConfig;
 
+// One flag a day, saved as a list of booleans. Older saves wrote 0 and 1, which read as the flags they meant.
+struct DayMarks : std::vector<bool> {
+    using std::vector<bool>::vector;
+
+    static DayMarks FromJson(const Json& json);
+    Json ToJson() const;
+};
+
 // Runs the weekly event, which belongs to no location: its record and config are global. Each day's quests are
 // added as the day begins and stay until the event ends; then the next event starts from its first day.
 class WeeklyQuestsManager : public Object, public IWeeklyQuestsManager {
@@ -29,8 +37,8 @@ public:
 
         std::string EventId;
         DateTime StartDate = DateTime::Min();
-        // One entry a day, 1 once its finish reward is taken (saves hold no lists of flags).
-        std::vector<int> TakeRewardForFinishDay;
+        // One entry a day, set once its finish reward is taken.
+        DayMarks TakeRewardForFinishDay;
     };
 
     const DisposableAction<>& ChangeDayAction() const override { return _changeDayAction; }

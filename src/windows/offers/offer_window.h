@@ -37,6 +37,7 @@ public:
     static constexpr float DELAY_DEACTIVE_CAMERA = 0.1f;
 
     void Initialize(const Payload& payload);
+    const cr::OfferConfig* ShownOffer() const { return _payload.OfferConfig; }
 
 protected:
     virtual void BuyOffer();

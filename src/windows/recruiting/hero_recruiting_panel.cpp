@@ -15,6 +15,8 @@
 #include "engine/localization/localized_string.h"
 #include "meta/loot/i_loot_box_manager.h"
 #include "meta/loot/loot_box_config.h"
+#include "meta/offers/i_offer_manager.h"
+#include "meta/offers/offer_config.h"
 #include "meta/recruiting/hero_recruiting_config.h"
 #include "meta/recruiting/i_hero_recruiting_manager.h"
 #include "ui/widgets/stateful_buttons.h"
@@ -41,6 +43,7 @@ DESCRIBE(HeroRecruitingPanel) {
     FIELD(_emptyCurrencycolor);
     FIELD(_multiplyOpenCount);
     FIELD(_freeDefaultButton);
+    FIELD(_keysOfferConfig).Optional();
 }
 
 void HeroRecruitingPanel::OnFirstFrame() {
@@ -150,6 +153,9 @@ void HeroRecruitingPanel::TryOpenOneLootBox() {
         return;
     }
     if (!_walletManager->IsEnoughCurrency(_config->CurrencyAmount)) {
+        if (_keysOfferConfig) {
+            _offerManager->ShowWindowOffer(*_keysOfferConfig, "", {});
+        }
         return;
     }
     _walletManager->ReduceCurrency(_config->CurrencyAmount);
@@ -163,7 +169,13 @@ void HeroRecruitingPanel::TryOpenMultiplyLootBox() {
     }
     const LootBoxConfig* box = _lootBoxManager->CurrentTargetLootbox(*_config);
     const double price = _config->CurrencyAmount.Value * _multiplyOpenCount;
-    if (!box || !_walletManager->IsEnoughCurrency(Key(), price)) {
+    if (!box) {
+        return;
+    }
+    if (!_walletManager->IsEnoughCurrency(Key(), price)) {
+        if (_keysOfferConfig && !_offerManager->IsBoughtLocalSave(*_keysOfferConfig)) {
+            _offerManager->ShowWindowOffer(*_keysOfferConfig, "", {});
+        }
         return;
     }
     _walletManager->ReduceCurrency(Key(), price);

@@ -17,6 +17,8 @@ class IAnalyticsManager;
 class IHeroRecruitingManager;
 class ILootBoxManager;
 class IObjectCreator;
+class IOfferManager;
+class OfferConfig;
 class ITimeManager;
 class IWalletManager;
 class IWindowManager;
@@ -25,7 +27,8 @@ class Label;
 
 // One recruiting box in the recruiting window: its name and picture, the free opens left today or the wait for the
 // next, and two buttons: one box, free when one is due and for keys otherwise, and several boxes for keys at once.
-// Both open nothing while a chest is open; the chest's open-again button calls them after it has closed.
+// Both open nothing while a chest is open; the chest's open-again button calls them after it has closed. Short of
+// keys, the single button shows the keys offer, and the other does while that offer is unbought.
 class HeroRecruitingPanel : public Component {
     REFLECTED(HeroRecruitingPanel, Component)
 
@@ -56,6 +59,7 @@ private:
     Injected<IAnalyticsManager> _analyticsManager;
     Injected<IWindowManager> _windowManager;
     Injected<IObjectCreator> _objectCreator;
+    Injected<IOfferManager> _offerManager;
 
     const HeroRecruitingConfig* _config = nullptr;
     Handle<Button> _onceBuyButton;
@@ -74,6 +78,8 @@ private:
     Color _emptyCurrencycolor{0.9f, 0.28f, 0.3f, 1};
     int _multiplyOpenCount = 10;
     Handle<DefaultButton> _freeDefaultButton;
+    // The offer of keys, shown when the keys fall short.
+    const OfferConfig* _keysOfferConfig = nullptr;
 
     int _countFreeOpen = 0;
     std::shared_ptr<DataHeroRecruiting> _dataHeroRecruiting;

@@ -10,6 +10,7 @@
 #include "economy/location/world/location_dynamic_environment_ability.h"
 #include "framework/filters/unit_manager.h"
 #include "meta/rewards/i_reward.h"
+#include "meta/rewards/i_reward_manager.h"
 #include "scripting/processor/i_yield_instruction.h"
 #include "scripting/processor/yield_instruction_processor.h"
 #include "scripting/processor/yield_instruction_processor_pool.h"
@@ -195,11 +196,10 @@ Task<> SquadBattleAbility::GrantRewards(Handle<Area> area) {
     if (progress < 0 || progress >= static_cast<int>(stages.size())) {
         co_return;
     }
-    for (const auto& reward : stages[progress]) {
-        if (reward) {
-            reward->Accept(_settings);
-        }
-    }
+    std::vector<std::shared_ptr<IReward>> rewards;
+    std::ranges::copy_if(stages[progress], std::back_inserter(rewards), [](const auto& reward) { return !!reward; });
+    // The window shows what the stage paid and the icons fly once the player has closed it; the battle waits.
+    co_await _rewardManager->Accept(std::move(rewards), _settings);
 }
 
 }  // namespace cr

@@ -15,6 +15,7 @@ class IAudioManager;
 class IConfigProvider;
 class ILocationManager;
 class IObjectCreator;
+class IRewardManager;
 class IUnitManager;
 class IYieldInstruction;
 class SpawnSquadAbility;
@@ -64,6 +65,7 @@ private:
     Injected<IConfigProvider> _configProvider;
     Injected<IAudioManager> _audioManager;
     Injected<ILocationManager> _locationManager;
+    Injected<IRewardManager> _rewardManager;
     Injected<YieldInstructionProcessorPool> _processorPool;
     bool _isBattleActive = false;
 };

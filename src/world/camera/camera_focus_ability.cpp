@@ -63,10 +63,10 @@ Task<> CameraFocusAbility::Focus(Vec3 position, float zoom, bool saveValues, boo
     _tween = TweenSequence(this).Append(move).Join(zoomIn);
 
     const float reachable = std::min(targetZoom, config.MaxZoomBounceBorder);
-    // A flight that starts at its zoom still has its way to go: it ends when both have arrived.
+    // Only the zoom is waited for: a flight that starts at its zoom hands the camera back at once, and the move
+    // glides on to its end.
     co_await Until([this, flight, reachable] {
-        return flight != _flights ||
-               (std::abs(CameraExtensions::GetZoom(&Unit()) - reachable) < ZoomReachedDistance && !_tween.IsPlaying());
+        return flight != _flights || std::abs(CameraExtensions::GetZoom(&Unit()) - reachable) < ZoomReachedDistance;
     });
     if (flight != _flights) {
         co_return;

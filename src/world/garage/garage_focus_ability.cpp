@@ -46,10 +46,28 @@ Task<> GarageFocusAbility::Focus() {
     }
     _isFocusing = true;
     _audioManager->PlayOneShot(_configProvider->Get<AudioConfig>().OpenWindow);
-    co_await CameraExtensions::Focus(_camera.Get(), focusPoint->Position(), ScreenPoint::Center,
-                                     isOverrideZoom ? overrideZoom : -1.0f, true);
+    co_await FocusCamera();
     co_await OpenWindows();
     _isFocusing = false;
+}
+
+Task<> GarageFocusAbility::FocusCamera() {
+    if (!_camera) {
+        _camera = _unitManager->GetUnit<CameraUnit>();
+    }
+    if (!CameraExtensions::CanFocus(_camera.Get())) {
+        return {};
+    }
+    const Vec3 target = focusPoint ? focusPoint->Position() : Unit().GetTransform().Position();
+    return CameraExtensions::Focus(_camera.Get(), target, ScreenPoint::Center, isOverrideZoom ? overrideZoom : -1.0f,
+                                   true);
+}
+
+Task<> GarageFocusAbility::UnfocusCamera() {
+    if (!_camera || !CameraExtensions::CanFocus(_camera.Get())) {
+        return {};
+    }
+    return CameraExtensions::Unfocus(_camera.Get());
 }
 
 Task<> GarageFocusAbility::OpenWindows() {
@@ -73,9 +91,7 @@ Task<> GarageFocusAbility::Unfocus() {
     if (_windowManager->TryGetWindow<GarageWindow>()) {
         static_cast<void>(_windowManager->Close<GarageWindow>());
     }
-    if (CameraExtensions::CanFocus(_camera.Get())) {
-        co_await CameraExtensions::Unfocus(_camera.Get());
-    }
+    co_await UnfocusCamera();
 }
 
 }  // namespace cr

@@ -22,6 +22,10 @@ class GarageFocusAbility : public Ability<GameUnit> {
 public:
     Task<> Focus();
     Task<> Unfocus();
+    // Only the camera's flight to the garage, keeping the view to come back to; nothing while the camera is busy.
+    Task<> FocusCamera();
+    // Back to the view that FocusCamera kept.
+    Task<> UnfocusCamera();
 
 private:
     void OnActivated() override;

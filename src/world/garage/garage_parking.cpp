@@ -4,8 +4,6 @@
 #include "app/formatters/time_formatter.h"
 #include "engine/canvas/graphics/label.h"
 #include "engine/core/log.h"
-#include "meta/cars/transport_item.h"
-#include "meta/inventory/i_inventory_manager.h"
 #include "meta/inventory/inventory_item_visualization_ability.h"
 #include "meta/scouting/i_scouting_missions_manager.h"
 #include "ui/buttons/anim_view_ui_item.h"
@@ -119,8 +117,9 @@ void GarageParkingAbility::UpdatePlacesActivation() {
 }
 
 void GarageParkingAbility::HandleMissionStart(const std::shared_ptr<MissionProgressData>& record) {
-    // A car that the player no longer has cannot be shown, and with every place taken there is nowhere to park.
-    if (!record || !_inventoryManager->GetItemByInstanceId<TransportItem>(record->SquadData.Transport)) {
+    // A mission without a car, or with one that the player no longer has, still holds its place and its
+    // countdown; only the model stays empty. With every place taken there is nowhere to park.
+    if (!record) {
         return;
     }
     const std::vector<GameUnit*> free = FreePlaces();

@@ -14,7 +14,6 @@
 namespace cr {
 
 class AnimViewUIItem;
-class IInventoryManager;
 class IScoutingMissionsManager;
 class ITimeManager;
 class Label;
@@ -85,7 +84,6 @@ private:
 
     std::vector<Handle<GameUnit>> places;
     Injected<IScoutingMissionsManager> _scoutingManager;
-    Injected<IInventoryManager> _inventoryManager;
     CompositeDisposable _scoutingDisposable;
 };
 

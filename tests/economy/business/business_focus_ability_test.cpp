@@ -137,6 +137,9 @@ TEST_F(BusinessFocusAbilityTest, ATapReachesOnlyABusinessThatItsStateLetsBeTappe
     CloseAll();
     Focus(shop);
     CloseAll();
+    // From afar, as a flight to the zoom that the camera has ends at once.
+    CameraOf().GetAbility<CameraZoomAbility>()->SetZoom(10);
+    PlaySeconds(0.2);
     FocusOf(annex).Focus();
     EXPECT_TRUE(FocusOf(shop).Focus().IsFinished()) << "during the flight";
     PlaySeconds(1);

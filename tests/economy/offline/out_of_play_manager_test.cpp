@@ -73,24 +73,6 @@ TEST_F(OutOfPlayManagerTest, ThreeHoursAwayPayTheCappedTimeAndAWatchedAdDoublesB
     EXPECT_THAT(_events, testing::ElementsAre(true, false));
 }
 
-// A crew in play stops to eat and sleep, so the game pays only a share of the full rate for the time away.
-class OutOfPlayShareTest : public OutOfPlayTest {
-protected:
-    OutOfPlayShareTest() : OutOfPlayTest("0.25") {}
-};
-
-TEST_F(OutOfPlayShareTest, AnAbsencePaysItsShareOfTheFullRateInTheOfferAndInTheWallet) {
-    Away(3 * 3600);
-    StaffAll();
-    EXPECT_EQ(Offline().RewardValue(Currency("test_cash")), 3600);
-    EXPECT_EQ(Offline().RewardValue(Currency("test_lead")), 1800);
-    Offline().TryShowPopup();
-    Play(1);
-    Offline().AddReward(true);
-    EXPECT_EQ(Wallet().GetCurrency(Currency("test_cash")), 7200);
-    EXPECT_EQ(Wallet().GetCurrency(Currency("test_lead")), 3600);
-}
-
 TEST_F(OutOfPlayManagerTest, WithNothingProducingOrTheRuleAgainstItNoOfferIsMadeAndTheTimeStaysBanked) {
     Away(3600);
     ListenToOffers();

@@ -33,13 +33,10 @@ protected:
                ProducerConfig("test_mint", "TestMint", "test_gold", 100) + " } }";
     }
 
-    // The share is the part of the full rate that an absence pays.
-    explicit OutOfPlayTest(const std::string& incomeShare = "1")
+    OutOfPlayTest()
         : GameTest({{"configs/test_offline.jsonc", Content()},
                     {"configs/offline.jsonc", R"({ "$type": "OutOfPlayConfig", "BucksCurrency": "test_cash",
                         "BulletsCurrency": "test_lead", "MinTime": 300, "MaxTime": 7200, "AdFactor": 2,
-                        "IncomeShare": )" + incomeShare +
-                                                  R"(,
                         "Condition": { "$type": "ManualCondition", "Valid": true } })"},
                     {"configs/ads.jsonc", R"({ "$assets": {
                         "mediation": { "$type": "MediationAdConfig", "RewardedIdentifier": "test_unit" },

@@ -1,6 +1,9 @@
 #include "app/saves/i_progress_manager.h"
+#include "engine/content/json.h"
+#include "engine/host/files.h"
 #include "meta/cars/cars_test.h"
 #include "meta/cars/transport_conditions.h"
+#include "meta/heroes/hero_item.h"
 
 namespace cr {
 namespace {
@@ -128,6 +131,42 @@ TEST_F(CarsTest, TheGarageRulesFollowTheCarsAndTheWallet) {
     Service<IWalletManager>().SetCurrency(Cash(), 0, true);
     EXPECT_FALSE(canUpgrade.IsValid()) << "no cash";
     EXPECT_GT(calls, before) << "the wallet's change is heard";
+}
+
+// A save keeps each member under the name that its record gives it; a file written with the names used before still
+// loads, and is written anew with the record's own.
+TEST_F(CarsTest, AnInventoryWithTheFormerNamesLoadsAndIsSavedWithTheRecordsOwn) {
+    const std::filesystem::path file = _host.DataFolder() / "Saves" / "Inventory.json";
+    _game.reset();
+    ReplaceFile(file, R"({ "Items": [
+        { "$type": "cr.TransportItem, CopperRow", "InstanceId": "00000000-0000-4000-8000-000000000001",
+          "config": "test_van", "count": 1, "level": 2, "grade": 1 },
+        { "$type": "cr.HeroItem, CopperRow", "InstanceId": "00000000-0000-4000-8000-000000000002",
+          "config": "hero_newsboy", "count": 1, "FirstOpen": true, "level": 4, "starPartsCount": 3 } ] })");
+    Restart();
+    const auto van = Inventory().GetItemByInstanceId<TransportItem>("00000000-0000-4000-8000-000000000001");
+    const auto hero = Inventory().GetItemByInstanceId<HeroItem>("00000000-0000-4000-8000-000000000002");
+    ASSERT_TRUE(van && hero);
+    EXPECT_EQ(van->Config(), Config("test_van"));
+    EXPECT_EQ(van->Level(), 2);
+    EXPECT_EQ(van->Grade(), 1);
+    EXPECT_EQ(hero->Level(), 4);
+    EXPECT_EQ(hero->StarPartsCount(), 3);
+
+    Service<IProgressManager>().Save("Inventory");
+    const Json saved = Json::Parse(ReadFile(file).value_or("{}"));
+    const auto names = [](const Json& item) {
+        std::vector<std::string> keys;
+        for (const auto& [key, value] : item.AsObject()) {
+            keys.push_back(key);
+        }
+        return keys;
+    };
+    const auto& items = saved.At("Items").AsArray();
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_THAT(names(items[0]), testing::ElementsAre("$type", "InstanceId", "Config", "Count", "Level", "Grade"));
+    EXPECT_THAT(names(items[1]), testing::ElementsAre("$type", "InstanceId", "Config", "Count", "FirstOpen", "_level",
+                                                      "_starPartsCount"));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "meta/inventory/hero_token_item.h"
 #include "meta/inventory/i_inventory_manager.h"
 #include "meta/inventory/inventory_item_reward.h"
+#include "meta/rewards/reward_reports.h"
 #include "meta/rewards/settings_take_reward.h"
 #include "support/game_test.h"
 
@@ -89,6 +90,10 @@ TEST_F(InventoryManagerTest, ARewardAddsWholeItemsRoundedHalfToEven) {
     EXPECT_EQ(Inventory().Count(token), 2);
     InventoryItemReward(token, 3.5).Accept({});
     EXPECT_EQ(Inventory().Count(token), 6);
+    EXPECT_THAT(RewardReports(_host.DataFolder()),
+                testing::ElementsAre("token_a  2 2 InventoryItem Scripts.Inventory.HeroTokenItem",
+                                     "token_a  3 6 InventoryItem Scripts.Inventory.HeroTokenItem"))
+        << "the reports know the item kinds by these names";
 }
 
 TEST_F(InventoryManagerTest, StacksOfItemsThatTheGameNoLongerHasAreDroppedAtLoad) {

@@ -1,7 +1,10 @@
+#include "meta/cars/i_transport_merge_manager.h"
 #include "meta/rewards/settings_take_reward.h"
 #include "meta/scouting/parking_place_reward.h"
 #include "meta/scouting/scouting_conditions.h"
 #include "meta/scouting/scouting_test.h"
+#include "ui/root/i_ui_manager.h"
+#include "world/garage/garage_parking.h"
 
 namespace cr {
 namespace {
@@ -133,6 +136,55 @@ TEST_F(ScoutingMissionsManagerTest, AParkingPlaceHeldBackRaisesItsEventOnlyWhenC
     EXPECT_EQ(changes, 1);
     EXPECT_TRUE(reward->SameAs(std::make_shared<ParkingPlaceReward>(config, 1).get()));
     EXPECT_FALSE(reward->Merge(std::make_shared<ParkingPlaceReward>(config, 1).get()));
+}
+
+// A van away on a job is kept out of merges until the job's time is up, reward taken or not; a merge that uses the
+// squad's chosen van leaves the squad with the van it makes.
+TEST_F(ScoutingMissionsManagerTest, AVanOnAJobStaysOutOfMergesAndAMergedVanKeepsItsPlaceInTheSquad) {
+    ITransportMergeManager& merger = Service<ITransportMergeManager>();
+    const auto away = Add<TransportItem>("test_van");
+    const auto spare = Add<TransportItem>("test_van");
+    Scouting().SelectTransport(away.get());
+    Scouting().SelectHero(_hero.get());
+    Scouting().StartMissionProgress(Mission("test_easy"), Scouting().SelectedSquadData());
+    Scouting().ClearSelectedSquad();
+    EXPECT_FALSE(merger.HasTransportForMerge());
+    EXPECT_EQ(std::ranges::count(merger.GetTransportAvailableForMerge(), away), 0);
+    std::shared_ptr<TransportItem> merged;
+    EXPECT_FALSE(merger.Merge({_van, away, spare}, merged));
+
+    Scouting().CompleteMissionProgress(Mission("test_easy"));
+    ASSERT_TRUE(Scouting().HasReward());
+    EXPECT_TRUE(merger.HasTransportForMerge()) << "a finished job frees its van before the reward is taken";
+
+    Scouting().SelectTransport(away.get());
+    ASSERT_TRUE(merger.Merge({_van, away, spare}, merged));
+    EXPECT_EQ(Scouting().SelectedSquadData().Transport, merged->InstanceId);
+    EXPECT_EQ(Scouting().SelectedTransportCapacity(), 2);
+}
+
+// A job sent without a car still holds a parking place, with its countdown and no car in it, so that the places
+// count the jobs out.
+TEST_F(ScoutingMissionsManagerTest, AJobWithoutACarStillHoldsAParkingPlace) {
+    GameContent().AddFile("templates/test/garage.jsonc", R"({ "GameUnit": {}, "children": [
+        { "name": "parking", "GarageParkingAbility": { "places": [ "p0", "p1" ] } },
+        { "use": "city/garage/parking_place", "name": "p0" }, { "use": "city/garage/parking_place", "name": "p1" } ] })");
+    Service<IUIManager>().OnActivate();
+    SceneObject& garage = Instantiate(GameContent().Template("test/garage"));
+    Play(1);
+    const auto place = [&](std::string_view name) { return garage.Find(name)->GetComponent<GameUnit>(); };
+    ScoutingSquadData walking;
+    walking.Heroes = {_hero->InstanceId};
+    Scouting().StartMissionProgress(Mission("test_easy"), walking);
+    Play(1);
+    EXPECT_TRUE(place("p0")->HasAbility<GarageParkingPlaceOccupiedAbility>());
+    EXPECT_TRUE(place("p0")->IsActive());
+    EXPECT_FALSE(place("p1")->HasAbility<GarageParkingPlaceOccupiedAbility>());
+
+    Scouting().SelectTransport(_van.get());
+    Scouting().StartMissionProgress(Mission("test_wall"), Scouting().SelectedSquadData());
+    Play(1);
+    EXPECT_TRUE(place("p1")->HasAbility<GarageParkingPlaceOccupiedAbility>()) << "the car parks in the next place";
 }
 
 }  // namespace

@@ -11,6 +11,7 @@ namespace {
 
 class DailyGiftsManagerTest : public ShopTest {
 protected:
+    using ShopTest::ShopTest;
     // A gameplay start on the next day.
     void StartNextDay() {
         NextDayAt(12);
@@ -103,6 +104,30 @@ TEST_F(DailyGiftsManagerTest, TakenDaysTurnGreyButTheirCheck) {
     Play(1);
     EXPECT_TRUE(isGrey(*cells[1]));
     EXPECT_EQ(Gifts().TakeRewardCount(), 2);
+}
+
+// A first calendar need not run in whole weeks.
+class TenDayGiftsTest : public DailyGiftsManagerTest {
+protected:
+    TenDayGiftsTest()
+        : DailyGiftsManagerTest({{"configs/gifts/daily_gifts.jsonc", R"({ "$assets": { "test_gifts": {
+            "$type": "DailyGiftsConfig", "Base": { "Days": [ {}, {}, {}, {}, {}, {}, {}, {}, {},
+              { "Rewards": [ { "$type": "CurrencyAmount", "Type": "test_coin", "Value": 10 } ] } ] },
+            "Extra": { "Days": [ {} ] } } } })"}}) {}
+};
+
+TEST_F(TenDayGiftsTest, AFirstCalendarOfTenDaysRunsAllTenThenTheRepeatingOne) {
+    Gifts().TryShowPopup();
+    EXPECT_EQ(Gifts().MaxDayCount(), 10);
+    Take();
+    for (int day = 1; day < 10; ++day) {
+        StartNextDay();
+        Take();
+    }
+    EXPECT_EQ(Balance("test_coin"), 10);
+    Gifts().TryShowPopup();
+    EXPECT_TRUE(Gifts().IsFinishedGeneralDays());
+    EXPECT_EQ(Gifts().MaxDayCount(), 1);
 }
 
 class ClosedDailyGiftsTest : public ShopTest {

@@ -1,6 +1,8 @@
 #include "meta/offers/offer_manager.h"
 
 #include "meta/shop/shop_test.h"
+#include "quests/conditions/manual_condition.h"
+#include "windows/offers/offer_window.h"
 
 namespace cr {
 namespace {
@@ -125,6 +127,54 @@ TEST_F(OfferManagerTest, SavedEntriesOfAGoneOfferAreDroppedAtLoad) {
     saved = Service<IProgressManager>().TryGet<OfferManager::PersistentData>(OfferManager::SaveKey);
     EXPECT_FALSE(saved->ActiveOffer.contains("Gone"));
     EXPECT_TRUE(saved->BoughtOffers.empty());
+}
+
+// A purchase ends the offer whether or not it was active: its cooldown is kept all the same. Bought, an offer that
+// only features start still tells of its end when its rule changes.
+TEST_F(OfferManagerTest, AnOfferBoughtWhileWaitingKeepsItsCooldownAndTellsOfItsEndWhenItsRuleChanges) {
+    const OfferConfig& rare = Offer("test_rare");
+    ASSERT_FALSE(Offers().IsActive(rare));
+    Offers().TryBuyOffer(rare, {}, "Shop", "", false);
+    Play(2);
+    EXPECT_EQ(Balance("test_coin"), 4);
+    const auto data = Service<IProgressManager>().TryGet<OfferManager::PersistentData>(OfferManager::SaveKey);
+    ASSERT_TRUE(data->OfferCooldown.contains("Rare"));
+    EXPECT_NEAR((data->OfferCooldown.at("Rare") - Service<ITimeManager>().CurrentDateTime()).TotalSeconds(), 600, 2);
+
+    Object listener;
+    int ends = 0;
+    Offers().DeactivatedOfferAction.AddListener(&listener, [&](const OfferConfig* offer) { ends += offer == &rare; });
+    auto* rule = dynamic_cast<ManualCondition*>(rare.Conditions.front().get());
+    ASSERT_NE(rule, nullptr);
+    rule->Valid = true;
+    rule->InvokeStateChanged();
+    EXPECT_EQ(ends, 1);
+    EXPECT_FALSE(Offers().IsActive(rare));
+}
+
+// One offer window at a time: one asked for meanwhile opens when the shown one closes, and the shown offer asked for
+// again is not shown twice.
+TEST_F(OfferManagerTest, AnOfferWindowAskedForWhileAnotherShowsOpensOnceItHasClosed) {
+    const OfferConfig& plain = Offer("test_plain");
+    const OfferConfig& rare = Offer("test_rare");
+    const auto shown = [] {
+        const OfferWindow* window = Service<IWindowManager>().TryGetWindow<OfferWindow>();
+        return window ? window->ShownOffer() : nullptr;
+    };
+    Offers().ShowWindowOffer(plain, "WidgetClick", {});
+    Play(2);
+    Offers().ShowWindowOffer(rare, "Cheats", {});
+    Offers().ShowWindowOffer(plain, "WidgetClick", {});
+    Play(2);
+    EXPECT_EQ(shown(), &plain);
+    EXPECT_TRUE(Offers().IsActive(rare)) << "asked for, it starts at once";
+
+    Service<IWindowManager>().CloseImmediate<OfferWindow>();
+    Play(2);
+    EXPECT_EQ(shown(), &rare);
+    Service<IWindowManager>().CloseImmediate<OfferWindow>();
+    Play(2);
+    EXPECT_EQ(shown(), nullptr);
 }
 
 }  // namespace

@@ -21,8 +21,10 @@ namespace cr {
 // Offers: "test_plain" starts by itself for an hour with an hour of cooldown; "test_patient" starts by itself after a
 // start step of two seconds; "test_shy" starts once the queue's offer
 // was bought, and hears every start and end of an offer, its own too; "offer_building_queue" and "offer_parking_place"
-// are started by features alone. The first location's shop: a daily deal that costs 5 coins, two promotions that sell
-// once, one gem pack and a box. The calendar: seven days of coins once, then three days of gems, open from the start.
+// are started by features alone, and so is "test_rare", which has a cooldown and a rule that the test switches.
+// "offer_keys" is only named by the recruiting window, and is not on the list. The first location's shop: a daily deal
+// that costs 5 coins, two promotions that sell once, one gem pack and a box. The calendar: seven days of coins once,
+// then three days of gems, open from the start.
 class ShopTest : public GameTest {
 protected:
     static constexpr const char* OffersContent = R"({ "$assets": {
@@ -38,14 +40,19 @@ protected:
         "test_patient": { "$type": "OfferConfig", "Id": "Patient", "InApp": "offer_keys",
           "Instruction": { "$type": "WaitSeconds", "Time": 2 },
           "Rewards": [ { "$type": "CurrencyAmount", "Type": "test_gem", "Value": 1 } ] },
+        "test_rare": { "$type": "OfferConfig", "Id": "Rare", "InApp": "offer_keys", "ShowAtInstruction": false,
+          "Cooldown": 600, "Conditions": [ { "$type": "ManualCondition" } ],
+          "Rewards": [ { "$type": "CurrencyAmount", "Type": "test_coin", "Value": 4 } ] },
+        "offer_keys": { "$type": "OfferConfig", "Id": "Keys", "InApp": "offer_keys", "ShowAtInstruction": false },
         "offer_parking_place": { "$type": "OfferConfig", "Id": "Parking", "InApp": "offer_parking_place",
           "ShowAtInstruction": false, "Rewards": [ { "$type": "CurrencyAmount", "Type": "test_gem", "Value": 1 } ] },
         "offers": { "$type": "OfferListConfig", "Layer": "windows", "List": [ "test_plain", "test_shy", "offer_building_queue",
-                                                                  "test_patient" ],
+                                                                  "test_patient", "test_rare" ],
           "OfferVisual": {
             "test_plain": { "OfferView": "@ui/windows/offers/keys_offer", "OfferWidget": "@ui/hud/offers/keys" },
             "test_shy": { "OfferView": "@ui/windows/offers/keys_offer", "OfferWidget": "@ui/hud/offers/keys" },
             "test_patient": { "OfferView": "@ui/windows/offers/keys_offer", "OfferWidget": "@ui/hud/offers/keys" },
+            "test_rare": { "OfferView": "@ui/windows/offers/keys_offer", "OfferWidget": "@ui/hud/offers/keys" },
             "offer_building_queue": { "OfferView": "@ui/windows/offers/building_queue_offer",
                                       "OfferWidget": "@ui/hud/offers/queue" } } } } })";
 

@@ -163,6 +163,14 @@ wait 0.5
 tap tapArea
 LINES
 }
+# A won raid stage shows its pay in the reward window; the raid ends once the player has collected it.
+collected() {
+    cat <<'LINES'
+until RewardWindow 20
+wait 1.5
+tap collectButton
+LINES
+}
 pointed() {
     cat <<LINES
 until $1 5

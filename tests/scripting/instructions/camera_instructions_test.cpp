@@ -50,7 +50,8 @@ protected:
                         { "name": "bounds", "LocationBoundsAbility": { "XMin": -60, "XMax": 60, "ZMin": -60, "ZMax": 60 } },
                         { "name": "lamp", "position": [-20, 0, 10], "TagComponent": { "Tag": "test_lamp_tag" } } ] })"},
                     {"templates/test/kiosk.jsonc", R"({ "name": "kiosk", "position": [20, 0, 20], "GameUnit": {},
-                        "children": [ { "TagAbility": { "Tags": ["test_kiosk_tag"] } }, { "name": "focus", "FocusAbility": {} } ] })"},
+                        "children": [ { "TagAbility": { "Tags": ["test_kiosk_tag"] } },
+                          { "name": "focus", "FocusAbility": { "isOverrideZoom": true, "overrideZoom": 20 } } ] })"},
                     {"templates/test/shop.jsonc", R"({ "name": "shop", "position": [-20, 0, -20],
                         "Business": { "BusinessConfig": "test_kiosk_business" },
                         "children": [ { "name": "focus", "BusinessFocusAbility": {} } ] })"}}) {}
@@ -96,6 +97,8 @@ TEST_F(CameraInstructionsTest, AFocusWaitsForTheFlightUnderWayAndEndsWithItsOwn)
     EXPECT_LT(Distance(Pivot(), _kiosk->GetTransform().Position()), 0.1f);
 
     // Without waiting it is done as soon as the flight has begun.
+    RunScript("toLamp");
+    PlaySeconds(1);
     const Task<> third = RunScript("toKioskAndOn");
     Play(2);
     EXPECT_TRUE(third.IsFinished());

@@ -3,7 +3,9 @@
 #include "engine/canvas/controls/button.h"
 #include "engine/canvas/graphics/label.h"
 #include "meta/loot/loot_test.h"
+#include "meta/offers/offer_config.h"
 #include "meta/recruiting/i_hero_recruiting_manager.h"
+#include "windows/offers/offer_window.h"
 #include "windows/recruiting/hero_recruiting_window.h"
 
 namespace cr {
@@ -107,6 +109,11 @@ TEST_F(HeroRecruitingPanelTest, TenBoxesAtOnceNeedTenKeysAndShowInOneChest) {
     Play(2);
     EXPECT_FALSE(Windows().IsOpen<ChestWindow>());
     EXPECT_EQ(Balance("test_key"), 3);
+    const OfferWindow* offer = Windows().TryGetWindow<OfferWindow>();
+    ASSERT_NE(offer, nullptr) << "short of keys, the keys offer shows";
+    EXPECT_EQ(offer->ShownOffer(), &GameContent().Get<OfferConfig>("offer_keys"));
+    Windows().CloseImmediate<OfferWindow>();
+    Play(2);
 
     Wallet().IncreaseCurrency(Currency("test_key"), 7, false, true);
     daily.TryOpenMultiplyLootBox();

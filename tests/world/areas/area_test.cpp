@@ -5,7 +5,10 @@
 #include "economy/wallet/currency_config.h"
 #include "quests/conditions/world_conditions.h"
 #include "support/game_test.h"
+#include "ui/root/i_ui_manager.h"
+#include "ui/windows/i_window_manager.h"
 #include "windows/areas/area_raid_window_new.h"
+#include "windows/rewards/reward_window.h"
 #include "world/areas/area_config.h"
 #include "world/areas/area_guard_ability.h"
 #include "world/areas/area_raid_ability.h"
@@ -100,6 +103,12 @@ protected:
                                 "Processor": { "$type": "AbilityActivatorProcessor", "ability": "." } } } } ] } ] })"},
                     {"templates/test/location.jsonc", Location}}) {}
 
+    void SetUp() override {
+        GameTest::SetUp();
+        Service<IUIManager>().OnActivate();
+        Service<IWindowManager>().Initialize();
+    }
+
     Area& Spawn(std::string_view config) {
         SceneObject& area = Instantiate(GameContent().Template("test/area"));
         area.GetComponent<Area>()->AreaConfig = &GameContent().Get<AreaConfig>(config);
@@ -133,6 +142,12 @@ protected:
         Squad(area, "gang").SpawnUnits();
         Battle().AddArea(area);
         Battle().StartRaid(0);
+    }
+    // Plays the raid to its end, the player closing the window of a won stage's rewards.
+    void PlayOut() {
+        PlaySeconds(20);
+        Service<IWindowManager>().CloseImmediate<RewardWindow>();
+        PlaySeconds(2);
     }
 
     Handle<LocationUnit> _location;
@@ -260,6 +275,7 @@ TEST_F(AreaTest, ASavedRecordWithTooFewLossCountersStartsThemAgain) {
     EXPECT_EQ(Status(again).GetCurrentEnemyPower(), 1000);
 }
 
+// The stage's rewards are shown in the reward window, and the raid waits for the player to close it.
 TEST_F(AreaTest, AWonRaidPaysTheStageFoughtRepaintsTheGroundAndOnlyThenTakesTheStage) {
     Area& area = Spawn("test_three");
     const double cash = Cash();
@@ -270,6 +286,11 @@ TEST_F(AreaTest, AWonRaidPaysTheStageFoughtRepaintsTheGroundAndOnlyThenTakesTheS
     EXPECT_TRUE(Battle().IsAttack());
     EXPECT_TRUE(area.GetAbility<AreaRaidAbility>()->IsInAttack());
     PlaySeconds(20);
+    ASSERT_TRUE(Service<IWindowManager>().IsOpen<RewardWindow>());
+    EXPECT_TRUE(Battle().IsAttack());
+    EXPECT_EQ(Status(area).Progress(), 0);
+    Service<IWindowManager>().CloseImmediate<RewardWindow>();
+    PlaySeconds(2);
     EXPECT_FALSE(Battle().IsAttack());
     EXPECT_EQ(Status(area).Progress(), 1);
     EXPECT_THAT(cashAtProgress, testing::ElementsAre(100));
@@ -295,7 +316,7 @@ TEST_F(AreaTest, TheRaidRuleHoldsWhileARaidIsFought) {
     Raid(area);
     EXPECT_TRUE(raiding->IsValid());
     EXPECT_EQ(calls, 1);
-    PlaySeconds(20);
+    PlayOut();
     EXPECT_FALSE(raiding->IsValid());
     EXPECT_EQ(calls, 2);
 }
@@ -312,7 +333,7 @@ TEST_F(AreaTest, AnActivatorOnTheGroundsBattleSwitchesForTheRaid) {
     Raid(area);
     Play(1);
     EXPECT_FALSE(sign.IsActive());
-    PlaySeconds(20);
+    PlayOut();
     EXPECT_TRUE(sign.IsActive());
 }
 
@@ -347,7 +368,7 @@ TEST_F(AreaTest, ARaidIsCreditedToItsOwnAreaWhenAnotherWindowOpensMeanwhile) {
     Service<IAreaRaidManager>().CheatChangeForceWin(true);
     Raid(raided);
     Battle().AddArea(other);
-    PlaySeconds(20);
+    PlayOut();
     EXPECT_EQ(Status(raided).Progress(), 1);
     EXPECT_EQ(Status(other).Progress(), 0);
 }

@@ -48,6 +48,18 @@ TEST_F(CameraFocusTest, AFlightLocksTheCameraFramesThePointAtTheFocusZoomAndUnfo
     EXPECT_THAT(Pivot(), Near(point));
 }
 
+TEST_F(CameraFocusTest, AFlightToThePresentZoomEndsAtItsFirstTestWhileTheMoveGlidesOn) {
+    LoadCity();
+    const Vec3 point = World({10, 0, 20});
+    const Task<> flight = CameraExtensions::Focus(&CameraOf(), point, ScreenPoint::Center, Zoom(), false);
+    Step();
+    EXPECT_TRUE(flight.IsFinished());
+    EXPECT_FALSE(IsLocked());
+    EXPECT_THAT(Pivot(), testing::Not(Near(point)));
+    Wait(0.6);
+    EXPECT_THAT(Pivot(), Near(point));
+}
+
 // Top shows the point at 1 - 1 / 2.8 of the height, Bottom at 1 - 1 / 1.5, once the camera has arrived; and the
 // point stays there when the target is put back on the ground.
 TEST_F(CameraFocusTest, AFramedFocusShowsThePointAboveOrBelowTheMiddle) {

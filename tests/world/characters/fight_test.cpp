@@ -129,6 +129,25 @@ TEST_F(FightTest, StrikesLandInRhythmOnATargetInReachAndNotBehind) {
     EXPECT_EQ(HeroStat("speed").GetValue(), 5);
 }
 
+// Half a second of wind-up and a second and a half of recovery, each a whole number of frames: the strikes fall on
+// the frames where the phases end, not one frame later for every phase after the first.
+TEST_F(FightTest, StrikesFallOnTheFramesWherePhasesEnd) {
+    double start = -1;
+    std::vector<double> strikes;
+    _attack->StateChanged.AddListener(&_fight, [&](AttackAbility&, AbilityState state) {
+        if (state == AbilityState::PreAttack && start < 0) {
+            start = Time().Now;
+        }
+    });
+    _attack->OnAttackAction.AddListener(&_fight, [&] { strikes.push_back((Time().Now - start) / FrameTime::Step); });
+    Spawn("theirs", {0, 0, 1});
+    Wait(6);
+    ASSERT_EQ(strikes.size(), 3u);
+    for (std::size_t i = 0; i < strikes.size(); ++i) {
+        EXPECT_NEAR(strikes[i], 30 + 120 * static_cast<double>(i), 0.01) << i;
+    }
+}
+
 TEST_F(FightTest, WhoeverHasAttackedABuildingCanStrikePeopleAgain) {
     int strikes = 0;
     _attack->OnAttackAction.AddListener(&_fight, [&] { ++strikes; });

@@ -1,4 +1,8 @@
 #include "app/saves/i_progress_manager.h"
+#include "economy/business/producer_content.h"
+#include "economy/business/upgrade/business_upgrade_ability.h"
+#include "economy/investor/i_investor_manager.h"
+#include "economy/wallet/currency_amount.h"
 #include "quests/model/quest.h"
 #include "quests/registry/i_general_quests_manager.h"
 #include "support/game_test.h"
@@ -52,7 +56,30 @@ protected:
                     {"templates/test/spot.jsonc", SpotTemplate},
                     {"templates/test/coin.jsonc", R"({ "name": "coin" })"},
                     {"scenes/test_street.jsonc", Street("Street")},
-                    {"scenes/test_harbour.jsonc", Street("Harbour")}}) {}
+                    {"scenes/test_harbour.jsonc", Street("Harbour")},
+                    {"configs/test_producers.jsonc", Producers()},
+                    {"templates/test/bar.jsonc", ProducerTemplate("test_bar")},
+                    {"templates/test/big_bar.jsonc", ProducerTemplate("test_big_bar")},
+                    // The street with a bar that makes 10 cash a cycle and a bigger one that makes 30, each standing
+                    // once its record says it is built.
+                    {"scenes/test_bars.jsonc", R"({ "children": [ { "use": "test/bar" }, { "use": "test/big_bar" },
+                        { "use": "scenes/test_street" } ] })"}}) {}
+
+    static std::string Producers() {
+        return R"({ "$assets": {
+            "test_income": { "$type": "ParameterTypeConfig", "Id": "TestIncome" },
+            "test_cycle": { "$type": "ParameterTypeConfig", "Id": "TestCycle" },
+            )" +
+               ProducerConfig("test_bar", "TestBar", "cash", 10) + ",\n" +
+               ProducerConfig("test_big_bar", "TestBigBar", "cash", 30) + " } }";
+    }
+    static void Build(const std::string& id) {
+        auto upgrade = std::make_shared<BusinessUpgradeAbility::PersistentData>();
+        upgrade->Level = 1;
+        const std::string key = "Location/Businesses/" + id + "/Upgrade";
+        Service<IProgressManager>().Set(key, upgrade);
+        Service<IProgressManager>().Save(key);
+    }
 
     void Load(const std::string& scene = "test_street") {
         Service<IWindowManager>().Initialize();
@@ -154,6 +181,29 @@ TEST_F(CollectablesTest, APickUpCutShortByARestartStartsOverAndTheClaimEndsTheEv
     for (const char* name : {"a", "b", "c"}) {
         EXPECT_FALSE(Spot(name).HasAbility<CollectableCollectedMarker>()) << name;
     }
+}
+
+// The quest pays one investor's reward, worked out when the quest is made: continued after the bigger bar was built,
+// the event pays what the street earns by then.
+TEST_F(CollectablesTest, TheQuestPaysAnInvestorsRewardOfTheMomentItIsMade) {
+    const auto questReward = [this] {
+        const auto rewards = Quests().front()->Rewards();
+        return rewards.size() == 1 ? rewards.front()->GetValue() : -1;
+    };
+    Build("TestBar");
+    Load("test_bars");
+    ASSERT_EQ(Quests().size(), 1u);
+    const std::shared_ptr<CurrencyAmount> small = Service<IInvestorManager>().GetReward();
+    ASSERT_NE(small, nullptr);
+    EXPECT_EQ(questReward(), small->Value);
+
+    Build("TestBigBar");
+    Restart();
+    Load("test_bars");
+    ASSERT_EQ(Quests().size(), 1u);
+    const std::shared_ptr<CurrencyAmount> big = Service<IInvestorManager>().GetReward();
+    EXPECT_DOUBLE_EQ(big->Value, small->Value * 3);
+    EXPECT_EQ(questReward(), big->Value);
 }
 
 // The event of the old street cannot be finished on the harbour: it starts anew there, with a quest of its own.

@@ -180,7 +180,7 @@ TEST_F(WaveCarTest, ACarThatIsGoneTakesItsMarkOffAndOneWhoseTargetIsGoneDoesNoth
 
 TEST_F(WaveCarTest, AShotDownCarStandsTwoSecondsFadesAndIsGoneWhateverTheTimeScale) {
     Mark(*_east);
-    for (const float scale : {1.0f, 4.0f}) {
+    for (const float scale : {1.0f, 4.0f, 0.25f}) {
         Character& car = Car();
         Handle<Character> handle = car;
         Play(1);

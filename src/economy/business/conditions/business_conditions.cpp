@@ -45,9 +45,7 @@ void BusinessConditionBase::AddChangeValidCallback(const Callback& callback, IGr
                     return;
                 }
                 waiting->Dispose();
-                if (CallsWhenFound()) {
-                    callback();
-                }
+                callback();
             })
         .AddTo(*waiting);
 }

@@ -11,7 +11,8 @@ class BusinessConfig;
 class IUnitManager;
 
 // The rules about one business. Each finds its business among the live ones by config; a business that does not
-// exist yet is followed from the moment it is initialized.
+// exist yet is followed from the moment it is initialized, and its turning up is told at once, since it may come
+// already at the goal.
 class BusinessConditionBase : public Object, public ICondition {
     REFLECTED(BusinessConditionBase, Object)
 
@@ -24,8 +25,6 @@ protected:
     Business* FindBusiness() const;
     // Listens to the event of the business that may change the answer; false when the business lacks it.
     virtual bool Watch(Business& business, const Callback& callback, IGroupedDisposable& group) const = 0;
-    // Whether the callback also runs when the business turns up.
-    virtual bool CallsWhenFound() const { return false; }
 };
 
 // The business is under construction.
@@ -55,7 +54,6 @@ public:
 
 private:
     bool Watch(Business& business, const Callback& callback, IGroupedDisposable& group) const override;
-    bool CallsWhenFound() const override { return true; }
 };
 
 // The business has reached a level.
@@ -85,7 +83,6 @@ public:
 
 private:
     bool Watch(Business& business, const Callback& callback, IGroupedDisposable& group) const override;
-    bool CallsWhenFound() const override { return true; }
 };
 
 }  // namespace cr

@@ -117,8 +117,11 @@ void AttackAbility::ReleaseBrake() {
     }
 }
 
+// The game time is summed frame by frame, so a phase that ends on a frame's boundary may fall a hair either side of
+// it; that frame counts as its end, or every phase after the first would run one frame long.
 bool AttackAbility::HasPhaseEnded() const {
-    return Time().Now > _stateEndTime;
+    constexpr double BoundaryTolerance = 1e-6;
+    return Time().Now + BoundaryTolerance >= _stateEndTime;
 }
 
 bool AttackAbility::IsInRange() const {

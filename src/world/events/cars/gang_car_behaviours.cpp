@@ -226,14 +226,14 @@ void FadeAfterDeath::Fade(float value, float duration) {
     });
 }
 
-// The fade is awaited before the last wait, so the car is gone only once it is out of sight.
+// Both waits are in real time, so a slowed game does not keep a wreck on the street any longer; the fade runs beside
+// the second wait.
 Task<> FadeAfterDeath::Hide() {
     if (std::exchange(_isHiding, true)) {
         co_return;
     }
     co_await DelayUnscaled(std::nearbyint(_beforeFadeTime * 1000) / 1000);
     Fade(0, _fadeTime);
-    co_await _tween;
     co_await DelayUnscaled(std::nearbyint(_fadeTime * 1000) / 1000);
     Unit().DestroyCharacter();
 }

@@ -1,6 +1,8 @@
 #include "world/events/collectables/collectables_execute_ability.h"
 
 #include "app/saves/i_progress_manager.h"
+#include "economy/investor/i_investor_manager.h"
+#include "economy/wallet/currency_amount.h"
 #include "engine/core/log.h"
 #include "quests/kinds/find_all_collectables_quest.h"
 #include "quests/managers/interactive_events_quests_manager.h"
@@ -189,8 +191,8 @@ void CollectablesInteractiveEventsExecuteAbility::ClearSpots() {
     }
 }
 
-// The quest's reward is what the location earns in a cycle of its best currency, times the event's multiplier; a
-// location that earns nothing yet gets a quest without one.
+// The quest pays an investor's reward, as the location earns when the quest is made; a location that earns nothing
+// yet gets a quest without one.
 std::shared_ptr<Quest<void, void>> CollectablesInteractiveEventsExecuteAbility::CreateQuest(
     const CollectableConfig& kind) {
     auto config = std::make_shared<FindAllCollectablesConfig>();
@@ -201,8 +203,9 @@ std::shared_ptr<Quest<void, void>> CollectablesInteractiveEventsExecuteAbility::
     if (!Config->QuestTitle.empty()) {
         config->SetLocalizationKey(Config->QuestTitle);
     }
-    config->Rewards =
-        CurrencyRewardSizing::MakeRewards(Config->MaxAvailableCurrencyGroups, {}, Config->RewardMultiplier);
+    if (std::shared_ptr<CurrencyAmount> reward = _investorManager->GetReward()) {
+        config->Rewards = {reward};
+    }
     config->CollectableConfig = &kind;
     config->TargetCount = static_cast<int>(_data->Activated.size() + _data->Collected.size());
     _questConfig = config;

@@ -13,6 +13,7 @@ namespace cr {
 class FindAllCollectablesConfig;
 class IGeneralQuestsManager;
 class IInteractiveEventsQuestsManager;
+class IInvestorManager;
 class IProgressManager;
 class IQuestsFactory;
 template <class TConfig, class TData>
@@ -66,6 +67,7 @@ private:
     Injected<IGeneralQuestsManager> _generalQuestsManager;
     Injected<IInteractiveEventsQuestsManager> _eventsQuestsManager;
     Injected<IQuestsFactory> _questsFactory;
+    Injected<IInvestorManager> _investorManager;
 
     std::vector<Handle<GameUnit>> _collectables;
     std::shared_ptr<PersistentData> _data;

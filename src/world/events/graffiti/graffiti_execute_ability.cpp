@@ -1,6 +1,8 @@
 #include "world/events/graffiti/graffiti_execute_ability.h"
 
 #include "app/saves/i_progress_manager.h"
+#include "economy/investor/i_investor_manager.h"
+#include "economy/wallet/currency_amount.h"
 #include "engine/canvas/graphics/sprite.h"
 #include "engine/core/log.h"
 #include "quests/kinds/paint_over_enemy_graffiti_quest.h"
@@ -25,7 +27,6 @@ DESCRIBE(GraffitiInteractiveEventsExecuteAbility::PersistentData) {
 
 DESCRIBE(GraffitiInteractiveEventsExecuteAbility) {
     FIELD(_graffities);
-    FIELD(_questRewardGroups);
 }
 
 void GraffitiInteractiveEventsExecuteAbility::Construct() {
@@ -178,7 +179,12 @@ std::shared_ptr<Quest<void, void>> GraffitiInteractiveEventsExecuteAbility::Crea
     if (!Config->QuestTitle.empty()) {
         config->SetLocalizationKey(Config->QuestTitle);
     }
-    config->Rewards = CurrencyRewardSizing::MakeRewards(_questRewardGroups, {}, Config->RewardMultiplier);
+    // An investor's reward times the event's multiplier, as the location earns when the quest is made: a continued
+    // event pays what its location earns by then.
+    if (std::shared_ptr<CurrencyAmount> reward = _investorManager->GetReward()) {
+        reward->Value *= Config->RewardMultiplier;
+        config->Rewards = {reward};
+    }
     config->TargetCount = target;
     _questConfig = config;
     return _questsFactory->CreateQuestByConfig(*config);

@@ -8,12 +8,12 @@
 #include "engine/services/injected.h"
 #include "world/events/graffiti/graffiti_configs.h"
 #include "world/events/launch/interactive_events_execute_ability.h"
-#include "world/events/rewards/currency_group.h"
 
 namespace cr {
 
 class IGeneralQuestsManager;
 class IInteractiveEventsQuestsManager;
+class IInvestorManager;
 class IProgressManager;
 class IQuestsFactory;
 class PaintOverEnemyGraffitiConfig;
@@ -67,10 +67,9 @@ private:
     Injected<IGeneralQuestsManager> _generalQuestsManager;
     Injected<IInteractiveEventsQuestsManager> _eventsQuestsManager;
     Injected<IQuestsFactory> _questsFactory;
+    Injected<IInvestorManager> _investorManager;
 
     std::vector<Handle<GameUnit>> _graffities;
-    // What the quest pays: a cycle of the location's best currency, times the event's multiplier.
-    std::vector<CurrencyGroup> _questRewardGroups;
     std::shared_ptr<PersistentData> _data;
     std::shared_ptr<Quest<void, void>> _quest;
     // The running quest points at its definition, so the definition lives as long as the executor.

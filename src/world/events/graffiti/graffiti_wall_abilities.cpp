@@ -1,5 +1,7 @@
 #include "world/events/graffiti/graffiti_wall_abilities.h"
 
+#include "economy/investor/i_investor_manager.h"
+#include "economy/wallet/currency_amount.h"
 #include "engine/canvas/graphics/sprite.h"
 #include "engine/render/world_sprite.h"
 #include "world/events/graffiti/graffiti_configs.h"
@@ -18,8 +20,6 @@ DESCRIBE(GraffitiPlayerSpriteAbility) {}
 
 DESCRIBE(GraffitiRewardAbility) {
     FIELD(_rewardContainer);
-    FIELD(_rewardMultiplier);
-    FIELD(_maxAvailableCurrencyGroups);
 }
 
 void GraffitiSpriteAbility::Fade(float alpha, float duration) {
@@ -50,11 +50,11 @@ void GraffitiRewardAbility::SpawnReward() {
     if (!_rewardContainer) {
         return;
     }
-    auto rewards = CurrencyRewardSizing::MakeRewards(_maxAvailableCurrencyGroups, {}, _rewardMultiplier);
-    if (rewards.empty()) {
+    std::shared_ptr<CurrencyAmount> reward = _investorManager->GetReward();
+    if (!reward) {
         return;
     }
-    _rewardContainer->SetupRewards(std::move(rewards), false, Placement);
+    _rewardContainer->SetupRewards({reward}, false, Placement);
     _rewardContainer->SpawnRewards();
 }
 

@@ -3,10 +3,11 @@
 #include "engine/core/handle.h"
 #include "engine/tween/tween.h"
 #include "framework/units/ability.h"
-#include "world/events/rewards/currency_group.h"
 #include "world/game_unit/game_unit.h"
 
 namespace cr {
+
+class IInvestorManager;
 
 class EnemyGraffitiConfig;
 class PlayerGraffitiConfig;
@@ -51,13 +52,12 @@ class GraffitiRewardAbility : public Ability<GameUnit> {
 public:
     static constexpr const char* Placement = "MissionGrafiti";
 
-    // Nothing while the location earns nothing.
+    // One investor's reward; nothing while the location earns nothing.
     void SpawnReward();
 
 private:
     Handle<RewardContainer> _rewardContainer;
-    float _rewardMultiplier = 1;
-    std::vector<CurrencyGroup> _maxAvailableCurrencyGroups;
+    Injected<IInvestorManager> _investorManager;
 };
 
 }  // namespace cr

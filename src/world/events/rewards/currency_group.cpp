@@ -47,9 +47,8 @@ std::vector<std::shared_ptr<IReward>> CurrencyRewardSizing::MakeRewards(
     double multiplier) {
     std::vector<std::shared_ptr<IReward>> rewards;
     const auto add = [&](const CurrencyConfig* currency) {
-        const double amount = currency ? GetProfit(currency) * multiplier : 0;
-        if (amount > 0) {
-            rewards.push_back(std::make_shared<CurrencyAmount>(currency, amount));
+        if (currency) {
+            rewards.push_back(std::make_shared<CurrencyAmount>(currency, GetProfit(currency) * multiplier));
         }
     };
     for (const CurrencyGroup& group : maxAvailableGroups) {

@@ -25,8 +25,8 @@ public:
     // What one income cycle of every constructed producer of the currency yields together.
     static double GetProfit(const CurrencyConfig* currency);
     // One amount per group: the best produced currency of each "max" group, then a random currency of each "random"
-    // group, each at its profit times the multiplier. A max group without a producer gives nothing, and amounts of 0
-    // are left out, so that a location that earns nothing yet pays nothing.
+    // group, each at its profit times the multiplier. A max group without a producer gives nothing; a random group
+    // whose currency nobody produces gives an amount of 0.
     static std::vector<std::shared_ptr<IReward>> MakeRewards(const std::vector<CurrencyGroup>& maxAvailableGroups,
                                                              const std::vector<CurrencyGroup>& randomGroups,
                                                              double multiplier);

@@ -15,9 +15,6 @@ DESCRIBE(SpawnRewardAbility) {
 void SpawnRewardAbility::SpawnReward(Vec3 position, const std::string& placement) {
     auto rewards =
         CurrencyRewardSizing::MakeRewards(_maxAvailableCurrencyGroups, _randomCurrencyGroups, _rewardMultiplier);
-    if (rewards.empty()) {
-        return;
-    }
     RewardContainer& chest = _objectCreator->Instantiate(*_rewardContainer, nullptr, position);
     chest.SetupRewards(std::move(rewards), false, placement);
 }
