@@ -240,6 +240,14 @@ void ScoutingWindow::Close() {
     Window::Close();
 }
 
+// A squad set up from the map goes with the map, whichever way the map is closed.
+void ScoutingWindow::OnPlayClose() {
+    Window::OnPlayClose();
+    if (_windowManager->IsOpen<SquadSettingsWindow>()) {
+        static_cast<void>(_windowManager->Close<SquadSettingsWindow>());
+    }
+}
+
 void ScoutingWindow::OnDispose() {
     FreeCamera();
     Window::OnDispose();

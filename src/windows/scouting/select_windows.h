@@ -13,10 +13,12 @@ class Button;
 class CanvasGroup;
 class ChangeUIButtonActivityWithVisual;
 class HeroFightItemView;
+class HeroItem;
 class IInventoryManager;
 class ILocationManager;
 class IObjectCreator;
 class IScoutingMissionsManager;
+class ISystemMessageManager;
 class Image;
 class Label;
 class ScoutingMissionConfig;
@@ -59,10 +61,15 @@ public:
 private:
     void CreateCards();
     void MarkSelected();
+    // Seats the hero, or says that the squad has no car to seat it in.
+    void Choose(const HeroItem& hero);
+    void ShowHint();
 
     Handle<HeroFightItemView> cardTemplate;
     Handle<Transform> parentHeroItems;
     Handle<CanvasGroup> canvasGroup;
+    Handle<Label> hintLabel;
+    Injected<ISystemMessageManager> _systemMessageManager;
     Injected<IInventoryManager> _inventoryManager;
     Injected<IScoutingMissionsManager> _scoutingManager;
     Injected<IObjectCreator> _objectCreator;
@@ -93,9 +100,11 @@ private:
     Handle<Button> garageButton;
     Handle<Button> selectButton;
     Handle<Label> timeText;
+    Handle<Label> hintLabel;
     Injected<IObjectCreator> _objectCreator;
     Injected<IInventoryManager> _inventoryManager;
     Injected<IScoutingMissionsManager> _scoutingManager;
+    Injected<ILocationManager> _locationManager;
     const cr::ScoutingMissionConfig* _mission = nullptr;
     std::vector<Handle<TransportItemView>> _cards;
 };
