@@ -9,6 +9,7 @@
 #include "ui/root/i_ui_manager.h"
 #include "ui/root/ui_root.h"
 #include "ui/windows/i_window_manager.h"
+#include "windows/garage/garage_window.h"
 #include "windows/offers/offer_window.h"
 #include "windows/scouting/scouting_window.h"
 #include "windows/scouting/select_windows.h"
@@ -100,15 +101,16 @@ TEST_F(ScoutingWindowsTest, ACrewThatCannotGoSaysWhatItLacks) {
     EXPECT_EQ(hint(*squad), Translate("Squad/NoCar"));
 }
 
-// The setup and the lists opened over it hang on the map: closing the map, whichever window is on top, takes them all
-// away, and closing the setup takes its lists and leaves the map.
+// The setup, the lists opened over it and the garage hang on the map: closing the map, whichever window is on top,
+// takes them all away, and closing the setup takes its lists and leaves the map and the garage.
 TEST_F(ScoutingWindowsTest, TheListsOfASquadCloseWithWhatTheyWereOpenedOver) {
     for (const bool closesTheMap : {false, true}) {
         static_cast<void>(Windows().Open<ScoutingWindow>());
         static_cast<void>(Windows().Open<SquadSettingsWindow>({&Mission("test_easy")}));
         static_cast<void>(Windows().Open<SelectTransportWindow>({&Mission("test_easy")}));
+        static_cast<void>(Windows().Open<GarageWindow>());
         PlaySeconds(1);
-        ASSERT_TRUE(Windows().IsOpen<SelectTransportWindow>());
+        ASSERT_TRUE(Windows().IsOpen<SelectTransportWindow>() && Windows().IsOpen<GarageWindow>());
         Window* closed = closesTheMap ? static_cast<Window*>(Windows().TryGetWindow<ScoutingWindow>())
                                       : static_cast<Window*>(Windows().TryGetWindow<SquadSettingsWindow>());
         Press(*closed, "closeButton");
@@ -116,6 +118,8 @@ TEST_F(ScoutingWindowsTest, TheListsOfASquadCloseWithWhatTheyWereOpenedOver) {
         EXPECT_FALSE(Windows().IsOpen<SelectTransportWindow>()) << closesTheMap;
         EXPECT_FALSE(Windows().IsOpen<SquadSettingsWindow>()) << closesTheMap;
         EXPECT_EQ(Windows().IsOpen<ScoutingWindow>(), !closesTheMap);
+        EXPECT_EQ(Windows().IsOpen<GarageWindow>(), !closesTheMap) << "the garage goes with the map only";
+        Windows().CloseAllImmediate();
     }
 }
 
