@@ -27,7 +27,7 @@ const char* const QuestAreas = R"({ "$assets": {
         "LocationConfig": "configs/locations/old_quarter", "Name": "Yard", "CharactersGroup": "quest_gang" } } })";
 
 const char* const QuestAreasSheet =
-    R"(ID,CanLose,EnemyPercentUpPower,EnemyMaxCountUp,EnemyPowerForLevel,Levels,RewardCurrencyType,RewardCurrencyValue
+    R"(ID,CanLose,EnemyPercentUpPower,EnemyMaxCountUp,EnemyPowerForLevel,Levels,RewardCurrencyType,RewardCurrencyValue,RewardId,RewardAmount
 Pier,TRUE,1,0,100,1,Cash,10
 Yard,TRUE,1,0,100,1,Cash,10
 ,,,,200,2,Cash,20

@@ -158,6 +158,46 @@ bool IsGreyed(const SceneObject& object) {
     return activity && !activity->IsActive();
 }
 
+// Whether anything below by that name is shown.
+bool ShowsAny(const SceneObject& above, std::string_view name) {
+    for (const Transform* transform : above.GetComponentsInChildren<Transform>()) {
+        const SceneObject& object = transform->GetObject();
+        if (object.Name() == name && object.IsActiveInHierarchy()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Every job of the scouting map that no crew is out on is worth a crew: one to set up, or one to collect. A squad
+// goes nowhere without a car and a hero in it. Its car block asks for a car while it has none, and the list of cars
+// offers those that are free until one is chosen; then an empty seat asks for a hero, and the list of heroes offers
+// the free ones, the strongest first, until one is seated.
+bool SendsACrew(const Window& window, const SceneObject& object) {
+    const std::string_view kind = window.GetObject().Name();
+    const SceneObject* parent = object.Parent();
+    if (kind.starts_with("ScoutingWindow")) {
+        const SceneObject* away = object.Find("active");
+        return object.Name().starts_with("Mission_") && away && !away->IsActiveInHierarchy();
+    }
+    if (kind.starts_with("SquadSettings")) {
+        if (object.Name() == "carButton") {
+            const SceneObject* none = object.Find("none");
+            return none && none->IsActiveInHierarchy();
+        }
+        return object.Name().starts_with("seat") && parent && parent->Name() == "seats" && !ShowsAny(*parent, "active");
+    }
+    if (kind.starts_with("SelectTransport")) {
+        return parent && parent->Name().starts_with("CarCell") && !ShowsAny(window.GetObject(), "check");
+    }
+    if (kind.starts_with("SelectFighters")) {
+        const SceneObject* onMission = object.Find("back/onMission");
+        return object.Name().starts_with("HeroFightItem") && !(onMission && onMission->IsActiveInHierarchy()) &&
+               !ShowsAny(window.GetObject(), "selected");
+    }
+    return false;
+}
+
 // The line of the quest at hand, which leads to what the quest is about.
 bool IsQuestButton(const SceneObject& object) {
     return ToLower(object.Name()) == "tasklablebtn";
@@ -313,6 +353,7 @@ bool AutoPlayer::Act(bool isLeaving) {
         }
     }
     const Sighting* offer = nullptr;
+    int offerAppeal = 0;
     const Sighting* close = nullptr;
     const Sighting* calling = nullptr;    // something in the streets to tap at once
     std::vector<const Sighting*> rounds;  // the buttons over the city and its buildings, taken in turn
@@ -383,13 +424,14 @@ bool AutoPlayer::Act(bool isLeaving) {
             calling = &sighting;
             continue;
         }
-        const int appeal = Appeal(sighting);
+        const int appeal = window && SendsACrew(*window, object) ? MustTake : Appeal(sighting);
         if (window ? appeal == 0 : appeal < MustTake) {
             if (!window) {
                 rounds.push_back(&sighting);
             }
-        } else if (_presses[ControlKey(sighting)] < MostPresses && (!offer || appeal > Appeal(*offer))) {
+        } else if (_presses[ControlKey(sighting)] < MostPresses && (!offer || appeal > offerAppeal)) {
             offer = &sighting;
+            offerAppeal = appeal;
         }
     }
     // On the way back to the city a window is closed before anything it offers is taken.

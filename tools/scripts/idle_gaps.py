@@ -1,12 +1,14 @@
 #!/usr/bin/env python3
 """Reads the journal of an autoplay run (playtest: autoplay SECONDS FILE) and tells how the pace went: when the
 player left each part of the city, and the longest stretches of the first hour in which there was nothing to
-build, raise, hire, buy or collect.
+build, raise, hire, buy or collect. Given the run's analytics (analytics.jsonl in its data folder), it also tells
+when the first scouting crew went out and how many went in the first hour.
 
     printf 'tap "Accept"\\nautoplay 3600 /tmp/run.txt\\n' | build/release/playtest --data /tmp/run -
-    tools/scripts/idle_gaps.py /tmp/run.txt [--within 3600] [--top 5]
+    tools/scripts/idle_gaps.py /tmp/run.txt [--within 3600] [--top 5] [--analytics /tmp/run/analytics.jsonl]
 """
 import argparse
+import json
 
 # The words of a button that spends or pays something. A mission's button is left out: the player presses it
 # again and again whether or not a crew can go.
@@ -19,6 +21,7 @@ def main():
     parser.add_argument("journal")
     parser.add_argument("--within", type=float, default=3600, help="seconds of play to look at for gaps")
     parser.add_argument("--top", type=int, default=5, help="how many of the longest gaps to list")
+    parser.add_argument("--analytics", help="the run's analytics.jsonl, for its scouting crews")
     args = parser.parse_args()
 
     presses = []
@@ -44,6 +47,21 @@ def main():
     print(f"longest gaps in the first {args.within / 60:.0f} min:")
     for gap, at, words in gaps[:args.top]:
         print(f"  {gap:6.1f} s after {at / 60:5.1f} min ({words})")
+
+    if args.analytics:
+        # The game's clock counts from the first start, as the journal of a run from a new game does.
+        sent = []
+        with open(args.analytics) as analytics:
+            for line in analytics:
+                event = json.loads(line)
+                if event.get("event") == "Scouting_Start":
+                    sent.append(event["parameters"]["global_game_time"])
+        if sent:
+            within = sum(1 for time in sent if time <= args.within)
+            print(f"first scouting crew sent at {sent[0] / 60:.1f} min; {within} sent in the first "
+                  f"{args.within / 60:.0f} min")
+        else:
+            print("no scouting crew sent")
 
 
 if __name__ == "__main__":

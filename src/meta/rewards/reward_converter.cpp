@@ -20,6 +20,10 @@ std::shared_ptr<IReward> RewardConverter::ConvertGeneric() {
         return nullptr;
     }
     const std::vector<RewardsListConfig*> tables = GameContent().All<RewardsListConfig>();
+    if (!tables.empty()) {
+        // A sheet read before the reward table's own turn, such as that of the areas, finds it filled.
+        tables.front()->OnLoaded();
+    }
     const RewardOnlineData* row = tables.empty() ? nullptr : tables.front()->Find(_rewardId);
     if (!row) {
         Log::Error(Format("The reward table has no reward \"{0}\"", _rewardId));

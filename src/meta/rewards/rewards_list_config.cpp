@@ -1,5 +1,7 @@
 #include "meta/rewards/rewards_list_config.h"
 
+#include <utility>
+
 #include "economy/wallet/currency_config.h"
 #include "economy/wallet/currency_converter.h"
 #include "engine/content/content.h"
@@ -39,6 +41,13 @@ void RewardOnlineData::CompleteLoad() {
             }
         }
     }
+}
+
+void RewardsListConfig::OnLoaded() {
+    if (std::exchange(_isFilled, true)) {
+        return;
+    }
+    OnlineConfigBase::OnLoaded();
 }
 
 const RewardOnlineData* RewardsListConfig::Find(std::string_view rewardId) const {

@@ -44,6 +44,13 @@ public:
 
     // Null for an id that the table lacks.
     const cr::RewardOnlineData* Find(std::string_view rewardId) const;
+
+    // Fills the table from its sheet once: when content loads it, or earlier, when a sheet that loads first names a
+    // reward of it.
+    void OnLoaded() override;
+
+private:
+    bool _isFilled = false;
 };
 
 }  // namespace cr

@@ -46,12 +46,16 @@ DESCRIBE(TransportItemInfoView) {
     FIELD(effectParent);
     FIELD(capacityString);
     FIELD(emptyString);
+    FIELD(emptyHint).Optional();
     FIELD(capacityIcon);
 }
 
 void TransportItemInfoView::Setup(std::shared_ptr<TransportItem> item) {
     _disposable.Dispose();
     _item = std::move(item);
+    if (emptyHint) {
+        emptyHint->SetActive(!_item);
+    }
     if (!_item) {
         nameLabel->SetText(emptyString.ToString());
         for (const auto& row : _effects) {

@@ -58,7 +58,8 @@ private:
     Handle<TransportEffectInfoView> effectPrefab;
     Handle<Transform> effectParent;
     LocalizedString capacityString;
-    LocalizedString emptyString;  // in place of the name while the player owns no car
+    LocalizedString emptyString;    // in place of the name while the player owns no car
+    Handle<SceneObject> emptyHint;  // where the first car comes from, shown only while there is none
     const Sprite* capacityIcon = nullptr;
     Injected<IObjectCreator> _objectCreator;
     Injected<IConfigProvider> _configProvider;

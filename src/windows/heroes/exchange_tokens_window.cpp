@@ -33,6 +33,7 @@ DESCRIBE(ExchangeTokensWindow) {
     FIELD(rightText);
     FIELD(currentValueText);
     FIELD(maxCountText);
+    FIELD(emptyHint).Optional();
 }
 
 void ExchangeTokensWindow::Initialize(const Payload& payload) {
@@ -102,6 +103,9 @@ void ExchangeTokensWindow::ChangeViews() {
     redeemToggleableWidget->SetState(_countTokens > 0);
     slider->SetValueSilently(static_cast<float>(_countTokens));
     leftText->SetText(Format("{0}/{1}", _countTokens, max));
+    if (emptyHint) {
+        emptyHint->SetActive(max == 0);
+    }
     rightText->SetText(Format("{0}", _countTokens));
     currentValueText->SetText(Format("{0}", _countTokens));
 }

@@ -49,6 +49,7 @@ private:
     Handle<Label> rightText;
     Handle<Label> currentValueText;
     Handle<Label> maxCountText;
+    Handle<SceneObject> emptyHint;  // where the tokens of the grade come from, shown while there are none to give
 
     Injected<IInventoryManager> _inventoryManager;
     Injected<IConfigProvider> _configProvider;

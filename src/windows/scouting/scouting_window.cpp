@@ -240,6 +240,18 @@ void ScoutingWindow::Close() {
     Window::Close();
 }
 
+// A squad set up from the map, and the garage opened over it, go with the map, whichever way the map is closed:
+// nothing of the map's stays over the city.
+void ScoutingWindow::OnPlayClose() {
+    Window::OnPlayClose();
+    if (_windowManager->IsOpen<SquadSettingsWindow>()) {
+        static_cast<void>(_windowManager->Close<SquadSettingsWindow>());
+    }
+    if (_windowManager->IsOpen<GarageWindow>()) {
+        static_cast<void>(_windowManager->Close<GarageWindow>());
+    }
+}
+
 void ScoutingWindow::OnDispose() {
     FreeCamera();
     Window::OnDispose();

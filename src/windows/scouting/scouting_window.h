@@ -131,6 +131,7 @@ public:
 
 protected:
     void OnOpenAnimationComplete() override;
+    void OnPlayClose() override;
     void Close() override;
     void OnDispose() override;
 

@@ -13,6 +13,7 @@
 #include "engine/canvas/graphics/label.h"
 #include "engine/canvas/graphics/sprite.h"
 #include "engine/core/format.h"
+#include "engine/localization/localized_string.h"
 #include "engine/tween/canvas_tweens.h"
 #include "meta/cars/transport_item.h"
 #include "meta/heroes/hero_item.h"
@@ -23,12 +24,14 @@
 #include "meta/scouting/scouting_mission_config.h"
 #include "quests/conditions/i_condition.h"
 #include "ui/buttons/change_ui_button_activity_with_visual.h"
+#include "ui/toasts/i_system_message_manager.h"
 #include "ui/windows/i_window_manager.h"
 #include "windows/areas/hero_fight_item_view.h"
 #include "windows/garage/car_order.h"
 #include "windows/garage/garage_window.h"
 #include "windows/garage/transport_item_view.h"
 #include "windows/heroes/heroes_window.h"
+#include "windows/scouting/squad_hint.h"
 #include "windows/scouting/squad_settings_window.h"
 
 namespace cr {
@@ -67,6 +70,7 @@ DESCRIBE(SelectFightersWindow) {
     FIELD(canvasGroup).Optional();
     FIELD(notification).Optional();
     FIELD(notificationCondition);
+    FIELD(hintLabel).Optional();
 }
 
 DESCRIBE(SelectTransportWindow) {
@@ -76,6 +80,7 @@ DESCRIBE(SelectTransportWindow) {
     FIELD(garageButton);
     FIELD(selectButton);
     FIELD(timeText);
+    FIELD(hintLabel).Optional();
 }
 
 DESCRIBE(SelectBoosterWindow) {
@@ -166,6 +171,9 @@ void SelectFightersWindow::Initialize() {
         .AddTo(_disposable);
     _scoutingManager->SelectedHeroesChangedAction.AddListener(this, &SelectFightersWindow::MarkSelected)
         .AddTo(_disposable);
+    _scoutingManager->SelectedTransportChangedAction.AddListener(this, &SelectFightersWindow::ShowHint)
+        .WithInvoke()
+        .AddTo(_disposable);
     _inventoryManager->InventoryInstantChangeAction
         .AddListener(this,
                      [this](const InventoryInstantChangeArgs& change) {
@@ -212,8 +220,7 @@ void SelectFightersWindow::CreateCards() {
         }
         HeroFightItemView& card = _objectCreator->Instantiate(*cardTemplate, parentHeroItems.Get());
         card.GetObject().SetName(CardName(card.GetObject().Name(), config->OnlineConfigId));
-        card.Init(hero,
-                  [this](const std::shared_ptr<HeroItem>& chosen) { _scoutingManager->SelectHero(chosen.get()); });
+        card.Init(hero, [this](const std::shared_ptr<HeroItem>& chosen) { Choose(*chosen); });
         _cards.emplace_back(&card);
         weighed.emplace_back(_scoutingManager->CalculateHeroWeight(*_mission, hero.get()), &card);
     }
@@ -223,6 +230,31 @@ void SelectFightersWindow::CreateCards() {
         card->GetObject().SetAsFirstSibling();
     }
     MarkSelected();
+}
+
+void SelectFightersWindow::Choose(const HeroItem& hero) {
+    if (_scoutingManager->SelectedTransportCapacity() > 0) {
+        _scoutingManager->SelectHero(&hero);
+        return;
+    }
+    const std::string hint =
+        SquadHint::Missing(*_scoutingManager, *_inventoryManager, _locationManager->CurrentLocation());
+    if (!hint.empty()) {
+        _systemMessageManager->CreateAttantionMessage(hint);
+    }
+}
+
+// Heroes are seated in the car: without one the line above the cards says how to get one.
+void SelectFightersWindow::ShowHint() {
+    if (!hintLabel) {
+        return;
+    }
+    const std::string hint =
+        _scoutingManager->SelectedTransportCapacity() > 0
+            ? std::string()
+            : SquadHint::Missing(*_scoutingManager, *_inventoryManager, _locationManager->CurrentLocation());
+    hintLabel->SetText(hint);
+    hintLabel->GetObject().SetActive(!hint.empty());
 }
 
 void SelectFightersWindow::MarkSelected() {
@@ -287,6 +319,14 @@ void SelectTransportWindow::UpdateItems() {
             card.SetState(cars[i]->InstanceId == chosen ? TransportItemViewState::Selected
                                                         : TransportItemViewState::Active);
         }
+    }
+    // No car at all, or every car away: the line under the empty grid says where the next one comes from.
+    if (hintLabel) {
+        const std::string term =
+            SquadHint::MissingTerm(*_scoutingManager, *_inventoryManager, _locationManager->CurrentLocation());
+        const bool isShown = term == "Squad/NoCar" || term == "Squad/CarsAway";
+        hintLabel->SetText(isShown ? Translate(term) : std::string());
+        hintLabel->GetObject().SetActive(isShown);
     }
     ViewTime();
 }

@@ -14,10 +14,12 @@ class CanvasGroup;
 class ChangeUIButtonActivityWithVisual;
 class HeroFightItemView;
 class ICondition;
+class HeroItem;
 class IInventoryManager;
 class ILocationManager;
 class IObjectCreator;
 class IScoutingMissionsManager;
+class ISystemMessageManager;
 class Image;
 class Label;
 class ScoutingMissionConfig;
@@ -64,6 +66,9 @@ protected:
 private:
     void CreateCards();
     void MarkSelected();
+    // Seats the hero, or says that the squad has no car to seat it in.
+    void Choose(const HeroItem& hero);
+    void ShowHint();
 
     Handle<HeroFightItemView> cardTemplate;
     Handle<Transform> parentHeroItems;
@@ -72,6 +77,8 @@ private:
     // Marked while something waits in the heroes window.
     Handle<SceneObject> notification;
     std::shared_ptr<ICondition> notificationCondition;
+    Handle<Label> hintLabel;
+    Injected<ISystemMessageManager> _systemMessageManager;
     Injected<IInventoryManager> _inventoryManager;
     Injected<IScoutingMissionsManager> _scoutingManager;
     Injected<IObjectCreator> _objectCreator;
@@ -106,9 +113,11 @@ private:
     Handle<Button> garageButton;
     Handle<Button> selectButton;
     Handle<Label> timeText;
+    Handle<Label> hintLabel;
     Injected<IObjectCreator> _objectCreator;
     Injected<IInventoryManager> _inventoryManager;
     Injected<IScoutingMissionsManager> _scoutingManager;
+    Injected<ILocationManager> _locationManager;
     const cr::ScoutingMissionConfig* _mission = nullptr;
     std::vector<Handle<TransportItemView>> _cards;
 };

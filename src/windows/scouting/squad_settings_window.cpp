@@ -4,6 +4,8 @@
 
 #include "app/configs/config_parts.h"
 #include "app/formatters/time_formatter.h"
+#include "economy/location/i_location_manager.h"
+#include "economy/location/location_config.h"
 #include "engine/canvas/controls/button.h"
 #include "engine/canvas/graphics/image.h"
 #include "engine/canvas/graphics/label.h"
@@ -21,9 +23,11 @@
 #include "meta/scouting/scouting_mission_type.h"
 #include "ui/buttons/change_ui_button_activity_with_visual.h"
 #include "ui/elements/progress_bar.h"
+#include "ui/toasts/i_system_message_manager.h"
 #include "ui/windows/i_window_manager.h"
 #include "windows/rewards/rewards_block_view.h"
 #include "windows/scouting/select_windows.h"
+#include "windows/scouting/squad_hint.h"
 
 namespace cr {
 
@@ -80,6 +84,7 @@ DESCRIBE(SquadSettingsWindow) {
     FIELD(goButton);
     FIELD(goChangeUIButton);
     FIELD(rewardsBlockView);
+    FIELD(hintLabel).Optional();
 }
 
 void TypeRaidPanel::Init(const ScoutingMissionConfig* mission) {
@@ -265,6 +270,35 @@ void SquadSettingsWindow::ChangeHeroHandler() {
         slot.SubscribeButtons([this] { OnSelectFightersHandler(); },
                               [this, hero] { _scoutingManager->SelectHero(hero.get()); });
     }
+    ShowHint();
+}
+
+void SquadSettingsWindow::ShowHint() {
+    if (!hintLabel) {
+        return;
+    }
+    const std::string hint =
+        SquadHint::Missing(*_scoutingManager, *_inventoryManager, _locationManager->CurrentLocation());
+    hintLabel->SetText(hint);
+    hintLabel->GetObject().SetActive(!hint.empty());
+    RebuildLayouts();
+}
+
+// The lists that were opened over the squad go with it: a list of cars over the city chooses for nothing.
+void SquadSettingsWindow::OnPlayClose() {
+    PayloadWindow::OnPlayClose();
+    if (_windowManager->IsOpen<SelectFightersWindow>()) {
+        static_cast<void>(_windowManager->Close<SelectFightersWindow>());
+    }
+    if (_windowManager->IsOpen<SelectTransportWindow>()) {
+        static_cast<void>(_windowManager->Close<SelectTransportWindow>());
+    }
+    if (_windowManager->IsOpen<SelectBoosterWindow>()) {
+        static_cast<void>(_windowManager->Close<SelectBoosterWindow>());
+    }
+    if (_windowManager->IsOpen<BoostersPreviewWindow>()) {
+        static_cast<void>(_windowManager->Close<BoostersPreviewWindow>());
+    }
 }
 
 void SquadSettingsWindow::HandleTransportChanged() {
@@ -298,8 +332,14 @@ void SquadSettingsWindow::ViewTime() {
 }
 
 void SquadSettingsWindow::GoClickHandle() {
-    // The button is grey without a hero; a grey button lets taps through, so the rule is asked again here.
+    // The button is grey without a hero; a grey button lets taps through, so the rule is asked again here, and the
+    // player is told what is missing.
     if (!_mission || _scoutingManager->SelectedSquadData().Heroes.empty()) {
+        const std::string hint =
+            SquadHint::Missing(*_scoutingManager, *_inventoryManager, _locationManager->CurrentLocation());
+        if (!hint.empty()) {
+            _systemMessageManager->CreateAttantionMessage(hint);
+        }
         return;
     }
     _scoutingManager->StartMissionProgress(*_mission, _scoutingManager->SelectedSquadData());

@@ -15,6 +15,8 @@ class ChangeUIButtonActivityWithVisual;
 class HeroItem;
 class IHeroesManager;
 class IInventoryManager;
+class ILocationManager;
+class ISystemMessageManager;
 class IScoutingMissionsManager;
 class ITransportUpgradeManager;
 class Image;
@@ -127,6 +129,9 @@ private:
     void CheckSlots();
     void ViewTime();
     void GoClickHandle();
+    // The line that says what the squad lacks before it can go, and where to get it.
+    void ShowHint();
+    void OnPlayClose() override;
     // The buttons that open the booster, car and hero choices.
     void OnBoosterHandler();
     void OnTransportHandler();
@@ -146,8 +151,11 @@ private:
     Handle<Button> goButton;
     Handle<ChangeUIButtonActivityWithVisual> goChangeUIButton;
     Handle<RewardsBlockView> rewardsBlockView;
+    Handle<Label> hintLabel;
     Injected<IScoutingMissionsManager> _scoutingManager;
     Injected<IInventoryManager> _inventoryManager;
+    Injected<ILocationManager> _locationManager;
+    Injected<ISystemMessageManager> _systemMessageManager;
     const ScoutingMissionConfig* _mission = nullptr;
 };
 

@@ -8,6 +8,7 @@
 #include "engine/canvas/graphics/sprite.h"
 #include "engine/content/content.h"
 #include "engine/localization/localized_string.h"
+#include "meta/rewards/reward_converter.h"
 #include "world/characters/character.h"
 #include "world/characters/character_config.h"
 
@@ -15,6 +16,7 @@ namespace cr {
 
 DESCRIBE(AreaDataOnLine) {
     FIELD(Rewards);
+    FIELD(_rewardCells).Column("").Converter<RewardConverter>();
     FIELD(_currencyTypes).Column("RewardCurrencyType");
     FIELD(_currencyValues).Column("RewardCurrencyValue");
 }
@@ -29,6 +31,8 @@ void AreaDataOnLine::CompleteLoad() {
         Rewards.push_back(
             std::make_shared<CurrencyAmount>(FindConfigById<CurrencyConfig>(_currencyTypes[i]), _currencyValues[i]));
     }
+    // Items and boxes, such as the car that the first block taken pays, are named as rewards of the reward table.
+    Rewards.insert(Rewards.end(), _rewardCells.begin(), _rewardCells.end());
 }
 
 DESCRIBE(AreaConfig) {

@@ -28,6 +28,7 @@ public:
     void CompleteLoad() override;
 
 private:
+    std::vector<std::shared_ptr<IReward>> _rewardCells;
     std::vector<std::string> _currencyTypes;
     std::vector<double> _currencyValues;
 };

@@ -5,13 +5,16 @@
 #include "engine/canvas/graphics/image.h"
 #include "engine/canvas/graphics/label.h"
 #include "engine/core/format.h"
+#include "engine/localization/localized_string.h"
 #include "meta/heroes/i_heroes_manager.h"
 #include "meta/inventory/booster_item.h"
 #include "meta/offers/i_offer_manager.h"
 #include "meta/offers/offer_config.h"
 #include "meta/scouting/scouting_test.h"
 #include "ui/root/i_ui_manager.h"
+#include "ui/root/ui_root.h"
 #include "ui/windows/i_window_manager.h"
+#include "windows/garage/garage_window.h"
 #include "windows/heroes/heroes_window.h"
 #include "windows/offers/offer_window.h"
 #include "windows/scouting/scouting_window.h"
@@ -32,6 +35,16 @@ protected:
     static IWindowManager& Windows() { return Service<IWindowManager>(); }
     static void Press(Window& window, std::string_view path) {
         window.GetObject().Find(path)->GetComponent<Button>()->Clicked.Invoke();
+    }
+    // The texts of the toasts on show.
+    static std::vector<std::string> Toasts() {
+        std::vector<std::string> texts;
+        for (SceneObject* toast : Service<IUIManager>().Root()->GetObject().Find("Toasts")->Children()) {
+            if (toast->IsActiveInHierarchy()) {
+                texts.push_back(toast->GetComponentInChildren<Label>()->Text());
+            }
+        }
+        return texts;
     }
 };
 
@@ -55,6 +68,65 @@ TEST_F(ScoutingWindowsTest, GoStartsNothingWithoutAHeroAndSendsTheCrewWithOne) {
     EXPECT_EQ(Scouting().GetMissionData("Easy")->SquadData.Transport, _van->InstanceId);
     EXPECT_TRUE(Scouting().SelectedSquadData().Heroes.empty());
     EXPECT_EQ(Windows().TryGetWindow<SquadSettingsWindow>(), nullptr);
+}
+
+// A squad that cannot go yet says in one line what it lacks and where to get it, over the setup and over the list of
+// heroes, and a tap on the grey go or on a hero with no seat for them says it again.
+TEST_F(ScoutingWindowsTest, ACrewThatCannotGoSaysWhatItLacks) {
+    static_cast<void>(Windows().Open<SquadSettingsWindow>({&Mission("test_easy")}));
+    static_cast<void>(Windows().Open<SelectFightersWindow>());
+    PlaySeconds(1);
+    auto* squad = Windows().TryGetWindow<SquadSettingsWindow>();
+    auto* fighters = Windows().TryGetWindow<SelectFightersWindow>();
+    ASSERT_TRUE(squad && fighters);
+    const auto hint = [](Window& window) {
+        const SceneObject* line = window.GetObject().Find("hint");
+        return line->IsActiveInHierarchy() ? line->GetComponent<Label>()->Text() : std::string();
+    };
+    EXPECT_EQ(hint(*squad), Translate("Squad/PickCar"));
+    EXPECT_EQ(hint(*fighters), Translate("Squad/PickCar"));
+    Press(*fighters, "HeroFightItem_Hero_Newsboy");
+    Press(*squad, "footer/goButton");
+    PlaySeconds(0.5);
+    EXPECT_TRUE(Scouting().SelectedSquadData().Heroes.empty());
+    EXPECT_EQ(Toasts(), (std::vector<std::string>{Translate("Squad/PickCar"), Translate("Squad/PickCar")}));
+
+    Scouting().SelectTransport(_van.get());
+    EXPECT_EQ(hint(*squad), Translate("Squad/PickHero"));
+    EXPECT_EQ(hint(*fighters), "");
+    Press(*fighters, "HeroFightItem_Hero_Newsboy");
+    EXPECT_EQ(hint(*squad), "");
+
+    // The van goes out with the newsboy; the next crew finds every car away, and then none at all.
+    Scouting().StartMissionProgress(Mission("test_easy"), Scouting().SelectedSquadData());
+    Scouting().ClearSelectedSquad();
+    Scouting().SelectTransport(nullptr);
+    EXPECT_EQ(hint(*squad), Translate("Squad/CarsAway"));
+    ASSERT_TRUE(Inventory().TryRemove(_van, "Test"));
+    Scouting().SelectTransport(nullptr);
+    EXPECT_EQ(hint(*squad), Translate("Squad/NoCar"));
+}
+
+// The setup, the lists opened over it and the garage hang on the map: closing the map, whichever window is on top,
+// takes them all away, and closing the setup takes its lists and leaves the map and the garage.
+TEST_F(ScoutingWindowsTest, TheListsOfASquadCloseWithWhatTheyWereOpenedOver) {
+    for (const bool closesTheMap : {false, true}) {
+        static_cast<void>(Windows().Open<ScoutingWindow>());
+        static_cast<void>(Windows().Open<SquadSettingsWindow>({&Mission("test_easy")}));
+        static_cast<void>(Windows().Open<SelectTransportWindow>({&Mission("test_easy")}));
+        static_cast<void>(Windows().Open<GarageWindow>());
+        PlaySeconds(1);
+        ASSERT_TRUE(Windows().IsOpen<SelectTransportWindow>() && Windows().IsOpen<GarageWindow>());
+        Window* closed = closesTheMap ? static_cast<Window*>(Windows().TryGetWindow<ScoutingWindow>())
+                                      : static_cast<Window*>(Windows().TryGetWindow<SquadSettingsWindow>());
+        Press(*closed, "closeButton");
+        PlaySeconds(1);
+        EXPECT_FALSE(Windows().IsOpen<SelectTransportWindow>()) << closesTheMap;
+        EXPECT_FALSE(Windows().IsOpen<SquadSettingsWindow>()) << closesTheMap;
+        EXPECT_EQ(Windows().IsOpen<ScoutingWindow>(), !closesTheMap);
+        EXPECT_EQ(Windows().IsOpen<GarageWindow>(), !closesTheMap) << "the garage goes with the map only";
+        Windows().CloseAllImmediate();
+    }
 }
 
 // A second tap on a slot while its list opens finds the list open: it stays the one list, and nothing is logged.

@@ -2,7 +2,10 @@
 
 #include "app/saves/i_progress_manager.h"
 #include "economy/location/location_unit.h"
+#include "economy/wallet/currency_amount.h"
 #include "economy/wallet/currency_config.h"
+#include "meta/cars/transport_item.h"
+#include "meta/inventory/inventory_item_reward.h"
 #include "quests/conditions/world_conditions.h"
 #include "support/game_test.h"
 #include "ui/root/i_ui_manager.h"
@@ -48,7 +51,7 @@ const char* const Areas = R"({ "$assets": {
         "PossibleGuards": ["@test/fighter"] } } })";
 
 const char* const Sheet =
-    R"(ID,CanLose,EnemyPercentUpPower,EnemyMaxCountUp,EnemyPowerForLevel,Levels,RewardCurrencyType,RewardCurrencyValue
+    R"(ID,CanLose,EnemyPercentUpPower,EnemyMaxCountUp,EnemyPowerForLevel,Levels,RewardCurrencyType,RewardCurrencyValue,RewardId,RewardAmount
 Half,TRUE,1.5,2,1000,1,Cash,10
 ,,,,,2,Cash,20
 Fifth,TRUE,1.2,3,1000,1,Cash,10
@@ -300,6 +303,20 @@ TEST_F(AreaTest, AWonRaidPaysTheStageFoughtRepaintsTheGroundAndOnlyThenTakesTheS
     EXPECT_TRUE(Squad(area, "gang").Units().empty());
     EXPECT_EQ(Service<IProgressManager>().TryGet<AreaRaidAbility::PersistentData>("AreaRaidAbilityGlobal")->ClashCount,
               1);
+}
+
+// The scouting lesson waits for a car, and the market's first stage is where the crew wins its first: the areas read
+// their sheet before the reward table's turn comes, and still find the car in it.
+TEST_F(AreaTest, TheMarketsFirstStagePaysACarAlthoughTheAreasLoadBeforeTheRewardTable) {
+    const AreaConfig& market = GameContent().Get<AreaConfig>("configs/areas/areas/market");
+    ASSERT_FALSE(market.RewardsByCaptureProgress.empty());
+    const auto& first = market.RewardsByCaptureProgress.front().Rewards;
+    EXPECT_TRUE(std::ranges::any_of(first, [](const std::shared_ptr<IReward>& reward) {
+        const auto* item = dynamic_cast<const InventoryItemReward*>(reward.get());
+        return item && dynamic_cast<const TransportItemConfig*>(item->ItemType) && item->Value == 1;
+    }));
+    // The cash of the stage comes first, as before.
+    EXPECT_NE(dynamic_cast<const CurrencyAmount*>(first.front().get()), nullptr);
 }
 
 // What features ask of a raid: it holds from its start to its end, and both are heard.

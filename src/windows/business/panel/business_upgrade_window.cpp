@@ -215,15 +215,16 @@ void BusinessUpgradeWindow::BuildRowsAndPanels() {
         _housePanel->Initialize(*_business, _showing);
     }
 
-    if (_workersView && _business->GetAbility<BusinessWorkersAssignAbility>()) {
-        _workersView->GetObject().SetActive(true);
-        _workersView->Initialize(*_business, _showing);
-    }
-
     const auto* hero = _business->GetAbility<HeroAppointmentAbility>();
-    if (_heroPanel && hero && hero->IsNeedHero()) {
+    const bool hasHeroPanel = _heroPanel && hero && hero->IsNeedHero();
+    if (hasHeroPanel) {
         _heroPanel->GetObject().SetActive(true);
         _heroPanel->Initialize(*_business, _showing);
+    }
+
+    if (_workersView && _business->GetAbility<BusinessWorkersAssignAbility>()) {
+        _workersView->GetObject().SetActive(true);
+        _workersView->Initialize(*_business, _showing, hasHeroPanel ? _heroPanel.Get() : nullptr);
     }
 }
 

@@ -17,6 +17,7 @@
 #include "meta/heroes/hero_appointment_ability.h"
 #include "meta/heroes/interactables_for_hero_ability.h"
 #include "windows/business/workers/worker_slot_view.h"
+#include "windows/heroes/hero_panel.h"
 #include "world/characters/behaviours/character_roles.h"
 #include "world/characters/interactables/interactable.h"
 
@@ -31,8 +32,9 @@ DESCRIBE(WorkersView) {
     FIELD(isViewForHero);
 }
 
-void WorkersView::Initialize(cr::Business& business, IGroupedDisposable& group) {
+void WorkersView::Initialize(cr::Business& business, IGroupedDisposable& group, HeroPanel* heroPanel) {
     _disposable.Dispose();
+    _heroPanel = heroPanel;
     group.Add(std::make_shared<DisposeAction>([view = Handle<WorkersView>(this)] {
         if (view) {
             view->_disposable.Dispose();
@@ -105,12 +107,18 @@ void WorkersView::UpdateSlots() {
         _slots[i]->GetObject().SetActive(false);
     }
     const bool isOn = _workersAbility->IsActive();
-    SetUsable(*_addButton, isOn && CanAddWorker());
-    SetUsable(*_removeButton, isOn && _workersAbility->CanRemoveWorker());
+    const bool canAdd = isOn && CanAddWorker();
+    SetUsable(*_addButton, canAdd, canAdd || (isOn && LeadsToHero()));
+    const bool canRemove = isOn && _workersAbility->CanRemoveWorker();
+    SetUsable(*_removeButton, canRemove, canRemove);
 }
 
-void WorkersView::SetUsable(Button& button, bool isUsable) const {
-    button.SetInteractable(isUsable);
+bool WorkersView::LeadsToHero() const {
+    return _heroPanel && _workersAbility->WorkersCount() >= InteractablesAmountForHero();
+}
+
+void WorkersView::SetUsable(Button& button, bool isUsable, bool isTappable) const {
+    button.SetInteractable(isTappable);
     if (auto* plate = button.GetComponent<Image>()) {
         plate->SetOverrideSprite(isUsable ? nullptr : _inactiveButtonSprite);
     }
@@ -151,7 +159,15 @@ bool WorkersView::CanAddWorker() const {
 
 // Only a business that is at work and has room takes a worker.
 void WorkersView::AddWorker() {
-    if (!_workersAbility->IsActive() || !CanAddWorker()) {
+    if (!_workersAbility->IsActive()) {
+        return;
+    }
+    // Every place that the hero allows is taken: the next one opens with the hero, so the plus leads there.
+    if (LeadsToHero()) {
+        _heroPanel->OnViewHero();
+        return;
+    }
+    if (!CanAddWorker()) {
         return;
     }
     if (_freeWorkers->Count() > 0) {

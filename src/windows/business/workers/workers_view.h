@@ -9,6 +9,7 @@
 
 namespace cr {
 
+class HeroPanel;
 class ActivateInteractablesForLevelAbility;
 class ActivateInteractablesForUpgradeAbility;
 class BusinessWorkersAssignAbility;
@@ -33,7 +34,8 @@ class WorkersView : public Component {
 public:
     // Binds the panel to a business anew, dropping all that an earlier binding left. The subscriptions end with the
     // group as well, so that a closed window no longer follows the business.
-    virtual void Initialize(cr::Business& business, IGroupedDisposable& group);
+    // The hero panel, when the window shows one, is where a full place leads: the hero that opens the next one.
+    virtual void Initialize(cr::Business& business, IGroupedDisposable& group, HeroPanel* heroPanel = nullptr);
     // Redraws the slots and the buttons.
     virtual void UpdateSlots();
 
@@ -55,7 +57,10 @@ private:
     void AddWorker();
     void RemoveWorker();
     void GuideToHouse();
-    void SetUsable(Button& button, bool isUsable) const;
+    // A button that is not usable shows grey; one that still leads somewhere keeps taking taps.
+    void SetUsable(Button& button, bool isUsable, bool isTappable) const;
+    // Whether every place that the hero allows is taken, with a hero panel to lead to the hero who opens more.
+    bool LeadsToHero() const;
     bool CanAddWorker() const;
 
     Handle<WorkerSlotView> _slotPrefab;
@@ -71,6 +76,7 @@ private:
     Handle<ContainInteractablesAbility> _containInteractablesAbility;
     Handle<InteractablesForHeroAbility> _interactablesForHeroAbility;
     Handle<HeroAppointmentAbility> _heroAppointmentAbility;
+    Handle<HeroPanel> _heroPanel;
     std::shared_ptr<UnitFilter<Character>> _freeWorkers;
     std::shared_ptr<UnitFilter<cr::Business>> _houses;
     CompositeDisposable _disposable;  // one binding's subscriptions

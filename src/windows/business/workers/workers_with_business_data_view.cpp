@@ -23,8 +23,8 @@ DESCRIBE(WorkersWithBusinessDataView) {
     FIELD(_workersCountMask);
 }
 
-void WorkersWithBusinessDataView::Initialize(cr::Business& business, IGroupedDisposable& group) {
-    WorkersView::Initialize(business, group);
+void WorkersWithBusinessDataView::Initialize(cr::Business& business, IGroupedDisposable& group, HeroPanel* heroPanel) {
+    WorkersView::Initialize(business, group, heroPanel);
     const BusinessConfig& config = *business.BusinessConfig;
     const auto* mainIcon = config.Configs.TryGet<parts::MainIcon>();
     _businessImage->SetOverrideSprite(mainIcon ? mainIcon->Value : nullptr);

@@ -15,7 +15,7 @@ class WorkersWithBusinessDataView : public WorkersView {
     REFLECTED(WorkersWithBusinessDataView, WorkersView)
 
 public:
-    void Initialize(cr::Business& business, IGroupedDisposable& group) override;
+    void Initialize(cr::Business& business, IGroupedDisposable& group, HeroPanel* heroPanel = nullptr) override;
     void UpdateSlots() override;
 
 private:
