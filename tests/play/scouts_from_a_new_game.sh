@@ -53,6 +53,7 @@ wait 2
 tap TutorialWorldHighlight/ring
 $(pointed HeroFightItem_Hero_Newsboy)
 $(pointed fightButton)
+$(collected)
 $(talk "That's how a block changes hands. Keep going.")
 $(talk "Some jobs need a car and a quiet word.")
 $(pointed scoutingButton)
