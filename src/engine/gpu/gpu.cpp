@@ -42,10 +42,10 @@ std::shared_ptr<Gpu> Gpu::CreateWindowed(const std::string& title, glm::ivec2 si
 }
 
 Gpu::Gpu(const std::string& title, glm::ivec2 size, bool visible) {
-    // Mesa's software renderer starts a thread for each core. Past a few they share out too little of a frame to
-    // pay for their waits, and they leave nothing of the machine to the game's own thread and the rest of the
-    // player's work. A value set outside wins.
-    setenv("LP_NUM_THREADS", "3", 0);
+    // Mesa's software renderer starts a thread for each core. Past five a frame of the city hardly draws faster,
+    // and the threads only take the machine from the game's own thread and the rest of the player's work. A value
+    // set outside wins.
+    setenv("LP_NUM_THREADS", "5", 0);
     StartVideo(visible);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);

@@ -104,9 +104,13 @@ void FrameGeometry::Build(const DrawList& list, int shadowMapSize) {
         _order.emplace_back(glm::dot(middle, _view.Forward), i);
     }
     std::ranges::sort(_order);
+    _sunDirection = glm::normalize(list.Sun.Direction);
+    _sunless.clear();
     for (const auto& [depth, index] : _order) {
         AddMesh(list.Meshes[index], worldToClip);
     }
+    SunlitIndexCount = Indices.size();
+    Indices.insert(Indices.end(), _sunless.begin(), _sunless.end());
     for (const QuadDraw& quad : list.Quads) {
         AddQuad(quad);
     }
@@ -172,7 +176,8 @@ void FrameGeometry::AddFace(const MeshDraw& draw, const MeshFace& face, glm::vec
         }
         Vertices.push_back(vertex);
     }
-    ClosePolygon(first, look.IsHalo || color.a < 0.996f);
+    const bool isSunlit = !look.IsUnlit && !look.IsHalo && glm::dot(normal, _sunDirection) < 0;
+    ClosePolygon(first, look.IsHalo || color.a < 0.996f, nullptr, isSunlit);
 }
 
 // The face again, a little larger and a little further away: only what sticks out past the model stays visible.
@@ -192,7 +197,7 @@ void FrameGeometry::AddOutline(const MeshDraw& draw, const MeshFace& face) {
         const glm::vec3 position = corner + (out + _view.Forward * 4.0f) * draw.OutlineWidth;
         Vertices.push_back({position, ToBytes(draw.OutlineColor), UnlitNormal, {}, {}});
     }
-    ClosePolygon(first, draw.OutlineColor.a < 1);
+    ClosePolygon(first, draw.OutlineColor.a < 1, nullptr, false);
 }
 
 void FrameGeometry::AddQuad(const QuadDraw& quad) {
@@ -230,10 +235,10 @@ void FrameGeometry::AddCaster(const MeshDraw& draw, const glm::mat4& worldToSun)
     });
 }
 
-void FrameGeometry::ClosePolygon(size_t firstVertex, bool translucent, const Texture* picture) {
+void FrameGeometry::ClosePolygon(size_t firstVertex, bool translucent, const Texture* picture, bool isSunlit) {
     const size_t count = Vertices.size() - firstVertex;
     if (!translucent) {
-        AppendFan(Indices, firstVertex, count);
+        AppendFan(isSunlit ? Indices : _sunless, firstVertex, count);
         return;
     }
     const glm::vec3 middle = (Vertices[firstVertex].Position + Vertices[firstVertex + count / 2].Position) / 2.0f;

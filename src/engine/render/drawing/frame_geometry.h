@@ -32,9 +32,11 @@ public:
 
     void Build(const DrawList& list, int shadowMapSize);
 
-    // The opaque triangles come first, then the runs from far to near.
+    // The opaque triangles come first, those that the sun can reach before those turned away from it or lit by
+    // themselves, then the translucent runs from far to near.
     std::vector<WorldVertex> Vertices;
     std::vector<uint32_t> Indices;
+    size_t SunlitIndexCount = 0;
     size_t OpaqueIndexCount = 0;
     std::vector<Run> TranslucentRuns;
 
@@ -65,7 +67,7 @@ private:
     void AddOutline(const MeshDraw& draw, const MeshFace& face);
     void AddQuad(const QuadDraw& quad);
     void AddCaster(const MeshDraw& draw, const glm::mat4& worldToSun);
-    void ClosePolygon(size_t firstVertex, bool translucent, const Texture* picture = nullptr);
+    void ClosePolygon(size_t firstVertex, bool translucent, const Texture* picture = nullptr, bool isSunlit = true);
     void SortTranslucent();
 
     // Where each submitter's model was last seen, and for how many frames it has been there.
@@ -84,6 +86,8 @@ private:
     std::unordered_map<const void*, Place> _places;
     std::vector<TranslucentPolygon> _translucent;
     std::vector<std::pair<float, size_t>> _order;
+    glm::vec3 _sunDirection{0};
+    std::vector<uint32_t> _sunless;
 };
 
 }  // namespace cr

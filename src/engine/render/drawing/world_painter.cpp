@@ -105,9 +105,15 @@ int WorldPainter::Paint(const DrawList& list, const RenderTarget& target) {
     target.Clear({glm::vec3(list.Background) * list.Background.a, list.Background.a});
     _faces.Upload(_geometry.Vertices, _geometry.Indices);
 
+    // A face that the sun cannot reach need not ask the shadow map.
     _gpu.Apply({.Depth = DepthMode::TestAndWrite});
-    Prepare(_geometry.SunView ? _shadowedShader : _unshadowedShader, list);
-    _faces.Draw(0, _geometry.OpaqueIndexCount);
+    const size_t shadowed = _geometry.SunView ? _geometry.SunlitIndexCount : 0;
+    if (shadowed > 0) {
+        Prepare(_shadowedShader, list);
+        _faces.Draw(0, shadowed);
+    }
+    Prepare(_unshadowedShader, list);
+    _faces.Draw(shadowed, _geometry.OpaqueIndexCount - shadowed);
 
     _gpu.Apply({.Blend = BlendMode::Premultiplied, .Depth = DepthMode::Test});
     Prepare(_translucentShader, list);
