@@ -35,14 +35,20 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/gpu/gpu.h"
+#include "engine/gpu/gpu_mesh.h"
+#include "engine/gpu/render_target.h"
+#include "engine/gpu/shader.h"
 #include "engine/host/simulated_host.h"
 #include "engine/navigation/nav_mesh.h"
 #include "engine/navigation/navigation.h"
+#include "engine/render/camera.h"
+#include "engine/render/drawing/frame_geometry.h"
 #include "engine/render/world_renderer.h"
 #include "engine/window/frame_drawer.h"
 #include "framework/filters/unit_manager.h"
 #include "playtest/play_driver.h"
 #include "ui/windows/i_window_manager.h"
+#include "windows/business/panel/business_upgrade_window.h"
 #include "world/characters/character.h"
 
 namespace cr {
@@ -52,6 +58,13 @@ using Clock = std::chrono::steady_clock;
 
 double SecondsSince(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// Counts the time of every thread of the process, the software renderer's included.
+double ProcessorSeconds() {
+    timespec time{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
 }
 
 double ResidentMegabytes() {
@@ -327,9 +340,98 @@ void MeasureLoading() {
     Print("load_vs_parse", load / parse);
 }
 
+// Processor time of drawing a frame into a target of the screen's size, as into a window, while the game plays. Only
+// the drawing is timed; a second of frames before lets the drawing settle as it does in play.
+double FrameDrawingCost(BenchGame& game, int frames) {
+    Gpu& gpu = System<WorldRenderer>().GetGpu();
+    const RenderTarget window(gpu, glm::ivec2(Engine::Current().Screen().Size()));
+    double seconds = 0;
+    for (int i = -60; i < frames; ++i) {
+        game.Play(1);
+        const double start = ProcessorSeconds();
+        System<FrameDrawer>().Draw(window);
+        gpu.Finish();
+        seconds += i >= 0 ? ProcessorSeconds() - start : 0;
+    }
+    return seconds / frames;
+}
+
+// The least that drawing the main camera's triangles can cost: once each, in their own colour, into a target of the
+// screen's size without shadows or smooth edges.
+double FloorDrawingCost(int frames) {
+    constexpr std::string_view vertexSource = R"(
+layout(location = 0) in vec3 position;
+layout(location = 1) in vec4 color;
+uniform mat4 worldToClip;
+out vec4 tint;
+void main() { tint = color; gl_Position = worldToClip * vec4(position, 1.0); }
+)";
+    constexpr std::string_view fragmentSource = R"(
+in vec4 tint;
+out vec4 result;
+void main() { result = tint; }
+)";
+    auto& renderer = System<WorldRenderer>();
+    Gpu& gpu = renderer.GetGpu();
+    DrawList list = renderer.Gather(*Camera::Main());
+    list.Sun.CastsShadows = false;
+    FrameGeometry geometry;
+    geometry.Build(list, 1);
+    const Shader flat(gpu, vertexSource, fragmentSource);
+    GpuMesh mesh(gpu, sizeof(WorldVertex),
+                 {{3, AttributeType::Float, offsetof(WorldVertex, Position)},
+                  {4, AttributeType::UnitByte, offsetof(WorldVertex, Color)}});
+    const RenderTarget target(gpu, glm::ivec2(Engine::Current().Screen().Size()), TargetKind::Plain);
+    const auto draw = [&] {
+        target.Clear({0, 0, 0, 1});
+        gpu.Apply({.Depth = DepthMode::TestAndWrite});
+        flat.Use();
+        flat.Set("worldToClip", list.View.WorldToClip());
+        mesh.Upload(geometry.Vertices, geometry.Indices);
+        mesh.Draw();
+        gpu.Finish();
+    };
+    draw();
+    const double start = ProcessorSeconds();
+    for (int i = 0; i < frames; ++i) {
+        draw();
+    }
+    return (ProcessorSeconds() - start) / frames;
+}
+
+// The drawing of the busiest view against its floor, with and without the business panel over it, and against the
+// frame's logic. The view is the location's widest, as it starts.
+void MeasureDrawing(BenchGame& game) {
+    constexpr int frames = 60;
+    const double city = FrameDrawingCost(game, frames);
+    const double floor = FloorDrawingCost(frames);
+    const double logicStart = ProcessorSeconds();
+    game.Play(frames * 5);
+    const double logic = (ProcessorSeconds() - logicStart) / (frames * 5);
+
+    auto* business = Scenes().FindComponent<Business>();
+    Require(business != nullptr, "The location has no business");
+    auto& windows = Service<IWindowManager>();
+    windows.Open<BusinessUpgradeWindow>(BusinessUpgradeWindow::Payload{business});
+    Require(game.PlayUntil([&] { return windows.TryGetWindow<BusinessUpgradeWindow>() != nullptr; }, 60 * 5),
+            "The business panel did not open");
+    game.Play(60 * 2);
+    const double dialog = FrameDrawingCost(game, frames);
+    windows.CloseAllImmediate();
+    game.Play(60);
+
+    Note(
+        Format("processor time of a frame's drawing: {0:F2} ms for the city, {1:F2} ms with the business panel "
+               "open, {2:F2} ms for its triangles alone and flat; {3:F3} ms for the frame's logic",
+               city * 1000, dialog * 1000, floor * 1000, logic * 1000));
+    Print("draw_vs_floor", city / floor);
+    Print("dialog_vs_city", dialog / city);
+    Print("draw_vs_logic", city / logic);
+}
+
 struct Options {
     double Hours = 6;
-    std::string Part = "all";  // or loading, location, hours: for a profiler
+    std::string Part = "all";  // or loading, location, drawing, hours: for a profiler
 };
 
 // Memory over simulated hours, in a fresh game in the same location at its own population. It runs first, so that no
@@ -373,7 +475,7 @@ int Run(const Options& options) {
         MeasureLoading();
     }
 
-    if (options.Part == "all" || options.Part == "location") {
+    if (options.Part == "all" || options.Part == "location" || options.Part == "drawing") {
         const TemporaryFolder folder;
         BenchGame game(folder.Path());
         game.EnterLastLocation();
@@ -388,6 +490,10 @@ int Run(const Options& options) {
         Note(Format("world triangles {0}", System<WorldRenderer>().TriangleCount()));
         Print("draw_calls", drawn.DrawCalls);
         Print("triangles", drawn.Triangles);
+        MeasureDrawing(game);
+        if (options.Part == "drawing") {
+            return EXIT_SUCCESS;
+        }
 
         const int population = BenchGame::CharacterCount();
         const FrameCosts built = Summarise(game.TimeFrames(60 * 60));
@@ -450,7 +556,7 @@ int main(int argc, char** argv) try {
     app.add_option("--hours", options.Hours, "Simulated hours for the memory figures, at least 2")
         ->capture_default_str();
     app.add_option("--part", options.Part, "Only one part, to profile it")
-        ->check(CLI::IsMember({"all", "loading", "location", "hours"}));
+        ->check(CLI::IsMember({"all", "loading", "location", "drawing", "hours"}));
     CLI11_PARSE(app, argc, argv);
     options.Hours = std::max(2.0, options.Hours);
     return cr::Run(options);

@@ -42,6 +42,10 @@ std::shared_ptr<Gpu> Gpu::CreateWindowed(const std::string& title, glm::ivec2 si
 }
 
 Gpu::Gpu(const std::string& title, glm::ivec2 size, bool visible) {
+    // Mesa's software renderer starts a thread for each core. Past five a frame of the city hardly draws faster,
+    // and the threads only take the machine from the game's own thread and the rest of the player's work. A value
+    // set outside wins.
+    setenv("LP_NUM_THREADS", "5", 0);
     StartVideo(visible);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -116,6 +120,11 @@ glm::ivec2 Gpu::WindowPixels() const {
 
 void Gpu::Present() const {
     SDL_GL_SwapWindow(_window);
+}
+
+void Gpu::Finish() const {
+    MakeCurrent();
+    glFinish();
 }
 
 }  // namespace cr

@@ -63,6 +63,8 @@ public:
     SDL_Window* NativeWindow() const { return _window; }
     glm::ivec2 WindowPixels() const;
     void Present() const;
+    // Waits until everything asked of the GPU so far is drawn.
+    void Finish() const;
 
     // Counts every draw since it was last reset.
     DrawStats Stats;

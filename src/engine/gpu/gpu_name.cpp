@@ -41,8 +41,15 @@ GpuName::GpuName(Gpu& gpu, Kind kind) : _gpu(gpu.shared_from_this()), _kind(kind
     }
 }
 
+GpuName GpuName::Window(Gpu& gpu) {
+    GpuName name;
+    name._gpu = gpu.shared_from_this();
+    name._kind = Kind::Framebuffer;
+    return name;
+}
+
 GpuName::~GpuName() {
-    if (!_gpu) {
+    if (!_gpu || _id == 0) {
         return;
     }
     _gpu->MakeCurrent();

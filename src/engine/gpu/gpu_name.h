@@ -14,6 +14,8 @@ public:
 
     GpuName() = default;
     GpuName(Gpu& gpu, Kind kind);
+    // The framebuffer of the context's window, which nothing deletes.
+    static GpuName Window(Gpu& gpu);
     GpuName(GpuName&& other) noexcept { Swap(other); }
     GpuName& operator=(GpuName&& other) noexcept {
         Swap(other);

@@ -3,6 +3,11 @@
 #include <GLES3/gl3.h>
 
 namespace cr {
+namespace {
+
+constexpr GLsizei SmoothingSamples = 4;  // what every OpenGL ES 3 device has
+
+}  // namespace
 
 RenderTarget::RenderTarget(Gpu& gpu, glm::ivec2 size, TargetKind kind)
     : _framebuffer(gpu, GpuName::Kind::Framebuffer), _size(size) {
@@ -10,13 +15,16 @@ RenderTarget::RenderTarget(Gpu& gpu, glm::ivec2 size, TargetKind kind)
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
     glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer.Id());
     if (kind == TargetKind::Scene) {
-        _sampledColor = AttachSampledBuffer(GL_RGBA8, GL_COLOR_ATTACHMENT0);
-        _sampledDepth = AttachSampledBuffer(GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
+        _sampledColor = AttachBuffer(GL_RGBA8, GL_COLOR_ATTACHMENT0, SmoothingSamples);
+        _sampledDepth = AttachBuffer(GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT, SmoothingSamples);
     } else {
         const bool depth = kind == TargetKind::ShadowMap;
         _texture.emplace(gpu, size, TextureOptions{.Format = depth ? PixelFormat::Depth : PixelFormat::Rgba});
         glFramebufferTexture2D(GL_FRAMEBUFFER, depth ? GL_DEPTH_ATTACHMENT : GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D,
                                _texture->Id(), 0);
+        if (kind == TargetKind::Plain) {
+            _sampledDepth = AttachBuffer(GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT, 0);
+        }
     }
     const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
     glBindFramebuffer(GL_FRAMEBUFFER, previous);
@@ -25,8 +33,11 @@ RenderTarget::RenderTarget(Gpu& gpu, glm::ivec2 size, TargetKind kind)
     }
 }
 
-GpuName RenderTarget::AttachSampledBuffer(unsigned format, unsigned attachment) const {
-    constexpr GLsizei samples = 4;  // what every OpenGL ES 3 device has
+RenderTarget RenderTarget::Window(Gpu& gpu) {
+    return {GpuName::Window(gpu), gpu.WindowPixels()};
+}
+
+GpuName RenderTarget::AttachBuffer(unsigned format, unsigned attachment, int samples) const {
     GpuName buffer(_framebuffer.Owner(), GpuName::Kind::Renderbuffer);
     glBindRenderbuffer(GL_RENDERBUFFER, buffer.Id());
     glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, _size.x, _size.y);
@@ -50,6 +61,15 @@ void RenderTarget::Clear(glm::vec4 color) const {
 
 void RenderTarget::CopyTo(const RenderTarget& destination) const {
     Blit(destination._framebuffer.Id(), destination._size);
+}
+
+void RenderTarget::CopyDepthTo(const RenderTarget& destination) const {
+    Bind();
+    // The software renderer copies depth only where it may be written.
+    _framebuffer.Owner().Apply({.Depth = DepthMode::TestAndWrite});
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, destination._framebuffer.Id());
+    glBlitFramebuffer(0, 0, _size.x, _size.y, 0, 0, _size.x, _size.y, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    destination.Bind();
 }
 
 void RenderTarget::CopyToWindow() const {

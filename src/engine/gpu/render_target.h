@@ -11,12 +11,15 @@ enum class TargetKind {
     Color,      // a texture and nothing else
     Scene,      // with a depth buffer and smooth edges; it has no texture, so copy it into a Color target
     ShadowMap,  // a depth texture only
+    Plain,      // a texture and a depth buffer, without smooth edges
 };
 
 // Something to draw into. Its texture has the bottom row of the picture at v = 0.
 class RenderTarget {
 public:
     RenderTarget(Gpu& gpu, glm::ivec2 size, TargetKind kind = TargetKind::Color);
+    // The window's own picture, at its present size. It has no texture and cannot be read.
+    static RenderTarget Window(Gpu& gpu);
 
     // Directs the draws that follow to the whole of this target.
     void Bind() const;
@@ -27,6 +30,8 @@ public:
     // draw state and leave the destination bound.
     void CopyTo(const RenderTarget& destination) const;
     void CopyToWindow() const;
+    // The depth of a ShadowMap target into another of the same size; leaves the destination bound.
+    void CopyDepthTo(const RenderTarget& destination) const;
     // The picture of a Color target.
     Bitmap Read() const;
 
@@ -34,7 +39,8 @@ public:
     glm::ivec2 Size() const { return _size; }
 
 private:
-    GpuName AttachSampledBuffer(unsigned format, unsigned attachment) const;
+    RenderTarget(GpuName framebuffer, glm::ivec2 size) : _framebuffer(std::move(framebuffer)), _size(size) {}
+    GpuName AttachBuffer(unsigned format, unsigned attachment, int samples) const;
     void Blit(unsigned framebuffer, glm::ivec2 size) const;
 
     GpuName _framebuffer;

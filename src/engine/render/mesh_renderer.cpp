@@ -19,8 +19,10 @@ void MeshRenderer::Submit(DrawList& list) const {
     if (!Model) {
         return;
     }
-    MeshDraw& draw = list.Meshes.emplace_back(MeshDraw{
-        .Geometry = &Model.GetMesh(), .LocalToWorld = GetTransform().LocalToWorld(), .CastsShadows = CastsShadows});
+    MeshDraw& draw = list.Meshes.emplace_back(MeshDraw{.Geometry = &Model.GetMesh(),
+                                                       .Source = this,
+                                                       .LocalToWorld = GetTransform().LocalToWorld(),
+                                                       .CastsShadows = CastsShadows});
     for (int slot = 0; slot < draw.Geometry->SlotCount; ++slot) {
         draw.Slots[slot] = TintOf(slot);
     }

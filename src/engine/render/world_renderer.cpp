@@ -2,6 +2,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/render/directional_light.h"
+#include "engine/render/drawing/edge_smoother.h"
 #include "engine/render/drawing/world_painter.h"
 #include "engine/render/photo_stage.h"
 #include "engine/render/render_texture.h"
@@ -38,11 +39,24 @@ void WorldRenderer::Draw(const RenderTarget& screen) {
         return;
     }
     const glm::ivec2 size = glm::max(glm::ivec2(Vec2(screen.Size()) * Clamp01(RenderScale)), 1);
+    DrawList list = Gather(*camera);
+    list.Background.a = 1;
+    Gpu& gpu = GetGpu();
+    if (gpu.IsSoftware()) {
+        // On the processor every sample of a pixel costs as much as the pixel: one a pixel, smoothed on the way out.
+        if (!_plainPicture || _plainPicture->Size() != size) {
+            _plainPicture = std::make_unique<RenderTarget>(gpu, size, TargetKind::Plain);
+            _smoother = std::make_unique<EdgeSmoother>(gpu);
+        }
+        _triangleCount = Painter().Paint(list, *_plainPicture);
+        screen.Bind();
+        gpu.Apply({});
+        _smoother->Copy(_plainPicture->Picture());
+        return;
+    }
     if (!_mainPicture || _mainPicture->Size() != size) {
         _mainPicture = std::make_unique<RenderTexture>(size.x, size.y);
     }
-    DrawList list = Gather(*camera);
-    list.Background.a = 1;
     _triangleCount = PaintSampled(list, *_mainPicture);
     if (size == screen.Size()) {
         _mainPicture->_sampled->CopyTo(screen);
@@ -57,14 +71,19 @@ const RenderTarget& WorldRenderer::Paint(const DrawList& list, RenderTexture& te
 }
 
 int WorldRenderer::PaintSampled(const DrawList& list, RenderTexture& texture) {
+    WorldPainter& painter = Painter();
+    if (!texture._sampled) {
+        texture._sampled.emplace(*_gpu, texture.Size(), TargetKind::Scene);
+    }
+    return painter.Paint(list, *texture._sampled);
+}
+
+WorldPainter& WorldRenderer::Painter() {
     Gpu& gpu = GetGpu();
     if (!_painter) {
         _painter = std::make_unique<WorldPainter>(gpu);
     }
-    if (!texture._sampled) {
-        texture._sampled.emplace(gpu, texture.Size(), TargetKind::Scene);
-    }
-    return _painter->Paint(list, *texture._sampled);
+    return *_painter;
 }
 
 DrawList WorldRenderer::Gather(const Camera& camera) const {

@@ -9,6 +9,7 @@ namespace cr {
 
 class Camera;
 class DirectionalLight;
+class EdgeSmoother;
 class Gpu;
 class Material;
 class RenderTarget;
@@ -41,6 +42,8 @@ public:
 
     // The asset materials/default, or one like it where the content has none.
     Material& DefaultMaterial();
+    // All that a camera sees, as it would be drawn now.
+    DrawList Gather(const Camera& camera) const;
 
 private:
     friend class Camera;
@@ -49,8 +52,8 @@ private:
 
     void Add(Renderer& renderer);
     void Remove(Renderer& renderer);
-    DrawList Gather(const Camera& camera) const;
     int PaintSampled(const DrawList& list, RenderTexture& texture);
+    WorldPainter& Painter();
 
     std::vector<Handle<Renderer>> _renderers;
     std::vector<Handle<Camera>> _cameras;
@@ -61,6 +64,9 @@ private:
     std::shared_ptr<Gpu> _gpu;
     std::unique_ptr<WorldPainter> _painter;
     std::unique_ptr<RenderTexture> _mainPicture;
+    // Where the processor draws, the main camera's picture has one sample a pixel and is smoothed when copied.
+    std::unique_ptr<RenderTarget> _plainPicture;
+    std::unique_ptr<EdgeSmoother> _smoother;
     int _triangleCount = 0;
 };
 

@@ -14,16 +14,21 @@ FrameDrawer::~FrameDrawer() = default;
 
 const RenderTarget& FrameDrawer::Draw() {
     Gpu& gpu = System<WorldRenderer>().GetGpu();
-    gpu.MakeCurrent();
-    gpu.Stats = {};
     const glm::ivec2 size(Engine::Current().Screen().Size());
     if (!_screen || _screen->Size() != size) {
         _screen = std::make_unique<RenderTarget>(gpu, size);
     }
-    System<AnimationSystem>().ApplyPoses();
-    System<WorldRenderer>().Draw(*_screen);
-    System<CanvasRenderer>().Draw(gpu, *_screen);
+    Draw(*_screen);
     return *_screen;
+}
+
+void FrameDrawer::Draw(const RenderTarget& target) {
+    Gpu& gpu = System<WorldRenderer>().GetGpu();
+    gpu.MakeCurrent();
+    gpu.Stats = {};
+    System<AnimationSystem>().ApplyPoses();
+    System<WorldRenderer>().Draw(target);
+    System<CanvasRenderer>().Draw(gpu, target);
 }
 
 void FrameDrawer::SaveScreenshot(const std::filesystem::path& path) {

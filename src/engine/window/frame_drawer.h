@@ -17,6 +17,8 @@ public:
 
     // The picture lasts until the next call. The GPU's statistics are those of this frame.
     const RenderTarget& Draw();
+    // Into a target of the screen's size, such as the window itself.
+    void Draw(const RenderTarget& target);
     void SaveScreenshot(const std::filesystem::path& path);
 
 private:

@@ -115,7 +115,15 @@ bool GameWindow::Advance(double seconds) {
 }
 
 void GameWindow::Show() {
-    Guarded(nullptr, [&] { _engine.System<FrameDrawer>().Draw().CopyToWindow(); });
+    Guarded(nullptr, [&] {
+        // Straight into the window where it has the screen's size, sparing a copy of every pixel.
+        auto& drawer = _engine.System<FrameDrawer>();
+        if (_gpu->WindowPixels() == glm::ivec2(_engine.Screen().Size())) {
+            drawer.Draw(RenderTarget::Window(*_gpu));
+        } else {
+            drawer.Draw().CopyToWindow();
+        }
+    });
     _gpu->Present();
     ++_framesCounted;
     if (_secondsCounted >= 1) {

@@ -36,6 +36,29 @@ TEST_F(WorldTest, ShadowsFallAwayFromTheSunUntilSwitchedOff) {
     EXPECT_EQ(RedAt({2.5, 0, 0}), RedAt({-2.5, 0, 0}));
 }
 
+// Shadows of what has stood still are kept from frame to frame; one that starts to move takes its shadow along, and
+// leaves none behind, whether it was kept or not.
+TEST_F(WorldTest, AShadowGoesWithWhatMovesAndStaysWithWhatStandsStill) {
+    SceneObject& world = Show(R"({ "repeat": 2, "name": "post${i}", "position": [-3, 0, "=$i * 5 - 2.5"],
+        "MeshRenderer": { "Model": { "box": [1, 3, 1] } } })");
+    const auto isShaded = [](Vec3 point) { return RedAt(point) < RedAt({-4.5f, 0, point.z}) - 40; };
+    const auto standStill = [] {
+        for (int frame = 0; frame < 60; ++frame) {
+            System<FrameDrawer>().Draw();
+        }
+    };
+    Transform& post = world.Find("post1")->GetTransform();
+    EXPECT_TRUE(isShaded({-1.5f, 0, 2.5f}));
+    for (const float x : {1.0f, -3.0f}) {
+        standStill();
+        EXPECT_TRUE(isShaded({-1.5f, 0, -2.5f}));
+        post.SetPosition({x, 0, 2.5f});
+        EXPECT_TRUE(isShaded({x + 1.5f, 0, 2.5f})) << x;
+        EXPECT_FALSE(isShaded({-0.5f - x, 0, 2.5f})) << x;
+        EXPECT_TRUE(isShaded({-1.5f, 0, -2.5f})) << x;
+    }
+}
+
 TEST_F(WorldTest, AnOverrideTintsOneSlotOfOneRenderer) {
     SceneObject& world = Show(R"({ "repeat": 2, "name": "pair${i}", "position": [0, 0, "=$i * 3"],
         "MeshRenderer": { "Model": { "unlit": true, "children": [

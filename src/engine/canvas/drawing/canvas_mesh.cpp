@@ -38,7 +38,10 @@ void CanvasMesh::Add(std::span<const CanvasVertex> polygon, std::span<const Half
     for (uint32_t corner = first + 2; corner < _vertices.size(); ++corner) {
         _indices.insert(_indices.end(), {first, corner - 1, corner});
     }
-    _batches.back().IndexCount = _indices.size() - _batches.back().FirstIndex;
+    CanvasBatch& batch = _batches.back();
+    batch.IndexCount = _indices.size() - batch.FirstIndex;
+    batch.ReadsMask =
+        batch.ReadsMask || std::ranges::any_of(polygon, [](const CanvasVertex& v) { return v.Mask.w > 0; });
 }
 
 void CanvasMesh::Cut(const HalfPlane& plane) {

@@ -38,6 +38,7 @@ struct CanvasBatch {
     const Texture* Mask = nullptr;
     size_t FirstIndex = 0;
     size_t IndexCount = 0;
+    bool ReadsMask = false;  // some of its triangles take their cover from the mask's picture
 };
 
 // The triangles of one frame of the canvas, in drawing order.

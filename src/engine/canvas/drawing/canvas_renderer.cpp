@@ -65,7 +65,9 @@ void main() {
     float edge = BoxDistance(vBox, vStyle.x);
     float coverage = Inside(edge, vStyle.y) - (vStyle.z > 0.0 ? Inside(edge + vStyle.z, vStyle.y) : 0.0);
     coverage *= Inside(BoxDistance(vMaskBox, vMask.z), 1.0);
+#ifdef READS_MASK
     coverage *= mix(1.0, texture(uMask, vMask.xy).a, vMask.w);
+#endif
 
     vec4 color = texture(uPicture, vUv) * vTint;
     color.rgb = mix(color.rgb, vec3(dot(color.rgb, vec3(0.299, 0.587, 0.114))), vStyle.w);
@@ -142,6 +144,7 @@ void PaintTree(CanvasPainter& painter, const SceneObject& object) {
 struct CanvasRenderer::Resources {
     explicit Resources(Gpu& gpu)
         : Program(gpu, CanvasVertexShader, CanvasFragmentShader),
+          MaskedProgram(gpu, CanvasVertexShader, "#define READS_MASK\n" + std::string(CanvasFragmentShader)),
           Triangles(gpu, sizeof(CanvasVertex),
                     {{4, AttributeType::Float, offsetof(CanvasVertex, Position)},
                      {4, AttributeType::Float, offsetof(CanvasVertex, Tint)},
@@ -151,7 +154,10 @@ struct CanvasRenderer::Resources {
                      {4, AttributeType::Float, offsetof(CanvasVertex, Mask)}}),
           Atlas(gpu) {}
 
+    // Most batches take no cover from a mask's picture, and a read of a texture is much of a pixel's cost on a
+    // processor.
     Shader Program;
+    Shader MaskedProgram;
     GpuMesh Triangles;
     CanvasAtlas Atlas;
     CanvasMesh Mesh;
@@ -175,7 +181,7 @@ void CanvasRenderer::Draw(Gpu& gpu, const RenderTarget& screen) {
     if (!_resources) {
         _resources = std::make_unique<Resources>(gpu);
     }
-    auto& [program, triangles, atlas, mesh] = *_resources;
+    auto& [plainProgram, maskedProgram, triangles, atlas, mesh] = *_resources;
     BuildMesh(gpu);
     // Drop the pictures of earlier screens first, and grow only if this one alone is too much.
     if (atlas.HasOverflowed()) {
@@ -189,10 +195,11 @@ void CanvasRenderer::Draw(Gpu& gpu, const RenderTarget& screen) {
 
     screen.Bind();
     gpu.Apply({.Blend = BlendMode::Premultiplied});
-    program.Use();
-    program.Set("uScreen", Engine::Current().Screen().Size());
     triangles.Upload(mesh.Vertices(), mesh.Indices());
     for (const CanvasBatch& batch : mesh.Batches()) {
+        const Shader& program = batch.ReadsMask ? maskedProgram : plainProgram;
+        program.Use();
+        program.Set("uScreen", Engine::Current().Screen().Size());
         program.Set("uPicture", *batch.Picture, 0);
         program.Set("uMask", *batch.Mask, 1);
         triangles.Draw(batch.FirstIndex, batch.IndexCount);

@@ -22,6 +22,8 @@ struct ViewBox {
     float Near = 0;
     float Far = 1;
 
+    bool operator==(const ViewBox&) const = default;
+
     static ViewBox Facing(glm::quat rotation);
 
     // Metres to the right of, above and in front of the eye.
@@ -49,6 +51,7 @@ struct SlotTint {
 
 struct MeshDraw {
     const Mesh* Geometry = nullptr;
+    const void* Source = nullptr;  // what submitted it, the same from frame to frame; none for a picture drawn once
     glm::mat4 LocalToWorld{1};
     std::array<SlotTint, MaxMaterialSlots> Slots{};
     bool CastsShadows = true;

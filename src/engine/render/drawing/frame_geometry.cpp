@@ -8,6 +8,8 @@ namespace cr {
 namespace {
 
 constexpr float ShadowCeiling = 18;  // nothing higher is shaded
+// A model that stops for a moment, as a walker between two steps, does not yet count as standing still.
+constexpr int FramesToStandStill = 30;
 constexpr glm::u8vec4 QuadUvs[] = {{0, 255, 255, 0}, {255, 255, 255, 0}, {255, 0, 255, 0}, {0, 0, 255, 0}};
 constexpr glm::u8vec4 UnlitNormal{128, 255, 128, 255};
 
@@ -86,14 +88,29 @@ void FrameGeometry::Build(const DrawList& list, int shadowMapSize) {
     _night = list.Sun.Night();
     Vertices.clear();
     Indices.clear();
-    CasterVertices.clear();
-    CasterIndices.clear();
+    StillCasters.Vertices.clear();
+    StillCasters.Indices.clear();
+    MovingCasters.Vertices.clear();
+    MovingCasters.Indices.clear();
+    ++_frame;
     _translucent.clear();
 
     const glm::mat4 worldToClip = _view.WorldToClip();
-    for (const MeshDraw& draw : list.Meshes) {
-        AddMesh(draw, worldToClip);
+    // Near to far, so that the depth test spares the pixels hidden behind what is already drawn.
+    _order.clear();
+    for (size_t i = 0; i < list.Meshes.size(); ++i) {
+        const MeshDraw& draw = list.Meshes[i];
+        const glm::vec3 middle = draw.LocalToWorld * glm::vec4((draw.Geometry->Min + draw.Geometry->Max) / 2.0f, 1);
+        _order.emplace_back(glm::dot(middle, _view.Forward), i);
     }
+    std::ranges::sort(_order);
+    _sunDirection = glm::normalize(list.Sun.Direction);
+    _sunless.clear();
+    for (const auto& [depth, index] : _order) {
+        AddMesh(list.Meshes[index], worldToClip);
+    }
+    SunlitIndexCount = Indices.size();
+    Indices.insert(Indices.end(), _sunless.begin(), _sunless.end());
     for (const QuadDraw& quad : list.Quads) {
         AddQuad(quad);
     }
@@ -108,7 +125,23 @@ void FrameGeometry::Build(const DrawList& list, int shadowMapSize) {
         for (const MeshDraw& draw : list.Meshes) {
             AddCaster(draw, worldToSun);
         }
+        std::erase_if(_places, [&](const auto& entry) { return entry.second.LastFrame != _frame; });
     }
+}
+
+bool FrameGeometry::HasStoodStill(const MeshDraw& draw) {
+    if (!draw.Source) {
+        return false;
+    }
+    auto [entry, isNew] = _places.try_emplace(draw.Source, Place{draw.Geometry, draw.LocalToWorld, 0, _frame});
+    Place& place = entry->second;
+    if (!isNew && place.Geometry == draw.Geometry && place.LocalToWorld == draw.LocalToWorld) {
+        ++place.StillFrames;
+    } else {
+        place = {draw.Geometry, draw.LocalToWorld, 0, _frame};
+    }
+    place.LastFrame = _frame;
+    return place.StillFrames >= FramesToStandStill;
 }
 
 void FrameGeometry::AddMesh(const MeshDraw& draw, const glm::mat4& worldToClip) {
@@ -143,7 +176,8 @@ void FrameGeometry::AddFace(const MeshDraw& draw, const MeshFace& face, glm::vec
         }
         Vertices.push_back(vertex);
     }
-    ClosePolygon(first, look.IsHalo || color.a < 0.996f);
+    const bool isSunlit = !look.IsUnlit && !look.IsHalo && glm::dot(normal, _sunDirection) < 0;
+    ClosePolygon(first, look.IsHalo || color.a < 0.996f, nullptr, isSunlit);
 }
 
 // The face again, a little larger and a little further away: only what sticks out past the model stays visible.
@@ -163,7 +197,7 @@ void FrameGeometry::AddOutline(const MeshDraw& draw, const MeshFace& face) {
         const glm::vec3 position = corner + (out + _view.Forward * 4.0f) * draw.OutlineWidth;
         Vertices.push_back({position, ToBytes(draw.OutlineColor), UnlitNormal, {}, {}});
     }
-    ClosePolygon(first, draw.OutlineColor.a < 1);
+    ClosePolygon(first, draw.OutlineColor.a < 1, nullptr, false);
 }
 
 void FrameGeometry::AddQuad(const QuadDraw& quad) {
@@ -189,21 +223,22 @@ void FrameGeometry::AddCaster(const MeshDraw& draw, const glm::mat4& worldToSun)
     if (!draw.CastsShadows) {
         return;
     }
+    Casters& casters = HasStoodStill(draw) ? StillCasters : MovingCasters;
     ForEachSeenFace(draw, worldToSun, SunView->Forward, [&](const MeshFace& face) {
         if (!face.Look.CastsShadow || face.Look.Color.a * draw.Slots[face.Look.Slot].Color.a < 0.6f) {
             return;
         }
-        AppendFan(CasterIndices, CasterVertices.size(), face.CornerCount);
+        AppendFan(casters.Indices, casters.Vertices.size(), face.CornerCount);
         for (const MeshCorner& corner : draw.Geometry->CornersOf(face)) {
-            CasterVertices.emplace_back(draw.LocalToWorld * glm::vec4(corner.Position, 1));
+            casters.Vertices.emplace_back(draw.LocalToWorld * glm::vec4(corner.Position, 1));
         }
     });
 }
 
-void FrameGeometry::ClosePolygon(size_t firstVertex, bool translucent, const Texture* picture) {
+void FrameGeometry::ClosePolygon(size_t firstVertex, bool translucent, const Texture* picture, bool isSunlit) {
     const size_t count = Vertices.size() - firstVertex;
     if (!translucent) {
-        AppendFan(Indices, firstVertex, count);
+        AppendFan(isSunlit ? Indices : _sunless, firstVertex, count);
         return;
     }
     const glm::vec3 middle = (Vertices[firstVertex].Position + Vertices[firstVertex + count / 2].Position) / 2.0f;

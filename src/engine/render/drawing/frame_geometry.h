@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include <glm/ext/vector_uint4_sized.hpp>
@@ -31,16 +32,27 @@ public:
 
     void Build(const DrawList& list, int shadowMapSize);
 
-    // The opaque triangles come first, then the runs from far to near.
+    // The opaque triangles come first, those that the sun can reach before those turned away from it or lit by
+    // themselves, then the translucent runs from far to near.
     std::vector<WorldVertex> Vertices;
     std::vector<uint32_t> Indices;
+    size_t SunlitIndexCount = 0;
     size_t OpaqueIndexCount = 0;
     std::vector<Run> TranslucentRuns;
 
-    // What the sun sees; there is no view when the picture has no shadows.
+    // Triangles that only the depth is drawn of.
+    struct Casters {
+        std::vector<glm::vec3> Vertices;
+        std::vector<uint32_t> Indices;
+
+        bool operator==(const Casters&) const = default;
+    };
+
+    // What the sun sees; there is no view when the picture has no shadows. The models that have stood still for a
+    // while are kept apart from those that move, so that their shadows can be kept from frame to frame.
     std::optional<ViewBox> SunView;
-    std::vector<glm::vec3> CasterVertices;
-    std::vector<uint32_t> CasterIndices;
+    Casters StillCasters;
+    Casters MovingCasters;
 
 private:
     struct TranslucentPolygon {
@@ -55,12 +67,27 @@ private:
     void AddOutline(const MeshDraw& draw, const MeshFace& face);
     void AddQuad(const QuadDraw& quad);
     void AddCaster(const MeshDraw& draw, const glm::mat4& worldToSun);
-    void ClosePolygon(size_t firstVertex, bool translucent, const Texture* picture = nullptr);
+    void ClosePolygon(size_t firstVertex, bool translucent, const Texture* picture = nullptr, bool isSunlit = true);
     void SortTranslucent();
+
+    // Where each submitter's model was last seen, and for how many frames it has been there.
+    struct Place {
+        const Mesh* Geometry;
+        glm::mat4 LocalToWorld;
+        int StillFrames;
+        int LastFrame;
+    };
+
+    bool HasStoodStill(const MeshDraw& draw);
 
     ViewBox _view;
     float _night = 0;
+    int _frame = 0;
+    std::unordered_map<const void*, Place> _places;
     std::vector<TranslucentPolygon> _translucent;
+    std::vector<std::pair<float, size_t>> _order;
+    glm::vec3 _sunDirection{0};
+    std::vector<uint32_t> _sunless;
 };
 
 }  // namespace cr

@@ -93,7 +93,8 @@ WorldPainter::WorldPainter(Gpu& gpu)
               {4, AttributeType::UnitByte, offsetof(WorldVertex, Normal)},
               {4, AttributeType::UnitByte, offsetof(WorldVertex, Flash)},
               {4, AttributeType::UnitByte, offsetof(WorldVertex, Uv)}}),
-      _shadowMap(gpu, glm::ivec2(gpu.IsSoftware() ? 1280 : 2048), TargetKind::ShadowMap),
+      _stillShadows(gpu, glm::ivec2(gpu.IsSoftware() ? 1280 : 2048), TargetKind::ShadowMap),
+      _shadowMap(gpu, _stillShadows.Size(), TargetKind::ShadowMap),
       _blank(gpu, {1, 1}, {}, &WhitePixel) {}
 
 int WorldPainter::Paint(const DrawList& list, const RenderTarget& target) {
@@ -104,9 +105,15 @@ int WorldPainter::Paint(const DrawList& list, const RenderTarget& target) {
     target.Clear({glm::vec3(list.Background) * list.Background.a, list.Background.a});
     _faces.Upload(_geometry.Vertices, _geometry.Indices);
 
+    // A face that the sun cannot reach need not ask the shadow map.
     _gpu.Apply({.Depth = DepthMode::TestAndWrite});
-    Prepare(_geometry.SunView ? _shadowedShader : _unshadowedShader, list);
-    _faces.Draw(0, _geometry.OpaqueIndexCount);
+    const size_t shadowed = _geometry.SunView ? _geometry.SunlitIndexCount : 0;
+    if (shadowed > 0) {
+        Prepare(_shadowedShader, list);
+        _faces.Draw(0, shadowed);
+    }
+    Prepare(_unshadowedShader, list);
+    _faces.Draw(shadowed, _geometry.OpaqueIndexCount - shadowed);
 
     _gpu.Apply({.Blend = BlendMode::Premultiplied, .Depth = DepthMode::Test});
     Prepare(_translucentShader, list);
@@ -117,12 +124,32 @@ int WorldPainter::Paint(const DrawList& list, const RenderTarget& target) {
     return static_cast<int>(_geometry.Indices.size() / 3);
 }
 
+// The shadows of what stands still are drawn again only when it or the sun's view changes; those of what moves are
+// drawn over a copy of them every frame.
 void WorldPainter::PaintShadowMap() {
-    _shadowMap.Clear({});
+    const bool isKept = _keptSunView == _geometry.SunView && _keptCasters == _geometry.StillCasters;
+    if (!isKept) {
+        DrawCasters(_stillShadows, _geometry.StillCasters);
+        _keptSunView = _geometry.SunView;
+        _keptCasters = _geometry.StillCasters;
+    }
+    _isMovingShadowed = !_geometry.MovingCasters.Indices.empty();
+    if (_isMovingShadowed) {
+        _stillShadows.CopyDepthTo(_shadowMap);
+        DrawCasters(_shadowMap, _geometry.MovingCasters);
+    }
+}
+
+void WorldPainter::DrawCasters(const RenderTarget& map, const FrameGeometry::Casters& casters) {
+    if (&map == &_stillShadows) {
+        map.Clear({});
+    } else {
+        map.Bind();
+    }
     _gpu.Apply({.Depth = DepthMode::TestAndWrite});
     _casterShader.Use();
     _casterShader.Set("worldToSun", _geometry.SunView->WorldToClip());
-    _casters.Upload(_geometry.CasterVertices, _geometry.CasterIndices);
+    _casters.Upload(casters.Vertices, casters.Indices);
     _casters.Draw();
 }
 
@@ -137,7 +164,7 @@ void WorldPainter::Prepare(const Shader& shader, const DrawList& list) const {
     if (const std::optional<ViewBox>& sun = _geometry.SunView) {
         const float texel = 1 / static_cast<float>(_shadowMap.Size().x);
         shader.Set("worldToSun", sun->WorldToClip());
-        shader.Set("shadowMap", _shadowMap.Picture(), 1);
+        shader.Set("shadowMap", (_isMovingShadowed ? _shadowMap : _stillShadows).Picture(), 1);
         shader.Set("shadowTexel", texel);
         // Lifted by the filter's reach, a face never shades itself.
         shader.Set("shadowBias", 3.4f * std::max(sun->HalfSize.x, sun->HalfSize.y) * texel + 0.01f);

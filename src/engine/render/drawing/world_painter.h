@@ -14,11 +14,12 @@ class WorldPainter {
 public:
     explicit WorldPainter(Gpu& gpu);
 
-    // Fills a Scene target with premultiplied colours. Returns the triangles of the colour pass.
+    // Fills a Scene or Plain target with premultiplied colours. Returns the triangles of the colour pass.
     int Paint(const DrawList& list, const RenderTarget& target);
 
 private:
     void PaintShadowMap();
+    void DrawCasters(const RenderTarget& map, const FrameGeometry::Casters& casters);
     void Prepare(const Shader& shader, const DrawList& list) const;
 
     Gpu& _gpu;
@@ -29,7 +30,12 @@ private:
     Shader _translucentShader;
     GpuMesh _casters;
     GpuMesh _faces;
+    // The depth of what stood still, and a copy with what moves drawn over it.
+    RenderTarget _stillShadows;
     RenderTarget _shadowMap;
+    std::optional<ViewBox> _keptSunView;
+    FrameGeometry::Casters _keptCasters;
+    bool _isMovingShadowed = false;
     Texture _blank;
 };
 
