@@ -74,3 +74,14 @@ tap shopButton
 until "Kit's papers" 5
 SCRIPT
 [[ $(hero) == "1 1 1 5" ]]
+
+# The hero stands over the racket while the city is touched, and leaves with the finger.
+play 2030-01-07T15:00:00Z <<SCRIPT
+until Hud 20
+wait 1
+leave 10
+wait 3
+drag 200 600 230 620
+wait 0.4
+see HeroOverlay(Clone)/view
+SCRIPT

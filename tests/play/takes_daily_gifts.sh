@@ -25,7 +25,7 @@ play 2030-01-08T12:00:00Z <<SCRIPT
 until "Daily gifts" 20
 wait 1.5
 shot $DATA/gifts_first.png
-tap days/day0
+tap week0/day0
 wait 1
 tap closeButton
 wait 1
@@ -56,7 +56,7 @@ test "$(saved DailyGiftsManager "(d['IsFinishedGeneralDays'], d['CurrentDay'], d
 play 2030-01-16T12:00:00Z <<SCRIPT
 until "Daily gifts" 20
 wait 1.5
-tap days/day1
+tap week0/day1
 wait 1
 tap closeButton
 wait 1

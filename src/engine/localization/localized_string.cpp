@@ -17,6 +17,16 @@ std::string Translate(std::string_view term, std::string_view language) {
     return std::string(term);
 }
 
+std::string TranslateCounted(std::string_view term, long long count, std::string_view language) {
+    if (count != 1 && !term.empty()) {
+        const std::string plural = std::string(term) + "/Plural";
+        if (const std::string* text = System<Localization>().Find(plural, language)) {
+            return *text;
+        }
+    }
+    return Translate(term, language);
+}
+
 LocalizedString LocalizedString::FromJson(const Json& json) {
     if (json.IsNull()) {
         return {};

@@ -11,6 +11,10 @@ class Json;
 // an unknown one is logged as an error and shows as itself.
 std::string Translate(std::string_view term, std::string_view language = {});
 
+// The text of a term that names something counted, for `count` of it: a count other than one takes the term's plural,
+// written as the term followed by "/Plural", where the language has one, and the term itself otherwise.
+std::string TranslateCounted(std::string_view term, long long count, std::string_view language = {});
+
 // A text that content names by its term: "Title": "Settings/Title". An unknown term is a load error.
 // As an argument of Format it shows its translation.
 struct LocalizedString {

@@ -30,6 +30,7 @@ void BusinessHeroViewAbility::OnActivated() {
         RectTransform& uiLayer = _uiManager->Root()->Layer(layer);
         _viewInstance = _objectCreator->Instantiate(*viewPrefab, &uiLayer.GetTransform());
         _viewInstance->GetComponent<FloatingCanvas>()->Construct(viewTarget.Get(), 0, 0);
+        _viewInstance->Setup(*this);
     }
     TrySetIcon();
     _deffenceZoneAbility = GetAbility<BusinessDeffenceZoneAbility>();

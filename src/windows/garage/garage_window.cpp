@@ -9,6 +9,7 @@
 #include "meta/cars/transport_item.h"
 #include "meta/grades/grade_type_config.h"
 #include "meta/inventory/i_inventory_manager.h"
+#include "meta/scouting/i_scouting_missions_manager.h"
 #include "ui/lists/recycler_view.h"
 #include "ui/windows/i_window_manager.h"
 #include "windows/garage/car_order.h"
@@ -88,7 +89,11 @@ void GarageWindow::SetupItem(TransportItemView& view) {
     }
     view.SetItem(_items[index]);
     view.SetClickCallback([this](TransportItemView& clicked) { Select(clicked); });
-    view.SetState(index == _selectedIndex ? TransportItemViewState::Selected : TransportItemViewState::Active);
+    if (_scoutingManager->IsTransportInvolvedInMission(_items[index]->InstanceId)) {
+        view.SetState(TransportItemViewState::OnMission);
+    } else {
+        view.SetState(index == _selectedIndex ? TransportItemViewState::Selected : TransportItemViewState::Active);
+    }
 }
 
 void GarageWindow::Select(TransportItemView& view) {
@@ -111,7 +116,8 @@ void GarageWindow::UpdateMergeButtonNotifier() {
     std::map<std::pair<std::string, int>, int> counts;
     bool canMerge = false;
     for (const auto& car : _items) {
-        if (car->Grade() < _transportGradeOrderConfig->Count() - 1) {
+        if (car->Grade() < _transportGradeOrderConfig->Count() - 1 &&
+            !_scoutingManager->IsTransportInvolvedInMission(car->InstanceId)) {
             canMerge = ++counts[{car->Config()->Guid.Value, car->Grade()}] > 2 || canMerge;
         }
     }

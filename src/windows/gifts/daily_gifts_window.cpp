@@ -14,6 +14,7 @@
 #include "engine/render/material.h"
 #include "engine/scene/scene_object.h"
 #include "engine/tween/canvas_tweens.h"
+#include "engine/tween/transform_tweens.h"
 #include "meta/gifts/daily_gifts_config.h"
 #include "meta/gifts/i_daily_gifts_manager.h"
 #include "meta/rewards/i_reward.h"
@@ -23,9 +24,14 @@ namespace cr {
 
 DESCRIBE(DailyGiftsButton) {
     FIELD(_button);
+    FIELD(_animPanel);
     FIELD(_nameText);
-    FIELD(_selectedObject);
+    FIELD(_activeMaterialText);
+    FIELD(_deactiveMaterialText);
+    FIELD(_downPosition);
+    FIELD(_upPosition);
     FIELD(_nameLocalize);
+    FIELD(_speedAnim);
 }
 
 DESCRIBE(DailyGiftsItemView) {
@@ -57,25 +63,44 @@ DESCRIBE(DailyGiftsWindow::WeekPart) {
 }
 
 DESCRIBE(DailyGiftsWindow) {
-    FIELD(_weekTabsParent);
-    FIELD(_weekTabTemplate);
+    FIELD(_weekParts);
     FIELD(_dailyGiftsItemViews);
-    FIELD(_weekBlockCanvasGroup);
     FIELD(_timeText);
     FIELD(_bottomText);
     FIELD(_timeLocalize);
     FIELD(_collectedLocalize);
+    FIELD(_speedAnim);
 }
 
 void DailyGiftsButton::Init(int index, std::function<void(int)> onClick) {
     _disposable.Dispose();
     _nameText->SetText(Format(Translate(_nameLocalize), index + 1));
     _button->Clicked.AddListener(this, [index, onClick] { onClick(index); }).AddTo(_disposable);
-    ChangeState(false);
+    _animPanel->GetObject().SetActive(true);
+    Slide(false);
 }
 
 void DailyGiftsButton::ChangeState(bool isUp) {
-    _selectedObject->SetActive(isUp);
+    Slide(isUp);
+}
+
+void DailyGiftsButton::Disable() {
+    _animPanel->GetObject().SetActive(false);
+}
+
+void DailyGiftsButton::Slide(bool isUp) {
+    KillTweens(_animPanel);
+    TweenLocalPosition(_animPanel, (isUp ? _upPosition : _downPosition)->LocalPosition(), _speedAnim)
+        .SetEase(Ease::Linear)
+        .SetUnscaled();
+    _nameText->SetMaterial(isUp ? _activeMaterialText : _deactiveMaterialText);
+}
+
+void DailyGiftsButton::OnDestroyed() {
+    _disposable.Dispose();
+    if (_animPanel) {
+        KillTweens(_animPanel);
+    }
 }
 
 void DailyGiftsItemView::OnCreated() {
@@ -150,67 +175,83 @@ void DailyGiftsItemView::AddRewards(const std::vector<std::shared_ptr<IReward>>&
 }
 
 void DailyGiftsWindow::Initialize() {
-    const int days = static_cast<int>(_dailyGiftsManager->CurrentDailyGiftsData().Days.size());
-    const int weeks = (days + DailyGiftsConfig::DaysInWeek - 1) / DailyGiftsConfig::DaysInWeek;
-    for (const WeekPart& part : _weekParts) {
-        if (part.DailyGiftsButton) {
-            Destroy(&part.DailyGiftsButton->GetObject());
-        }
+    for (size_t week = 0; week < _weekParts.size(); ++week) {
+        _weekParts[week].DailyGiftsButton->Init(static_cast<int>(week), [this](int index) { ShowWeek(index); });
+        ChangeBlock(*_weekParts[week].WeekBlockCanvasGroup, false, false);
     }
-    _weekParts.clear();
-    _weekTabTemplate->GetObject().SetActive(false);
-    // Once the first calendar is done the repeating one has a single week, and no tabs.
-    if (weeks > 1) {
-        for (int week = 0; week < weeks; ++week) {
-            DailyGiftsButton& tab = Instantiate(*_weekTabTemplate, _weekTabsParent.Get());
-            tab.GetObject().SetActive(true);
-            tab.Init(week, [this](int index) { ShowWeek(index, true); });
-            _weekParts.push_back({Handle<DailyGiftsButton>(&tab), _weekBlockCanvasGroup});
-        }
-    }
-    const int day = std::max(0, _dailyGiftsManager->CurrentDay());
-    ShowWeek(std::min(day / DailyGiftsConfig::DaysInWeek, std::max(0, weeks - 1)), false);
-    RefreshCount();
-}
-
-void DailyGiftsWindow::OnOpenAnimationComplete() {
-    const int day = std::max(0, _dailyGiftsManager->CurrentDay());
-    ShowWeek(day / DailyGiftsConfig::DaysInWeek, false);
-}
-
-void DailyGiftsWindow::ShowWeek(int index, bool isAnimated) {
     const auto& days = _dailyGiftsManager->CurrentDailyGiftsData().Days;
-    const int weeks = static_cast<int>((days.size() + DailyGiftsConfig::DaysInWeek - 1) / DailyGiftsConfig::DaysInWeek);
-    _currentIndex = std::clamp(index, 0, std::max(0, weeks - 1));
-    for (size_t i = 0; i < _weekParts.size(); ++i) {
-        _weekParts[i].DailyGiftsButton->ChangeState(static_cast<int>(i) == _currentIndex);
-    }
-    // The week's days come in over the last ones.
-    KillTweens(_weekBlockCanvasGroup);
-    _weekBlockCanvasGroup->SetAlpha(isAnimated ? 0.0f : 1.0f);
-    if (isAnimated) {
-        TweenAlpha(_weekBlockCanvasGroup, 1, _speedAnim);
-    }
-    const int currentDay = _dailyGiftsManager->CurrentDay();
-    for (size_t i = 0; i < _dailyGiftsItemViews.size(); ++i) {
-        DailyGiftsItemView& cell = *_dailyGiftsItemViews[i];
-        const int number = _currentIndex * DailyGiftsConfig::DaysInWeek + static_cast<int>(i);
-        const bool isDay = number < static_cast<int>(days.size());
+    for (size_t number = 0; number < _dailyGiftsItemViews.size(); ++number) {
+        DailyGiftsItemView& cell = *_dailyGiftsItemViews[number];
+        const bool isDay = number < days.size();
+        // A week shorter than its block leaves the cells past the calendar's end empty.
         cell.GetObject().SetActive(isDay);
         if (!isDay) {
             continue;
         }
-        cell.Init(number, [this](DailyGiftsItemView& tapped) { OnDayClick(tapped); });
-        cell.AddRewards(days[static_cast<size_t>(number)].Rewards);
+        cell.Init(static_cast<int>(number), [this](DailyGiftsItemView& tapped) { OnDayClick(tapped); });
+        cell.AddRewards(days[number].Rewards);
+    }
+    RefreshCount();
+    RefreshDays();
+    if (_dailyGiftsManager->IsFinishedGeneralDays()) {
+        for (size_t week = 1; week < _weekParts.size(); ++week) {
+            _weekParts[week].DailyGiftsButton->Disable();
+        }
+    }
+}
+
+void DailyGiftsWindow::RefreshDays() {
+    const int currentDay = _dailyGiftsManager->CurrentDay();
+    for (int number = 0; number < static_cast<int>(_dailyGiftsItemViews.size()); ++number) {
+        DailyGiftsItemView& cell = *_dailyGiftsItemViews[static_cast<size_t>(number)];
         if (number < currentDay) {
             cell.ChangeState(DailyGiftsItemView::State::Complete);
         } else if (number == currentDay) {
             cell.ChangeState(_dailyGiftsManager->HaveReward() ? DailyGiftsItemView::State::Active
                                                               : DailyGiftsItemView::State::Complete);
         } else {
+            // A window shown again starts its days ahead locked, not as they were left.
             cell.ChangeState(DailyGiftsItemView::State::Lock);
         }
     }
+}
+
+void DailyGiftsWindow::OnOpenAnimationComplete() {
+    // A day that turned while the window opened is shown as it now stands.
+    RefreshDays();
+    _currentIndex = std::max(0, _dailyGiftsManager->CurrentDay()) / DailyGiftsConfig::DaysInWeek;
+    ShowWeek(_currentIndex);
+}
+
+void DailyGiftsWindow::ChangeBlock(CanvasGroup& block, bool isActive, bool isAnimated) {
+    KillTweens(Handle<CanvasGroup>(&block));
+    block.SetAlpha(0);
+    block.GetObject().SetActive(isActive);
+    const float alpha = isActive ? 1.0f : 0.0f;
+    if (isAnimated) {
+        TweenAlpha(Handle<CanvasGroup>(&block), alpha, _speedAnim).SetEase(Ease::Linear).SetUnscaled();
+    } else {
+        block.SetAlpha(alpha);
+    }
+}
+
+void DailyGiftsWindow::ShowWeek(int index) {
+    // A week past the last block, or one of the weeks that a finished first calendar leaves without a tab, is not
+    // there to show.
+    const int weeks = static_cast<int>(_weekParts.size());
+    if (index < 0 || index >= weeks || (index > 0 && _dailyGiftsManager->IsFinishedGeneralDays())) {
+        index = 0;
+    }
+    if (weeks == 0) {
+        return;
+    }
+    if (_currentIndex >= 0 && _currentIndex < weeks) {
+        ChangeBlock(*_weekParts[static_cast<size_t>(_currentIndex)].WeekBlockCanvasGroup, false, false);
+        _weekParts[static_cast<size_t>(_currentIndex)].DailyGiftsButton->ChangeState(false);
+    }
+    _currentIndex = index;
+    ChangeBlock(*_weekParts[static_cast<size_t>(index)].WeekBlockCanvasGroup, true, true);
+    _weekParts[static_cast<size_t>(index)].DailyGiftsButton->ChangeState(true);
 }
 
 void DailyGiftsWindow::OnDayClick(DailyGiftsItemView& cell) {
@@ -233,11 +274,20 @@ void DailyGiftsWindow::OnFrame() {
     if (left < Duration::Zero()) {
         left = Duration::Zero();
     }
-    _timeText->SetText(Format(Translate(_timeLocalize), TimeFormatter::ToShortTime(left)));
+    _timeText->SetText(Format(Translate(_timeLocalize), "<color=white>", TimeFormatter::ToShortTime(left), "</color>"));
 }
 
 void DailyGiftsWindow::OnDispose() {
     _dailyGiftsManager->TryTakeReward(Handle<Transform>(&GetTransform()));
+    RefreshCount();
+}
+
+void DailyGiftsWindow::OnDestroyed() {
+    for (const WeekPart& part : _weekParts) {
+        if (part.WeekBlockCanvasGroup) {
+            KillTweens(part.WeekBlockCanvasGroup);
+        }
+    }
 }
 
 }  // namespace cr

@@ -26,21 +26,30 @@ class SceneObject;
 class Sprite;
 class Transform;
 
-// The tab of one week of the calendar.
+// The tab of one week of the calendar. Its plate slides up while its week shows, and down behind the others', its
+// name in the bright or the quiet face.
 class DailyGiftsButton : public Component {
     REFLECTED(DailyGiftsButton, Component)
 
 public:
     void Init(int index, std::function<void(int)> onClick);
     void ChangeState(bool isUp);
+    // Once the first calendar is done there are no other weeks to pick: the tab keeps no plate.
+    void Disable();
 
 private:
-    void OnDestroyed() override { _disposable.Dispose(); }
+    void OnDestroyed() override;
+    void Slide(bool isUp);
 
     Handle<Button> _button;
+    Handle<Transform> _animPanel;
     Handle<Label> _nameText;
-    Handle<SceneObject> _selectedObject;
+    const Material* _activeMaterialText = nullptr;
+    const Material* _deactiveMaterialText = nullptr;
+    Handle<Transform> _downPosition;
+    Handle<Transform> _upPosition;
     std::string _nameLocalize = "DailyGifts/Week";
+    float _speedAnim = 0.3f;
     CompositeDisposable _disposable;
 };
 
@@ -103,11 +112,9 @@ class DailyGiftsWindow : public Window, public IDefaultWindow {
     REFLECTED(DailyGiftsWindow, Window)
 
 public:
-    // A week's tab and the block that holds its days. The weeks share one block of cells, which fades to the week
-    // that its tab shows.
+    // A week's tab and the block that holds its days.
     struct WeekPart {
         RECORD(WeekPart)
-
         Handle<cr::DailyGiftsButton> DailyGiftsButton;
         Handle<CanvasGroup> WeekBlockCanvasGroup;
     };
@@ -117,23 +124,22 @@ public:
 private:
     void OnOpenAnimationComplete() override;
     void OnDispose() override;
+    void OnDestroyed() override;
     void OnFrame() override;
-    void ShowWeek(int index, bool isAnimated);
+    void RefreshDays();
+    void ShowWeek(int index);
+    void ChangeBlock(CanvasGroup& block, bool isActive, bool isAnimated);
     void OnDayClick(DailyGiftsItemView& cell);
     void RefreshCount();
 
     Injected<IDailyGiftsManager> _dailyGiftsManager;
-
-    Handle<Transform> _weekTabsParent;
-    Handle<DailyGiftsButton> _weekTabTemplate;
+    std::vector<WeekPart> _weekParts;
+    // One a calendar day, over all the weeks: the index is the day, from 0.
     std::vector<Handle<DailyGiftsItemView>> _dailyGiftsItemViews;
-    Handle<CanvasGroup> _weekBlockCanvasGroup;
     Handle<Label> _timeText;
     Handle<Label> _bottomText;
     std::string _timeLocalize = "DailyGifts/NextIn";
     std::string _collectedLocalize = "DailyGifts/Collected";
-
-    std::vector<WeekPart> _weekParts;
     int _currentIndex = 0;
     float _speedAnim = 0.3f;
 };

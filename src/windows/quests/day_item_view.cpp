@@ -4,12 +4,14 @@
 #include "engine/canvas/graphics/image.h"
 #include "engine/canvas/graphics/label.h"
 #include "engine/canvas/graphics/sprite.h"
+#include "engine/render/material.h"
 
 namespace cr {
 
 DESCRIBE(DayItemView::DayStatePrametrs) {
     FIELD(State);
     FIELD(BackIcon);
+    FIELD(textMaterial).Optional();
     FIELD(textColor);
 }
 
@@ -53,6 +55,8 @@ void DayItemView::ApplyState(State state) {
             continue;
         }
         backImage->SetOverrideSprite(parameters.BackIcon);
+        dayText->SetMaterial(parameters.textMaterial);
+        numberText->SetMaterial(parameters.textMaterial);
         dayText->SetColor(parameters.textColor);
         numberText->SetColor(parameters.textColor);
         break;

@@ -8,6 +8,8 @@
 
 namespace cr {
 
+class Material;
+
 class Button;
 class Image;
 class Label;
@@ -25,6 +27,8 @@ public:
 
         DayItemView::State State = DayItemView::State::Lock;
         const Sprite* BackIcon = nullptr;
+        // The face of the day's texts; none keeps the label's own.
+        const Material* textMaterial = nullptr;
         Color textColor;
     };
 

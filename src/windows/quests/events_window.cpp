@@ -90,7 +90,8 @@ void EventsWindow::ShowProgress() {
     const float share =
         quests.empty() ? 0.f : std::clamp(static_cast<float>(met) / static_cast<float>(quests.size()), 0.f, 1.f);
     progressBar->SetFillAmount(share);
-    progressValueText->SetText(Format("{0:F0}%", share * 100.f));
+    // The share as it stands: a third reads 33.33333%, not 33%.
+    progressValueText->SetText(Format("{0}%", share * 100.f));
 }
 
 void EventsWindow::ShowPoints() {

@@ -1,5 +1,7 @@
 #include "windows/shop/shop_item_view.h"
 
+#include <cmath>
+
 #include "app/ads/i_ad_manager.h"
 #include "app/clock/i_time_manager.h"
 #include "app/configs/config_parts.h"
@@ -314,7 +316,10 @@ bool PromotionShopItemView::ShowHeroTokens(const ShopItemConfig& config) {
     const auto* tokenName = token->Parts.TryGet<parts::Name>();
     Label* text = _rewardValueText ? _rewardValueText.Get() : _headText.Get();
     if (text) {
-        text->SetText(Format("{0} {1}", Amount(reward->Value), tokenName ? tokenName->ToString() : std::string()));
+        // Ten of them are "tokens", one is a "token".
+        const auto count = static_cast<long long>(std::llround(reward->Value));
+        text->SetText(Format("{0} {1}", Amount(reward->Value),
+                             tokenName ? TranslateCounted(tokenName->Value.Term, count) : std::string()));
     }
     return true;
 }

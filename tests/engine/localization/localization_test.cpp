@@ -27,6 +27,23 @@ TEST_F(Texts, FollowTheLanguageAndFallBackToEnglish) {
     EXPECT_EQ(Translate("Shop/Buy"), "Buy");
 }
 
+// One of a thing takes its term, any other count the term's plural where the language has one.
+TEST_F(Texts, ACountedThingTakesItsPluralForAnyCountButOne) {
+    GameContent().AddFile(
+        "texts/english/heroes.jsonc",
+        R"({ "Tokens/Vito": "Vito token", "Tokens/Vito/Plural": "Vito tokens", "Tokens/Mae": "Mae token" })");
+    GameContent().Load();
+    struct Case {
+        const char* term;
+        long long count;
+        const char* text;
+    };
+    for (const Case& c : {Case{"Tokens/Vito", 1, "Vito token"}, Case{"Tokens/Vito", 10, "Vito tokens"},
+                          Case{"Tokens/Vito", 0, "Vito tokens"}, Case{"Tokens/Mae", 3, "Mae token"}}) {
+        EXPECT_EQ(TranslateCounted(c.term, c.count), c.text) << c.term << " x" << c.count;
+    }
+}
+
 TEST_F(Texts, ADuplicateOrUnknownTermIsALoadErrorWithItsPlace) {
     const auto failsAt = [](const char* place) {
         return testing::ThrowsMessage<ContentError>(testing::HasSubstr(place));

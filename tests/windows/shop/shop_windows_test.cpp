@@ -167,14 +167,17 @@ TEST_F(ShopScrollTest, ABlockTakesItsConfigsNameAndABoxShowsItsAmountAndWhetherI
     EXPECT_FALSE(box.Find("buy/short")->IsActiveSelf());
 }
 
-// A promotion that sells a hero's tokens shows that hero and how many of his tokens it gives, not the pack.
+// A promotion that sells a hero's tokens shows that hero and how many of his tokens it gives, not the pack;
+// ten of them read as tokens, not as one token.
 TEST_F(ShopScrollTest, APromotionOfHeroTokensShowsTheHero) {
     ShopWindow& window = OpenShop();
     const SceneObject& card = *Block(window, "promotions").GetObject().Find("items/item(Clone)");
     EXPECT_EQ(card.Find("head/art/icon")->GetComponent<Image>()->ShownSprite(),
               GameContent().Get<HeroItemConfig>("hero_gambler").Parts.Get<parts::MainIcon>().Value);
-    EXPECT_EQ(card.Find("head/name")->GetComponent<Label>()->PlainText(),
-              "10 " + GameContent().Get<HeroTokenItemConfig>("token_gambler").Parts.Get<parts::Name>().ToString());
+    EXPECT_EQ(
+        card.Find("head/name")->GetComponent<Label>()->PlainText(),
+        "10 " + Translate(GameContent().Get<HeroTokenItemConfig>("token_gambler").Parts.Get<parts::Name>().Value.Term +
+                          "/Plural"));
 }
 
 // The scripted step ends as it asks; the shop opens a moment later, its own task.

@@ -86,8 +86,13 @@ TEST_F(OverlaysTest, TheWorkRingIsNamedAfterItsWorkerAndFillsWhileTheWorkHoldsIt
     work.AddActivator(&_owner);
     work.UpdateProgress(0.25f);
     EXPECT_TRUE(ring->IsActiveSelf());
-    EXPECT_FLOAT_EQ(ring->Find("fill")->GetComponent<Image>()->FillAmount(), 0.25f);
+    EXPECT_FLOAT_EQ(ring->Find("view/fill")->GetComponent<Image>()->FillAmount(), 0.25f);
+    PlaySeconds(0.4);
+    EXPECT_FLOAT_EQ(ring->Find("view")->GetTransform().LocalScale().x, 1) << "it has popped in";
     work.RemoveActivator(&_owner);
+    Play(1);
+    EXPECT_TRUE(ring->IsActiveSelf()) << "it shrinks away before it goes";
+    PlaySeconds(0.4);
     EXPECT_FALSE(ring->IsActiveSelf());
 
     worker.DestroyCharacter();

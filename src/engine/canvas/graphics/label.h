@@ -43,6 +43,7 @@ public:
     void SetGradient(const std::optional<TextGradient>& gradient) { _gradient = gradient; }
     // A material's "OutlineWidth" and "OutlineColor" hold over the label's own; "Grey" is as for an Image.
     void SetMaterial(const Material* material) { _material = material; }
+    const Material* GetMaterial() const { return _material; }
 
     // The size of the text at its full font size, wrapped to a width.
     Vec2 PreferredSize(float width = TextLayout::Unbounded) const;

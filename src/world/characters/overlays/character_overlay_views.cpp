@@ -4,10 +4,13 @@
 #include "app/formatters/currency_formatter.h"
 #include "economy/business/business.h"
 #include "economy/business/business_extensions.h"
+#include "economy/business/config/business_config.h"
+#include "economy/business/income/business_income_config.h"
 #include "economy/wallet/currency_config.h"
 #include "engine/canvas/graphics/image.h"
 #include "engine/canvas/graphics/label.h"
 #include "engine/canvas/graphics/sprite.h"
+#include "engine/core/log.h"
 #include "ui/buttons/anim_view_ui_item.h"
 #include "world/characters/interactables/interactable.h"
 
@@ -27,14 +30,29 @@ void Switch(SceneObject& view, AnimViewUIItem* animation, bool isActive) {
 DESCRIBE(WorkProgressFloatingCanvas) {
     FIELD(_icon);
     FIELD(_fill);
-    FIELD(_workIcon);
+    FIELD(_hospitalBusinessConfig).Optional();
+    FIELD(_animation).Optional();
 }
 
 void WorkProgressFloatingCanvas::Setup(const Interactable& interactable) {
     const Business* business = interactable.GetComponentInParent<Business>();
-    const CurrencyConfig* output = business ? BusinessExtensions::TryGetOutputCurrencyConfig(*business) : nullptr;
-    const auto* icon = output ? output->Config.TryGet<parts::MainIcon>() : nullptr;
-    _icon->SetSprite(icon ? icon->Value : _workIcon);
+    _currentBusinessConfig = business ? business->BusinessConfig : nullptr;
+    if (!_currentBusinessConfig) {
+        return;
+    }
+    if (_currentBusinessConfig == _hospitalBusinessConfig) {
+        const auto* icon = _currentBusinessConfig->Configs.TryGet<parts::WorkIcon>();
+        _icon->SetOverrideSprite(icon ? icon->Value : nullptr);
+        return;
+    }
+    const auto* income = _currentBusinessConfig->TryGetPart<BusinessIncomeConfig>();
+    if (!income) {
+        Log::Error("No income config in business");
+        return;
+    }
+    const auto* icon =
+        income->OutputResourceType ? income->OutputResourceType->Config.TryGet<parts::MainIcon>() : nullptr;
+    _icon->SetOverrideSprite(icon ? icon->Value : nullptr);
 }
 
 void WorkProgressFloatingCanvas::UpdateProgress(float progress) {
@@ -42,7 +60,7 @@ void WorkProgressFloatingCanvas::UpdateProgress(float progress) {
 }
 
 void WorkProgressFloatingCanvas::SetActiveView(bool isActive) {
-    GetObject().SetActive(isActive);
+    Switch(GetObject(), _animation.Get(), isActive);
 }
 
 DESCRIBE(WorkerFloatingCanvas) {

@@ -4,6 +4,8 @@
 
 namespace cr {
 
+class BusinessConfig;
+
 class AnimViewUIItem;
 class Image;
 class Interactable;
@@ -15,7 +17,7 @@ class WorkProgressFloatingCanvas : public FloatingView {
     REFLECTED(WorkProgressFloatingCanvas, FloatingView)
 
 public:
-    // The hospital's own icon at a hospital, else the icon of the currency that the place's business makes.
+    // The hospital's work icon at the hospital, else the icon of the currency that the place's business makes.
     void Setup(const Interactable& interactable);
     // From 0 to 1.
     void UpdateProgress(float progress);
@@ -24,7 +26,10 @@ public:
 private:
     Handle<Image> _icon;
     Handle<Image> _fill;
-    const Sprite* _workIcon = nullptr;  // for the hospital, whose business makes no currency
+    const BusinessConfig* _hospitalBusinessConfig = nullptr;
+    // The business of the place being worked at.
+    const BusinessConfig* _currentBusinessConfig = nullptr;
+    Handle<AnimViewUIItem> _animation;  // may be empty: the ring then switches at once
 };
 
 // The sign over a worker who is in recovery, which grows and fades in and out.

@@ -15,10 +15,15 @@ StatElement* StatsContainerAbility::GetStatByConfig(const StatConfig* config) co
     return found == _statElements.end() ? nullptr : found->Get();
 }
 
+bool StatsContainerAbility::TryGetStatByConfig(const StatConfig* config, StatElement*& element) const {
+    element = GetStatByConfig(config);
+    return element != nullptr;
+}
+
 Stat* StatsContainerAbility::StatOf(const Character& character, const StatConfig* config) {
     const auto* stats = character.GetAbility<StatsContainerAbility>();
-    StatElement* element = stats ? stats->GetStatByConfig(config) : nullptr;
-    return element ? &element->Stat : nullptr;
+    StatElement* element = nullptr;
+    return stats && stats->TryGetStatByConfig(config, element) ? &element->Stat : nullptr;
 }
 
 void StatsContainerAbility::Validate() const {

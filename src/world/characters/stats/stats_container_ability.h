@@ -18,6 +18,8 @@ public:
     const std::vector<Handle<StatElement>>& StatElements() const { return _statElements; }
     // Null when the character has no such stat.
     StatElement* GetStatByConfig(const StatConfig* config) const;
+    // The same as a question: false, and the element null, when there is none.
+    bool TryGetStatByConfig(const StatConfig* config, StatElement*& element) const;
     // The character's stat of the config; null when it has no stats or no such stat.
     static Stat* StatOf(const Character& character, const StatConfig* config);
 
