@@ -46,6 +46,11 @@ int Play(PlaytestOptions options) {
         Require(file && !std::filesystem::is_directory(options.Script), "Cannot read " + options.Script);
     }
     options.Setup.Screen = ParseScreen(options.Size);
+    // Two copies on one folder would write over each other's saves: the second gives way before it reads anything.
+    std::optional<FolderLock> lock;
+    if (!options.DataFolder.empty()) {
+        lock.emplace(options.DataFolder);
+    }
     SimulatedHost host(options.DataFolder);
     SetUpMachine(host, options);
 
