@@ -7,8 +7,9 @@
 # commit take effect must leave the progress as it was before that commit, and a kill at any later rename of it the
 # progress as after: every kill that should leave the same progress must leave the same save files, journal applied
 # (saves_state.py). Each cut game is then started again and played on: it must come up without a logged error, with
-# whole files, and no quest, level or upgrade may be reported twice in the analytics journal, but for what the last
-# frame that the cut run reported anything in had reported.
+# whole files, and no quest, level or upgrade may be reported twice in the analytics journal, but for what was reported
+# after the last commit that the kill left in effect: those frames' saves were lost with the kill, so the game plays
+# them again, and the journal, which is written at once, tells of them twice.
 #     tools/faults/renames.sh SAVED_GAME OUT [SECONDS] [EVERY] [PARALLEL]
 # SAVED_GAME is a folder from saved_games.sh (middle); EVERY 1 kills at every rename, a larger one at every EVERY-th.
 set -uo pipefail
@@ -23,41 +24,53 @@ now=2030-01-08T12:00:00Z
 later=2030-01-08T12:05:00Z
 script=$(printf 'until Hud 30\nautoplay %s\nwait 1\n' "$seconds")
 mkdir -p "$out"
-rm -rf "${out:?}"/uncut "${out:?}"/cut*
+rm -rf "${out:?}"/uncut "${out:?}"/cut* "${out:?}"/kills
 
 cp -r "$game" "$out/uncut"
 base=$(wc -l <"$out/uncut/analytics.jsonl")
-echo "$script" | strace -f -qq -e trace=rename,unlink,unlinkat -o "$out/uncut.strace" \
+echo "$script" | strace -f -qq -e trace=rename,unlink,unlinkat,openat -o "$out/uncut.strace" \
     "$playtest" --data "$out/uncut" --now "$now" - >"$out/uncut.log" 2>&1 || { echo "the uncut run failed"; exit 1; }
-# One line a rename: its number, and the commit whose progress a kill there must leave.
-python3 - "$out/uncut.strace" >"$out/renames" <<'DONE'
+# In renames, one line a rename: its number, and the commit whose progress a kill there must leave. In commits, one line
+# a commit: its number, and the events that the run had added to the analytics journal (each an append) when it was
+# done; 0 stands for the saved game.
+python3 - "$out/uncut.strace" "$out/renames" "$out/commits" <<'DONE'
 import sys
-commit, open_journal, number = 0, False, 0
+commit, open_journal, number, appends, done = 0, False, 0, 0, {0: 0}
+renames = open(sys.argv[2], 'w')
 for line in open(sys.argv[1]):
-    if ' rename(' in line:
+    if 'openat(' in line and '/analytics.jsonl"' in line and 'O_APPEND' in line:
+        appends += 1
+    elif ' rename(' in line:
         number += 1
         publishes = not open_journal
         if line.split('"')[3].endswith('/changes.journal'):
             open_journal, publishes = True, True
         if publishes:
             commit += 1
-        print(number, commit - 1 if publishes else commit)
+        done[commit] = appends
+        print(number, commit - 1 if publishes else commit, file=renames)
     elif 'changes.journal"' in line and ('unlink(' in line or 'unlinkat(' in line):
         open_journal = False
+        done[commit] = appends
+with open(sys.argv[3], 'w') as commits:
+    for number, events in sorted(done.items()):
+        print(number, events, file=commits)
 DONE
 renames=$(wc -l <"$out/renames")
-echo "the uncut run: $renames renames in $(awk '{print $2}' "$out/renames" | sort -u | wc -l) commits"
+echo "the uncut run: $renames renames in $(($(wc -l <"$out/commits") - 1)) commits," \
+    "$(grep -c 'rename(.*/changes.journal")' "$out/uncut.strace") of several files"
 
-once_only() {  # the events of a journal that may happen only once, with the game time of each
+once_only() {  # the events of a journal after its first lines that may happen only once, with the line of each
     python3 - "$1" "$2" <<'DONE'
 import json, sys
-for line in open(sys.argv[1]).read().splitlines()[int(sys.argv[2]):]:
-    event = json.loads(line)
+lines = open(sys.argv[1]).read().splitlines()
+for number in range(int(sys.argv[2]), len(lines)):
+    event = json.loads(lines[number])
     name, values = event['event'], event['parameters']
     keys = {'Quest_Finish': ('Quest_Type', 'Quest_Id'), 'bussines_up': ('business_id', 'business_level'),
             'Hero_Upgrade': ('Hero_Id', 'Hero_Level'), 'Car_Upgrade': ('Car_Name', 'Car_Level')}.get(name)
     if keys:
-        print(values['global_game_time'], name, *[values[key] for key in keys])
+        print(number + 1, name, *[values[key] for key in keys])
 DONE
 }
 
@@ -75,17 +88,16 @@ one_kill() {
     python3 "$here/check_saves.py" "$data" >"$data.check" || problems+=("the saves are not whole")
     local state
     state=$(python3 "$here/saves_state.py" "$data")
-    local cut
-    cut=$(wc -l <"$data/analytics.jsonl")
     printf 'until Hud 30\nautoplay 20\n' | "$playtest" --data "$data" --now "$later" - >"$data.restart.log" 2>&1 ||
         problems+=("the start after the kill failed")
     python3 "$here/check_saves.py" "$data" >>"$data.check" || problems+=("the saves after the restart are not whole")
-    local last doubled
-    # The game time of the last frame that the cut run reported anything in, which the kill may have cut short.
-    last=$(sed -n "${cut}p" "$data/analytics.jsonl" | python3 -c 'import json, sys; print(json.load(sys.stdin)["parameters"].get("global_game_time"))')
-    doubled=$(once_only "$data/analytics.jsonl" "$base" | sort -s -k2 | awk -v last="$last" '
+    local commit saved doubled
+    # The journal's lines up to the last commit that the kill left in effect; a report after them may come again.
+    commit=$(awk -v number="$number" '$1 == number { print $2 }' "$out/renames")
+    saved=$((base + $(awk -v commit="$commit" '$1 == commit { print $2 }' "$out/commits")))
+    doubled=$(once_only "$data/analytics.jsonl" "$base" | sort -s -k2 | awk -v saved="$saved" '
         { key = $0; sub(/^[^ ]+ /, "", key) }
-        key in first && first[key] != last { print key }
+        key in first && first[key] <= saved { print key }
         !(key in first) { first[key] = $1 }')
     [[ -z $doubled ]] || problems+=("twice: $doubled")
     echo "$number|$state|${problems[*]:-}"
@@ -102,23 +114,28 @@ for ((start = 1; start <= parallel; ++start)); do
 done >"$out/kills" 2>/dev/null
 wait
 
-python3 - "$out/renames" "$out/kills" <<'DONE'
-import collections, sys
+python3 - "$out/renames" "$out/kills" "$every" <<'DONE'
+import collections, re, sys
 expected = dict(line.split() for line in open(sys.argv[1]))
-by_commit, failures, kills = collections.defaultdict(set), [], 0
+planned = set(range(1, len(expected) + 1, int(sys.argv[3])))
+by_commit, failures, read = collections.defaultdict(set), [], set()
 for line in open(sys.argv[2]):
-    if line.count('|') != 2:
+    fields = line.rstrip('\n').split('|')
+    # A kill whose line did not come out whole is not checked, and is named below.
+    if len(fields) != 3 or fields[0] not in expected or not re.fullmatch(r'[0-9a-f]{40} \d+ records', fields[1]):
         continue
-    number, state, problems = line.rstrip('\n').split('|')
-    kills += 1
+    number, state, problems = fields
+    read.add(int(number))
     by_commit[expected[number]].add(state)
     if problems:
         failures.append(f'kill at rename {number}: {problems}')
-split = [commit for commit, states in by_commit.items() if len(states) > 1]
-for commit in split:
-    failures.append(f'the kills that should leave the progress after commit {commit} left {len(by_commit[commit])} different ones')
-shared = sum(1 for states in by_commit.values() if states)
-print(f'{kills} kills, checked against {shared} commits: {len(failures)} failures')
+for commit, states in by_commit.items():
+    if len(states) > 1:
+        failures.append(f'the kills that should leave the progress after commit {commit} left {len(states)} different ones')
+unread = sorted(planned - read)
+print(f'{len(read)} of {len(planned)} kills checked, against {len(by_commit)} commits: {len(failures)} failures')
+if unread:
+    print(f'{len(unread)} kills not checked, their results cannot be read: at renames', *unread)
 print('\n'.join(failures))
-sys.exit(1 if failures else 0)
+sys.exit(1 if failures or unread else 0)
 DONE

@@ -64,10 +64,10 @@ LocalJsonProgressContainer::~LocalJsonProgressContainer() {
 }
 
 void LocalJsonProgressContainer::Initialize() {
-    std::error_code error;
-    std::filesystem::create_directories(ProgressExtensions::SavePath(), error);
-    if (error) {
-        Log::Error(Format("The save folder cannot be made: {0}", error.message()));
+    try {
+        MakeFolders(ProgressExtensions::SavePath());
+    } catch (const std::system_error& error) {
+        Log::Error(Format("The save folder cannot be made: {0}", error.code().message()));
         _failedAt = Now();
     }
     ApplyJournal();
@@ -192,7 +192,11 @@ bool LocalJsonProgressContainer::TryLoad(const std::string& key, const StoredRec
         return !json.IsNull();
     } catch (const std::exception& error) {
         Log::Warning(Format("The save file {0} is damaged and was set aside: {1}", path.string(), error.what()));
-        std::filesystem::rename(path, path.string() + ".damaged", ignored);
+        try {
+            SetAside(path);
+        } catch (const std::system_error&) {
+            // On a disk that refuses changes it stays, and is found damaged again at the next start.
+        }
         return false;
     }
 }

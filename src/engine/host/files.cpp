@@ -16,8 +16,12 @@ namespace {
 
 int64_t stepsTaken = 0;
 std::optional<int64_t> lastAllowedStep;
+std::optional<std::errc> refusal;
 
 void TakeDiskStep(const std::filesystem::path& path) {
+    if (refusal) {
+        throw std::system_error(std::make_error_code(*refusal), "Cannot change " + path.string());
+    }
     if (lastAllowedStep && stepsTaken >= *lastAllowedStep) {
         throw std::system_error(std::make_error_code(std::errc::no_space_on_device), "Cannot change " + path.string());
     }
@@ -54,7 +58,7 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path) {
 
 void ReplaceFile(const std::filesystem::path& path, std::string_view content) {
     if (path.has_parent_path()) {
-        std::filesystem::create_directories(path.parent_path());
+        MakeFolders(path.parent_path());
     }
     // Renaming is atomic, so a crash leaves either the old content or the new. A named pipe in the draft's place
     // fails the open rather than waiting for a reader.
@@ -88,6 +92,23 @@ void RemoveFiles(const std::filesystem::path& path) {
     std::filesystem::remove_all(path);
 }
 
+void MakeFolders(const std::filesystem::path& folder) {
+    std::error_code ignored;
+    if (refusal && !std::filesystem::is_directory(folder, ignored)) {
+        throw std::system_error(std::make_error_code(*refusal), "Cannot make " + folder.string());
+    }
+    std::filesystem::create_directories(folder);
+}
+
+void SetAside(const std::filesystem::path& path) {
+    TakeDiskStep(path);
+    std::filesystem::rename(path, path.string() + ".damaged");
+}
+
+void RefuseDiskChanges(std::optional<std::errc> error) {
+    refusal = error;
+}
+
 void LimitDiskSteps(std::optional<int> steps) {
     lastAllowedStep = steps ? std::optional(stepsTaken + *steps) : std::nullopt;
 }
@@ -97,9 +118,13 @@ int64_t DiskStepsTaken() {
 }
 
 void FlushToDisk(const std::filesystem::path& folder) {
+    // Only files and folders: opening a pipe that was set aside there would wait for a writer for ever.
     const auto flush = [](const std::filesystem::path& path) {
-        if (const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC); file >= 0) {
-            fsync(file);
+        if (const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW); file >= 0) {
+            struct stat status{};
+            if (fstat(file, &status) == 0 && (S_ISREG(status.st_mode) || S_ISDIR(status.st_mode))) {
+                fsync(file);
+            }
             close(file);
         }
     };

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 namespace cr {
@@ -21,12 +22,22 @@ void ReplaceFile(const std::filesystem::path& path, std::string_view content);
 // Removes a file, or a folder with all it holds; a missing one is no fault. Throws std::system_error on failure.
 void RemoveFiles(const std::filesystem::path& path);
 
-// For tests of what a failing disk leaves behind. Each change that ReplaceFile and RemoveFiles make to the disk (the
-// draft written, the rename, the removal) is a step; once `steps` more have been taken, every later one fails as on
-// a full disk. Empty lifts the limit.
+// Makes the folder and those above it that are missing. Throws std::system_error on failure.
+void MakeFolders(const std::filesystem::path& folder);
+
+// Renames a file or folder that cannot be read as ours to "<name>.damaged", out of the way of a new one. Throws
+// std::system_error on failure.
+void SetAside(const std::filesystem::path& path);
+
+// For tests of what a failing disk leaves behind. Each change that ReplaceFile, RemoveFiles and SetAside make to the
+// disk (the draft written, the rename, the removal) is a step; once `steps` more have been taken, every later one fails
+// as on a full disk. Empty lifts the limit.
 void LimitDiskSteps(std::optional<int> steps);
 // The steps taken since the program started.
 int64_t DiskStepsTaken();
+// For play on a disk that refuses every change, as a read-only (std::errc::read_only_file_system) or full one does:
+// from now on each step, and each folder that MakeFolders would make, fails with this error. Empty lets them through.
+void RefuseDiskChanges(std::optional<std::errc> error);
 
 // Waits until the folder and every file below it have reached the disk. Too slow for every frame.
 void FlushToDisk(const std::filesystem::path& folder);

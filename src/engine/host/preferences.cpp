@@ -63,7 +63,8 @@ void Preferences::Write() {
         std::error_code missing;
         if (const auto kind = std::filesystem::status(_file, missing).type();
             kind != std::filesystem::file_type::not_found && kind != std::filesystem::file_type::regular) {
-            std::filesystem::rename(_file, _file.string() + ".damaged");
+            SetAside(_file);
+            Log::Warning(Format("{0} was no file, and was set aside", _file.string()));
         }
         ReplaceFile(_file, text.str());
         if (std::exchange(_cannotSave, false)) {
