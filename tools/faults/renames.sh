@@ -133,7 +133,8 @@ for commit, states in by_commit.items():
     if len(states) > 1:
         failures.append(f'the kills that should leave the progress after commit {commit} left {len(states)} different ones')
 unread = sorted(planned - read)
-print(f'{len(read)} of {len(planned)} kills checked, against {len(by_commit)} commits: {len(failures)} failures')
+print(f'{len(read)} of {len(planned)} kills checked, against {len(by_commit)} states (the saved game and the commits after it): '
+      f'{len(failures)} failures')
 if unread:
     print(f'{len(unread)} kills not checked, their results cannot be read: at renames', *unread)
 print('\n'.join(failures))
