@@ -21,7 +21,7 @@ refused() {
     [[ -z $written ]] || { echo "Written on a disk that refuses writes: $written"; exit 1; }
 }
 
-# Once the toast has gone, it does not come again while the disk still refuses.
+# Once the toast has gone, it does not come again while the disk still refuses; not_told_again reads the lists.
 told_once() {
     cat <<LINES
 until $notice 10
@@ -68,7 +68,7 @@ SCRIPT
 done
 
 # A saved game on a read-only disk on a new day: the daily records cannot be cleared, and the city plays on, its texts
-# uncovered and its buttons working.
+# uncovered and its buttons working. The toast waits for the windows of the start to close, so as to hide none of them.
 rm -rf "${DATA:?}"/*
 lessons_learned "$DATA"
 play 2030-01-07T12:00:00Z <<'SCRIPT' >"$log"
@@ -80,6 +80,13 @@ SCRIPT
 grep -q '"FinishData":"2030-01-08T00:00:00Z"' "$DATA/Saves/DailyQuests.json"
 refused read-only 2030-01-08T12:00:00Z <<SCRIPT
 until Hud 30
+until "While you were away" 20
+wait 1
+list
+wait 1
+list
+wait 1
+list
 leave 30
 $(told_once)
 $(city_takes_taps)
