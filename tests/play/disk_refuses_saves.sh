@@ -102,7 +102,7 @@ SCRIPT
 grep -q '"FinishData":"2030-01-09T00:00:00Z"' "$DATA/Saves/DailyQuests.json"
 
 # A folder named like the preferences file, and pipes in the place of the preferences and of the wallet: each is set
-# aside, and the game reads and writes its own files again.
+# aside, and the game reads and writes its own files again. A pipe in the place of the analytics journal is left be.
 rm -rf "${DATA:?}"/*
 lessons_learned "$DATA"
 mkdir "$DATA/preferences.txt"
@@ -115,8 +115,8 @@ SCRIPT
 grep -q "preferences.txt was no file, and was set aside" "$log"
 [[ -f $DATA/preferences.txt && -d $DATA/preferences.txt.damaged ]]
 
-rm -rf "$DATA/preferences.txt" "$DATA/preferences.txt.damaged"
-mkfifo "$DATA/preferences.txt" "$DATA/Saves/Wallet.json.new"
+rm -rf "$DATA/preferences.txt" "$DATA/preferences.txt.damaged" "$DATA/analytics.jsonl"
+mkfifo "$DATA/preferences.txt" "$DATA/Saves/Wallet.json.new" "$DATA/analytics.jsonl"
 mv "$DATA/Saves/Wallet.json.new" "$DATA/Saves/Wallet.json"
 timeout 60 "$PLAYTEST" --data "$DATA" --now 2030-01-07T13:00:00Z - <<'SCRIPT' >"$log" 2>&1 || { cat "$log"; exit 1; }
 until "Accept" 20
@@ -127,7 +127,7 @@ SCRIPT
 grep -q "preferences.txt was no file, and was set aside" "$log"
 grep -q "Wallet.json is damaged and was set aside" "$log"
 [[ -p $DATA/preferences.txt.damaged && -p $DATA/Saves/Wallet.json.damaged ]]
-[[ -f $DATA/preferences.txt && -f $DATA/Saves/Wallet.json ]]
+[[ -f $DATA/preferences.txt && -f $DATA/Saves/Wallet.json && -p $DATA/analytics.jsonl ]]
 play 2030-01-07T14:00:00Z <<'SCRIPT'
 until Hud 30
 wait 1
