@@ -48,7 +48,7 @@ int Play(PlaytestOptions options) {
         Require(file && !std::filesystem::is_directory(options.Script), "Cannot read " + options.Script);
     }
     options.Setup.Screen = ParseScreen(options.Size);
-    // The game's files only: the lock and the record of what was sent to the outside services are the tool's own.
+    // Saves and preferences only: the lock and the analytics journal are still written, so that the run can be read.
     if (options.Disk == "full") {
         RefuseDiskChanges(std::errc::no_space_on_device);
     } else if (options.Disk == "read-only") {
