@@ -68,6 +68,7 @@
 #include "ui/root/ui_manager.h"
 #include "ui/root/ui_raycast_manager.h"
 #include "ui/root/ui_root_ad_screen_layer.h"
+#include "ui/toasts/saving_trouble_notice.h"
 #include "ui/toasts/system_message_manager.h"
 #include "ui/windows/window_manager.h"
 #include "windows/effects/ui_particles_manager.h"
@@ -163,6 +164,7 @@ void ProjectInstaller::InstallBindings(Container& container) {
     container.Bind<TransportUpgradeManager>();
     container.Bind<TransportMergeManager>();
     container.Bind<SystemMessageManager>();
+    container.Bind<SavingTroubleNotice>();
     container.Bind<HeroRecruitingManager>();
     container.Bind<ShopManager>();
     container.Bind<YieldInstructionProcessorPool>();

@@ -12,7 +12,8 @@
 namespace cr {
 
 // The game's real services and content, with the files that a test adds, started on an empty scene with the start-up
-// work done and the wallet open. Restart ends the game as a kill would and starts it again on the same saves.
+// work done and the wallet open. Restart ends the game as a kill would and starts it again on the same saves; what the
+// test did since the last frame counts as a frame of its own, whose end saved it.
 class GameTest : public EngineTest {
 protected:
     explicit GameTest(std::map<std::string, std::string> files = {}) : _files(std::move(files)) {
@@ -26,6 +27,7 @@ protected:
     void TearDown() override { _game.reset(); }
 
     void Restart() {
+        EndTheFrame();
         _game.reset();
         GameSetup setup;
         setup.Files = _files;

@@ -10,8 +10,10 @@ class SavingTest : public EngineTest {
 protected:
     SavingTest() { Start(); }
 
-    // Ends the running game as a kill would; call the engine's Quit first for an orderly end.
+    // Ends the running game as a kill would, once the frame of what the test did since the last has ended and saved
+    // it; call the engine's Quit first for an orderly end.
     void Start(const std::string& timeServiceAddress = {}) {
+        EndTheFrame();
         _engine.reset();
         _engine = std::make_unique<Engine>(_host);
         const Json::Members timeServices{{"$type", "TimeServicesConfig"},

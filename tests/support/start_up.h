@@ -8,6 +8,7 @@
 #include "app/saves/local_json_progress_container.h"
 #include "app/saves/progress_manager.h"
 #include "app/startup/initialization_manager.h"
+#include "engine/frame/engine.h"
 #include "engine/services/container.h"
 #include "engine/tasks/task.h"
 
@@ -19,6 +20,15 @@ inline void BindSavingServices(Container& services) {
     services.Bind<LocalJsonProgressContainer>();
     services.Bind<ProgressManager>();
     services.Bind<TimeManager>();
+}
+
+// What a test did since the last frame counts as a frame of its own, whose end saves it, as the game's frames do.
+// Call it before ending a game as a kill would.
+inline void EndTheFrame() {
+    if (IProgressContainer* store =
+            Engine::Exists() ? Engine::Current().Services().TryGet<IProgressContainer>() : nullptr) {
+        store->Commit();
+    }
 }
 
 // Runs the start-up work as the game does, a frame at a time through step, and says how it ended; work that is still

@@ -4,6 +4,7 @@
 
 #include "boot/command_line.h"
 #include "engine/core/text.h"
+#include "engine/host/files.h"
 #include "playtest/script_runner.h"
 
 namespace cr {
@@ -18,6 +19,7 @@ struct PlaytestOptions {
     std::string Size = "540x960";
     std::string Script;
     bool PlaysOnErrors = false;
+    std::string Disk;
 };
 
 void SetUpMachine(SimulatedHost& host, const PlaytestOptions& options) {
@@ -46,6 +48,17 @@ int Play(PlaytestOptions options) {
         Require(file && !std::filesystem::is_directory(options.Script), "Cannot read " + options.Script);
     }
     options.Setup.Screen = ParseScreen(options.Size);
+    // Saves and preferences only: the lock and the analytics journal are still written, so that the run can be read.
+    if (options.Disk == "full") {
+        RefuseDiskChanges(std::errc::no_space_on_device);
+    } else if (options.Disk == "read-only") {
+        RefuseDiskChanges(std::errc::read_only_file_system);
+    }
+    // Two copies on one folder would write over each other's saves: the second gives way before it reads anything.
+    std::optional<FolderLock> lock;
+    if (!options.DataFolder.empty()) {
+        lock.emplace(options.DataFolder);
+    }
     SimulatedHost host(options.DataFolder);
     SetUpMachine(host, options);
 
@@ -80,6 +93,8 @@ int main(int argc, char** argv) try {
     app.add_option("--size", options.Size, "The screen in pixels")->capture_default_str();
     app.add_flag("--play-on-errors", options.PlaysOnErrors,
                  "Count what the game logs as errors and play on, where they are expected (a full disk)");
+    app.add_option("--disk", options.Disk, "Play on a disk that refuses every save and preferences write")
+        ->check(CLI::IsMember({"full", "read-only"}));
     app.add_option("script", options.Script, "A file, or - for the standard input")->required();
     CLI11_PARSE(app, argc, argv);
     return cr::Play(options);

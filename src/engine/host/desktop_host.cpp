@@ -1,19 +1,14 @@
 #include "engine/host/desktop_host.h"
 
-#include <cerrno>
 #include <cstdlib>
-#include <cstring>
 #include <ctime>
 #include <fstream>
 #include <random>
 
-#include <fcntl.h>
 #include <ifaddrs.h>
 #include <net/if.h>
-#include <sys/file.h>
 #include <unistd.h>
 
-#include "engine/core/format.h"
 #include "engine/host/build_info.h"
 #include "engine/net/curl_request.h"
 
@@ -31,23 +26,6 @@ std::filesystem::path DefaultDataFolder() {
     return std::filesystem::path(home) / ".local/share/copper-row";
 }
 
-// The system drops the lock with the process, so a crash leaves none behind.
-int LockDataFolder(const std::filesystem::path& folder) {
-    std::error_code error;
-    std::filesystem::create_directories(folder, error);
-    const bool isWritable = !error && access(folder.c_str(), W_OK) == 0;
-    const int file = isWritable ? open((folder / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644) : -1;
-    if (file < 0) {
-        const std::string cause = error ? error.message() : std::strerror(errno);
-        throw std::runtime_error(Format("Cannot write to the data folder {0}: {1}", folder.string(), cause));
-    }
-    if (flock(file, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
-        close(file);
-        throw std::runtime_error(Format("Another copy of the game is using the data folder {0}", folder.string()));
-    }
-    return file;
-}
-
 Duration ReadSystemClock(clockid_t clock) {
     timespec time{};
     clock_gettime(clock, &time);
@@ -59,12 +37,10 @@ Duration ReadSystemClock(clockid_t clock) {
 DesktopHost::DesktopHost(const std::filesystem::path& dataFolder)
     : _seed(std::random_device()() | uint64_t{std::random_device()()} << 32),
       _dataFolder(std::filesystem::absolute(dataFolder.empty() ? DefaultDataFolder() : dataFolder)),
-      _preferences(_dataFolder / Preferences::FileName),
-      _lockFile(LockDataFolder(_dataFolder)) {}
+      _lock(_dataFolder),
+      _preferences(_dataFolder / Preferences::FileName) {}
 
-DesktopHost::~DesktopHost() {
-    close(_lockFile);
-}
+DesktopHost::~DesktopHost() = default;
 
 DateTime DesktopHost::UtcNow() const {
     return DateTime::UnixEpoch() + ReadSystemClock(CLOCK_REALTIME);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/host/files.h"
 #include "engine/host/host.h"
 
 namespace cr {
@@ -8,7 +9,7 @@ namespace cr {
 class DesktopHost final : public Host {
 public:
     // Without a folder it takes $XDG_DATA_HOME/copper-row. Throws std::runtime_error, with one line for the player,
-    // when the folder cannot be written or another copy holds it.
+    // when the folder cannot be made or another copy holds it.
     explicit DesktopHost(const std::filesystem::path& dataFolder = {});
     DesktopHost(const DesktopHost&) = delete;
     ~DesktopHost() override;
@@ -28,8 +29,8 @@ public:
 private:
     uint64_t _seed;
     std::filesystem::path _dataFolder;
+    FolderLock _lock;  // before anything reads or writes the folder
     cr::Preferences _preferences;
-    int _lockFile;
 };
 
 }  // namespace cr

@@ -3,22 +3,47 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
-#include <fstream>
+#include <stdexcept>
 #include <system_error>
 
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace cr {
+namespace {
+
+int64_t stepsTaken = 0;
+std::optional<int64_t> lastAllowedStep;
+std::optional<std::errc> refusal;
+
+void TakeDiskStep(const std::filesystem::path& path) {
+    if (refusal) {
+        throw std::system_error(std::make_error_code(*refusal), "Cannot change " + path.string());
+    }
+    if (lastAllowedStep && stepsTaken >= *lastAllowedStep) {
+        throw std::system_error(std::make_error_code(std::errc::no_space_on_device), "Cannot change " + path.string());
+    }
+    ++stepsTaken;
+}
+
+}  // namespace
 
 std::filesystem::path ProjectRoot() {
     return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path().parent_path();
 }
 
 std::optional<std::string> ReadFile(const std::filesystem::path& path) {
-    // Plain descriptors: a stream costs more to open than most content files cost to read.
-    const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Plain descriptors: a stream costs more to open than most content files cost to read. Without O_NONBLOCK, a named
+    // pipe in the file's place would hold the open until somebody wrote to it.
+    const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (file < 0) {
+        return std::nullopt;
+    }
+    struct stat status{};
+    if (fstat(file, &status) != 0 || !S_ISREG(status.st_mode)) {
+        close(file);
         return std::nullopt;
     }
     std::string content;
@@ -33,26 +58,73 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path) {
 
 void ReplaceFile(const std::filesystem::path& path, std::string_view content) {
     if (path.has_parent_path()) {
-        std::filesystem::create_directories(path.parent_path());
+        MakeFolders(path.parent_path());
     }
-    // Renaming is atomic, so a crash leaves either the old content or the new.
+    // Renaming is atomic, so a crash leaves either the old content or the new. A named pipe in the draft's place
+    // fails the open rather than waiting for a reader.
     const std::filesystem::path draft = path.string() + ".tmp";
-    std::ofstream stream(draft, std::ios::binary);
-    stream << content;
-    stream.close();
-    if (!stream) {
-        const std::error_code cause(errno, std::generic_category());
+    TakeDiskStep(draft);
+    const int file = open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NONBLOCK, 0644);
+    bool isWritten = file >= 0;
+    for (size_t done = 0; isWritten && done < content.size();) {
+        const ssize_t count = write(file, content.data() + done, content.size() - done);
+        if (count < 0 && errno == EINTR) {
+            continue;
+        }
+        isWritten = count > 0;
+        done += static_cast<size_t>(std::max<ssize_t>(count, 0));
+    }
+    if (file >= 0 && close(file) != 0) {
+        isWritten = false;
+    }
+    if (!isWritten) {
+        const std::error_code cause(errno ? errno : EIO, std::generic_category());
         std::error_code ignored;
         std::filesystem::remove(draft, ignored);
         throw std::system_error(cause, "Cannot write " + path.string());
     }
+    TakeDiskStep(path);
     std::filesystem::rename(draft, path);
 }
 
+void RemoveFiles(const std::filesystem::path& path) {
+    TakeDiskStep(path);
+    std::filesystem::remove_all(path);
+}
+
+void MakeFolders(const std::filesystem::path& folder) {
+    std::error_code ignored;
+    if (refusal && !std::filesystem::is_directory(folder, ignored)) {
+        throw std::system_error(std::make_error_code(*refusal), "Cannot make " + folder.string());
+    }
+    std::filesystem::create_directories(folder);
+}
+
+void SetAside(const std::filesystem::path& path) {
+    TakeDiskStep(path);
+    std::filesystem::rename(path, path.string() + ".damaged");
+}
+
+void RefuseDiskChanges(std::optional<std::errc> error) {
+    refusal = error;
+}
+
+void LimitDiskSteps(std::optional<int> steps) {
+    lastAllowedStep = steps ? std::optional(stepsTaken + *steps) : std::nullopt;
+}
+
+int64_t DiskStepsTaken() {
+    return stepsTaken;
+}
+
 void FlushToDisk(const std::filesystem::path& folder) {
+    // Only files and folders: opening a pipe that was set aside there would wait for a writer for ever.
     const auto flush = [](const std::filesystem::path& path) {
-        if (const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC); file >= 0) {
-            fsync(file);
+        if (const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW); file >= 0) {
+            struct stat status{};
+            if (fstat(file, &status) == 0 && (S_ISREG(status.st_mode) || S_ISDIR(status.st_mode))) {
+                fsync(file);
+            }
             close(file);
         }
     };
@@ -73,6 +145,30 @@ std::vector<std::filesystem::path> ListFiles(const std::filesystem::path& folder
     }
     std::ranges::sort(files);
     return files;
+}
+
+FolderLock::FolderLock(const std::filesystem::path& folder) {
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error && !std::filesystem::is_directory(folder)) {
+        throw std::runtime_error("Cannot write to the data folder " + folder.string() + ": " + error.message());
+    }
+    const std::filesystem::path path = folder / "lock";
+    _file = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0644);
+    if (_file < 0) {
+        // On a read-only disk, a lock file that is there already still takes the lock; without one, no copy can write.
+        _file = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    }
+    if (_file >= 0 && flock(_file, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+        close(_file);
+        throw std::runtime_error("Another copy of the game is already running on the data folder " + folder.string());
+    }
+}
+
+FolderLock::~FolderLock() {
+    if (_file >= 0) {
+        close(_file);
+    }
 }
 
 TemporaryFolder::TemporaryFolder() {

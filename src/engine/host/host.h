@@ -33,7 +33,8 @@ public:
     // The developer's build, with the cheat panel and readable save files.
     virtual bool IsDebugBuild() const = 0;
 
-    // Where saves and preferences are kept. It exists and can be written; see engine/host/files.h.
+    // Where saves and preferences are kept. It exists; on a full or read-only disk its writes fail, and the game
+    // plays on without saving. See engine/host/files.h.
     virtual const std::filesystem::path& DataFolder() const = 0;
     virtual cr::Preferences& Preferences() = 0;
 

@@ -2,9 +2,12 @@
 
 #include <iomanip>
 #include <sstream>
+#include <utility>
 
 #include <fmt/format.h>
 
+#include "engine/core/format.h"
+#include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "engine/host/files.h"
 
@@ -50,12 +53,28 @@ void Preferences::DeleteKey(const std::string& key) {
     Write();
 }
 
-void Preferences::Write() const {
+void Preferences::Write() {
     std::ostringstream text;
     for (const auto& [key, value] : _values) {
         text << std::quoted(key) << ' ' << std::quoted(value) << '\n';
     }
-    ReplaceFile(_file, text.str());
+    try {
+        // A folder or a pipe in the file's place was never ours to read: it is set aside, so that the file can be.
+        std::error_code missing;
+        if (const auto kind = std::filesystem::status(_file, missing).type();
+            kind != std::filesystem::file_type::not_found && kind != std::filesystem::file_type::regular) {
+            SetAside(_file);
+            Log::Warning(Format("{0} was no file, and was set aside", _file.string()));
+        }
+        ReplaceFile(_file, text.str());
+        if (std::exchange(_cannotSave, false)) {
+            Log::Info("The preferences are saved again");
+        }
+    } catch (const std::exception& error) {
+        if (!std::exchange(_cannotSave, true)) {
+            Log::Error(Format("The preferences were not saved: {0}", error.what()));
+        }
+    }
 }
 
 }  // namespace cr

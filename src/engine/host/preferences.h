@@ -6,7 +6,8 @@
 
 namespace cr {
 
-// Small values by key, kept apart from the saves. Every change is written at once.
+// Small values by key, kept apart from the saves. Every change is written at once; on a disk that refuses it, the
+// values are kept in memory and the failure is logged once, until a write succeeds.
 class Preferences {
 public:
     // Its place in the data folder.
@@ -25,11 +26,15 @@ public:
     void SetFloat(const std::string& key, float value);
     void DeleteKey(const std::string& key);
 
+    // From a write that failed until one succeeds.
+    bool CannotSave() const { return _cannotSave; }
+
 private:
-    void Write() const;
+    void Write();
 
     std::filesystem::path _file;
     std::map<std::string, std::string> _values;
+    bool _cannotSave = false;
 };
 
 }  // namespace cr

@@ -16,6 +16,7 @@ protected:
 
     // Ends the running game as a kill would. The files replace the analytics configs.
     void Start(std::initializer_list<std::pair<std::string_view, std::string>> files = {}) {
+        EndTheFrame();
         _engine.reset();
         _engine = std::make_unique<Engine>(_host);
         AnalyticsServices::AddConfigs(GameContent());

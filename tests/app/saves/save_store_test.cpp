@@ -1,4 +1,5 @@
 #include "app/saves/config_json_converter.h"
+#include "engine/core/format.h"
 #include "support/saving_test.h"
 
 namespace cr {
@@ -104,27 +105,139 @@ TEST_F(SaveStoreTest, AWriteToAFullDiskIsLoggedOnceAndLeavesTheOldFile) {
     const auto saveOnAFullDisk = [&] {
         std::filesystem::create_symlink("/dev/full", FileOf("Saves.json.tmp"));
         Service<IProgressManager>().Save("Saves");
+        Service<IProgressContainer>().Flush();
     };
     Service<IProgressManager>().Get<ProgressManager::PersistentData>("Saves")->Version = 2;
     saveOnAFullDisk();
     saveOnAFullDisk();
-    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("Saves was not saved")));
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("not saved: Cannot write")));
     EXPECT_EQ(ReadFile(FileOf("Saves.json")), before);
 
     Service<IProgressManager>().Save("Saves");
+    Service<IProgressContainer>().Flush();
     EXPECT_NE(ReadFile(FileOf("Saves.json")), before);
     saveOnAFullDisk();
-    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("Saves was not saved")));
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("not saved: Cannot write")));
 }
 
 TEST_F(SaveStoreTest, ChangesWaitWhileSavesAreOff) {
     Store().DisableSaves();
     Store().Get<Ledger>("Wallet")->Level = 3;
     Store().Save("Wallet");
+    Step();
     const auto written = [&] { return Json::Parse(ReadFile(FileOf("Wallet.json")).value()).At("Level").AsInteger(); };
     EXPECT_EQ(written(), 0);
     Store().EnebleSaves();
+    Step();
     EXPECT_EQ(written(), 3);
+}
+
+// What a frame saved, cleared and made reaches the disk as one: a disk that gives out at any step of it, and a kill
+// there, leave every record as it was before the frame or as it was after, and never some of each.
+TEST_F(SaveStoreTest, AFrameOfManyChangesIsFoundWholeOrNotAtAllWhereverTheDiskGivesOut) {
+    using State = std::tuple<double, int, bool, bool>;  // wallet, level, the old daily record, the new one
+    const State before{100, 0, true, false};
+    const State after{40, 1, false, true};
+    const auto state = [&] {
+        const auto wallet = Store().TryGet<Ledger>("Wallet");
+        const auto shop = Store().TryGet<Ledger>("Shop");
+        return State{wallet ? wallet->Cash : -1, shop ? shop->Level : -1,
+                     Store().TryGet<Ledger>("Daily/Old") != nullptr, Store().TryGet<Ledger>("Daily/New") != nullptr};
+    };
+    const auto setBefore = [&] {
+        LimitDiskSteps(std::nullopt);
+        Start();
+        Store().ClearCategory("Daily");
+        Store().Get<Ledger>("Daily/Old");
+        Store().Get<Ledger>("Wallet")->Cash = 100;
+        Store().Get<Ledger>("Shop")->Level = 0;
+        Store().Save("Wallet");
+        Store().Save("Shop");
+        Service<IProgressContainer>().Flush();
+        Start();
+        ASSERT_EQ(state(), before);
+    };
+    // A price charged, its effect, and a new day's records in place of the old.
+    const auto change = [&] {
+        Store().Get<Ledger>("Wallet")->Cash = 40;
+        Store().Save("Wallet");
+        Store().ClearCategory("Daily");
+        Store().Get<Ledger>("Shop")->Level = 1;
+        Store().Save("Shop");
+        Store().Get<Ledger>("Daily/New");
+        Step();
+    };
+
+    setBefore();
+    const int64_t start = DiskStepsTaken();
+    change();
+    const int64_t steps = DiskStepsTaken() - start;
+    EXPECT_EQ(state(), after);
+    EXPECT_GE(steps, 9);
+    for (int64_t step = 0; step < steps; ++step) {
+        SCOPED_TRACE(Format("the disk gives out after {0} of {1} steps", step, steps));
+        // Killed there, and started on a disk that refuses everything, then on one that works.
+        setBefore();
+        LimitDiskSteps(step);
+        change();
+        LimitDiskSteps(0);
+        Start();
+        const State refused = state();
+        EXPECT_TRUE(refused == before || refused == after);
+        LimitDiskSteps(std::nullopt);
+        Start();
+        EXPECT_EQ(state(), refused);
+        TakeErrors();
+
+        // Or the game plays on, and saves it all once the disk takes writes again.
+        setBefore();
+        LimitDiskSteps(step);
+        change();
+        LimitDiskSteps(std::nullopt);
+        Wait(3);
+        EXPECT_FALSE(Service<IProgressContainer>().CannotSave());
+        Start();
+        EXPECT_EQ(state(), after);
+        EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("not saved")));
+    }
+}
+
+// A journal is renamed into place only once it is whole, so one that does not read whole never took effect.
+TEST_F(SaveStoreTest, AJournalThatDoesNotReadWholeIsDropped) {
+    Store().Get<Ledger>("Wallet")->Cash = 7;
+    Store().Save("Wallet");
+    Service<IProgressContainer>().Flush();
+    const std::string torn =
+        R"({"Changes":[{"Key":"Wallet","Record":{"Cash":9.0}},{"Key":"Shop","Record":{"Level":3}}])";
+    for (const std::string& text :
+         {std::string(), torn.substr(0, 40), torn + R"(,"Count":3})", std::string(64, '\0'), torn + R"(,"Count":2,)",
+          std::string(R"({"Changes":[{"Key":"../x","Record":{}}],"Count":1})")}) {
+        ReplaceFile(FileOf("changes.journal"), text);
+        Start();
+        EXPECT_EQ(Store().TryGet<Ledger>("Wallet")->Cash, 7);
+        EXPECT_EQ(Store().TryGet<Ledger>("Shop"), nullptr);
+        EXPECT_FALSE(std::filesystem::exists(FileOf("changes.journal")));
+    }
+    ReplaceFile(FileOf("changes.journal"), torn + R"(,"Count":2})");
+    Start();
+    EXPECT_EQ(Store().TryGet<Ledger>("Wallet")->Cash, 9);
+    EXPECT_EQ(Store().TryGet<Ledger>("Shop")->Level, 3);
+    EXPECT_FALSE(std::filesystem::exists(FileOf("changes.journal")));
+}
+
+// A frame that saved one record writes just its file; one that saved more writes one file more, the journal.
+TEST_F(SaveStoreTest, AFrameWritesOneFileMoreThanItSavedRecordsOrNoneMoreForOne) {
+    Step();
+    for (const int records : {1, 2, 5}) {
+        const int64_t start = DiskStepsTaken();
+        for (int record = 0; record < records; ++record) {
+            Store().Get<Ledger>(Format("Record{0}", record))->Level += 1;
+            Store().Save(Format("Record{0}", record));
+        }
+        Service<IProgressContainer>().Commit();
+        // Each file is a draft and a rename; the journal is removed as well.
+        EXPECT_EQ(DiskStepsTaken() - start, records == 1 ? 2 : 2 * (records + 1) + 1) << records;
+    }
 }
 
 }  // namespace save_store_test

@@ -6,6 +6,7 @@
 #include "boot/game.h"
 #include "engine/render/world_renderer.h"
 #include "support/engine_test.h"
+#include "support/start_up.h"
 
 namespace cr {
 namespace {
@@ -21,6 +22,7 @@ protected:
     }
 
     void Restart() {
+        EndTheFrame();
         _game.reset();
         _game.emplace(_host);
         Play(3);

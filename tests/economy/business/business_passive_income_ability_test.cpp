@@ -61,6 +61,7 @@ protected:
     static DateTime Now() { return Service<ITimeManager>().CurrentDateTime(); }
     // Ends the game as a kill would and starts it again that much later.
     void RestartAfter(Duration away) {
+        EndTheFrame();
         _game.reset();
         _host.Advance(away);
         Restart();

@@ -69,6 +69,7 @@ TEST_F(OutOfPlayManagerTest, ThreeHoursAwayPayTheCappedTimeAndAWatchedAdDoublesB
     EXPECT_EQ(Wallet().GetCurrency(Currency("test_lead")), 14400);
     EXPECT_EQ(Wallet().GetCurrency(Currency("test_gold")), 0);
     EXPECT_EQ(Offline().TimeOutOfPlay(), 0);
+    Play(1);
     EXPECT_EQ(SavedTimeOutOfPlay(), 0);
     EXPECT_THAT(_events, testing::ElementsAre(true, false));
 }

@@ -45,6 +45,7 @@ TEST_F(WalletTest, ACreditRunsDownTheConversionChainWithASoundAndEventsForEachCu
     _events.clear();
     Wallet().IncreaseCurrency(Currency("coin"), 0.25, false, false);
     EXPECT_THAT(_events, testing::IsEmpty());
+    Step();
     EXPECT_EQ(Json::Parse(SavedFile("Wallet")),
               Json::Parse(R"({"Currencies":{"coin":15.25,"gem":20.0,"score":5.25}})"));
 }

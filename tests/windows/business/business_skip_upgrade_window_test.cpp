@@ -82,6 +82,11 @@ TEST_F(BusinessSkipUpgradeWindowTest, AGemSkipPaysThePriceOfTheTimeLeftAndLeaves
     EXPECT_EQ(Wallet().GetCurrency(Gems()), 7);
     EXPECT_NEAR(SecondsLeft(upgrade), 1.5, 0.01);
     Play(1);
+    // The frame that charged the gems saved the shortened construction with them, for a kill before it ends.
+    const Json saved = Json::Parse(ReadFile(_host.DataFolder() / "Saves" / (upgrade.SaveKey() + ".json")).value());
+    const auto savedEnd = DateTime::Parse(saved.At("UpgradeEndTime").AsString());
+    ASSERT_TRUE(savedEnd.has_value());
+    EXPECT_NEAR((*savedEnd - upgrade.UpgradeEndTime()).TotalSeconds(), 0, 0.01);
     EXPECT_FALSE(Windows().IsOpen<BusinessSkipUpgradeWindow>());
     PlaySeconds(1.3);
     EXPECT_EQ(upgrade.Level(), 0);

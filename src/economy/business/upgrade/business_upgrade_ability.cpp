@@ -132,6 +132,9 @@ void BusinessUpgradeAbility::ResetUpgradeTime(float seconds) {
     const DateTime now = _timeManager->CurrentDateTime();
     _data->UpgradeEndTime = now.AddSeconds(seconds);
     _data->UpgradeStartTime = now;
+    // Saved with the gems that a skip charges in the same frame: a kill before the construction ends must not keep
+    // the price without the skip.
+    _progressManager->Save(SaveKey());
 }
 
 void BusinessUpgradeAbility::CheatUpgradeBusinessMaxLevel() {
