@@ -6,6 +6,7 @@
 namespace cr {
 
 DESCRIBE(TutorialHighlight) {
+    FIELD(_screenMargin);
     FIELD(_hand).Optional();
     FIELD(_handAbove).Optional();
 }
@@ -56,11 +57,22 @@ void TutorialHighlight::OnLateFrame() {
     Place();
 }
 
+// The frame is the target's rectangle times the scale, kept clear of the screen's edges: a piece that runs to the
+// edge, like the quest bar, gets a frame whose side stops short of it rather than one that is cut off.
 void TutorialHighlight::Place() {
-    const Rect rect = _target->LocalRect();
-    const Vec3 centre(rect.x + rect.width * 0.5f, rect.y + rect.height * 0.5f, 0);
-    GetTransform().SetPosition(_target->GetTransform().TransformPoint(centre));
-    _self->SetSize(_target->Size() * _scale);
+    const Transform* parent = GetTransform().Parent();
+    const float pixels = parent ? parent->WorldScale().x : 1;
+    if (pixels <= 0) {
+        return;
+    }
+    const Rect target = _target->ScreenRect();
+    const Vec2 half = target.Size() * _scale * 0.5f;
+    const Vec2 margin(_screenMargin * pixels);
+    const Vec2 screen = Engine::Current().Screen().Size();
+    const Vec2 min = glm::max(target.Center() - half, margin);
+    const Vec2 max = glm::max(glm::min(target.Center() + half, screen - margin), min);
+    GetTransform().SetPosition(Vec3((min + max) * 0.5f, 0));
+    _self->SetSize((max - min) / pixels);
     PointTheHand();
 }
 

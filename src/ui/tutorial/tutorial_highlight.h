@@ -31,6 +31,9 @@ private:
     void Place();
     void PointTheHand();
 
+    // How far, in canvas units, the frame's own outline and pulse reach beyond its rectangle: the rectangle keeps at
+    // least that far from the screen's edges.
+    float _screenMargin = 0;
     Handle<Canvas> _canvas;
     Handle<RectTransform> _self;
     Handle<RectTransform> _target;

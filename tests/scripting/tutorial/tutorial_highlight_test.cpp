@@ -115,6 +115,37 @@ TEST_F(TutorialHighlightTest, TheHandPointsFromAboveAtAPieceOnTheFootOfTheScreen
     EXPECT_TRUE(above.IsActiveSelf());
 }
 
+// A piece that runs to an edge or sits in a corner, as the quest bar and the bottom bar's buttons do, is framed
+// inside the screen on the tallest and on the widest phone shape, with the frame's pulse at its largest.
+TEST_F(TutorialHighlightTest, TheFrameStaysOnTheScreenAroundAPieceAtItsEdge) {
+    struct Case {
+        Vec2 screen;
+        Alignment corner;
+    };
+    for (const Case& c : {Case{{450, 1050}, Alignment::TopRight}, Case{{450, 1050}, Alignment::BottomLeft},
+                          Case{{720, 960}, Alignment::Right}, Case{{720, 960}, Alignment::BottomRight}}) {
+        Engine::Current().Screen() = {.Width = static_cast<int>(c.screen.x), .Height = static_cast<int>(c.screen.y)};
+        SceneObject& a = Place("test_a");
+        auto& rect = *a.GetComponent<RectTransform>();
+        rect.SetAnchors(Anchors::At(c.corner));
+        rect.SetPivot(Anchors::At(c.corner).Min);
+        rect.SetAnchoredPosition({0, 0});
+        RunScript("frame_a");
+        const Rect screen{0, 0, c.screen.x, c.screen.y};
+        SceneObject& frame = *Highlight().GetObject().Find("frame");
+        for (int step = 0; step < 8; ++step) {
+            PlaySeconds(0.25);
+            const Rect framed = RectTransform::Of(frame).ScreenRect();
+            EXPECT_EQ(framed.Intersection(screen), framed) << c.screen.x << "x" << c.screen.y << " at " << step;
+            EXPECT_TRUE(framed.Contains(rect.ScreenCenter()));
+        }
+        a.GetComponent<Button>()->OnPointerClick({});
+        Play(3);
+        Destroy(&a);
+        Play(1);
+    }
+}
+
 TEST_F(TutorialHighlightTest, TheWorldMarkerPopsOverItsObjectAndKeepsFollowingItWhenHidden) {
     SceneObject& lamp = Instantiate(GameContent().Template("test/lamp"));
     Play(1);
