@@ -1,6 +1,7 @@
 #include "ui/tutorial/tutorial_highlight.h"
 
 #include "engine/canvas/canvas.h"
+#include "engine/canvas/graphics/label.h"
 #include "engine/tween/transform_tweens.h"
 
 namespace cr {
@@ -9,6 +10,8 @@ DESCRIBE(TutorialHighlight) {
     FIELD(_screenMargin);
     FIELD(_hand).Optional();
     FIELD(_handAbove).Optional();
+    FIELD(_handRight).Optional();
+    FIELD(_handLeft).Optional();
 }
 
 void TutorialHighlight::OnCreated() {
@@ -76,14 +79,54 @@ void TutorialHighlight::Place() {
     PointTheHand();
 }
 
-// A button on the bottom bar would have its hand below the screen's edge.
+// A button on the bottom bar would have its hand below the screen's edge, and a card above a line of text would have
+// it over the text.
 void TutorialHighlight::PointTheHand() {
-    if (!_hand || !_handAbove) {
-        return;
+    const Rect screen{0, 0, static_cast<float>(Engine::Current().Screen().Width),
+                      static_cast<float>(Engine::Current().Screen().Height)};
+    RectTransform* chosen = nullptr;
+    RectTransform* onScreen = nullptr;
+    for (const Handle<RectTransform>& hand : {_hand, _handAbove, _handRight, _handLeft}) {
+        if (!hand) {
+            continue;
+        }
+        const Rect rect = hand->ScreenRect();
+        if (rect.Intersection(screen) != rect) {
+            continue;
+        }
+        if (!onScreen) {
+            onScreen = hand.Get();
+        }
+        if (!CoversText(rect)) {
+            chosen = hand.Get();
+            break;
+        }
     }
-    const bool isRoomBelow = _hand->ScreenRect().y >= 0;
-    _hand->GetObject().SetActive(isRoomBelow);
-    _handAbove->GetObject().SetActive(!isRoomBelow);
+    if (!chosen) {
+        chosen = onScreen ? onScreen : _hand.Get();
+    }
+    for (const Handle<RectTransform>& hand : {_hand, _handAbove, _handRight, _handLeft}) {
+        if (hand) {
+            hand->GetObject().SetActive(hand.Get() == chosen);
+        }
+    }
+}
+
+// Texts of the framed piece and of the frame itself do not count: the hand may lie on the piece it points at.
+bool TutorialHighlight::CoversText(const Rect& rect) const {
+    if (!_canvas) {
+        return false;
+    }
+    for (const Label* label : _canvas->GetObject().GetComponentsInChildren<Label>()) {
+        if (!label->IsActiveAndEnabled() || label->Text().empty() || label->GetObject().IsInside(GetObject()) ||
+            (_target && label->GetObject().IsInside(_target->GetObject()))) {
+            continue;
+        }
+        if (label->GetRectTransform().ScreenRect().Overlaps(rect)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 Routine TutorialHighlight::PlayScaleAnimation() {
