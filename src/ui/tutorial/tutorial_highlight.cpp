@@ -1,5 +1,7 @@
 #include "ui/tutorial/tutorial_highlight.h"
 
+#include <limits>
+
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/graphics/label.h"
 #include "engine/tween/transform_tweens.h"
@@ -80,30 +82,36 @@ void TutorialHighlight::Place() {
 }
 
 // A button on the bottom bar would have its hand below the screen's edge, and a card above a line of text would have
-// it over the text.
+// it over the text. Where every side is on a text, the hand takes below or above, where it covers the least.
 void TutorialHighlight::PointTheHand() {
     const Rect screen{0, 0, static_cast<float>(Engine::Current().Screen().Width),
                       static_cast<float>(Engine::Current().Screen().Height)};
     RectTransform* chosen = nullptr;
-    RectTransform* onScreen = nullptr;
+    float least = std::numeric_limits<float>::infinity();
     for (const Handle<RectTransform>& hand : {_hand, _handAbove, _handRight, _handLeft}) {
         if (!hand) {
             continue;
         }
-        const Rect rect = hand->ScreenRect();
-        if (rect.Intersection(screen) != rect) {
+        // A hand below or above may stand out past a side of the screen, as at a corner, but not past its foot or
+        // head; the side hands only come where they are whole and clear of texts.
+        const bool isSide = hand == _handRight || hand == _handLeft;
+        const Rect rect = PlaceOf(*hand);
+        const bool fits = isSide ? rect.Intersection(screen) == rect
+                                 : rect.y >= screen.y && rect.y + rect.height <= screen.y + screen.height;
+        if (!fits) {
             continue;
         }
-        if (!onScreen) {
-            onScreen = hand.Get();
-        }
-        if (!CoversText(rect)) {
+        const float covered = CoveredText(rect);
+        if (covered < least && (!isSide || covered == 0)) {
             chosen = hand.Get();
-            break;
+            least = covered;
+            if (covered == 0) {
+                break;
+            }
         }
     }
     if (!chosen) {
-        chosen = onScreen ? onScreen : _hand.Get();
+        chosen = _hand.Get();
     }
     for (const Handle<RectTransform>& hand : {_hand, _handAbove, _handRight, _handLeft}) {
         if (hand) {
@@ -112,21 +120,32 @@ void TutorialHighlight::PointTheHand() {
     }
 }
 
-// Texts of the framed piece and of the frame itself do not count: the hand may lie on the piece it points at.
-bool TutorialHighlight::CoversText(const Rect& rect) const {
+// Where a hand would be on the screen: a switched-off one is not laid out, so it is worked out from the frame. The
+// hands are square, so that a turned one takes the same place.
+Rect TutorialHighlight::PlaceOf(const RectTransform& hand) const {
+    const Rect frame = _self->ScreenRect();
+    const float pixels = _self->Width() > 0 ? frame.width / _self->Width() : 1;
+    const Vec2 size = hand.SizeDelta() * pixels;
+    const Vec2 pivot = frame.Min() + frame.Size() * hand.GetAnchors().Min + hand.AnchoredPosition() * pixels;
+    return Rect::FromMinMax(pivot - size * hand.Pivot(), pivot + size * (Vec2(1) - hand.Pivot()));
+}
+
+// How much of the screen's texts the rectangle covers. Texts of the framed piece and of the frame itself do not count:
+// the hand may lie on the piece it points at.
+float TutorialHighlight::CoveredText(const Rect& rect) const {
+    float covered = 0;
     if (!_canvas) {
-        return false;
+        return covered;
     }
     for (const Label* label : _canvas->GetObject().GetComponentsInChildren<Label>()) {
         if (!label->IsActiveAndEnabled() || label->Text().empty() || label->GetObject().IsInside(GetObject()) ||
             (_target && label->GetObject().IsInside(_target->GetObject()))) {
             continue;
         }
-        if (label->GetRectTransform().ScreenRect().Overlaps(rect)) {
-            return true;
-        }
+        const Rect common = label->GetRectTransform().ScreenRect().Intersection(rect);
+        covered += common.IsEmpty() ? 0 : common.width * common.height;
     }
-    return false;
+    return covered;
 }
 
 Routine TutorialHighlight::PlayScaleAnimation() {

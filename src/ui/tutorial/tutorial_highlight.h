@@ -30,7 +30,8 @@ private:
     void OnDestroyed() override { Dispose(); }
     void Place();
     void PointTheHand();
-    bool CoversText(const Rect& rect) const;
+    Rect PlaceOf(const RectTransform& hand) const;
+    float CoveredText(const Rect& rect) const;
 
     // How far, in canvas units, the frame's own outline and pulse reach beyond its rectangle: the rectangle keeps at
     // least that far from the screen's edges.
@@ -39,7 +40,7 @@ private:
     Handle<RectTransform> _self;
     Handle<RectTransform> _target;
     // Bound to "hand", "handAbove", "handRight" and "handLeft", tried in that order: the first that stays on the
-    // screen and covers no text points at the frame; where none does, the first that stays on the screen.
+    // screen and covers no text points at the frame; where none does, below or above, whichever covers the least.
     Handle<RectTransform> _hand;
     Handle<RectTransform> _handAbove;
     Handle<RectTransform> _handRight;

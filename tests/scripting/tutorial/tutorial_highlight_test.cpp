@@ -40,6 +40,8 @@ protected:
                           "unmark_world": { "$type": "ExternalYieldInstructionConfig", "Instruction": {
                               "$type": "HideTutorialWorldHighlightInstruction" } } } })"},
                     {"templates/test/lamp.jsonc", R"({ "name": "lamp", "TagComponent": { "Tag": "test_a" } })"},
+                    {"templates/test/caption.jsonc", R"({ "name": "caption", "RectTransform": { "Size": [700, 260] },
+                        "Label": { "Text": "A raid needs a free worker" } })"},
                     {"templates/test/target.jsonc", R"({ "params": { "tag": null },
                         "RectTransform": { "Size": [200, 100] }, "CanvasGroup": {}, "UIElement": {}, "Image": {},
                         "Button": {}, "TagComponent": { "Tag": "$tag" } })"},
@@ -144,6 +146,26 @@ TEST_F(TutorialHighlightTest, TheFrameStaysOnTheScreenAroundAPieceAtItsEdge) {
         Destroy(&a);
         Play(1);
     }
+}
+
+// A line of text under the piece, as under a raid's hero card, keeps the hand off it: it points from another side.
+TEST_F(TutorialHighlightTest, TheHandPointsFromASideWithoutTextAtAPieceAboveALine) {
+    Place("test_a");
+    SceneObject& caption = Place("caption");
+    RectTransform::Of(caption).SetAnchoredPosition({0, -200});
+    RunScript("frame_a");
+    Play(2);
+    const Rect text = RectTransform::Of(caption).ScreenRect();
+    int shown = 0;
+    for (const std::string_view name : {"hand", "handAbove", "handRight", "handLeft"}) {
+        SceneObject& hand = *Highlight().GetObject().Find(name);
+        if (hand.IsActiveSelf()) {
+            ++shown;
+            EXPECT_NE(name, "hand");
+            EXPECT_FALSE(RectTransform::Of(hand).ScreenRect().Overlaps(text)) << name;
+        }
+    }
+    EXPECT_EQ(shown, 1);
 }
 
 TEST_F(TutorialHighlightTest, TheWorldMarkerPopsOverItsObjectAndKeepsFollowingItWhenHidden) {
