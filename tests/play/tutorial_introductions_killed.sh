@@ -41,7 +41,7 @@ SCRIPT
 # Killed with the turf's market framed.
 play 2030-01-07T12:12:30Z <<SCRIPT || true
 $(talk "Before you pick a fight, see how one goes.")
-$(talk "That market pays the Crows. Time it paid us." 60)
+$(talk "That market pays the Red Hand. Time it paid us." 60)
 $(pointed clashButton)
 until market/goButton 5
 wait 1.5
@@ -52,7 +52,7 @@ SCRIPT
 # Killed with the market's ground pointed at, and again in the middle of the fight: the stage is neither won nor
 # lost, and the restart points at the ground once more.
 play 2030-01-07T12:13:00Z <<SCRIPT || true
-$(talk "That market pays the Crows. Time it paid us.")
+$(talk "That market pays the Red Hand. Time it paid us.")
 $(pointed clashButton)
 $(pointed market/goButton)
 until TutorialWorldHighlight/ring 5

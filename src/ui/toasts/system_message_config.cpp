@@ -9,6 +9,7 @@ DESCRIBE(SystemMessageConfig) {
     FIELD(GeneralPopup);
     FIELD(AttantionPopup);
     FIELD(Layer).Required();
+    FIELD(KeepClearOf).Optional();
 }
 
 }  // namespace cr

@@ -17,6 +17,8 @@ public:
     // For what cannot be done now.
     Handle<SystemMessagePopup> AttantionPopup;
     const UILayerConfig* Layer = nullptr;
+    // The layer whose texts and buttons a toast keeps clear of, moving up or down from its own place: the windows.
+    const UILayerConfig* KeepClearOf = nullptr;
 };
 
 }  // namespace cr

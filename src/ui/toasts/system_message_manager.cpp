@@ -2,6 +2,8 @@
 
 #include "app/configs/i_config_provider.h"
 #include "app/lifecycle/i_object_creator.h"
+#include "engine/canvas/controls/button.h"
+#include "engine/canvas/graphics/label.h"
 #include "ui/root/i_ui_manager.h"
 #include "ui/root/ui_root.h"
 #include "ui/toasts/system_message_config.h"
@@ -34,10 +36,31 @@ void SystemMessageManager::Show(std::optional<PopupPool>& pool, Handle<SystemMes
     while (true) {
         const Handle<SystemMessagePopup> popup = pool->Get();
         if (!popup->IsBeingDestroyed() && popup->GetObject().IsInside(layer)) {
+            popup->PlaceClearOf(KeptClear());
             popup->Initialize(text);
             return;
         }
     }
+}
+
+// The screen rectangles of the texts and buttons that show in the open windows.
+std::vector<Rect> SystemMessageManager::KeptClear() const {
+    std::vector<Rect> rects;
+    if (!_config->KeepClearOf) {
+        return rects;
+    }
+    const SceneObject& windows = _uiManager->Root()->Layer(_config->KeepClearOf).GetObject();
+    for (const Label* label : windows.GetComponentsInChildren<Label>()) {
+        if (label->IsActiveAndEnabled() && !label->Text().empty()) {
+            rects.push_back(label->GetRectTransform().ScreenRect());
+        }
+    }
+    for (const Button* button : windows.GetComponentsInChildren<Button>()) {
+        if (button->IsActiveAndEnabled()) {
+            rects.push_back(button->GetObject().GetComponent<RectTransform>()->ScreenRect());
+        }
+    }
+    return rects;
 }
 
 }  // namespace cr

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "app/utilities/pool.h"
+#include "engine/core/math.h"
 #include "ui/toasts/i_system_message_manager.h"
 
 namespace cr {
@@ -25,6 +27,7 @@ private:
 
     void Show(std::optional<PopupPool>& pool, Handle<SystemMessagePopup> SystemMessageConfig::* look,
               std::string_view text);
+    std::vector<Rect> KeptClear() const;
 
     Injected<IUIManager> _uiManager;
     Injected<IConfigProvider> _configProvider;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string_view>
 
 #include "engine/scene/component.h"
@@ -9,6 +10,7 @@ namespace cr {
 
 class CanvasGroup;
 class Label;
+class RectTransform;
 
 // A short message that rises, fades in and out over 2.2 seconds and then switches itself off.
 class SystemMessagePopup : public Component {
@@ -21,11 +23,22 @@ public:
     // Switches it on and shows the text from the start.
     void Initialize(std::string_view text);
     void ShowMessage(std::string_view text);
+    // Moves it from its own height to the nearest one at which its rise crosses none of these screen rectangles, or,
+    // where the screen has no such height, to the one that covers the least of them.
+    void PlaceClearOf(std::span<const Rect> keepClear);
+
+    // How far up a toast at this screen rectangle has to move to keep clear of the others, in steps of `step`,
+    // staying on the screen.
+    static float ClearShift(Rect band, Rect screen, std::span<const Rect> keepClear, float step);
 
 private:
     void OnCreated() override;
     void Close();
 
+    static constexpr float Rise = 150;
+
+    Handle<RectTransform> _self;
+    Vec2 _ownPosition{0};            // where the template puts it
     Handle<Transform> msgTransform;  // what rises
     Handle<CanvasGroup> canvasGroup;
     Handle<Label> text;

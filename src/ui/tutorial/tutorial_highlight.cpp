@@ -1,13 +1,19 @@
 #include "ui/tutorial/tutorial_highlight.h"
 
+#include <limits>
+
 #include "engine/canvas/canvas.h"
+#include "engine/canvas/graphics/label.h"
 #include "engine/tween/transform_tweens.h"
 
 namespace cr {
 
 DESCRIBE(TutorialHighlight) {
+    FIELD(_screenMargin);
     FIELD(_hand).Optional();
     FIELD(_handAbove).Optional();
+    FIELD(_handRight).Optional();
+    FIELD(_handLeft).Optional();
 }
 
 void TutorialHighlight::OnCreated() {
@@ -56,22 +62,90 @@ void TutorialHighlight::OnLateFrame() {
     Place();
 }
 
+// The frame is the target's rectangle times the scale, kept clear of the screen's edges: a piece that runs to the
+// edge, like the quest bar, gets a frame whose side stops short of it rather than one that is cut off.
 void TutorialHighlight::Place() {
-    const Rect rect = _target->LocalRect();
-    const Vec3 centre(rect.x + rect.width * 0.5f, rect.y + rect.height * 0.5f, 0);
-    GetTransform().SetPosition(_target->GetTransform().TransformPoint(centre));
-    _self->SetSize(_target->Size() * _scale);
+    const Transform* parent = GetTransform().Parent();
+    const float pixels = parent ? parent->WorldScale().x : 1;
+    if (pixels <= 0) {
+        return;
+    }
+    const Rect target = _target->ScreenRect();
+    const Vec2 half = target.Size() * _scale * 0.5f;
+    const Vec2 margin(_screenMargin * pixels);
+    const Vec2 screen = Engine::Current().Screen().Size();
+    const Vec2 min = glm::max(target.Center() - half, margin);
+    const Vec2 max = glm::max(glm::min(target.Center() + half, screen - margin), min);
+    GetTransform().SetPosition(Vec3((min + max) * 0.5f, 0));
+    _self->SetSize((max - min) / pixels);
     PointTheHand();
 }
 
-// A button on the bottom bar would have its hand below the screen's edge.
+// A button on the bottom bar would have its hand below the screen's edge, and a card above a line of text would have
+// it over the text. Where every side is on a text, the hand takes below or above, where it covers the least.
 void TutorialHighlight::PointTheHand() {
-    if (!_hand || !_handAbove) {
-        return;
+    const Rect screen{0, 0, static_cast<float>(Engine::Current().Screen().Width),
+                      static_cast<float>(Engine::Current().Screen().Height)};
+    RectTransform* chosen = nullptr;
+    float least = std::numeric_limits<float>::infinity();
+    for (const Handle<RectTransform>& hand : {_hand, _handAbove, _handRight, _handLeft}) {
+        if (!hand) {
+            continue;
+        }
+        // A hand below or above may stand out past a side of the screen, as at a corner, but not past its foot or
+        // head; the side hands only come where they are whole and clear of texts.
+        const bool isSide = hand == _handRight || hand == _handLeft;
+        const Rect rect = PlaceOf(*hand);
+        const bool fits = isSide ? rect.Intersection(screen) == rect
+                                 : rect.y >= screen.y && rect.y + rect.height <= screen.y + screen.height;
+        if (!fits) {
+            continue;
+        }
+        const float covered = CoveredText(rect);
+        if (covered < least && (!isSide || covered == 0)) {
+            chosen = hand.Get();
+            least = covered;
+            if (covered == 0) {
+                break;
+            }
+        }
     }
-    const bool isRoomBelow = _hand->ScreenRect().y >= 0;
-    _hand->GetObject().SetActive(isRoomBelow);
-    _handAbove->GetObject().SetActive(!isRoomBelow);
+    if (!chosen) {
+        chosen = _hand.Get();
+    }
+    for (const Handle<RectTransform>& hand : {_hand, _handAbove, _handRight, _handLeft}) {
+        if (hand) {
+            hand->GetObject().SetActive(hand.Get() == chosen);
+        }
+    }
+}
+
+// Where a hand would be on the screen: a switched-off one is not laid out, so it is worked out from the frame. The
+// hands are square, so that a turned one takes the same place.
+Rect TutorialHighlight::PlaceOf(const RectTransform& hand) const {
+    const Rect frame = _self->ScreenRect();
+    const float pixels = _self->Width() > 0 ? frame.width / _self->Width() : 1;
+    const Vec2 size = hand.SizeDelta() * pixels;
+    const Vec2 pivot = frame.Min() + frame.Size() * hand.GetAnchors().Min + hand.AnchoredPosition() * pixels;
+    return Rect::FromMinMax(pivot - size * hand.Pivot(), pivot + size * (Vec2(1) - hand.Pivot()));
+}
+
+// How much of the screen's texts the rectangle covers. Texts of the framed piece and of the frame itself do not count:
+// the hand may lie on the piece it points at.
+float TutorialHighlight::CoveredText(const Rect& rect) const {
+    float covered = 0;
+    if (!_canvas) {
+        return covered;
+    }
+    for (const Label* label : _canvas->GetObject().GetComponentsInChildren<Label>()) {
+        if (!label->IsActiveAndEnabled() || label->Text().empty() || label->GetObject().IsInside(GetObject()) ||
+            (_target && label->GetObject().IsInside(_target->GetObject()))) {
+            continue;
+        }
+        const Rect common = label->GetRectTransform().ScreenRect().Intersection(rect);
+        covered += common.IsEmpty() ? 0 : common.width * common.height;
+    }
+    return covered;
 }
 
 Routine TutorialHighlight::PlayScaleAnimation() {

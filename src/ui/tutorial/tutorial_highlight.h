@@ -30,13 +30,21 @@ private:
     void OnDestroyed() override { Dispose(); }
     void Place();
     void PointTheHand();
+    Rect PlaceOf(const RectTransform& hand) const;
+    float CoveredText(const Rect& rect) const;
 
+    // How far, in canvas units, the frame's own outline and pulse reach beyond its rectangle: the rectangle keeps at
+    // least that far from the screen's edges.
+    float _screenMargin = 0;
     Handle<Canvas> _canvas;
     Handle<RectTransform> _self;
     Handle<RectTransform> _target;
-    // Bound to "hand" and "handAbove": the one below the frame, unless it would fall off the foot of the screen.
+    // Bound to "hand", "handAbove", "handRight" and "handLeft", tried in that order: the first that stays on the
+    // screen and covers no text points at the frame; where none does, below or above, whichever covers the least.
     Handle<RectTransform> _hand;
     Handle<RectTransform> _handAbove;
+    Handle<RectTransform> _handRight;
+    Handle<RectTransform> _handLeft;
     float _scale = 1;
     Tween _scaleTween;
     // The canvas added to the target, or the target's own one with the order it had.

@@ -32,6 +32,7 @@ DESCRIBE(HeroItemView) {
     FIELD(typeIconImage);
     FIELD(starItemViews);
     FIELD(levelText);
+    FIELD(nameText).Optional();
     FIELD(button);
     FIELD(activePanel);
     FIELD(deactivePanel);
@@ -90,6 +91,10 @@ void HeroItemView::ViewAnim(float delay) {
 void HeroItemView::ViewImages() {
     const auto* icon = HeroItemConfig->Parts.TryGet<parts::MainIcon>();
     iconImage->SetSprite(icon ? icon->Value : nullptr);
+    if (nameText) {
+        const auto* name = HeroItemConfig->Parts.TryGet<parts::Name>();
+        nameText->SetText(name ? name->ToString() : HeroItemConfig->HeroName.ToString());
+    }
     if (HeroItemConfig->Grade >= 0 && HeroItemConfig->Grade < static_cast<int>(stateArts.size())) {
         const StateArt& art = stateArts[HeroItemConfig->Grade];
         backImage->SetSprite(art.Back);

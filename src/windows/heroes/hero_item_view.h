@@ -64,6 +64,7 @@ private:
     Handle<Image> typeIconImage;
     std::vector<Handle<StarItemView>> starItemViews;
     Handle<Label> levelText;
+    Handle<Label> nameText;  // the hero's name, where the card has room for it
     Handle<Button> button;
     Handle<SceneObject> activePanel;
     Handle<SceneObject> deactivePanel;

@@ -164,9 +164,12 @@ void MainQuestsTab::ShowHomeProgress() {
     const auto& conditions = levels[std::min(level, lastLevel)]->Conditions;
     const auto holding = std::count_if(conditions.begin(), conditions.end(),
                                        [](const auto& condition) { return condition && condition->IsValid(); });
-    // A level without conditions has nothing left to do.
+    // A level without conditions to meet (the home not built yet, or at its top) fills the bar as far as the home has
+    // come, so that a home still to build does not read as done.
+    const float climbed =
+        lastLevel > 0 ? static_cast<float>(std::min(level, lastLevel)) / static_cast<float>(lastLevel) : 1.f;
     progressBar->SetFillAmount(
-        conditions.empty() ? 1.f : static_cast<float>(holding) / static_cast<float>(conditions.size()));
+        conditions.empty() ? climbed : static_cast<float>(holding) / static_cast<float>(conditions.size()));
 }
 
 namespace {

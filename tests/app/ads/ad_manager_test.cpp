@@ -83,7 +83,7 @@ TEST_F(AdManagerTest, AnAdWatchedToTheEndCallsBackOnLaterFramesAndThenSaysItWasS
     Press("actionButton");
     PlaySeconds(0.9);
     EXPECT_EQ(_calls, "");
-    EXPECT_EQ(Card()->GetObject().Find("countdown")->GetComponent<Label>()->Text(), "Reward in 1");
+    EXPECT_EQ(Card()->GetObject().Find("countdown")->GetComponent<Label>()->Text(), "Reward in 1 s");
     PlaySeconds(0.2);
     EXPECT_EQ(_calls, "success shown ");
     EXPECT_EQ(Card(), nullptr);

@@ -40,6 +40,8 @@ protected:
                           "unmark_world": { "$type": "ExternalYieldInstructionConfig", "Instruction": {
                               "$type": "HideTutorialWorldHighlightInstruction" } } } })"},
                     {"templates/test/lamp.jsonc", R"({ "name": "lamp", "TagComponent": { "Tag": "test_a" } })"},
+                    {"templates/test/caption.jsonc", R"({ "name": "caption", "RectTransform": { "Size": [700, 260] },
+                        "Label": { "Text": "A raid needs a free worker" } })"},
                     {"templates/test/target.jsonc", R"({ "params": { "tag": null },
                         "RectTransform": { "Size": [200, 100] }, "CanvasGroup": {}, "UIElement": {}, "Image": {},
                         "Button": {}, "TagComponent": { "Tag": "$tag" } })"},
@@ -113,6 +115,57 @@ TEST_F(TutorialHighlightTest, TheHandPointsFromAboveAtAPieceOnTheFootOfTheScreen
     Play(2);
     EXPECT_FALSE(below.IsActiveSelf());
     EXPECT_TRUE(above.IsActiveSelf());
+}
+
+// A piece that runs to an edge or sits in a corner, as the quest bar and the bottom bar's buttons do, is framed
+// inside the screen on the tallest and on the widest phone shape, with the frame's pulse at its largest.
+TEST_F(TutorialHighlightTest, TheFrameStaysOnTheScreenAroundAPieceAtItsEdge) {
+    struct Case {
+        Vec2 screen;
+        Alignment corner;
+    };
+    for (const Case& c : {Case{{450, 1050}, Alignment::TopRight}, Case{{450, 1050}, Alignment::BottomLeft},
+                          Case{{720, 960}, Alignment::Right}, Case{{720, 960}, Alignment::BottomRight}}) {
+        Engine::Current().Screen() = {.Width = static_cast<int>(c.screen.x), .Height = static_cast<int>(c.screen.y)};
+        SceneObject& a = Place("test_a");
+        auto& rect = *a.GetComponent<RectTransform>();
+        rect.SetAnchors(Anchors::At(c.corner));
+        rect.SetPivot(Anchors::At(c.corner).Min);
+        rect.SetAnchoredPosition({0, 0});
+        RunScript("frame_a");
+        const Rect screen{0, 0, c.screen.x, c.screen.y};
+        SceneObject& frame = *Highlight().GetObject().Find("frame");
+        for (int step = 0; step < 8; ++step) {
+            PlaySeconds(0.25);
+            const Rect framed = RectTransform::Of(frame).ScreenRect();
+            EXPECT_EQ(framed.Intersection(screen), framed) << c.screen.x << "x" << c.screen.y << " at " << step;
+            EXPECT_TRUE(framed.Contains(rect.ScreenCenter()));
+        }
+        a.GetComponent<Button>()->OnPointerClick({});
+        Play(3);
+        Destroy(&a);
+        Play(1);
+    }
+}
+
+// A line of text under the piece, as under a raid's hero card, keeps the hand off it: it points from another side.
+TEST_F(TutorialHighlightTest, TheHandPointsFromASideWithoutTextAtAPieceAboveALine) {
+    Place("test_a");
+    SceneObject& caption = Place("caption");
+    RectTransform::Of(caption).SetAnchoredPosition({0, -200});
+    RunScript("frame_a");
+    Play(2);
+    const Rect text = RectTransform::Of(caption).ScreenRect();
+    int shown = 0;
+    for (const std::string_view name : {"hand", "handAbove", "handRight", "handLeft"}) {
+        SceneObject& hand = *Highlight().GetObject().Find(name);
+        if (hand.IsActiveSelf()) {
+            ++shown;
+            EXPECT_NE(name, "hand");
+            EXPECT_FALSE(RectTransform::Of(hand).ScreenRect().Overlaps(text)) << name;
+        }
+    }
+    EXPECT_EQ(shown, 1);
 }
 
 TEST_F(TutorialHighlightTest, TheWorldMarkerPopsOverItsObjectAndKeepsFollowingItWhenHidden) {

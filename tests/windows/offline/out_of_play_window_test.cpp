@@ -8,6 +8,8 @@
 #include "engine/canvas/controls/button.h"
 #include "engine/canvas/graphics/label.h"
 #include "ui/elements/progress_bar.h"
+#include "ui/root/ui_root.h"
+#include "ui/toasts/i_system_message_manager.h"
 
 namespace cr {
 namespace {
@@ -44,6 +46,34 @@ TEST_F(OutOfPlayWindowTest, ItShowsTheWholeTimeAwayTheCapInHoursAFullBarAndThePa
     EXPECT_EQ(TextOf("bucks/amount"), "+ " + CurrencyFormatter::ToShortCurrency(14400));
     EXPECT_EQ(TextOf("bullets/amount"), "+ " + CurrencyFormatter::ToShortCurrency(7200));
     EXPECT_EQ(Part("timeBar").GetComponent<ProgressBar>()->Value(), 1);
+}
+
+// A toast, from its own place a third of the way up, would rise over the window's buttons: it keeps clear of them and
+// of the window's texts through its whole run, on a narrow phone and on a wide one.
+TEST_F(OutOfPlayWindowTest, AToastKeepsClearOfTheWindowsButtonsAndTexts) {
+    for (const Vec2 size : {Vec2(412, 960), Vec2(720, 960)}) {
+        Engine::Current().Screen() = {.Width = static_cast<int>(size.x), .Height = static_cast<int>(size.y)};
+        Play(10);
+        const std::vector<std::string_view> parts = {"takeButton", "adButton", "timeText", "bucks/amount"};
+        Service<ISystemMessageManager>().CreateAttantionMessage("Not enough gems");
+        Play(1);
+        const SceneObject& toasts = *Service<IUIManager>().Root()->GetObject().Find("Toasts");
+        for (int step = 0; step < 10; ++step) {
+            for (const SceneObject* toast : toasts.Children()) {
+                if (!toast->IsActiveSelf()) {
+                    continue;
+                }
+                const Rect plate = RectTransform::Of(*toast->Find("toast")).ScreenRect();
+                for (const std::string_view part : parts) {
+                    const Rect r = RectTransform::Of(Part(part)).ScreenRect();
+                    EXPECT_FALSE(plate.Overlaps(r))
+                        << plate.y << "+" << plate.height << " vs " << r.y << "+" << r.height << " " << part << " at "
+                        << size.x << " wide, step " << step;
+                }
+            }
+            PlaySeconds(0.2);
+        }
+    }
 }
 
 TEST_F(OutOfPlayWindowTest, TakingTwiceQuicklyPaysOnceAndCloses) {

@@ -108,8 +108,10 @@ Task<> BusinessFocusAbility::Unfocus() {
     ChangeFocusAction.Invoke(false);
 }
 
+// Every focus move here opens a window along the foot of the screen, so the business is shown above the centre, where
+// its own panel leaves it in sight.
 Task<> BusinessFocusAbility::FocusMove(bool raiseChange, bool saveZoom) {
-    co_await CameraExtensions::Focus(_camera.Get(), FocusPoint().Position(), ScreenPoint::Center, Zoom(), saveZoom);
+    co_await CameraExtensions::Focus(_camera.Get(), FocusPoint().Position(), ScreenPoint::Top, Zoom(), saveZoom);
     if (raiseChange) {
         ChangeFocusAction.Invoke(true);
     }

@@ -321,8 +321,8 @@ void BusinessUpgradeWindow::Step(int step) {
     }
     SetupBusiness(*neighbour);
     if (auto* focus = neighbour->GetAbility<BusinessFocusAbility>()) {
-        CameraExtensions::Focus(_camera.Get(), focus->FocusPoint().Position(), ScreenPoint::Center, focus->Zoom(),
-                                false);
+        // Above the centre, clear of this panel, as the business's own focus shows it.
+        CameraExtensions::Focus(_camera.Get(), focus->FocusPoint().Position(), ScreenPoint::Top, focus->Zoom(), false);
     }
 }
 
