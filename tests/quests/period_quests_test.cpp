@@ -275,6 +275,7 @@ TEST_F(PeriodQuestsTest, TheWeeksDayMarksAreSavedAsFlagsAndFormerZerosAndOnesSti
     const std::filesystem::path file = _host.DataFolder() / "Saves" / "WeeklyQuests.json";
     const auto marks = [&file] {
         std::vector<std::string> read;
+        EndTheFrame();
         const Json saved = Json::Parse(ReadFile(file).value_or("{}"));
         for (const Json& mark : saved.At("TakeRewardForFinishDay").AsArray()) {
             read.push_back(mark.Dump());

@@ -82,6 +82,7 @@ TEST_F(SaveStoreTest, AnEditedListOrMapIsReadOnlyAsFarAsASaveCanHold) {
     EXPECT_EQ(roster->Ids.back(), static_cast<int>(limit) - 1) << "the first entries are kept";
     EXPECT_EQ(roster->Marks.size(), limit);
     Store().Save("Roster");
+    EndTheFrame();
     EXPECT_LT(ReadFile(FileOf("Roster.json"))->size(), 300'000u);
 }
 

@@ -91,6 +91,7 @@ protected:
                                                       [](const AudioSource* source) { return source->IsPlaying(); }));
     }
     std::string SavedFile(const std::string& key) const {
+        EndTheFrame();
         return ReadFile(_host.DataFolder() / "Saves" / (key + ".json")).value_or("");
     }
     std::vector<std::string> RewardReports() const { return cr::RewardReports(_host.DataFolder()); }

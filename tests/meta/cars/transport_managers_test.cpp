@@ -154,6 +154,7 @@ TEST_F(CarsTest, AnInventoryWithTheFormerNamesLoadsAndIsSavedWithTheRecordsOwn) 
     EXPECT_EQ(hero->StarPartsCount(), 3);
 
     Service<IProgressManager>().Save("Inventory");
+    EndTheFrame();
     const Json saved = Json::Parse(ReadFile(file).value_or("{}"));
     const auto names = [](const Json& item) {
         std::vector<std::string> keys;

@@ -114,6 +114,7 @@ TEST_F(InventoryManagerTest, ItemsCopiedInAnEditedSaveAreToldApartAndAUniqueOneI
     Inventory().TryAdd(Item("token_a"), 3, "Test");
     Inventory().TryAdd(Item("hero_b"), 1, "Test");
     const std::filesystem::path file = _host.DataFolder() / "Saves" / "Inventory.json";
+    EndTheFrame();
     Json saved = Json::Parse(ReadFile(file).value());
     Json::Array& items = saved.Find("Items")->AsArray();
     const Json::Array once = items;
