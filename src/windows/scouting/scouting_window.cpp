@@ -169,16 +169,23 @@ void ScoutingArrow::UpdatePos(Vec3 start, Vec3 end, std::shared_ptr<MissionProgr
     _end = end;
     _record = std::move(record);
     _mission = _scoutingManager->GetMissionsConfigFromId(_record->MissionId);
+    _isMoving = true;
     OnFrame();
 }
 
+void ScoutingArrow::OnDisabled() {
+    _isMoving = false;
+}
+
 void ScoutingArrow::OnFrame() {
-    if (!_record || !_mission || _mission->TimeToComplete <= 0) {
+    if (!_isMoving || !_record || !_mission || _mission->TimeToComplete <= 0) {
         return;
     }
     const double left = (_record->FinishTime - _timeManager->CurrentDateTime()).TotalSeconds();
     const double progress = std::clamp((_mission->TimeToComplete - left) / _mission->TimeToComplete, 0.0, 1.0);
     progressObject->SetPosition(_start + (_end - _start) * static_cast<float>(progress));
+    // At the mission's end of its way the marker rests until the map lays the arrow again.
+    _isMoving = progress < 1;
 }
 
 void OpenGarageBtn::OnCreated() {
@@ -191,8 +198,8 @@ void OpenGarageBtn::OnCreated() {
 }
 
 void SelectFightersInfoBtn::OnFirstFrame() {
-    // Set at once: a note that shrank away as the map opened would only flicker.
-    infoPanel->SetLocalScale(Vec3(isOpen ? 1.0f : 0.0f));
+    // The template keeps the note folded, so a note that starts folded does not shrink away as the map opens.
+    Animate();
 }
 
 void SelectFightersInfoBtn::OnClick() {
@@ -315,6 +322,7 @@ void ScoutingWindow::UpdateMissionIconViews() {
         const Transform& point = *possibleMissionPoints[index];
         if (shown == _icons.size()) {
             auto& icon = _objectCreator->Instantiate(*iconTemplate, iconViewContainer.Get());
+            icon.GetTransform().SetRotation(point.Rotation());
             _objectCreator->InjectSceneObject(icon.GetObject());
             _icons.emplace_back(&icon);
         }

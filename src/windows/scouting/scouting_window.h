@@ -66,6 +66,7 @@ public:
 
 private:
     void OnFrame() override;
+    void OnDisabled() override;
 
     float offset = 0;  // degrees turned after aiming, for an image that does not point up
     Handle<RectTransform> spr;
@@ -79,6 +80,7 @@ private:
     Vec3 _end{};
     std::shared_ptr<MissionProgressData> _record;
     const ScoutingMissionConfig* _mission = nullptr;
+    bool _isMoving = false;
 };
 
 // Opens the garage.

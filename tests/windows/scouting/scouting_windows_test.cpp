@@ -6,6 +6,7 @@
 #include "engine/canvas/graphics/label.h"
 #include "engine/core/format.h"
 #include "engine/localization/localized_string.h"
+#include "engine/scene/transform.h"
 #include "meta/heroes/i_heroes_manager.h"
 #include "meta/inventory/booster_item.h"
 #include "meta/offers/i_offer_manager.h"
@@ -319,6 +320,29 @@ TEST_F(ScoutingWindowsTest, AListFadesInAfterItsSheetAndGoesAtOnce) {
     Press(*cars, "closeButton");
     Play(1);
     EXPECT_EQ(list.Alpha(), 0);
+}
+
+// The note on a crew's chance stays folded while the map opens, never showing for a moment, and grows out of nothing
+// and back in 0.3 s at each press.
+TEST_F(ScoutingWindowsTest, TheMapsNoteStaysFoldedAsItOpensAndFoldsOutAtAPress) {
+    static_cast<void>(Windows().Open<ScoutingWindow>());
+    Play(1);
+    auto* window = Windows().TryGetWindow<ScoutingWindow>();
+    ASSERT_NE(window, nullptr);
+    const Transform& note = window->GetObject().Find("map/info")->GetTransform();
+    for (int frame = 0; frame < 40; ++frame) {
+        Play(1);
+        ASSERT_EQ(note.LocalScale(), Vec3(0)) << "frame " << frame;
+    }
+    Press(*window, "top/infoButton");
+    PlaySeconds(0.15);
+    EXPECT_GT(note.LocalScale().x, 0.2f);
+    EXPECT_LT(note.LocalScale().x, 0.95f);
+    PlaySeconds(0.2);
+    EXPECT_EQ(note.LocalScale(), Vec3(1));
+    Press(*window, "top/infoButton");
+    PlaySeconds(0.35);
+    EXPECT_EQ(note.LocalScale(), Vec3(0));
 }
 
 // A slot that a parking place adds opens on the marching panel at once, without waiting for a crew to leave.
