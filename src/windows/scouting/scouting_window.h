@@ -76,6 +76,7 @@ private:
     Injected<ITimeManager> _timeManager;
     Injected<IScoutingMissionsManager> _scoutingManager;
     Injected<IInventoryManager> _inventoryManager;
+    // The ends of the way, in the space of the arrow's parent.
     Vec3 _start{};
     Vec3 _end{};
     std::shared_ptr<MissionProgressData> _record;
