@@ -14,8 +14,10 @@
 #include "engine/canvas/graphics/label.h"
 #include "engine/core/format.h"
 #include "framework/filters/unit_manager.h"
+#include "meta/heroes/i_heroes_manager.h"
 #include "ui/elements/progress_bar.h"
 #include "ui/widgets/toggleable_widget.h"
+#include "ui/widgets/ui_helper.h"
 #include "windows/areas/raid_squads.h"
 #include "world/areas/area.h"
 #include "world/areas/area_config.h"
@@ -74,6 +76,8 @@ void AreaRaidWindowNew::Initialize(const Payload& payload) {
                 .AddTo(_disposable);
         }
     }
+    // A leader who levels up while the window is open adds to the squad's power.
+    _heroesManager->OnHeroLevelChanged.AddListener(this, [this](HeroItem*) { ShowPlayerSide(); }).AddTo(_disposable);
     for (SpawnSquadAbility* squad : Squads()) {
         squad->SpawnUnits();
     }
@@ -93,6 +97,7 @@ void AreaRaidWindowNew::Initialize(const Payload& payload) {
     const auto* status = _area->GetAbility<AreaStatusAbility>();
     _resourcesProgressBar->SetValue(
         CaptureShareLeft(status ? status->Progress() : 0, _area->AreaConfig->WinCountToCapture()));
+    UIHelper::FixLayoutGroups(GetObject());
 }
 
 std::vector<SpawnSquadAbility*> AreaRaidWindowNew::Squads() const {
@@ -114,6 +119,7 @@ void AreaRaidWindowNew::ShowPlayerSide() {
         CurrencyFormatter::ToShortCurrency(_areaBattleAbility ? _areaBattleAbility->GetGeneralPlayerPower() : 0));
     _countUnits = std::clamp(_countUnits, 0, MaxUnits);
     _countFightersText->SetText(Format(_countFightersLocalizeKey.ToString(), Format("{0}/{1}", _countUnits, MaxUnits)));
+    UIHelper::FixLayoutGroups(_powerProgressBar->GetObject());
     ShowPowerBar();
 }
 

@@ -75,6 +75,7 @@ private:
     LocalizedString _countFightersLocalizeKey;
 
     Injected<IUnitManager> _unitManager;
+    Injected<IHeroesManager> _heroesManager;
     Handle<cr::Area> _area;
     std::shared_ptr<UnitFilter<Character>> _freeWorkers;
     Handle<LocationAreaBattleAbility> _areaBattleAbility;

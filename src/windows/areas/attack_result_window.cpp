@@ -21,6 +21,7 @@
 #include "engine/core/format.h"
 #include "framework/filters/unit_manager.h"
 #include "ui/buttons/change_ui_button_activity_with_visual.h"
+#include "ui/widgets/ui_helper.h"
 #include "world/battles/base_battle_ability.h"
 #include "world/battles/battle_config.h"
 #include "world/events/rewards/reward_container.h"
@@ -62,6 +63,7 @@ void AttackResultWindow::Initialize(const Payload& payload) {
     _rewardButton->Clicked.AddListener(this, &AttackResultWindow::ShowAd).AddTo(_disposable);
     RecalculateResource();
     StartAutoClaim();
+    UIHelper::FixLayoutGroups(GetObject());
 }
 
 void AttackResultWindow::StartAutoClaim() {
@@ -197,6 +199,7 @@ void AttackResultWindow::AdRewardSuccess() {
 
 void AttackResultWindow::OnOpenAnimationComplete() {
     Base::OnOpenAnimationComplete();
+    UIHelper::FixLayoutGroups(GetObject());
 }
 
 void AttackResultWindow::OnDispose() {

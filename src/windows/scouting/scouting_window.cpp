@@ -10,7 +10,6 @@
 #include "app/configs/config_parts.h"
 #include "app/configs/i_config_provider.h"
 #include "app/lifecycle/i_object_creator.h"
-#include "engine/canvas/canvas.h"
 #include "engine/canvas/canvas_group.h"
 #include "engine/canvas/controls/button.h"
 #include "engine/canvas/graphics/image.h"
@@ -150,12 +149,17 @@ void ScoutingMissionIconView::OnClick() {
 
 void ScoutingArrow::UpdatePos(Vec3 start, Vec3 end, std::shared_ptr<MissionProgressData> record) {
     Transform& transform = GetTransform();
-    transform.SetPosition(start);
-    const Vec3 way = end - start;
+    // The map lays its arrows as it opens, while its panel still grows into place: the way is kept in the arrows'
+    // own space, which moves with the map, and not on the screen.
+    const Transform* space = transform.Parent();
+    _start = space ? space->InverseTransformPoint(start) : start;
+    _end = space ? space->InverseTransformPoint(end) : end;
+    transform.SetLocalPosition(_start);
+    const Vec3 way = _end - _start;
     // The image points up its own y; it is turned towards the end in the canvas plane.
     const float angle = std::atan2(way.y, way.x) - glm::half_pi<float>() + glm::radians(offset);
-    transform.SetRotation(glm::angleAxis(angle, Vec3(0, 0, 1)));
-    const float length = glm::length(way) / Canvas::ScaleFactor();
+    transform.SetLocalRotation(glm::angleAxis(angle, Vec3(0, 0, 1)));
+    const float length = glm::length(way);
     const Vec2 size = spr->SizeDelta();
     spr->SetSizeDelta({size.x, length - std::fmod(length, spriteSize)});
     const auto car = _inventoryManager->GetItemByInstanceId<TransportItem>(record->SquadData.Transport);
@@ -165,20 +169,27 @@ void ScoutingArrow::UpdatePos(Vec3 start, Vec3 end, std::shared_ptr<MissionProgr
         carIcon->SetSprite(car->Config()->Parts.Get<parts::MainIcon>());
     }
     progressObject->SetRotation(Quat(1, 0, 0, 0));
-    _start = start;
-    _end = end;
     _record = std::move(record);
     _mission = _scoutingManager->GetMissionsConfigFromId(_record->MissionId);
+    _isMoving = true;
     OnFrame();
 }
 
+void ScoutingArrow::OnDisabled() {
+    _isMoving = false;
+}
+
 void ScoutingArrow::OnFrame() {
-    if (!_record || !_mission || _mission->TimeToComplete <= 0) {
+    if (!_isMoving || !_record || !_mission || _mission->TimeToComplete <= 0) {
         return;
     }
     const double left = (_record->FinishTime - _timeManager->CurrentDateTime()).TotalSeconds();
     const double progress = std::clamp((_mission->TimeToComplete - left) / _mission->TimeToComplete, 0.0, 1.0);
-    progressObject->SetPosition(_start + (_end - _start) * static_cast<float>(progress));
+    const Vec3 along = _start + (_end - _start) * static_cast<float>(progress);
+    const Transform* space = GetTransform().Parent();
+    progressObject->SetPosition(space ? space->TransformPoint(along) : along);
+    // At the mission's end of its way the marker rests until the map lays the arrow again.
+    _isMoving = progress < 1;
 }
 
 void OpenGarageBtn::OnCreated() {
@@ -191,8 +202,8 @@ void OpenGarageBtn::OnCreated() {
 }
 
 void SelectFightersInfoBtn::OnFirstFrame() {
-    // Set at once: a note that shrank away as the map opened would only flicker.
-    infoPanel->SetLocalScale(Vec3(isOpen ? 1.0f : 0.0f));
+    // The template keeps the note folded, so a note that starts folded does not shrink away as the map opens.
+    Animate();
 }
 
 void SelectFightersInfoBtn::OnClick() {
@@ -315,6 +326,7 @@ void ScoutingWindow::UpdateMissionIconViews() {
         const Transform& point = *possibleMissionPoints[index];
         if (shown == _icons.size()) {
             auto& icon = _objectCreator->Instantiate(*iconTemplate, iconViewContainer.Get());
+            icon.GetTransform().SetRotation(point.Rotation());
             _objectCreator->InjectSceneObject(icon.GetObject());
             _icons.emplace_back(&icon);
         }

@@ -66,6 +66,7 @@ public:
 
 private:
     void OnFrame() override;
+    void OnDisabled() override;
 
     float offset = 0;  // degrees turned after aiming, for an image that does not point up
     Handle<RectTransform> spr;
@@ -75,10 +76,12 @@ private:
     Injected<ITimeManager> _timeManager;
     Injected<IScoutingMissionsManager> _scoutingManager;
     Injected<IInventoryManager> _inventoryManager;
+    // The ends of the way, in the space of the arrow's parent.
     Vec3 _start{};
     Vec3 _end{};
     std::shared_ptr<MissionProgressData> _record;
     const ScoutingMissionConfig* _mission = nullptr;
+    bool _isMoving = false;
 };
 
 // Opens the garage.

@@ -1,11 +1,16 @@
+#include <cmath>
+
+#include "app/clock/i_time_manager.h"
 #include "economy/wallet/currency_config.h"
 #include "economy/wallet/i_wallet_manager.h"
 #include "engine/canvas/canvas_group.h"
 #include "engine/canvas/controls/button.h"
 #include "engine/canvas/graphics/image.h"
 #include "engine/canvas/graphics/label.h"
+#include "engine/canvas/rect_transform.h"
 #include "engine/core/format.h"
 #include "engine/localization/localized_string.h"
+#include "engine/scene/transform.h"
 #include "meta/heroes/i_heroes_manager.h"
 #include "meta/inventory/booster_item.h"
 #include "meta/offers/i_offer_manager.h"
@@ -161,6 +166,40 @@ TEST_F(ScoutingWindowsTest, AJobWhoseCarIsGoneKeepsItsWayWithoutThePicture) {
     ASSERT_EQ(arrows.size(), 1U);
     EXPECT_TRUE(arrows[0]->GetObject().IsActiveInHierarchy());
     EXPECT_FALSE(arrows[0]->GetObject().Find("car")->IsActiveSelf());
+}
+
+// The arrow stands for the job's whole time, so a crew that takes half of it starts half way along and moves on with
+// the clock, wherever the map stood as it laid the way; the line is drawn in whole tiles and stops short of the job.
+TEST_F(ScoutingWindowsTest, AnArrowsMarkerShowsTheShareOfTheJobsTimeGone) {
+    Scouting().SelectTransport(_van.get());
+    Scouting().SelectHero(_hero.get());
+    const ScoutingMissionConfig& mission = Mission("test_easy");
+    Scouting().StartMissionProgress(mission, Scouting().SelectedSquadData());
+    const auto record = Scouting().GetMissionData(mission.Id);
+    ASSERT_NE(record, nullptr);
+    record->FinishTime = Service<ITimeManager>().CurrentDateTime().AddSeconds(mission.TimeToComplete / 2);
+    // The map lays the way as it opens and is measured once it stands.
+    static_cast<void>(Windows().Open<ScoutingWindow>());
+    PlaySeconds(1);
+    auto* window = Windows().TryGetWindow<ScoutingWindow>();
+    ASSERT_NE(window, nullptr);
+    auto arrows = window->GetObject().Find("map/arrows")->GetComponentsInChildren<ScoutingArrow>();
+    ASSERT_EQ(arrows.size(), 1U);
+    const Vec3 start = arrows[0]->GetTransform().Position();
+    const Vec3 end = window->GetObject().Find("Mission_Easy")->GetTransform().Position();
+    const Transform& marker = arrows[0]->GetObject().Find("marker")->GetTransform();
+    const auto share = [&] { return glm::distance(start, marker.Position()) / glm::distance(start, end); };
+    EXPECT_NEAR(share(), 0.5f + 1.0f / mission.TimeToComplete, 0.02f);
+    PlaySeconds(mission.TimeToComplete / 4);
+    EXPECT_NEAR(share(), 0.75f + 1.0f / mission.TimeToComplete, 0.02f);
+
+    // In the units of the line, which the map scales to fit the screen.
+    const Transform& space = *arrows[0]->GetTransform().Parent();
+    const float length = glm::distance(space.InverseTransformPoint(start), space.InverseTransformPoint(end));
+    const float drawn = arrows[0]->GetObject().Find("line")->GetComponent<RectTransform>()->SizeDelta().y;
+    EXPECT_EQ(std::fmod(drawn, 40.0f), 0);
+    EXPECT_LE(drawn, length);
+    EXPECT_GT(drawn, length - 40);
 }
 
 // With every slot taken a start offers the parking place instead; the bought place is one more slot at once, and once
@@ -319,6 +358,29 @@ TEST_F(ScoutingWindowsTest, AListFadesInAfterItsSheetAndGoesAtOnce) {
     Press(*cars, "closeButton");
     Play(1);
     EXPECT_EQ(list.Alpha(), 0);
+}
+
+// The note on a crew's chance stays folded while the map opens, never showing for a moment, and grows out of nothing
+// and back in 0.3 s at each press.
+TEST_F(ScoutingWindowsTest, TheMapsNoteStaysFoldedAsItOpensAndFoldsOutAtAPress) {
+    static_cast<void>(Windows().Open<ScoutingWindow>());
+    Play(1);
+    auto* window = Windows().TryGetWindow<ScoutingWindow>();
+    ASSERT_NE(window, nullptr);
+    const Transform& note = window->GetObject().Find("map/info")->GetTransform();
+    for (int frame = 0; frame < 40; ++frame) {
+        Play(1);
+        ASSERT_EQ(note.LocalScale(), Vec3(0)) << "frame " << frame;
+    }
+    Press(*window, "top/infoButton");
+    PlaySeconds(0.15);
+    EXPECT_GT(note.LocalScale().x, 0.2f);
+    EXPECT_LT(note.LocalScale().x, 0.95f);
+    PlaySeconds(0.2);
+    EXPECT_EQ(note.LocalScale(), Vec3(1));
+    Press(*window, "top/infoButton");
+    PlaySeconds(0.35);
+    EXPECT_EQ(note.LocalScale(), Vec3(0));
 }
 
 // A slot that a parking place adds opens on the marching panel at once, without waiting for a crew to leave.
