@@ -1,6 +1,6 @@
-# A player opens the launderette, and the investor's car drives up; the player taps it, watches an ad for three times
-# his offer, and sees him drive off. With three Rust Buckets in the garage the player merges them into one of the next
-# grade, tunes it up a level, and finds it there after a restart.
+# A player opens the launderette, and the investor's car drives up; the player taps it, and on his next visit the
+# briefcase over his car, watches an ad for three times his offer, and sees him drive off. With three Rust Buckets in
+# the garage the player merges them into one of the next grade, tunes it up a level, and finds it there after a restart.
 source "$(dirname "$0")/support/new_game.sh"
 cash() { python3 -c 'import json,sys; print(json.load(open(sys.argv[1]))["Currencies"]["Cash"])' "$DATA/Saves/Wallet.json"; }
 cars() { python3 -c '
@@ -32,7 +32,9 @@ play 2030-01-07T13:05:00Z <<SCRIPT
 until Hud 20
 until investorCar(Clone)/overlay 90
 wait 8
-tap investorButton
+# This time the briefcase over his car, held as long as a finger does while the camera still glides from a pan.
+drag 300 300 200 250
+hold InvestorOverlay_null/button 0.15
 until InvestorWindow 5
 wait 1
 tap adButton

@@ -40,10 +40,9 @@ wait 2
 tap closeButton
 $(talk "Somebody worth having wants in. Every crew needs names.")
 $(pointed heroesButton)
-until closeButton 5
-wait 1
-tap closeButton
+until HeroesWindow 5
 $(talk "Raise them with cash and tokens. Put one on a business and it earns more.")
+tap closeButton
 $(talk "Before you pick a fight, see how one goes.")
 $(talk "That market pays the Crows. Time it paid us." 60)
 $(pointed clashButton)

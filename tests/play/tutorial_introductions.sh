@@ -13,10 +13,10 @@ at_the_later_lessons
 play 2030-01-07T12:10:00Z <<SCRIPT
 $(talk "Somebody worth having wants in. Every crew needs names.")
 $(pointed heroesButton)
-until closeButton 5
-wait 1
-tap closeButton
+until HeroesWindow 5
 $(talk "Raise them with cash and tokens. Put one on a business and it earns more.")
+see HeroesWindow
+tap closeButton
 $(talk "Before you pick a fight, see how one goes.")
 $(talk "That market pays the Red Hand. Time it paid us." 60)
 $(pointed clashButton)

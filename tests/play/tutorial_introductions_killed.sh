@@ -24,14 +24,23 @@ wait 1
 kill
 SCRIPT
 
-# The crew, then killed in the middle of the staged fight: it is staged again.
-play 2030-01-07T12:12:00Z <<SCRIPT || true
+# Killed in the heroes window while the Don speaks of the cards: the crew button is framed again, and he speaks
+# over the window that it opens.
+play 2030-01-07T12:11:30Z <<SCRIPT || true
 $(talk "Somebody worth having wants in. Every crew needs names.")
 $(pointed heroesButton)
-until closeButton 5
-wait 1
-tap closeButton
+until "Raise them with cash and tokens. Put one on a business and it earns more." 5
+kill
+SCRIPT
+[[ $(step $hero) == 6c9f4013-5d7e-4b80-ac3f-1e2d4a5b6c93 ]]
+
+# The crew, then killed in the middle of the staged fight: it is staged again.
+play 2030-01-07T12:12:00Z <<SCRIPT || true
+$(pointed heroesButton)
+until HeroesWindow 5
 $(talk "Raise them with cash and tokens. Put one on a business and it earns more.")
+see HeroesWindow
+tap closeButton
 $(talk "Before you pick a fight, see how one goes.")
 wait 3
 kill

@@ -28,8 +28,9 @@ void TapRaycaster::Tick() {
     }
     const InputType input = _inputManager->GetInputType();
     const Vec2 touch = _inputManager->TouchPosition();
+    // A touch that began on a button is no tap on the city, wherever the button has moved by its end.
     if (input == InputType::Down) {
-        _isArmed = true;
+        _isArmed = !_uiRaycastManager->IsPointerOverUI(touch);
         _touchStart = touch;
     }
     if (glm::distance(touch, _touchStart) > DEATH_ZONE) {

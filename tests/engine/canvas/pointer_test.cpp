@@ -76,6 +76,32 @@ TEST_F(PointerTest, AButtonClicksOnlyWhenUsableAndReleasedOnIt) {
     EXPECT_EQ(_clicks, 2);
 }
 
+// An overlay over something in the city moves while the camera glides: a finger that stays put still taps it.
+TEST_F(PointerTest, AStillFingerTapsAButtonThatMovesFromUnderIt) {
+    Show(R"({ "name": "button", "RectTransform": { "Size": 100 }, "Graphic": {}, "Button": {} },
+            { "name": "other", "RectTransform": { "Size": 100, "Position": [300, 0] }, "Graphic": {}, "Button": {} })");
+    CountClicks("button");
+    int others = 0;
+    Get<Button>("other").Clicked.AddListener(_canvas.Get(), [&others] { ++others; });
+    const Vec2 centre = RectOf("button").ScreenCenter();
+    System<Input>().QueueTouchDown(0, centre);
+    Step();
+    Get<RectTransform>("button").SetAnchoredPosition({-300, 0});
+    Get<RectTransform>("other").SetAnchoredPosition({0, 0});
+    Step(3);
+    System<Input>().QueueTouchUp(0, centre);
+    Step();
+    EXPECT_EQ(_clicks, 1);
+    EXPECT_EQ(others, 0);
+
+    // A finger that slid off it, though, has let it go.
+    Get<RectTransform>("button").SetAnchoredPosition({0, 0});
+    Get<RectTransform>("other").SetAnchoredPosition({300, 0});
+    Step();
+    Drag(centre, centre + Vec2(0, 200));
+    EXPECT_EQ(_clicks, 1);
+}
+
 TEST_F(PointerTest, TogglesAndSlidersRaiseOnlyChanges) {
     Show(
         R"({ "name": "toggle", "RectTransform": { "Size": 100 }, "Graphic": {}, "Toggle": {}, "children": [ { "name": "checkmark" } ] },

@@ -1,3 +1,4 @@
+#include "engine/canvas/rect_transform.h"
 #include "engine/physics/collider.h"
 #include "world/camera/camera_extensions.h"
 #include "world/camera/camera_test.h"
@@ -67,6 +68,17 @@ TEST_F(WorldTapsTest, ATapReachesTheFirstListenerAlongTheRayOnTheHitObjectItself
     Scenes().FindObject("near")->GetTransform().SetPosition(GroundUnder({50, 50}));
     Tap({50, 50});
     EXPECT_EQ(TapsOf("near"), 2);
+
+    // Pressed on the button and lifted once it has moved away, as an overlay does while the camera glides: the
+    // touch was the button's.
+    Down({50, 50});
+    Scenes().FindObject("button")->GetComponent<RectTransform>()->SetAnchoredPosition({2000, 2000});
+    Step();
+    Up({50, 50});
+    Step();
+    EXPECT_EQ(TapsOf("near"), 2);
+    Tap({50, 50});
+    EXPECT_EQ(TapsOf("near"), 3);
 }
 
 TEST_F(WorldTapsTest, ATappedUnitBringsTheCameraOverItAndTapsGoOnInTheNextLocation) {

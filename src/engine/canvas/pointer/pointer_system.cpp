@@ -123,14 +123,19 @@ void PointerSystem::Process(const Touch& touch) {
     if (touch.Phase == TouchPhase::Began) {
         Press(contact, hit);
     }
-    if (contact.FirstHit &&
-        glm::distance(event.Position, event.PressPosition) > DragThreshold * Canvas::ScaleFactor()) {
-        BeginDrag(contact);
+    if (glm::distance(event.Position, event.PressPosition) > DragThreshold * Canvas::ScaleFactor()) {
+        contact.HasTravelled = true;
+        if (contact.FirstHit) {
+            BeginDrag(contact);
+        }
     }
     if (event.Delta != Vec2(0)) {
         Send(contact.DragTarget, &IDragHandler::OnDrag, event);
     }
     if (touch.IsOver()) {
+        if (touch.Phase == TouchPhase::Cancelled) {
+            contact.ClickTarget = nullptr;
+        }
         Release(contact, hit);
         _contacts.erase(touch.Id);
     }
@@ -183,8 +188,10 @@ void PointerSystem::BeginDrag(Contact& contact) {
     }
 }
 
+// A finger that stayed put taps what it pressed, even when that moved from under it meanwhile, as an overlay over
+// something in the city does while the camera glides or the thing drives.
 void PointerSystem::Release(Contact& contact, SceneObject* hit) {
-    const bool isClick = contact.ClickTarget == NearestHandler<IClickHandler>(hit);
+    const bool isClick = !contact.HasTravelled || contact.ClickTarget == NearestHandler<IClickHandler>(hit);
     Send(contact.PressTarget, &IPressHandler::OnPointerUp, contact.Event);
     if (isClick) {
         Send(contact.ClickTarget, &IClickHandler::OnPointerClick, contact.Event);

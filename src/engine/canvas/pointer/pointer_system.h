@@ -32,6 +32,8 @@ private:
         Handle<SceneObject> ClickTarget;
         Handle<SceneObject> DragTarget;
         std::vector<Handle<SceneObject>> Hovered;
+        // The finger went further than a tap from where it pressed.
+        bool HasTravelled = false;
     };
 
     void Process(const Touch& touch);
