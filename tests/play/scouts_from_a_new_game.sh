@@ -44,7 +44,7 @@ until HeroesWindow 5
 $(talk "Raise them with cash and tokens. Put one on a business and it earns more.")
 tap closeButton
 $(talk "Before you pick a fight, see how one goes.")
-$(talk "That market pays the Crows. Time it paid us." 60)
+$(talk "That market pays the Red Hand. Time it paid us." 60)
 $(pointed clashButton)
 $(pointed market/goButton)
 until TutorialWorldHighlight/ring 5
