@@ -38,6 +38,8 @@ void main() {
 }
 )";
 
+// Each read of the shadow map compares four of its texels and blends them; two reads a texel and a half apart soften
+// an edge as much as the eye can tell from four at the map's size, for half the cost on a processor.
 constexpr std::string_view ShadowedSource = R"(
 in vec3 shaded, sunlit, inSunView;
 uniform sampler2DShadow shadowMap;
@@ -45,8 +47,8 @@ uniform float shadowTexel;
 out vec4 result;
 float Sun(float x, float y) { return texture(shadowMap, inSunView + vec3(x, y, 0.0) * shadowTexel); }
 void main() {
-    float sun = Sun(-0.9, -0.35) + Sun(0.35, -0.9) + Sun(0.9, 0.35) + Sun(-0.35, 0.9);
-    result = vec4(shaded + sunlit * sun * 0.25, 1.0);
+    float sun = Sun(-0.7, -0.3) + Sun(0.7, 0.3);
+    result = vec4(shaded + sunlit * sun * 0.5, 1.0);
 }
 )";
 
