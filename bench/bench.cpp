@@ -50,6 +50,7 @@
 #include "ui/windows/i_window_manager.h"
 #include "windows/business/panel/business_upgrade_window.h"
 #include "world/characters/character.h"
+#include "world/characters/movement/move_to_target_ability.h"
 
 namespace cr {
 namespace {
@@ -212,8 +213,8 @@ public:
         Note(Format("{0} of {1} businesses on their last level", built, all));
     }
 
-    // Strolling workers from the location's own template, at its patrol points, until there are that many
-    // characters in all.
+    // Strolling workers from the location's own template, at its patrol points, until that many characters walk the
+    // navigation mesh.
     void FillWithCharacters(int count) {
         auto& location = *Scenes().FindComponent<LocationUnit>();
         const WorkerSpawnConfig* spawn = nullptr;
@@ -225,14 +226,20 @@ public:
         Require(spawn != nullptr, "There is no worker to spawn");
         const auto* ways = location.GetAbility<LocationNavigationAbility>();
         Require(ways && !ways->PatrolWayPoints.empty(), "The location has no patrol points");
-        for (int i = CharacterCount(); i < count; ++i) {
+        for (int i = WalkerCount(); i < count; ++i) {
             const int way = _random.Range(0, static_cast<int>(ways->PatrolWayPoints.size()));
             const Transform& point = *ways->PatrolWayPoints[way];
             Instantiate(*spawn->CharacterPrefab, &location.GetTransform(), {point.Position(), Quat(1, 0, 0, 0)});
         }
     }
 
-    static int CharacterCount() { return static_cast<int>(Scenes().FindComponents<Character>().size()); }
+    // The characters that find their way over the navigation mesh, which is what the crowd figures weigh. The
+    // passers-by and the cars follow fixed ways, and count in the location's own frame.
+    static int WalkerCount() {
+        return static_cast<int>(std::ranges::count_if(
+            Scenes().FindComponents<Character>(),
+            [](const Character* character) { return character->GetAbility<MoveToTargetAbility>() != nullptr; }));
+    }
 
     static std::string LocationName() {
         const std::string& path = Service<ILocationManager>().CurrentLocation().AssetPath();
@@ -495,10 +502,10 @@ int Run(const Options& options) {
             return EXIT_SUCCESS;
         }
 
-        const int population = BenchGame::CharacterCount();
+        const int population = BenchGame::WalkerCount();
         const FrameCosts built = Summarise(game.TimeFrames(60 * 60));
-        Note(Format("{0} characters: mean frame {1:F3} ms, 99th percentile {2:F3} ms", population, built.Mean * 1000,
-                    built.P99 * 1000));
+        Note(Format("{0} characters, {1} of them on the mesh: mean frame {2:F3} ms, 99th percentile {3:F3} ms",
+                    Scenes().FindComponents<Character>().size(), population, built.Mean * 1000, built.P99 * 1000));
         Print("p99_vs_mean", built.P99 / built.Mean);
         Print("times_real_time", FrameTime::Step / built.Mean);
 

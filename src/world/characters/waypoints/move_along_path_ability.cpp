@@ -4,6 +4,12 @@
 #include "world/characters/stats/stats_container_ability.h"
 
 namespace cr {
+namespace {
+
+// A heading this close to the waypoint's direction (about a twentieth of a degree) needs no turn.
+constexpr float AlignedCosine = 0.9999996f;
+
+}  // namespace
 
 DESCRIBE(MoveAlongPathAbility) {
     FIELD(_moveStatConfig);
@@ -14,6 +20,10 @@ DESCRIBE(MoveAlongPathAbility) {
 
 void MoveAlongPathAbility::Move(const std::vector<Handle<Transform>>& waypoints, bool looped) {
     _waypoints = waypoints;
+    _points.clear();
+    for (const Handle<Transform>& waypoint : _waypoints) {
+        _points.push_back(waypoint ? waypoint->Position() : Vec3(0));
+    }
     _isLoop = looped;
     _currentWaypoint = 0;
 }
@@ -32,8 +42,7 @@ bool MoveAlongPathAbility::IsReached(const Transform& waypoint) const {
 }
 
 bool MoveAlongPathAbility::IsCurrentWaypointReached() const {
-    const Transform* current = Current();
-    return current && glm::distance(Unit().Position(), current->Position()) <= _nextWaypointDistance;
+    return Current() && glm::distance(Unit().Position(), _points[_currentWaypoint]) <= _nextWaypointDistance;
 }
 
 void MoveAlongPathAbility::ResetRotation() {
@@ -67,16 +76,21 @@ void MoveAlongPathAbility::Initialize() {
     _moveStat = stats ? stats->GetStatByConfig(_moveStatConfig) : nullptr;
 }
 
+// A street holds a hundred and more of these, so a frame reads the car's transform once, takes the waypoints where
+// they stood at Move, and leaves the turn alone while the car already heads for its waypoint, as it does all along a
+// straight road.
 void MoveAlongPathAbility::PassiveAct() {
     const Transform* current = Current();
     if (!current) {
         return;
     }
     Transform& transform = Unit().GetTransform();
-    const Vec3 waypoint = current->Position();
+    const Vec3 waypoint = _points[_currentWaypoint];
     const Vec3 position = transform.Position();
+    const Vec3 forward = transform.Forward();
     const float speed = _moveStat ? _moveStat->Stat.GetValue() : 0;
-    transform.SetPosition(position + transform.Forward() * DeltaTime() * speed);
+    const Vec3 moved = position + forward * DeltaTime() * speed;
+    transform.SetPosition(moved);
 
     const float distance = glm::distance(waypoint, position);
     const bool isLast = _currentWaypoint == static_cast<int>(_waypoints.size()) - 1;
@@ -84,12 +98,21 @@ void MoveAlongPathAbility::PassiveAct() {
         Advance();
         return;
     }
-    if (distance <= _nextWaypointDistance) {
+    const bool advanced = distance <= _nextWaypointDistance;
+    if (advanced) {
         Advance();
     }
-    if (const Transform* next = Current(); next && _rotateAbility) {
-        Vec3 direction = Normalized(next->Position() - transform.Position());
-        direction.y = 0;
+    if (!Current() || !_rotateAbility) {
+        return;
+    }
+    Vec3 direction = Normalized(_points[_currentWaypoint] - moved);
+    direction.y = 0;
+    Vec3 heading = forward;
+    heading.y = 0;
+    const float along = glm::dot(direction, heading);
+    const bool aligned =
+        along > 0 && along * along >= AlignedCosine * AlignedCosine * SqrMagnitude(direction) * SqrMagnitude(heading);
+    if (!aligned) {
         _rotateAbility->Rotate(direction);
     }
 }

@@ -21,7 +21,8 @@ class MoveAlongPathAbility : public Ability<Character>, public IActiveAbility, p
     REFLECTED(MoveAlongPathAbility, Ability<Character>)
 
 public:
-    // Starts again at the first of a copy of these waypoints. looped replaces the template's setting.
+    // Starts again at the first of a copy of these waypoints, each where it stands now: a waypoint moved later is
+    // still driven to where it was. looped replaces the template's setting.
     void Move(const std::vector<Handle<Transform>>& waypoints, bool looped);
 
     // Every waypoint passed; also for an empty path, never for a looped one.
@@ -57,6 +58,7 @@ private:
     Handle<StatElement> _moveStat;  // empty when the character lacks it
     Handle<RotateAbility> _rotateAbility;
     std::vector<Handle<Transform>> _waypoints;
+    std::vector<Vec3> _points;  // where each waypoint stood at Move
     int _currentWaypoint = 0;
 };
 

@@ -3,7 +3,9 @@
 #include "economy/business/business.h"
 #include "economy/location/location_config.h"
 #include "economy/location/location_list.h"
+#include "economy/location/location_unit.h"
 #include "economy/location/world/location_bounds_ability.h"
+#include "economy/location/world/location_dynamic_environment_ability.h"
 #include "engine/render/camera.h"
 #include "meta/heroes/hero_item.h"
 #include "support/game_test.h"
@@ -60,6 +62,39 @@ TEST_P(LocationScenesTest, HoldsTheHomeThatLimitsHeroLevels) {
         EXPECT_EQ(std::ranges::count(configs, home), 1) << scene;
         EXPECT_GE(configs.size(), location->Index == 0 ? 8u : 10u) << scene;
     }
+}
+
+// The citizens who walk, stand and sit in the streets, and the cars: a squad battle switches off the location's
+// traffic, and every one of them must then be gone, wherever the scene put them; after the battle they come back.
+TEST_P(LocationScenesTest, FillsTheStreetsAndClearsThemForABattle) {
+    const auto inTheStreets = [] {
+        int count = 0;
+        for (const char* parent : {"people", "cars"}) {
+            for (const SceneObject* child : Scenes().FindObject(parent)->Children()) {
+                count += child->IsBeingDestroyed() ? 0 : 1;
+            }
+        }
+        return count;
+    };
+    Scenes().LoadNow(GetParam());
+    PlaySeconds(60);
+    EXPECT_GE(inTheStreets(), 100) << GetParam();
+
+    auto& location = *Scenes().FindComponent<LocationUnit>();
+    const Object* battle = &location;  // stands in for the battle, which holds the traffic off by itself
+    for (auto* environment : location.GetAbilities<LocationDynamicEnvironmentAbility>()) {
+        environment->AddDeactivator(battle);
+    }
+    PlaySeconds(1);
+    EXPECT_EQ(inTheStreets(), 0) << GetParam();
+    PlaySeconds(20);
+    EXPECT_EQ(inTheStreets(), 0) << "none come while the battle is on";
+
+    for (auto* environment : location.GetAbilities<LocationDynamicEnvironmentAbility>()) {
+        environment->RemoveDeactivator(battle);
+    }
+    PlaySeconds(30);
+    EXPECT_GE(inTheStreets(), 40) << GetParam();
 }
 
 INSTANTIATE_TEST_SUITE_P(Locations, LocationScenesTest, testing::Values("old_quarter", "docks", "downtown"));
