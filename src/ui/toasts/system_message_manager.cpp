@@ -8,6 +8,7 @@
 #include "ui/root/ui_root.h"
 #include "ui/toasts/system_message_config.h"
 #include "ui/toasts/system_message_popup.h"
+#include "ui/windows/i_window_manager.h"
 
 namespace cr {
 
@@ -21,14 +22,24 @@ void SystemMessageManager::CreateAttantionMessage(std::string_view text) {
 
 void SystemMessageManager::Show(std::optional<PopupPool>& pool, Handle<SystemMessagePopup> SystemMessageConfig::* look,
                                 std::string_view text) {
-    if (!pool) {
+    if (!_config) {
         _config = &_configProvider->Get<SystemMessageConfig>();
+        // A window that opens under a toast on its way pushes it clear as well, as it starts to open and again once
+        // it stands, when its texts and buttons are where they stay.
+        if (_config->KeepClearOf) {
+            for (const auto* event : {&_windowManager->OnStartOpened(), &_windowManager->OnOpened()}) {
+                event->AddListener(this, [this](const Type&) { PlaceShowingClear(); });
+            }
+        }
+    }
+    if (!pool) {
         // A toast goes back to its pool by the one subscription that it gets when it is made.
         pool.emplace([this, &pool, look]() -> Handle<SystemMessagePopup> {
             RectTransform& layer = _uiManager->Root()->Layer(_config->Layer);
             SystemMessagePopup& popup = _objectCreator->Instantiate(*(_config->*look), &layer.GetTransform());
             const Handle<SystemMessagePopup> handle = popup;
             popup.OnClosed.AddListener(this, [&pool, handle] { pool->Release(handle); });
+            _made.push_back(handle);
             return handle;
         });
     }
@@ -40,6 +51,23 @@ void SystemMessageManager::Show(std::optional<PopupPool>& pool, Handle<SystemMes
             popup->Initialize(text);
             return;
         }
+    }
+}
+
+void SystemMessageManager::PlaceShowingClear() {
+    std::erase_if(
+        _made, [](const Handle<SystemMessagePopup>& popup) { return popup == nullptr || popup->IsBeingDestroyed(); });
+    std::vector<Rect> keepClear;
+    bool found = false;
+    for (const Handle<SystemMessagePopup>& popup : _made) {
+        if (!popup->GetObject().IsActiveInHierarchy()) {
+            continue;
+        }
+        if (!found) {
+            keepClear = KeptClear();
+            found = true;
+        }
+        popup->PlaceClearOf(keepClear);
     }
 }
 

@@ -12,6 +12,7 @@ namespace cr {
 class IConfigProvider;
 class IObjectCreator;
 class IUIManager;
+class IWindowManager;
 class SystemMessageConfig;
 class SystemMessagePopup;
 
@@ -28,13 +29,17 @@ private:
     void Show(std::optional<PopupPool>& pool, Handle<SystemMessagePopup> SystemMessageConfig::* look,
               std::string_view text);
     std::vector<Rect> KeptClear() const;
+    // Moves the toasts that are showing clear of the open windows.
+    void PlaceShowingClear();
 
     Injected<IUIManager> _uiManager;
     Injected<IConfigProvider> _configProvider;
     Injected<IObjectCreator> _objectCreator;
+    Injected<IWindowManager> _windowManager;
     std::optional<PopupPool> _systemMsgGeneralPopupPool;
     std::optional<PopupPool> _systemMsgAttantionPopupPool;
     const SystemMessageConfig* _config = nullptr;
+    std::vector<Handle<SystemMessagePopup>> _made;  // every toast of the pools, showing or not
 };
 
 }  // namespace cr

@@ -130,19 +130,26 @@ Rect TutorialHighlight::PlaceOf(const RectTransform& hand) const {
     return Rect::FromMinMax(pivot - size * hand.Pivot(), pivot + size * (Vec2(1) - hand.Pivot()));
 }
 
-// How much of the screen's texts the rectangle covers. Texts of the framed piece and of the frame itself do not count:
-// the hand may lie on the piece it points at.
+// How much of the screen's texts the rectangle covers, the open windows' as well as the lesson's own: a window's price
+// beside the framed button counts. Texts of the frame itself, and those of the framed piece that lie within it, do
+// not: the hand may lie on the piece it points at.
 float TutorialHighlight::CoveredText(const Rect& rect) const {
     float covered = 0;
-    if (!_canvas) {
-        return covered;
+    const Transform* top = &GetTransform();
+    while (top->Parent()) {
+        top = top->Parent();
     }
-    for (const Label* label : _canvas->GetObject().GetComponentsInChildren<Label>()) {
-        if (!label->IsActiveAndEnabled() || label->Text().empty() || label->GetObject().IsInside(GetObject()) ||
-            (_target && label->GetObject().IsInside(_target->GetObject()))) {
+    for (const Label* label : top->GetObject().GetComponentsInChildren<Label>()) {
+        if (!label->IsActiveAndEnabled() || label->Text().empty() || label->GetObject().IsInside(GetObject())) {
             continue;
         }
-        const Rect common = label->GetRectTransform().ScreenRect().Intersection(rect);
+        const Rect place = label->GetRectTransform().ScreenRect();
+        // A price that stands out above its button is read, though it belongs to the piece.
+        if (_target && label->GetObject().IsInside(_target->GetObject()) &&
+            _target->ScreenRect().Intersection(place) == place) {
+            continue;
+        }
+        const Rect common = place.Intersection(rect);
         covered += common.IsEmpty() ? 0 : common.width * common.height;
     }
     return covered;
