@@ -32,6 +32,10 @@ Vec2 PointIn(const Rect& area, Vec2 share) {
     return area.Min() + area.Size() * share;
 }
 
+Rect Inset(const Rect& area, Vec2 inset) {
+    return Rect::FromMinMax(area.Min() + inset, area.Max() - inset);
+}
+
 Vec2 UvIn(const AtlasEntry& picture, Vec2 share) {
     return glm::mix(picture.UvTopLeft, picture.UvBottomRight, Vec2(share.x, 1 - share.y));
 }
@@ -159,6 +163,18 @@ void CanvasPainter::PaintBox(const RoundedBox& box, const CornerColors& colors) 
     if (box.Area.IsEmpty() || !CanShow(outer)) {
         return;
     }
+    if (box.Ring > 0 && _mesh.IsSpecialised()) {
+        // A ring shows nothing deeper than its width and its soft edge, which along the straight sides is a narrow
+        // band.
+        const Vec2 halfSize = box.Area.Size() * _scale / 2.0f;
+        const float radius = std::min({box.Radius * PixelsPerUnit(), halfSize.x, halfSize.y});
+        const float band = box.Ring * PixelsPerUnit() + std::max(1.0f, box.Blur * PixelsPerUnit()) + 1;
+        const Rect sides = Inset(box.Area, band / _scale);
+        if (const Rect middle = Inset(box.Area, (radius + band) / _scale); !middle.IsEmpty()) {
+            PaintBoxFrame(box, outer, sides, middle, colors);
+            return;
+        }
+    }
     if (const Rect hole = box.Area.Expanded(-box.Hollow); box.Hollow > 0 && !hole.IsEmpty()) {
         PaintBoxRim(box, outer, hole, colors);
         return;
@@ -190,13 +206,31 @@ void CanvasPainter::PaintBoxRim(const RoundedBox& box, const Rect& outer, const 
     }
 }
 
+// The outer rectangle less a cross: the sides' rectangle across the middle's height, and the middle's across the sides'
+// height. Rectangles that share whole edges leave no crack.
+void CanvasPainter::PaintBoxFrame(const RoundedBox& box, const Rect& outer, const Rect& sides, const Rect& middle,
+                                  const CornerColors& colors) {
+    const auto paint = [&](float left, float bottom, float right, float top) {
+        PaintBoxPart(box, {Vec2(left, bottom), Vec2(right, bottom), Vec2(right, top), Vec2(left, top)}, colors);
+    };
+    const Vec2 o0 = outer.Min(), o1 = outer.Max(), s0 = sides.Min(), s1 = sides.Max(), m0 = middle.Min(),
+               m1 = middle.Max();
+    paint(o0.x, o0.y, m0.x, m0.y);
+    paint(m0.x, o0.y, m1.x, s0.y);
+    paint(m1.x, o0.y, o1.x, m0.y);
+    paint(s1.x, m0.y, o1.x, m1.y);
+    paint(m1.x, m1.y, o1.x, o1.y);
+    paint(m0.x, s1.y, m1.x, o1.y);
+    paint(o0.x, m1.y, m0.x, o1.y);
+    paint(o0.x, m0.y, s0.x, m1.y);
+}
+
 // Where the soft edge and the rounded corners are far enough that the box's cover comes out as exactly 1.
 Rect CanvasPainter::SolidPartOf(const RoundedBox& box) const {
     const Vec2 halfSize = box.Area.Size() * _scale / 2.0f;
     const float radius = std::min({box.Radius * PixelsPerUnit(), halfSize.x, halfSize.y});
     const float blur = std::max(1.0f, box.Blur * PixelsPerUnit());
-    const Vec2 inset = (radius + blur) / _scale;
-    return Rect::FromMinMax(box.Area.Min() + inset, box.Area.Max() - inset);
+    return Inset(box.Area, (radius + blur) / _scale);
 }
 
 void CanvasPainter::PaintBoxPart(const RoundedBox& box, const Quad& part, const CornerColors& colors) {

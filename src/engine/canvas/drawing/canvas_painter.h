@@ -105,6 +105,8 @@ private:
                    CanvasFeatures features);
     void PaintBoxPart(const RoundedBox& box, const Quad& part, const CornerColors& colors);
     void PaintBoxRim(const RoundedBox& box, const Rect& outer, const Rect& hole, const CornerColors& colors);
+    void PaintBoxFrame(const RoundedBox& box, const Rect& outer, const Rect& sides, const Rect& middle,
+                       const CornerColors& colors);
     Rect SolidPartOf(const RoundedBox& box) const;
     void Add(std::span<const CanvasVertex> polygon, const Texture& texture, CanvasFeatures features);
 
