@@ -80,6 +80,31 @@ raid_and_scouting() {
     printf 'tap doneButton\nwait 1.5\n%s\ntap infoButton\nwait 1.5\n%s\n' "$(snap mission_crewed)" "$(snap mission_info)"
 }
 
+# The Don's later lessons, each dialogue and each frame with its hand as a new player meets them: the first hero,
+# the staged fight and the raid on the market, and the first scouting job.
+said() { printf 'until "%s" %s\nuntil "Tap to continue" 10\nwait 0.5\n%s\ntap tapArea\n' "$1" "${3:-20}" "$(snap "$2")"; }
+framed() { printf 'until %s 5\nwait 1.5\n%s\ntap %s\n' "$1" "$(snap "$2")" "$1"; }
+later_lessons() {
+    said "Somebody worth having wants in. Every crew needs names." hero_dialogue
+    framed heroesButton hero_frame
+    said "Raise them with cash and tokens. Put one on a business and it earns more." hero_cards_dialogue
+    printf 'until HeroesWindow 5\ntap closeButton\n'
+    said "Before you pick a fight, see how one goes." drill_dialogue
+    said "That market pays the Red Hand. Time it paid us." raid_dialogue 60
+    framed clashButton turf_frame
+    framed market/goButton turf_go_frame
+    framed TutorialWorldHighlight/ring raid_ground_frame
+    framed HeroFightItem_Hero_Newsboy raid_hero_frame
+    framed fightButton raid_fight_frame
+    printf 'until RewardWindow 20\nwait 1.5\n%s\ntap collectButton\n' "$(snap raid_reward)"
+    said "That's how a block changes hands. Keep going." raid_won_dialogue
+    said "Some jobs need a car and a quiet word." scouting_dialogue
+    framed scoutingButton scouting_frame
+    framed Mission_TailTheCourier mission_frame
+    framed goButton mission_go_frame
+    said "They'll be back with something. Check the map later." scouting_done_dialogue
+}
+
 # A day later: the turf that the rivals took back in the night, the income of the night and the daily gifts.
 next_day() {
     printf 'until "Turf lost" 30\nwait 1.5\n%s\n%s\n' "$(snap turf_lost)" "$(close)"
@@ -135,6 +160,10 @@ scene() {
     echo "$size $name: $(find "$shots" -name '*.png' | wc -l) pictures"
 }
 from_middle() { cp -r "$saves/middle" "$1"; }
+at_the_later_lessons_in() {
+    mkdir -p "$1/Saves"
+    DATA=$1 at_the_later_lessons >/dev/null
+}
 paid_old_quarter() {
     from_middle "$1"
     DATA=$1 pay_the_old_quarter
@@ -144,6 +173,7 @@ for size in "${sizes[@]}"; do
     scene first_start "$size" 2030-01-07T12:00:00Z first_start
     scene old_quarter "$size" 2030-01-07T13:00:00Z old_quarter from_middle
     scene raid_and_scouting "$size" 2030-01-07T13:00:00Z raid_and_scouting from_middle
+    scene later_lessons "$size" 2030-01-07T12:10:00Z later_lessons at_the_later_lessons_in
     scene next_day "$size" 2030-01-08T13:00:00Z next_day from_middle
     scene docks "$size" 2030-01-07T13:00:00Z later_location moved 1 Docks
     scene downtown "$size" 2030-01-07T13:00:00Z later_location moved 2 Downtown
