@@ -55,9 +55,9 @@ old_quarter() {
     printf 'tap garageButton\nwait 3\n%s\n%s\n' "$(snap garage)" "$(close)"
     printf 'tap scoutingButton\nwait 2\n%s\n%s\n' "$(snap scouting_map)" "$(close)"
     printf 'tap shopButton\nuntil "Special offers" 5\nwait 1.5\n%s\n' "$(snap shop_0)"
-    # A third of the screen at a time, so that each block is seen whole in one picture or the next.
-    for step in 1 2 3 4 5 6; do
-        printf 'drag 270 700 270 380\nwait 1.5\n%s\n' "$(snap "shop_$step")"
+    # A sixth of the screen at a time (a drag flings the list on a little), so that each block is seen whole.
+    for step in 1 2 3 4 5 6 7 8; do
+        printf 'drag 270 600 270 440\nwait 1.5\n%s\n' "$(snap "shop_$step")"
     done
     close
     printf 'tap offers/offerWidget(Clone)/button\nwait 1.5\n%s\n%s\n' "$(snap offer)" "$(close)"
