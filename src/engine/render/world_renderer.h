@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/frame/engine.h"
+#include "engine/render/drawing/tile_mask.h"
 
 namespace cr {
 
@@ -53,6 +54,7 @@ private:
     void Add(Renderer& renderer);
     void Remove(Renderer& renderer);
     int PaintSampled(const DrawList& list, RenderTexture& texture);
+    void PaintOnProcessor(const DrawList& list, const RenderTarget& screen, glm::ivec2 size);
     WorldPainter& Painter();
 
     std::vector<Handle<Renderer>> _renderers;
@@ -64,9 +66,14 @@ private:
     std::shared_ptr<Gpu> _gpu;
     std::unique_ptr<WorldPainter> _painter;
     std::unique_ptr<RenderTexture> _mainPicture;
-    // Where the processor draws, the main camera's picture has one sample a pixel and is smoothed when copied.
+    // Where the processor draws, the main camera's picture has one sample a pixel and is smoothed when copied. Its
+    // painter keeps the picture of what stands still, which is kept smoothed too, so that only what changed on it is
+    // smoothed again.
+    std::unique_ptr<WorldPainter> _screenPainter;
     std::unique_ptr<RenderTarget> _plainPicture;
+    std::unique_ptr<RenderTarget> _smoothedStill;
     std::unique_ptr<EdgeSmoother> _smoother;
+    TileMask _changed;
     int _triangleCount = 0;
 };
 
