@@ -69,6 +69,13 @@ void WorldRenderer::PaintOnProcessor(const DrawList& list, const RenderTarget& s
     if (!_plainPicture || _plainPicture->Size() != size) {
         _plainPicture = std::make_unique<RenderTarget>(gpu, size, TargetKind::Plain);
     }
+    if (!KeepsStillPicture) {
+        _triangleCount = Painter().Paint(list, *_plainPicture);
+        screen.Bind();
+        gpu.Apply({});
+        _smoother->Copy(_plainPicture->Picture());
+        return;
+    }
     _triangleCount = _screenPainter->Paint(list, *_plainPicture);
     const bool isResized = !_smoothedStill || _smoothedStill->Size() != screen.Size();
     if (isResized) {

@@ -29,6 +29,9 @@ public:
     // Quality. The scale is the share of the screen's width and height that the world is drawn at.
     bool ShadowsEnabled = true;
     float RenderScale = 1;
+    // Where the processor draws, the picture of what stands still is kept while it and the view stay as they are; off,
+    // every frame is drawn whole. Both give the same picture.
+    bool KeepsStillPicture = true;
 
     // The game's GPU: the window's if one was given before the first draw, else an offscreen one.
     Gpu& GetGpu();

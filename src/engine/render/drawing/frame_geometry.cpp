@@ -9,8 +9,9 @@ namespace {
 
 constexpr float ShadowCeiling = 18;  // nothing higher is shaded
 constexpr float ShadowFloor = -1;    // nor anything lower
-// A model that stops for a moment, as a walker between two steps, does not yet count as standing still.
-constexpr int FramesToStandStill = 30;
+// A model that stops for a while, as a walker between two steps or a car at a crossing, does not yet count as standing
+// still: each that comes to stand or starts again has the still picture drawn anew.
+constexpr int FramesToStandStill = 180;
 constexpr glm::u8vec4 QuadUvs[] = {{0, 255, 255, 0}, {255, 255, 255, 0}, {255, 0, 255, 0}, {0, 0, 255, 0}};
 constexpr glm::u8vec4 UnlitNormal{128, 255, 128, 255};
 
@@ -250,8 +251,17 @@ ScreenBox FrameGeometry::BoxOf(const MeshDraw& draw) const {
     return outlined ? box.Grown(2 * draw.OutlineWidth / _view.HalfSize) : box;
 }
 
-// The model and what lies between it and its shadow on the ground, a little below it too for what lies lower: the
-// model's box on the screen, slid in steps of at most half its size to where the sun throws its top.
+// How far across the screen the sun throws the top of a model, to the ground or a metre below it for what lies lower.
+glm::vec2 FrameGeometry::ShadowSlide(const MeshDraw& draw) const {
+    float top = -std::numeric_limits<float>::max();
+    for (int corner = 0; corner < 8; ++corner) {
+        top = std::max(top, glm::vec3(draw.LocalToWorld * glm::vec4(CornerOf(*draw.Geometry, corner), 1)).y);
+    }
+    const glm::vec3 fall = _sunDirection * (std::max(top, ShadowFloor) - ShadowFloor) / -_sunDirection.y;
+    return _worldToClip * glm::vec4(fall, 0);
+}
+
+// The model and what lies between it and its shadow: its box on the screen, slid in steps of at most half its size.
 void FrameGeometry::AddShadowBoxes(const MeshDraw& draw, float reach) {
     const glm::vec2 margin = reach / _view.HalfSize;
     if (_sunDirection.y > -0.05f) {
@@ -259,12 +269,7 @@ void FrameGeometry::AddShadowBoxes(const MeshDraw& draw, float reach) {
         return;
     }
     const ScreenBox box = BoxOf(draw);
-    float top = -std::numeric_limits<float>::max();
-    for (int corner = 0; corner < 8; ++corner) {
-        top = std::max(top, glm::vec3(draw.LocalToWorld * glm::vec4(CornerOf(*draw.Geometry, corner), 1)).y);
-    }
-    const glm::vec3 throw_ = _sunDirection * (std::max(top, ShadowFloor) - ShadowFloor) / -_sunDirection.y;
-    const glm::vec2 slide(_worldToClip * glm::vec4(throw_, 0));
+    const glm::vec2 slide = ShadowSlide(draw);
     const glm::vec2 size = glm::max(box.Max - box.Min, margin);
     const int steps = static_cast<int>(std::ceil(std::max(std::abs(slide.x) / size.x, std::abs(slide.y) / size.y) * 2));
     for (int step = 0; step <= steps; ++step) {
@@ -272,6 +277,16 @@ void FrameGeometry::AddShadowBoxes(const MeshDraw& draw, float reach) {
             steps > 0 ? slide * static_cast<float>(step) / static_cast<float>(steps) : glm::vec2(0);
         MovingShadows.push_back(ScreenBox{box.Min + offset, box.Max + offset}.Grown(margin));
     }
+}
+
+// Whether the model or its shadow may be seen; one that is not can stop or start unnoticed.
+bool FrameGeometry::IsInSight(const MeshDraw& draw) const {
+    ScreenBox reach = BoxOf(draw);
+    if (_sunDirection.y < -0.05f) {
+        const glm::vec2 slide = ShadowSlide(draw);
+        reach.Add(ScreenBox{reach.Min + slide, reach.Max + slide});
+    }
+    return !reach.Grown(glm::vec2(0.05f)).Seen().IsEmpty();
 }
 
 bool FrameGeometry::HasStoodStill(const MeshDraw& draw) {
@@ -284,11 +299,16 @@ bool FrameGeometry::HasStoodStill(const MeshDraw& draw) {
     if (!isNew && place.Geometry == draw.Geometry && place.LocalToWorld == draw.LocalToWorld &&
         place.Slots == draw.Slots && place.OutlineColor == draw.OutlineColor &&
         place.OutlineWidth == draw.OutlineWidth) {
-        if (place.StillFrames < FramesToStandStill) {
-            _hasStillSetChanged |= ++place.StillFrames == FramesToStandStill;
+        if (place.StillFrames < FramesToStandStill && ++place.StillFrames == FramesToStandStill) {
+            _hasStillSetChanged |= IsInSight(draw);
         }
     } else {
-        _hasStillSetChanged |= place.StillFrames >= FramesToStandStill;
+        if (place.StillFrames >= FramesToStandStill) {
+            MeshDraw before = draw;
+            before.Geometry = place.Geometry;
+            before.LocalToWorld = place.LocalToWorld;
+            _hasStillSetChanged |= IsInSight(before) || IsInSight(draw);
+        }
         place = seen;
     }
     place.LastFrame = _frame;

@@ -99,7 +99,9 @@ private:
     void ClosePolygon(size_t firstVertex, bool translucent, const Texture* picture = nullptr, bool isSunlit = true);
     void SortTranslucent();
     ScreenBox BoxOf(const MeshDraw& draw) const;
+    glm::vec2 ShadowSlide(const MeshDraw& draw) const;
     void AddShadowBoxes(const MeshDraw& draw, float reach);
+    bool IsInSight(const MeshDraw& draw) const;
 
     // What each submitter showed when last seen, and for how many frames it has shown the same.
     struct Place {
