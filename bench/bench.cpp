@@ -350,12 +350,13 @@ void MeasureLoading() {
 }
 
 // Processor time of drawing a frame into a target of the screen's size, as into a window, while the game plays. Only
-// the drawing is timed; a second of frames before lets the drawing settle as it does in play.
+// the drawing is timed; four seconds of frames before let the drawing settle as it does in play, where what has stood
+// still for three is kept.
 double FrameDrawingCost(BenchGame& game, int frames) {
     Gpu& gpu = System<WorldRenderer>().GetGpu();
     const RenderTarget window(gpu, glm::ivec2(Engine::Current().Screen().Size()));
     double seconds = 0;
-    for (int i = -60; i < frames; ++i) {
+    for (int i = -240; i < frames; ++i) {
         game.Play(1);
         const double start = ProcessorSeconds();
         System<FrameDrawer>().Draw(window);
