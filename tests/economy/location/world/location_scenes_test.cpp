@@ -1,3 +1,5 @@
+#include <array>
+
 #include "app/input/i_display_data_provider.h"
 #include "app/scenes/scene_config.h"
 #include "economy/business/business.h"
@@ -6,7 +8,9 @@
 #include "economy/location/location_unit.h"
 #include "economy/location/world/location_bounds_ability.h"
 #include "economy/location/world/location_dynamic_environment_ability.h"
+#include "engine/frame/engine.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "meta/heroes/hero_item.h"
 #include "support/game_test.h"
 #include "world/camera/camera_calculator_ability.h"
@@ -95,6 +99,75 @@ TEST_P(LocationScenesTest, FillsTheStreetsAndClearsThemForABattle) {
     }
     PlaySeconds(30);
     EXPECT_GE(inTheStreets(), 40) << GetParam();
+}
+
+// Whether a face of the renderer's model lies along the ray, the way a wall stands between a passer-by and the eye.
+bool Hides(const MeshRenderer& renderer, const Ray& ray) {
+    if (!renderer.Model || !renderer.WorldBounds().Raycast(ray)) {
+        return false;
+    }
+    const Mat4 toLocal = glm::inverse(renderer.GetObject().GetTransform().LocalToWorld());
+    const Vec3 origin = toLocal * Vec4(ray.Origin, 1);
+    const Vec3 direction = toLocal * Vec4(ray.Direction, 0);
+    const Mesh& mesh = renderer.Model.GetMesh();
+    return std::ranges::any_of(mesh.Faces, [&](const MeshFace& face) {
+        const float along = glm::dot(face.Normal, direction);
+        const float distance = along == 0 ? -1 : glm::dot(face.Normal, face.Center - origin) / along;
+        if (distance <= 0.01f || face.Look.IsHalo) {
+            return false;
+        }
+        const Vec3 point = origin + direction * distance;
+        const auto corners = mesh.CornersOf(face);
+        int left = 0;
+        for (size_t i = 0; i < corners.size(); ++i) {
+            const Vec3 a = corners[i].Position;
+            const Vec3 b = corners[(i + 1) % corners.size()].Position;
+            left += glm::dot(glm::cross(b - a, point - a), face.Normal) >= 0 ? 1 : 0;
+        }
+        return left == 0 || left == static_cast<int>(corners.size());
+    });
+}
+
+// The first view, at its own zoom, is a busy street on the narrowest phone as on the widest: in the part of the screen
+// that the HUD leaves clear (above the quest bar and the buttons, below the counters), and not behind a building, a
+// tower or a tree, at least twenty citizens show at every moment of half a minute, and five cars on the average, as
+// they come and go in bunches.
+TEST_P(LocationScenesTest, ShowsACrowdInTheFirstViewAtEverySize) {
+    const auto inSight = [](const char* parent) {
+        const Camera& camera = *Camera::Main();
+        const Vec3 back = -camera.GetTransform().Forward();
+        const auto renderers = Scenes().FindComponents<MeshRenderer>();
+        int count = 0;
+        for (const SceneObject* child : Scenes().FindObject(parent)->Children()) {
+            const Vec3 chest = child->GetTransform().Position() + Vec3(0, 1.1f, 0);
+            const Vec3 point = camera.WorldToViewportPoint(chest);
+            const bool clear = point.x > 0 && point.x < 1 && point.y > 240.0f / 960 && point.y < 1 - 60.0f / 960;
+            const bool hidden =
+                clear && std::ranges::any_of(renderers, [&](const MeshRenderer* renderer) {
+                    return !renderer->GetObject().GetComponentInParent<Character>() && Hides(*renderer, {chest, back});
+                });
+            count += clear && !hidden && !child->IsBeingDestroyed() ? 1 : 0;
+        }
+        return count;
+    };
+    Scenes().LoadNow(GetParam());
+    PlaySeconds(60);
+    const std::array widths{412, 540, 720};
+    std::array<int, 3> cars{};
+    const int moments = 6;
+    for (int moment = 0; moment < moments; ++moment) {
+        for (size_t size = 0; size < widths.size(); ++size) {
+            Engine::Current().Screen() = {.Width = widths[size], .Height = 960};
+            Play(1);
+            EXPECT_GE(inSight("people"), 20)
+                << GetParam() << " at " << widths[size] << " wide, " << moment * 5 << " s on";
+            cars[size] += inSight("cars");
+        }
+        PlaySeconds(5);
+    }
+    for (size_t size = 0; size < widths.size(); ++size) {
+        EXPECT_GE(cars[size], 5 * moments) << GetParam() << " at " << widths[size] << " wide";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Locations, LocationScenesTest, testing::Values("old_quarter", "docks", "downtown"));
