@@ -112,6 +112,10 @@ Task<> SquadBattleAbility::BattleProcess(Handle<Area> area, bool giveRewards) {
         }
     }
     RunInstruction(*processor, _startBattleInstruction);
+    // The stage fought for is paid, even when another fight on this ground, such as a lesson's staged one, ends first
+    // and takes the stage before the camera has shown the win.
+    const auto* status = area ? area->GetAbility<AreaStatusAbility>() : nullptr;
+    const int stage = status ? status->Progress() : 0;
 
     co_await Until([this] {
         for (const Handle<GameUnit>& squad : _squadTeams) {
@@ -158,7 +162,7 @@ Task<> SquadBattleAbility::BattleProcess(Handle<Area> area, bool giveRewards) {
             group->ChangeGroup(*winnerHandle->GetAbility<GameUnitGroupAbility>());
         }
         co_await Delay(0.75);
-        co_await GrantRewards(area);
+        co_await GrantRewards(area, stage);
     }
 
     _isBattleActive = false;
@@ -186,18 +190,16 @@ Task<> SquadBattleAbility::BattleProcess(Handle<Area> area, bool giveRewards) {
     }
 }
 
-Task<> SquadBattleAbility::GrantRewards(Handle<Area> area) {
+Task<> SquadBattleAbility::GrantRewards(Handle<Area> area, int stage) {
     if (!area) {
         co_return;
     }
-    const auto* status = area->GetAbility<AreaStatusAbility>();
     const auto& stages = area->AreaConfig->RewardsByCaptureProgress;
-    const int progress = status ? status->Progress() : 0;
-    if (progress < 0 || progress >= static_cast<int>(stages.size())) {
+    if (stage < 0 || stage >= static_cast<int>(stages.size())) {
         co_return;
     }
     std::vector<std::shared_ptr<IReward>> rewards;
-    std::ranges::copy_if(stages[progress], std::back_inserter(rewards), [](const auto& reward) { return !!reward; });
+    std::ranges::copy_if(stages[stage], std::back_inserter(rewards), [](const auto& reward) { return !!reward; });
     // The window shows what the stage paid and the icons fly once the player has closed it; the battle waits.
     co_await _rewardManager->Accept(std::move(rewards), _settings);
 }

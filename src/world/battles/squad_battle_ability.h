@@ -52,7 +52,7 @@ private:
     static const CharactersGroup* GroupOf(const GameUnit& squad);
     GameUnit* Winner() const;
     void RunInstruction(YieldInstructionProcessor& processor, const std::shared_ptr<IYieldInstruction>& instruction);
-    Task<> GrantRewards(Handle<Area> area);
+    Task<> GrantRewards(Handle<Area> area, int stage);
 
     std::vector<Handle<GameUnit>> _squadTeams;
     int _winFocus = 80;

@@ -305,6 +305,20 @@ TEST_F(AreaTest, AWonRaidPaysTheStageFoughtRepaintsTheGroundAndOnlyThenTakesTheS
               1);
 }
 
+// The raid lesson stages a fight of its own on the ground that a raid may already be fought on; that fight ends first
+// and takes the stage, and the raid still pays the stage it was fought for, not the next one.
+TEST_F(AreaTest, ARaidPaysTheStageFoughtWhenAStagedFightOnItsGroundEndsFirst) {
+    Area& area = Spawn("test_three");
+    const double cash = Cash();
+    Service<IAreaRaidManager>().CheatChangeForceWin(true);
+    Raid(area);
+    Play(1);
+    Ground(area).BattleProcess(Handle<Area>(area), false);
+    PlayOut();
+    EXPECT_EQ(Status(area).Progress(), 1);
+    EXPECT_EQ(Cash() - cash, 100);
+}
+
 // The scouting lesson waits for a car, and the market's first stage is where the crew wins its first: the areas read
 // their sheet before the reward table's turn comes, and still find the car in it.
 TEST_F(AreaTest, TheMarketsFirstStagePaysACarAlthoughTheAreasLoadBeforeTheRewardTable) {
