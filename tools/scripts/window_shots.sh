@@ -80,6 +80,16 @@ raid_and_scouting() {
     printf 'tap doneButton\nwait 1.5\n%s\ntap infoButton\nwait 1.5\n%s\n' "$(snap mission_crewed)" "$(snap mission_info)"
 }
 
+# The investor come up in his car, and his window; then a toast over an open window: the level-up of a panel
+# pressed before its parameters are raised.
+investor_and_toast() {
+    take_the_time_away time_away
+    printf 'until investorCar(Clone)/overlay 120\nwait 8\ntap investorButton\nuntil InvestorWindow 5\nwait 1.5\n%s\n%s\n' \
+        "$(snap investor)" "$(close)"
+    printf 'tap Businesses/laundromat/tap\nuntil closeButton 5\nwait 2\ntap upgradeButton\nwait 0.6\n%s\n%s\n' \
+        "$(snap toast_over_panel)" "$(close)"
+}
+
 # The Don's later lessons, each dialogue and each frame with its hand as a new player meets them: the first hero,
 # the staged fight and the raid on the market, and the first scouting job.
 said() { printf 'until "%s" %s\nuntil "Tap to continue" 10\nwait 0.5\n%s\ntap tapArea\n' "$1" "${3:-20}" "$(snap "$2")"; }
@@ -173,6 +183,7 @@ for size in "${sizes[@]}"; do
     scene first_start "$size" 2030-01-07T12:00:00Z first_start
     scene old_quarter "$size" 2030-01-07T13:00:00Z old_quarter from_middle
     scene raid_and_scouting "$size" 2030-01-07T13:00:00Z raid_and_scouting from_middle
+    scene investor_and_toast "$size" 2030-01-07T13:00:00Z investor_and_toast from_middle
     scene later_lessons "$size" 2030-01-07T12:10:00Z later_lessons at_the_later_lessons_in
     scene next_day "$size" 2030-01-08T13:00:00Z next_day from_middle
     scene docks "$size" 2030-01-07T13:00:00Z later_location moved 1 Docks

@@ -61,6 +61,9 @@ protected:
     // A pooled window switches itself off and drops its subscriptions.
     virtual void OnCloseAnimationComplete();
 
+    // The panel that the animation moves or scales; null for a window without one.
+    const RectTransform* WindowRect() const { return _windowRectTransform.Get(); }
+
     Injected<IWindowManager> _windowManager;
     // The close-button listeners and whatever a feature window adds; closing drops them.
     CompositeDisposable _disposable;

@@ -49,6 +49,11 @@ Task<> CameraExtensions::Focus(CameraUnit* camera, Vec3 position, ScreenPoint sc
     return focus ? focus->Focus(position, screenPoint, overrideZoom, saveValues) : Task<>{};
 }
 
+Task<> CameraExtensions::Focus(CameraUnit* camera, Vec3 position, Vec2 shownAt, float overrideZoom, bool saveValues) {
+    auto* focus = AbilityOf<CameraFocusAbility>(camera);
+    return focus ? focus->Focus(position, shownAt, overrideZoom, saveValues) : Task<>{};
+}
+
 Task<> CameraExtensions::Unfocus(CameraUnit* camera) {
     auto* focus = AbilityOf<CameraFocusAbility>(camera);
     return focus ? focus->Unfocus() : Task<>{};

@@ -28,6 +28,8 @@ public:
     // Flies so that the position shows at the screen point. A zoom of -1 is the camera's own focus zoom.
     static Task<> Focus(CameraUnit* camera, Vec3 position, ScreenPoint screenPoint, float overrideZoom,
                         bool saveValues);
+    // The same, at a point of the screen in pixels from its lower left corner.
+    static Task<> Focus(CameraUnit* camera, Vec3 position, Vec2 shownAt, float overrideZoom, bool saveValues);
     // Flies back to the zoom (and, if the camera is set so, the position) that the last saving focus kept.
     static Task<> Unfocus(CameraUnit* camera);
     // False while a flight is under way, and for a camera that cannot fly.

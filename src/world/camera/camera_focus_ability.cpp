@@ -77,17 +77,22 @@ Task<> CameraFocusAbility::Focus(Vec3 position, float zoom, bool saveValues, boo
     EndFocusAction.Invoke();
 }
 
-// The shift is measured on the ground and scaled to the zoom that the flight ends at, so that the point is framed
-// where asked once the camera arrives, and stays there when the target is put back on the ground.
 Task<> CameraFocusAbility::Focus(Vec3 position, ScreenPoint screenPoint, float overrideZoom, bool saveValues) {
+    const Vec2 screen = _displayDataProvider->Size();
+    return Focus(position, screen - screen / ScreenOffsets.at(screenPoint), overrideZoom, saveValues);
+}
+
+// The shift is measured on the ground and scaled to the zoom that the flight ends at, so that the point is framed
+// where asked once the camera arrives, and stays there when the target is put back on the ground. The camera's centre
+// goes as far from the position as the point is from the screen's centre, the other way.
+Task<> CameraFocusAbility::Focus(Vec3 position, Vec2 shownAt, float overrideZoom, bool saveValues) {
     if (!IsActive()) {
         return {};
     }
     const float zoom = TargetZoomOf(overrideZoom);
     const float presentZoom = CameraExtensions::GetZoom(&Unit());
     const Vec2 screen = _displayDataProvider->Size();
-    const Vec3 shift = _calculator->RaycastToSurface(screen / ScreenOffsets.at(screenPoint)) -
-                       _calculator->RaycastToSurface(screen / 2.0f);
+    const Vec3 shift = _calculator->RaycastToSurface(screen - shownAt) - _calculator->RaycastToSurface(screen / 2.0f);
     const float scale = presentZoom > 0 ? std::min(zoom, Unit().CameraConfig->MaxZoomBounceBorder) / presentZoom : 1;
     return Focus(position + shift * scale, zoom, saveValues, false);
 }

@@ -32,6 +32,8 @@ public:
     Task<> Focus(Vec3 position, float zoom, bool saveValues, bool clampPosition);
     // Flies so that the position shows at the screen point when the zoom is reached; the target is left unclamped.
     Task<> Focus(Vec3 position, ScreenPoint screenPoint, float overrideZoom, bool saveValues);
+    // The same, at a point of the screen in pixels from its lower left corner.
+    Task<> Focus(Vec3 position, Vec2 shownAt, float overrideZoom, bool saveValues);
     // Back to the saved zoom, and to the saved position if the camera is set to return. Without a saved view the
     // camera stays where it is.
     Task<> Unfocus();

@@ -3,6 +3,7 @@
 #include "business_focus_test.h"
 #include "economy/business/representation/business_preview_ability.h"
 #include "economy/business/representation/business_representation_ability.h"
+#include "engine/canvas/rect_transform.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "windows/business/business_passive_income_window.h"
@@ -112,6 +113,34 @@ TEST_F(BusinessFocusAbilityTest, OnlyAFocusThatOpensALastingWindowKeepsTheViewTh
     PlaySeconds(1);
     EXPECT_EQ(Zoom(), 10) << "back to the view that the unlock window's focus kept, not to 12";
     EXPECT_THAT(focusChanges, testing::ElementsAre(true, false, true, false));
+}
+
+// The business stands in the city that its panel leaves in sight, between the panel and the HUD's bar, and the close
+// goes back to the view that the focus kept.
+TEST_F(BusinessFocusAbilityTest, APanelFramesItsBusinessAboveItselfAndItsCloseReturnsToTheViewBefore) {
+    Business& shop = Build("shop", {20, 0, 0});
+    shop.GetAbility<BusinessUpgradeAbility>()->UpgradeBusiness(false);
+    shop.GetAbility<BusinessUpgradeAbility>()->ResetUpgradeTime(0);
+    PlaySeconds(0.3);
+    Business& annex = Build("annex", {-20, 0, 0});
+    annex.GetAbility<BusinessUpgradeAbility>()->UpgradeBusiness(false);
+    annex.GetAbility<BusinessUpgradeAbility>()->ResetUpgradeTime(0);
+    PlaySeconds(0.3);
+    const float before = Zoom();
+    for (Business* business : {&shop, &annex}) {
+        const char* name = business == &shop ? "shop" : "annex";
+        Focus(*business);
+        PlaySeconds(1);
+        const Rect panel = RectTransform::Of(*Shown<BusinessUpgradeWindow>().GetObject().Find("panel")).ScreenRect();
+        const Vec2 shown(CameraOf().Camera->WorldToScreenPoint(business->GetTransform().Position()));
+        const Vec2 screen = CameraOf().Camera->PixelSize();
+        EXPECT_GT(shown.y, panel.Max().y) << name;
+        EXPECT_LT(shown.y, screen.y * 0.92f) << name;
+        EXPECT_NEAR(shown.x, screen.x / 2, 1) << name;
+        Press<BusinessUpgradeWindow>("closeButton");
+        PlaySeconds(1);
+        EXPECT_EQ(Zoom(), before) << name;
+    }
 }
 
 TEST_F(BusinessFocusAbilityTest, ATapReachesOnlyABusinessThatItsStateLetsBeTappedAndNotDuringAFlight) {

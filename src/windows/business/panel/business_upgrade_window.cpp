@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/configs/config_parts.h"
+#include "app/input/i_display_data_provider.h"
 #include "app/lifecycle/i_object_creator.h"
 #include "economy/business/business_extensions.h"
 #include "economy/business/config/business_config.h"
@@ -25,6 +26,7 @@
 #include "engine/canvas/graphics/label.h"
 #include "engine/canvas/graphics/sprite.h"
 #include "engine/canvas/layout/layout_system.h"
+#include "engine/canvas/rect_transform.h"
 #include "engine/core/format.h"
 #include "engine/core/log.h"
 #include "framework/filters/unit_manager.h"
@@ -46,6 +48,7 @@
 #include "windows/business/workers/workers_view.h"
 #include "windows/heroes/hero_panel.h"
 #include "world/battles/business_deffence_zone_ability.h"
+#include "world/camera/camera_config.h"
 #include "world/camera/camera_extensions.h"
 #include "world/camera/camera_unit.h"
 
@@ -93,6 +96,7 @@ void BusinessUpgradeWindow::Initialize(const Payload& payload) {
     Require(payload.Business, "The business panel needs a business");
     _camera = _unitManager->GetUnit<CameraUnit>();
     SetupBusiness(*payload.Business);
+    FrameBusiness();
 }
 
 void BusinessUpgradeWindow::SetupBusiness(cr::Business& business) {
@@ -322,10 +326,41 @@ void BusinessUpgradeWindow::Step(int step) {
         return;
     }
     SetupBusiness(*neighbour);
-    if (auto* focus = neighbour->GetAbility<BusinessFocusAbility>()) {
-        // Above the centre, clear of this panel, as the business's own focus shows it.
-        CameraExtensions::Focus(_camera.Get(), focus->FocusPoint().Position(), ScreenPoint::Top, focus->Zoom(), false);
+    FrameBusiness();
+}
+
+namespace {
+
+// The top bar of the HUD, as a share of the screen's height, which the city under it does not count.
+constexpr float HudShare = 0.08f;
+// How far up the city left in sight the business's foot stands: its building rises over the rest.
+constexpr float FootShare = 0.25f;
+// The share of the screen's height that a building wants at its own focus zoom; a tall panel that leaves less pulls
+// the camera out by as much, up to the zoom of a whole district.
+constexpr float WantedShare = 0.42f;
+
+}  // namespace
+
+// The business is shown in the city that this panel leaves in sight, between the panel's top and the HUD's bar,
+// whatever the panel's height and the screen's shape. The panel is laid out first, so that its height is the one
+// the business's rows give it; the view that its own focus kept stays the one that the close goes back to.
+void BusinessUpgradeWindow::FrameBusiness() {
+    auto* focus = _business ? _business->GetAbility<BusinessFocusAbility>() : nullptr;
+    const RectTransform* panel = WindowRect();
+    if (!focus || !panel || !_camera || !_camera->CameraConfig) {
+        return;
     }
+    RebuildLayouts();
+    const Vec2 screen = _displayDataProvider->Size();
+    const float bottom = std::clamp(panel->ScreenRect().height, 0.0f, screen.y * 0.9f);
+    const float top = screen.y * (1 - HudShare);
+    const float sight = std::max(top - bottom, 1.0f);
+    const CameraConfig& config = *_camera->CameraConfig;
+    const float zoom = focus->Zoom() == -1 ? config.MinFocusZoom : focus->Zoom();
+    const float wanted = screen.y * WantedShare;
+    const float framed = sight < wanted ? std::min(zoom * wanted / sight, config.MaxZoom) : zoom;
+    CameraExtensions::Focus(_camera.Get(), focus->FocusPoint().Position(),
+                            Vec2(screen.x / 2, bottom + sight * FootShare), framed, false);
 }
 
 void BusinessUpgradeWindow::OnOpenAnimationComplete() {

@@ -18,6 +18,7 @@ class DefencePanel;
 class HospitalPanel;
 class HousePanel;
 class Image;
+class IDisplayDataProvider;
 class IncomeView;
 class ILocationManager;
 class IObjectCreator;
@@ -80,6 +81,7 @@ private:
     void RefreshProgress();
     void RefreshUpgradeButton();
     void Step(int step);
+    void FrameBusiness();
     void PlayHighlight(Image& image, Button& button);
     void EndHighlight();
 
@@ -89,6 +91,7 @@ private:
     Injected<ILocationManager> _locationManager;
     Injected<IUIHighlightManager> _uiHighlightManager;
     Injected<ISystemMessageManager> _systemMessageManager;
+    Injected<IDisplayDataProvider> _displayDataProvider;
 
     Handle<Image> _iconImage;
     Handle<Label> _titleLabel;
