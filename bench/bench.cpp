@@ -31,6 +31,8 @@
 #include "economy/location/world/location_navigation_ability.h"
 #include "economy/wallet/i_wallet_manager.h"
 #include "economy/wallet/wallet_config.h"
+#include "engine/animation/animation_system.h"
+#include "engine/canvas/drawing/canvas_renderer.h"
 #include "engine/content/content.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -348,15 +350,34 @@ void MeasureLoading() {
 }
 
 // Processor time of drawing a frame into a target of the screen's size, as into a window, while the game plays. Only
-// the drawing is timed; a second of frames before lets the drawing settle as it does in play.
+// the drawing is timed; four seconds of frames before let the drawing settle as it does in play, where what has stood
+// still for three is kept.
 double FrameDrawingCost(BenchGame& game, int frames) {
     Gpu& gpu = System<WorldRenderer>().GetGpu();
     const RenderTarget window(gpu, glm::ivec2(Engine::Current().Screen().Size()));
     double seconds = 0;
-    for (int i = -60; i < frames; ++i) {
+    for (int i = -240; i < frames; ++i) {
         game.Play(1);
         const double start = ProcessorSeconds();
         System<FrameDrawer>().Draw(window);
+        gpu.Finish();
+        seconds += i >= 0 ? ProcessorSeconds() - start : 0;
+    }
+    return seconds / frames;
+}
+
+// The interface's share of such a frame: the world is drawn and finished first, and only the canvas is timed.
+double CanvasDrawingCost(BenchGame& game, int frames) {
+    Gpu& gpu = System<WorldRenderer>().GetGpu();
+    const RenderTarget window(gpu, glm::ivec2(Engine::Current().Screen().Size()));
+    double seconds = 0;
+    for (int i = -10; i < frames; ++i) {
+        game.Play(1);
+        System<AnimationSystem>().ApplyPoses();
+        System<WorldRenderer>().Draw(window);
+        gpu.Finish();
+        const double start = ProcessorSeconds();
+        System<CanvasRenderer>().Draw(gpu, window);
         gpu.Finish();
         seconds += i >= 0 ? ProcessorSeconds() - start : 0;
     }
@@ -411,6 +432,7 @@ void main() { result = tint; }
 void MeasureDrawing(BenchGame& game) {
     constexpr int frames = 60;
     const double city = FrameDrawingCost(game, frames);
+    const double cityCanvas = CanvasDrawingCost(game, frames);
     const double floor = FloorDrawingCost(frames);
     const double logicStart = ProcessorSeconds();
     game.Play(frames * 5);
@@ -424,6 +446,7 @@ void MeasureDrawing(BenchGame& game) {
             "The business panel did not open");
     game.Play(60 * 2);
     const double dialog = FrameDrawingCost(game, frames);
+    const double dialogCanvas = CanvasDrawingCost(game, frames);
     windows.CloseAllImmediate();
     game.Play(60);
 
@@ -431,6 +454,8 @@ void MeasureDrawing(BenchGame& game) {
         Format("processor time of a frame's drawing: {0:F2} ms for the city, {1:F2} ms with the business panel "
                "open, {2:F2} ms for its triangles alone and flat; {3:F3} ms for the frame's logic",
                city * 1000, dialog * 1000, floor * 1000, logic * 1000));
+    Note(Format("of which the interface alone: {0:F2} ms over the city, {1:F2} ms with the business panel open",
+                cityCanvas * 1000, dialogCanvas * 1000));
     Print("draw_vs_floor", city / floor);
     Print("dialog_vs_city", dialog / city);
     Print("draw_vs_logic", city / logic);

@@ -12,6 +12,8 @@
 #include "economy/offline/out_of_play_config.h"
 #include "economy/wallet/i_wallet_manager.h"
 #include "quests/conditions/i_condition.h"
+#include "quests/managers/i_master_quest_manager.h"
+#include "scripting/tutorial/i_tutorial_manager.h"
 #include "ui/windows/i_window_manager.h"
 #include "windows/offline/out_of_play_window.h"
 
@@ -108,8 +110,11 @@ bool OutOfPlayManager::Bank(double seconds) {
     return true;
 }
 
+// A lesson, or the window that ends the location, is never covered by the offer: the time stays banked for the next
+// start or resume.
 bool OutOfPlayManager::IsDue() const {
-    return _config->Condition->IsValid() && TimeOutOfPlay() >= _config->MinTime;
+    return _config->Condition->IsValid() && !_tutorialManager->InProgress() &&
+           !_masterQuestManager->IsNeedCallFinish() && TimeOutOfPlay() >= _config->MinTime;
 }
 
 }  // namespace cr

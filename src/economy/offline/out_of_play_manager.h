@@ -10,9 +10,11 @@ class IAdManager;
 class IConfigProvider;
 class IIncomeManager;
 class ILocationManager;
+class IMasterQuestManager;
 class IObjectCreator;
 class ISceneManager;
 class ITimeManager;
+class ITutorialManager;
 class IWalletManager;
 class IWindowManager;
 class OutOfPlayConfig;
@@ -53,6 +55,8 @@ private:
     Injected<ITimeManager> _timeManager;
     Injected<ISceneManager> _sceneManager;
     Injected<ILocationManager> _locationManager;
+    Injected<ITutorialManager> _tutorialManager;
+    Injected<IMasterQuestManager> _masterQuestManager;
     Saved<PersistentData> _persistentData;
     const OutOfPlayConfig* _config = nullptr;
     // From the end of a location's start to the move to the next.

@@ -96,7 +96,8 @@ void Gpu::Apply(const DrawState& state) const {
         glBlendFuncSeparate(source, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     }
     SetCapability(GL_DEPTH_TEST, state.Depth != DepthMode::Off);
-    glDepthMask(state.Depth == DepthMode::TestAndWrite);
+    glDepthMask(state.Depth != DepthMode::Off && state.Depth != DepthMode::Test);
+    glDepthFunc(state.Depth == DepthMode::Overwrite ? GL_ALWAYS : GL_LEQUAL);
     SetCapability(GL_CULL_FACE, state.Cull != CullMode::Off);
     glCullFace(state.Cull == CullMode::Front ? GL_FRONT : GL_BACK);
     glColorMask(state.WriteColor, state.WriteColor, state.WriteColor, state.WriteColor);

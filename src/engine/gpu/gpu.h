@@ -25,7 +25,12 @@ enum class BlendMode {
     Multiply,
 };
 
-enum class DepthMode { Off, Test, TestAndWrite };
+enum class DepthMode {
+    Off,
+    Test,
+    TestAndWrite,
+    Overwrite,  // writes whatever is there
+};
 enum class CullMode { Off, Back, Front };
 
 // The fixed-function switches of the draws that follow.

@@ -29,6 +29,13 @@ void GpuMesh::UploadBytes(std::span<const std::byte> vertices, std::span<const u
     _indexCount = indices.size();
 }
 
+void GpuMesh::UploadIndices(std::span<const uint32_t> indices) {
+    glBindVertexArray(_layout.Id());
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size_bytes()), indices.data(),
+                 GL_STREAM_DRAW);
+    _indexCount = indices.size();
+}
+
 void GpuMesh::Draw(size_t firstIndex, size_t indexCount) const {
     if (indexCount == 0) {
         return;

@@ -32,6 +32,9 @@ public:
         UploadBytes(std::as_bytes(std::span(vertices)), indices);
     }
 
+    // Keeps the vertices and replaces only the triangles.
+    void UploadIndices(std::span<const uint32_t> indices);
+
     // One draw call with the shader in use, into the bound target.
     void Draw(size_t firstIndex, size_t indexCount) const;
     void Draw() const { Draw(0, _indexCount); }

@@ -72,6 +72,16 @@ void RenderTarget::CopyDepthTo(const RenderTarget& destination) const {
     destination.Bind();
 }
 
+void RenderTarget::CopyWithDepthTo(const RenderTarget& destination) const {
+    Bind();
+    _framebuffer.Owner().Apply({.Depth = DepthMode::TestAndWrite});
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, destination._framebuffer.Id());
+    glBlitFramebuffer(0, 0, _size.x, _size.y, 0, 0, _size.x, _size.y, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT,
+                      GL_NEAREST);
+    destination.Bind();
+    _framebuffer.Owner().Apply({});
+}
+
 void RenderTarget::CopyToWindow() const {
     Blit(0, _framebuffer.Owner().WindowPixels());
 }

@@ -30,7 +30,9 @@ public:
     // draw state and leave the destination bound.
     void CopyTo(const RenderTarget& destination) const;
     void CopyToWindow() const;
-    // The depth of a ShadowMap target into another of the same size; leaves the destination bound.
+    // The colour and depth of a Plain target into another of the same size; leaves the destination bound.
+    void CopyWithDepthTo(const RenderTarget& destination) const;
+    // The depth of a ShadowMap or Plain target into another of the same kind and size; leaves the destination bound.
     void CopyDepthTo(const RenderTarget& destination) const;
     // The picture of a Color target.
     Bitmap Read() const;

@@ -12,6 +12,7 @@ namespace cr {
 namespace {
 
 constexpr Vec4 ScreenWithoutWorld{0.09f, 0.10f, 0.17f, 1};
+constexpr int SmoothedTile = 8;  // what changed is smoothed again in squares of so many pixels
 
 }  // namespace
 
@@ -43,15 +44,7 @@ void WorldRenderer::Draw(const RenderTarget& screen) {
     list.Background.a = 1;
     Gpu& gpu = GetGpu();
     if (gpu.IsSoftware()) {
-        // On the processor every sample of a pixel costs as much as the pixel: one a pixel, smoothed on the way out.
-        if (!_plainPicture || _plainPicture->Size() != size) {
-            _plainPicture = std::make_unique<RenderTarget>(gpu, size, TargetKind::Plain);
-            _smoother = std::make_unique<EdgeSmoother>(gpu);
-        }
-        _triangleCount = Painter().Paint(list, *_plainPicture);
-        screen.Bind();
-        gpu.Apply({});
-        _smoother->Copy(_plainPicture->Picture());
+        PaintOnProcessor(list, screen, size);
         return;
     }
     if (!_mainPicture || _mainPicture->Size() != size) {
@@ -63,6 +56,44 @@ void WorldRenderer::Draw(const RenderTarget& screen) {
     } else {
         _mainPicture->Resolve(*_gpu).CopyTo(screen);
     }
+}
+
+// On the processor every sample of a pixel costs as much as the pixel: one a pixel, smoothed on the way out. What
+// stands still is drawn and smoothed once, while it and the view stay as they are.
+void WorldRenderer::PaintOnProcessor(const DrawList& list, const RenderTarget& screen, glm::ivec2 size) {
+    Gpu& gpu = GetGpu();
+    if (!_screenPainter) {
+        _screenPainter = std::make_unique<WorldPainter>(gpu, true);
+        _smoother = std::make_unique<EdgeSmoother>(gpu);
+    }
+    if (!_plainPicture || _plainPicture->Size() != size) {
+        _plainPicture = std::make_unique<RenderTarget>(gpu, size, TargetKind::Plain);
+    }
+    if (!KeepsStillPicture) {
+        _triangleCount = Painter().Paint(list, *_plainPicture);
+        screen.Bind();
+        gpu.Apply({});
+        _smoother->Copy(_plainPicture->Picture());
+        return;
+    }
+    _triangleCount = _screenPainter->Paint(list, *_plainPicture);
+    const bool isResized = !_smoothedStill || _smoothedStill->Size() != screen.Size();
+    if (isResized) {
+        _smoothedStill = std::make_unique<RenderTarget>(gpu, screen.Size());
+    }
+    if (isResized || _screenPainter->IsStillNew()) {
+        _smoothedStill->Bind();
+        gpu.Apply({});
+        _smoother->Copy(_screenPainter->StillPicture().Picture());
+    }
+    _smoothedStill->CopyTo(screen);
+    gpu.Apply({});
+    _changed.Reset(size, SmoothedTile);
+    const glm::vec2 reach = EdgeSmoother::Reach * 2.0f / glm::vec2(size);
+    for (const ScreenBox& box : _screenPainter->Changed()) {
+        _changed.Cover(box.Grown(reach).Seen());
+    }
+    _smoother->Copy(_plainPicture->Picture(), _changed.Rectangles());
 }
 
 const RenderTarget& WorldRenderer::Paint(const DrawList& list, RenderTexture& texture) {

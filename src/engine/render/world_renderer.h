@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/frame/engine.h"
+#include "engine/render/drawing/tile_mask.h"
 
 namespace cr {
 
@@ -28,6 +29,9 @@ public:
     // Quality. The scale is the share of the screen's width and height that the world is drawn at.
     bool ShadowsEnabled = true;
     float RenderScale = 1;
+    // Where the processor draws, the picture of what stands still is kept while it and the view stay as they are; off,
+    // every frame is drawn whole. Both give the same picture.
+    bool KeepsStillPicture = true;
 
     // The game's GPU: the window's if one was given before the first draw, else an offscreen one.
     Gpu& GetGpu();
@@ -53,6 +57,7 @@ private:
     void Add(Renderer& renderer);
     void Remove(Renderer& renderer);
     int PaintSampled(const DrawList& list, RenderTexture& texture);
+    void PaintOnProcessor(const DrawList& list, const RenderTarget& screen, glm::ivec2 size);
     WorldPainter& Painter();
 
     std::vector<Handle<Renderer>> _renderers;
@@ -64,9 +69,14 @@ private:
     std::shared_ptr<Gpu> _gpu;
     std::unique_ptr<WorldPainter> _painter;
     std::unique_ptr<RenderTexture> _mainPicture;
-    // Where the processor draws, the main camera's picture has one sample a pixel and is smoothed when copied.
+    // Where the processor draws, the main camera's picture has one sample a pixel and is smoothed when copied. Its
+    // painter keeps the picture of what stands still, which is kept smoothed too, so that only what changed on it is
+    // smoothed again.
+    std::unique_ptr<WorldPainter> _screenPainter;
     std::unique_ptr<RenderTarget> _plainPicture;
+    std::unique_ptr<RenderTarget> _smoothedStill;
     std::unique_ptr<EdgeSmoother> _smoother;
+    TileMask _changed;
     int _triangleCount = 0;
 };
 

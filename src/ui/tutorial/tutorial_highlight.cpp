@@ -14,6 +14,7 @@ DESCRIBE(TutorialHighlight) {
     FIELD(_handAbove).Optional();
     FIELD(_handRight).Optional();
     FIELD(_handLeft).Optional();
+    FIELD(_handAboveLeft).Optional();
 }
 
 void TutorialHighlight::OnCreated() {
@@ -82,13 +83,14 @@ void TutorialHighlight::Place() {
 }
 
 // A button on the bottom bar would have its hand below the screen's edge, and a card above a line of text would have
-// it over the text. Where every side is on a text, the hand takes below or above, where it covers the least.
+// it over the text. Where every side is on a text, the hand takes below, above or above the left corner, where it
+// covers the least.
 void TutorialHighlight::PointTheHand() {
     const Rect screen{0, 0, static_cast<float>(Engine::Current().Screen().Width),
                       static_cast<float>(Engine::Current().Screen().Height)};
     RectTransform* chosen = nullptr;
     float least = std::numeric_limits<float>::infinity();
-    for (const Handle<RectTransform>& hand : {_hand, _handAbove, _handRight, _handLeft}) {
+    for (const Handle<RectTransform>& hand : {_hand, _handAbove, _handRight, _handLeft, _handAboveLeft}) {
         if (!hand) {
             continue;
         }
@@ -113,7 +115,7 @@ void TutorialHighlight::PointTheHand() {
     if (!chosen) {
         chosen = _hand.Get();
     }
-    for (const Handle<RectTransform>& hand : {_hand, _handAbove, _handRight, _handLeft}) {
+    for (const Handle<RectTransform>& hand : {_hand, _handAbove, _handRight, _handLeft, _handAboveLeft}) {
         if (hand) {
             hand->GetObject().SetActive(hand.Get() == chosen);
         }

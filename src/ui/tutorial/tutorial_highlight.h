@@ -39,12 +39,15 @@ private:
     Handle<Canvas> _canvas;
     Handle<RectTransform> _self;
     Handle<RectTransform> _target;
-    // Bound to "hand", "handAbove", "handRight" and "handLeft", tried in that order: the first that stays on the
-    // screen and covers no text points at the frame; where none does, below or above, whichever covers the least.
+    // Bound to "hand", "handAbove", "handRight", "handLeft" and "handAboveLeft", tried in that order: the first that
+    // stays on the screen and covers no text points at the frame; where none does, below, above or slanted in from
+    // above the left corner, whichever covers the least. The slanted one leaves a price over a button's middle or
+    // right end in sight, where the frame stands at the foot of the screen against its right edge.
     Handle<RectTransform> _hand;
     Handle<RectTransform> _handAbove;
     Handle<RectTransform> _handRight;
     Handle<RectTransform> _handLeft;
+    Handle<RectTransform> _handAboveLeft;
     float _scale = 1;
     Tween _scaleTween;
     // The canvas added to the target, or the target's own one with the order it had.

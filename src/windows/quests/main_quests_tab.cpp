@@ -6,6 +6,7 @@
 #include "economy/business/business.h"
 #include "economy/business/business_extensions.h"
 #include "economy/business/config/business_config.h"
+#include "economy/business/upgrade/business_level_icons.h"
 #include "economy/business/upgrade/business_upgrade_ability.h"
 #include "economy/business/upgrade/business_upgrade_config.h"
 #include "economy/location/i_location_manager.h"
@@ -153,7 +154,14 @@ void MainQuestsTab::ShowHomeProgress() {
     const int level = std::max(0, upgrade->Level());
     const int lastLevel = static_cast<int>(levels.size()) - 1;
     const int iconLevel = std::min(level + 1, lastLevel);
-    const Sprite* icon = iconLevel >= 0 ? levels[iconLevel]->OverrideIcon : nullptr;
+    // The home of a later location has pictures of its own.
+    const BusinessLevelIcons* own = BusinessLevelIcons::Of(*_home);
+    const Sprite* icon = iconLevel < 0 ? nullptr
+                         : own         ? own->LevelIcon(*levels[iconLevel], iconLevel)
+                                       : levels[iconLevel]->OverrideIcon;
+    if (!icon && own) {
+        icon = own->Icon;
+    }
     if (!icon) {
         const auto* mainIcon = _home->BusinessConfig->Configs.TryGet<parts::MainIcon>();
         icon = mainIcon ? static_cast<const Sprite*>(*mainIcon) : nullptr;

@@ -5,6 +5,8 @@
 #include "economy/offline/out_of_play_config.h"
 #include "economy/offline/out_of_play_test.h"
 #include "quests/conditions/manual_condition.h"
+#include "scripting/tutorial/i_tutorial_manager.h"
+#include "scripting/tutorial/tutorial_config.h"
 #include "windows/offline/out_of_play_window.h"
 
 namespace cr {
@@ -94,6 +96,27 @@ TEST_F(OutOfPlayManagerTest, WithNothingProducingOrTheRuleAgainstItNoOfferIsMade
     Play(1);
     EXPECT_TRUE(IsOffered());
     EXPECT_THAT(_events, testing::ElementsAre(true)) << "an offer that waits is not made twice";
+}
+
+// A lesson on the screen is never covered by the offer: the time waits, banked, for the next ask after it.
+TEST_F(OutOfPlayManagerTest, NoOfferIsMadeWhileALessonRuns) {
+    Away(3600);
+    StaffAll();
+    auto& lessons = Service<ITutorialManager>();
+    lessons.SetIsActive(true);
+    lessons.Execute(GameContent().Get<TutorialConfig>("test_lesson"));
+    Play(1);
+    ASSERT_TRUE(lessons.InProgress());
+    Offline().TryShowPopup();
+    Play(1);
+    EXPECT_FALSE(IsOffered());
+    EXPECT_NEAR(Offline().TimeOutOfPlay(), 3600, 0.1);
+
+    PlaySeconds(61);
+    ASSERT_FALSE(lessons.InProgress());
+    Offline().TryShowPopup();
+    Play(1);
+    EXPECT_TRUE(IsOffered());
 }
 
 // A pause adds to the bank as a start does, and never replaces what is banked; a resume during the start only banks.

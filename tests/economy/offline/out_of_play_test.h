@@ -28,6 +28,8 @@ protected:
         "test_income": { "$type": "ParameterTypeConfig", "Id": "TestIncome" },
         "test_cycle": { "$type": "ParameterTypeConfig", "Id": "TestCycle" },
         "test_place": { "$type": "InteractableConfig" },
+        "test_lesson": { "$type": "TutorialConfig", "UniqueIdentifier": "test_lesson", "Steps": [
+            { "Name": "wait", "Identifier": "wait", "Instruction": { "$type": "WaitSeconds", "Time": 60 } } ] },
         )" + ProducerConfig("test_bar", "TestBar", "test_cash", 10) +
                ",\n" + ProducerConfig("test_range", "TestRange", "test_lead", 5) + ",\n" +
                ProducerConfig("test_mint", "TestMint", "test_gold", 100) + " } }";

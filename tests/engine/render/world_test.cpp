@@ -43,7 +43,7 @@ TEST_F(WorldTest, AShadowGoesWithWhatMovesAndStaysWithWhatStandsStill) {
         "MeshRenderer": { "Model": { "box": [1, 3, 1] } } })");
     const auto isShaded = [](Vec3 point) { return RedAt(point) < RedAt({-4.5f, 0, point.z}) - 40; };
     const auto standStill = [] {
-        for (int frame = 0; frame < 60; ++frame) {
+        for (int frame = 0; frame < 200; ++frame) {
             System<FrameDrawer>().Draw();
         }
     };
@@ -57,6 +57,42 @@ TEST_F(WorldTest, AShadowGoesWithWhatMovesAndStaysWithWhatStandsStill) {
         EXPECT_FALSE(isShaded({-0.5f - x, 0, 2.5f})) << x;
         EXPECT_TRUE(isShaded({-1.5f, 0, -2.5f})) << x;
     }
+}
+
+// Where the processor draws, the picture of what stands still is kept and only what moves is drawn over it; every
+// frame must look as one drawn whole: the mover, its shadow on the still ground, and a kept model that starts to move.
+TEST_F(WorldTest, AKeptStillPictureLooksAsAFrameDrawnWhole) {
+    SceneObject& world =
+        Show(R"({ "name": "post", "position": [-2, 0, -2], "MeshRenderer": { "Model": { "box": [1, 3, 1] } } },
+        { "name": "car", "MeshRenderer": { "Model": { "box": [1.5, 1, 2], "color": "#D04040" } } })");
+    ASSERT_TRUE(System<WorldRenderer>().GetGpu().IsSoftware());
+    Transform& car = world.Find("car")->GetTransform();
+    Transform& post = world.Find("post")->GetTransform();
+    const auto compare = [](const std::string& when) {
+        const Bitmap kept = System<FrameDrawer>().Draw().Read();
+        System<WorldRenderer>().KeepsStillPicture = false;
+        const Bitmap whole = System<FrameDrawer>().Draw().Read();
+        System<WorldRenderer>().KeepsStillPicture = true;
+        int differing = 0;
+        for (size_t i = 0; i < kept.Pixels.size(); ++i) {
+            differing += std::abs(kept.Pixels[i] - whole.Pixels[i]) > 2;
+        }
+        EXPECT_EQ(differing, 0) << when;
+    };
+    for (int frame = 0; frame < 200; ++frame) {
+        car.SetPosition({-3 + frame * 0.02f, 0, 2.5f});
+        System<FrameDrawer>().Draw();
+    }
+    compare("the car moving past the post");
+    car.SetPosition({2, 0, 2.5f});
+    compare("the car moved on");
+    post.SetPosition({-1, 0, -2});
+    compare("the post moved");
+    for (int frame = 0; frame < 200; ++frame) {
+        System<FrameDrawer>().Draw();
+    }
+    post.SetPosition({-2, 0, -2});
+    compare("both stood still, then the post moved back");
 }
 
 TEST_F(WorldTest, AnOverrideTintsOneSlotOfOneRenderer) {

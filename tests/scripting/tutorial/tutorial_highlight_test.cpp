@@ -42,6 +42,8 @@ protected:
                     {"templates/test/lamp.jsonc", R"({ "name": "lamp", "TagComponent": { "Tag": "test_a" } })"},
                     {"templates/test/caption.jsonc", R"({ "name": "caption", "RectTransform": { "Size": [700, 260] },
                         "Label": { "Text": "A raid needs a free worker" } })"},
+                    {"templates/test/price.jsonc", R"({ "name": "price", "RectTransform": { "Size": [110, 80] },
+                        "Label": { "Text": "150/40" } })"},
                     {"templates/test/target.jsonc", R"({ "params": { "tag": null },
                         "RectTransform": { "Size": [200, 100] }, "CanvasGroup": {}, "UIElement": {}, "Image": {},
                         "Button": {}, "TagComponent": { "Tag": "$tag" } })"},
@@ -157,7 +159,7 @@ TEST_F(TutorialHighlightTest, TheHandPointsFromASideWithoutTextAtAPieceAboveALin
     Play(2);
     const Rect text = RectTransform::Of(caption).ScreenRect();
     int shown = 0;
-    for (const std::string_view name : {"hand", "handAbove", "handRight", "handLeft"}) {
+    for (const std::string_view name : {"hand", "handAbove", "handRight", "handLeft", "handAboveLeft"}) {
         SceneObject& hand = *Highlight().GetObject().Find(name);
         if (hand.IsActiveSelf()) {
             ++shown;
@@ -166,6 +168,36 @@ TEST_F(TutorialHighlightTest, TheHandPointsFromASideWithoutTextAtAPieceAboveALin
         }
     }
     EXPECT_EQ(shown, 1);
+}
+
+// A button in the screen's lower right corner with its price above its right half, as a panel's last row has: below
+// and to either side the hand would be off the screen, and above it would be on the price, so it comes in over the
+// button's left corner.
+TEST_F(TutorialHighlightTest, TheHandLeavesThePriceOverAButtonInTheLowerRightCornerInSight) {
+    SceneObject& a = Place("test_a");
+    auto& rect = *a.GetComponent<RectTransform>();
+    rect.SetAnchors(Anchors::At(Alignment::BottomRight));
+    rect.SetPivot({1, 0});
+    rect.SetAnchoredPosition({-60, 120});
+    SceneObject& price = Place("price");
+    auto& priceRect = RectTransform::Of(price);
+    priceRect.SetAnchors(Anchors::At(Alignment::BottomRight));
+    priceRect.SetPivot({1, 0});
+    priceRect.SetAnchoredPosition({-60, 310});
+    RunScript("frame_a");
+    Play(2);
+    int shown = 0;
+    for (const std::string_view name : {"hand", "handAbove", "handRight", "handLeft", "handAboveLeft"}) {
+        shown += Highlight().GetObject().Find(name)->IsActiveSelf() ? 1 : 0;
+    }
+    EXPECT_EQ(shown, 1);
+    // The slanted hand's own square, about its centre: the turned picture's bounding box is larger than the hand.
+    SceneObject& slanted = *Highlight().GetObject().Find("handAboveLeft");
+    ASSERT_TRUE(slanted.IsActiveSelf());
+    const Rect turned = RectTransform::Of(slanted).ScreenRect();
+    const Vec2 side(turned.width / (std::cos(glm::radians(35.0f)) + std::sin(glm::radians(35.0f))));
+    const Rect square = Rect::FromMinMax(turned.Center() - side * 0.5f, turned.Center() + side * 0.5f);
+    EXPECT_FALSE(square.Overlaps(priceRect.ScreenRect()));
 }
 
 TEST_F(TutorialHighlightTest, TheWorldMarkerPopsOverItsObjectAndKeepsFollowingItWhenHidden) {

@@ -8,6 +8,18 @@
 namespace cr {
 namespace {
 
+// How far back a polygon looks for a run to join: far enough for a window's panels, texts and icons to come
+// together in a few runs, near enough that building the mesh stays cheap.
+constexpr size_t RunsLookedBack = 12;
+// A polygon this small may ride along on a run whose shader does more than it needs: a draw call costs the processor
+// more than doing a little more for so few pixels.
+constexpr float SmallPolygonPixels = 48 * 48;
+// An opaque rectangle this large is looked at for what it hides.
+constexpr float CoverPixels = 96 * 96;
+
+constexpr CanvasFeatures CoverageFeatures =
+    CanvasFeature::Picture | CanvasFeature::Box | CanvasFeature::MaskBox | CanvasFeature::MaskPicture;
+
 CanvasVertex VertexBetween(const CanvasVertex& from, const CanvasVertex& to, float share) {
     const auto between = [&](auto member) { return from.*member + (to.*member - from.*member) * share; };
     return {between(&CanvasVertex::Position),
@@ -19,10 +31,35 @@ CanvasVertex VertexBetween(const CanvasVertex& from, const CanvasVertex& to, flo
             between(&CanvasVertex::Mask)};
 }
 
+// Positive when the corners go anticlockwise.
+float AreaOfSigned(std::span<const CanvasVertex> polygon) {
+    float twice = 0;
+    for (size_t i = 0; i < polygon.size(); ++i) {
+        const glm::vec2 from = polygon[i].Position;
+        const glm::vec2 to = polygon[(i + 1) % polygon.size()].Position;
+        twice += from.x * to.y - to.x * from.y;
+    }
+    return twice / 2;
+}
+
+float AreaOf(std::span<const CanvasVertex> polygon) {
+    return std::abs(AreaOfSigned(polygon));
+}
+
+Rect BoundsOf(std::span<const CanvasVertex> polygon) {
+    glm::vec2 min = polygon.front().Position;
+    glm::vec2 max = min;
+    for (const CanvasVertex& vertex : polygon) {
+        min = glm::min(min, vertex.Position);
+        max = glm::max(max, vertex.Position);
+    }
+    return Rect::FromMinMax(min, max);
+}
+
 }  // namespace
 
 void CanvasMesh::Add(std::span<const CanvasVertex> polygon, std::span<const HalfPlane> cuts, const Texture* picture,
-                     const Texture* mask) {
+                     const Texture* mask, CanvasFeatures features) {
     _polygon.assign(polygon.begin(), polygon.end());
     for (const HalfPlane& plane : cuts) {
         Cut(plane);
@@ -30,18 +67,77 @@ void CanvasMesh::Add(std::span<const CanvasVertex> polygon, std::span<const Half
     if (_polygon.size() < 3) {
         return;
     }
-    if (_batches.empty() || _batches.back().Picture != picture || _batches.back().Mask != mask) {
-        _batches.push_back({picture, mask, _indices.size(), 0});
-    }
+    const bool opaque = (features & CoverageFeatures) == 0 &&
+                        std::ranges::all_of(_polygon, [](const CanvasVertex& vertex) { return vertex.Tint.a >= 1; });
+    features = _specialised ? (opaque ? features : features | CanvasFeature::Blend) : AllCanvasFeatures;
     const auto first = static_cast<uint32_t>(_vertices.size());
     _vertices.insert(_vertices.end(), _polygon.begin(), _polygon.end());
-    for (uint32_t corner = first + 2; corner < _vertices.size(); ++corner) {
-        _indices.insert(_indices.end(), {first, corner - 1, corner});
+    const Placed placed{BoundsOf(_polygon), first, static_cast<uint32_t>(_polygon.size())};
+    const float pixels = AreaOf(_polygon);
+    RunFor(placed, pixels, picture, mask, features);
+    const bool isRectangle = _polygon.size() == 4 && pixels >= placed.Bounds.width * placed.Bounds.height * 0.9999f;
+    if ((features & CanvasFeature::Blend) == 0 && isRectangle && pixels >= CoverPixels) {
+        _covers.push_back(placed);
     }
-    CanvasBatch& batch = _batches.back();
-    batch.IndexCount = _indices.size() - batch.FirstIndex;
-    batch.ReadsMask =
-        batch.ReadsMask || std::ranges::any_of(polygon, [](const CanvasVertex& v) { return v.Mask.w > 0; });
+}
+
+CanvasMesh::Run& CanvasMesh::RunFor(const Placed& polygon, float pixels, const Texture* picture, const Texture* mask,
+                                    CanvasFeatures features) {
+    const auto fits = [&](const Run& run) {
+        const bool enough = (run.Features & features) == features;
+        return run.Picture == picture && run.Mask == mask && enough &&
+               (run.Features == features || pixels <= SmallPolygonPixels);
+    };
+    const size_t lookedBack = _specialised ? RunsLookedBack : 1;
+    for (size_t i = _runCount; i > 0 && _runCount - i < lookedBack; --i) {
+        Run& run = _runs[i - 1];
+        if (fits(run)) {
+            run.Polygons.push_back(polygon);
+            run.Bounds = Rect::FromMinMax(glm::min(run.Bounds.Min(), polygon.Bounds.Min()),
+                                          glm::max(run.Bounds.Max(), polygon.Bounds.Max()));
+            return run;
+        }
+        if (run.Bounds.Overlaps(polygon.Bounds) &&
+            std::ranges::any_of(run.Polygons, [&](const Placed& drawn) { return Overlap(drawn, polygon); })) {
+            break;
+        }
+    }
+    if (_runCount == _runs.size()) {
+        _runs.emplace_back();
+    }
+    Run& run = _runs[_runCount++];
+    run.Picture = picture;
+    run.Mask = mask;
+    run.Features = features;
+    run.Polygons.assign(1, polygon);
+    run.Bounds = polygon.Bounds;
+    return run;
+}
+
+// Two convex polygons share no pixel when a side of one has all of the other on its outer side. Along a shared edge,
+// each pixel belongs to one of them alone, so touching is no overlap.
+bool CanvasMesh::Overlap(const Placed& one, const Placed& other) const {
+    if (!one.Bounds.Overlaps(other.Bounds)) {
+        return false;
+    }
+    const auto separates = [&](const Placed& sides, const Placed& points) {
+        const std::span<const CanvasVertex> corners(&_vertices[sides.FirstVertex], sides.VertexCount);
+        const std::span<const CanvasVertex> others(&_vertices[points.FirstVertex], points.VertexCount);
+        // The winding decides which side is outer.
+        const float winding = glm::sign(AreaOfSigned(corners));
+        for (size_t i = 0; i < corners.size(); ++i) {
+            const glm::vec2 from = corners[i].Position;
+            const glm::vec2 along = corners[(i + 1) % corners.size()].Position - from;
+            const glm::vec2 outward = winding * glm::vec2(along.y, -along.x);
+            if (std::ranges::all_of(others, [&](const CanvasVertex& vertex) {
+                    return glm::dot(vertex.Position - from, outward) >= 0;
+                })) {
+                return true;
+            }
+        }
+        return false;
+    };
+    return !separates(one, other) && !separates(other, one);
 }
 
 void CanvasMesh::Cut(const HalfPlane& plane) {
@@ -65,10 +161,41 @@ void CanvasMesh::Cut(const HalfPlane& plane) {
     _polygon.swap(_remainder);
 }
 
+// A pixel on the edge of a rectangle may be left to its neighbour, hence the margin.
+bool CanvasMesh::IsHidden(const Placed& polygon) const {
+    return std::ranges::any_of(_covers, [&](const Placed& cover) {
+        const Rect inside = cover.Bounds.Expanded(-1);
+        return cover.FirstVertex > polygon.FirstVertex && inside.Contains(polygon.Bounds.Min()) &&
+               inside.Contains(polygon.Bounds.Max());
+    });
+}
+
+void CanvasMesh::Finish() {
+    _indices.clear();
+    _batches.clear();
+    for (const Run& run : std::span(_runs).first(_runCount)) {
+        const size_t firstIndex = _indices.size();
+        for (const Placed& polygon : run.Polygons) {
+            if (_specialised && IsHidden(polygon)) {
+                continue;
+            }
+            const uint32_t first = polygon.FirstVertex;
+            for (uint32_t corner = first + 2; corner < first + polygon.VertexCount; ++corner) {
+                _indices.insert(_indices.end(), {first, corner - 1, corner});
+            }
+        }
+        if (_indices.size() > firstIndex) {
+            _batches.push_back({run.Picture, run.Mask, firstIndex, _indices.size() - firstIndex, run.Features});
+        }
+    }
+}
+
 void CanvasMesh::Clear() {
     _vertices.clear();
     _indices.clear();
     _batches.clear();
+    _runCount = 0;
+    _covers.clear();
 }
 
 }  // namespace cr

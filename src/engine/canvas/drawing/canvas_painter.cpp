@@ -13,6 +13,8 @@ constexpr std::array<Vec2, 4> QuadCorners{{{0, 0}, {1, 0}, {1, 1}, {0, 1}}};
 constexpr int LargestSpriteRaster = 2000;
 constexpr int LargestGlyphRaster = 256;
 constexpr float OutlineStepsPerPixel = 4;
+// A box's inside is drawn apart from its edge only where that saves more pixels of work than it adds polygons.
+constexpr float SmallestSolidPart = 32 * 32;
 
 // Small pictures are rasterised at up to twice their size, so that they stay sharp between pixels. Sizes go up in
 // steps, so that something that grows does not need a new picture in every frame.
@@ -28,6 +30,10 @@ int RasterSizeFor(float pixels, int largest) {
 
 Vec2 PointIn(const Rect& area, Vec2 share) {
     return area.Min() + area.Size() * share;
+}
+
+Rect Inset(const Rect& area, Vec2 inset) {
+    return Rect::FromMinMax(area.Min() + inset, area.Max() - inset);
 }
 
 Vec2 UvIn(const AtlasEntry& picture, Vec2 share) {
@@ -118,7 +124,7 @@ void CanvasPainter::PaintPicture(const AtlasEntry& picture, const Rect& area, co
                                  const Rect& part) {
     if (picture.Size.x > 0) {
         PaintQuad(_atlas.Picture(), area, Rect::FromMinMax(UvIn(picture, part.Min()), UvIn(picture, part.Max())),
-                  colors);
+                  colors, CanvasFeature::Picture);
     }
 }
 
@@ -131,11 +137,11 @@ void CanvasPainter::PaintSprite(const Sprite& sprite, const Rect& area, Color ti
 }
 
 void CanvasPainter::PaintTexture(const Texture& texture, const Rect& area, Color tint) {
-    PaintQuad(texture, area, WholePicture, tint);
+    PaintQuad(texture, area, WholePicture, tint, CanvasFeature::Picture);
 }
 
 void CanvasPainter::PaintPlain(const Rect& area, Color color) {
-    PaintQuad(_atlas.Picture(), area, Rect::FromMinMax(_atlas.WhiteUv(), _atlas.WhiteUv()), color);
+    PaintQuad(_atlas.Picture(), area, Rect::FromMinMax(_atlas.WhiteUv(), _atlas.WhiteUv()), color, 0);
 }
 
 void CanvasPainter::PaintGlyph(const Font& font, char32_t code, float size, float outline, Vec2 pen,
@@ -157,17 +163,74 @@ void CanvasPainter::PaintBox(const RoundedBox& box, const CornerColors& colors) 
     if (box.Area.IsEmpty() || !CanShow(outer)) {
         return;
     }
-    const Rect hole = box.Area.Expanded(-box.Hollow);
-    if (box.Hollow <= 0 || hole.IsEmpty()) {
+    if (box.Ring > 0 && _mesh.IsSpecialised()) {
+        // A ring shows nothing deeper than its width and its soft edge, which along the straight sides is a narrow
+        // band.
+        const Vec2 halfSize = box.Area.Size() * _scale / 2.0f;
+        const float radius = std::min({box.Radius * PixelsPerUnit(), halfSize.x, halfSize.y});
+        const float band = box.Ring * PixelsPerUnit() + std::max(1.0f, box.Blur * PixelsPerUnit()) + 1;
+        const Rect sides = Inset(box.Area, band / _scale);
+        if (const Rect middle = Inset(box.Area, (radius + band) / _scale); !middle.IsEmpty()) {
+            PaintBoxFrame(box, outer, sides, middle, colors);
+            return;
+        }
+    }
+    if (const Rect hole = box.Area.Expanded(-box.Hollow); box.Hollow > 0 && !hole.IsEmpty()) {
+        PaintBoxRim(box, outer, hole, colors);
+        return;
+    }
+    // Deep inside, the box covers everything, and those pixels need none of the work of its edge.
+    const Rect solid = SolidPartOf(box);
+    if (box.Ring > 0 || !_mesh.IsSpecialised() || solid.IsEmpty() ||
+        solid.width * _scale.x * solid.height * _scale.y < SmallestSolidPart) {
         PaintBoxPart(box, {outer.Min(), PointIn(outer, {1, 0}), outer.Max(), PointIn(outer, {0, 1})}, colors);
         return;
     }
-    // Trapezia share whole edges, so no crack opens between them.
+    PaintBoxRim(box, outer, solid, colors);
+    std::array<CanvasVertex, 4> quad;
+    for (size_t i = 0; i < quad.size(); ++i) {
+        const Vec2 corner = PointIn(solid, QuadCorners[i]);
+        quad[i] = VertexAt(corner, colors.At((corner - box.Area.Min()) / box.Area.Size()));
+        quad[i].Uv = _atlas.WhiteUv();
+    }
+    Add(quad, _atlas.Picture(), 0);
+}
+
+// Trapezia share whole edges, so no crack opens between them.
+void CanvasPainter::PaintBoxRim(const RoundedBox& box, const Rect& outer, const Rect& hole,
+                                const CornerColors& colors) {
     for (size_t side = 0; side < QuadCorners.size(); ++side) {
         const Vec2 from = QuadCorners[side];
         const Vec2 to = QuadCorners[(side + 1) % QuadCorners.size()];
         PaintBoxPart(box, {PointIn(outer, from), PointIn(outer, to), PointIn(hole, to), PointIn(hole, from)}, colors);
     }
+}
+
+// The outer rectangle less a cross: the sides' rectangle across the middle's height, and the middle's across the sides'
+// height. Rectangles that share whole edges leave no crack.
+void CanvasPainter::PaintBoxFrame(const RoundedBox& box, const Rect& outer, const Rect& sides, const Rect& middle,
+                                  const CornerColors& colors) {
+    const auto paint = [&](float left, float bottom, float right, float top) {
+        PaintBoxPart(box, {Vec2(left, bottom), Vec2(right, bottom), Vec2(right, top), Vec2(left, top)}, colors);
+    };
+    const Vec2 o0 = outer.Min(), o1 = outer.Max(), s0 = sides.Min(), s1 = sides.Max(), m0 = middle.Min(),
+               m1 = middle.Max();
+    paint(o0.x, o0.y, m0.x, m0.y);
+    paint(m0.x, o0.y, m1.x, s0.y);
+    paint(m1.x, o0.y, o1.x, m0.y);
+    paint(s1.x, m0.y, o1.x, m1.y);
+    paint(m1.x, m1.y, o1.x, o1.y);
+    paint(m0.x, s1.y, m1.x, o1.y);
+    paint(o0.x, m1.y, m0.x, o1.y);
+    paint(o0.x, m0.y, s0.x, m1.y);
+}
+
+// Where the soft edge and the rounded corners are far enough that the box's cover comes out as exactly 1.
+Rect CanvasPainter::SolidPartOf(const RoundedBox& box) const {
+    const Vec2 halfSize = box.Area.Size() * _scale / 2.0f;
+    const float radius = std::min({box.Radius * PixelsPerUnit(), halfSize.x, halfSize.y});
+    const float blur = std::max(1.0f, box.Blur * PixelsPerUnit());
+    return Inset(box.Area, (radius + blur) / _scale);
 }
 
 void CanvasPainter::PaintBoxPart(const RoundedBox& box, const Quad& part, const CornerColors& colors) {
@@ -181,10 +244,11 @@ void CanvasPainter::PaintBoxPart(const RoundedBox& box, const Quad& part, const 
         quad[i].Box = Vec4((part[i] - box.Area.Center()) * _scale, halfSize);
         quad[i].Style = style;
     }
-    Add(quad, _atlas.Picture());
+    Add(quad, _atlas.Picture(), CanvasFeature::Box);
 }
 
-void CanvasPainter::PaintQuad(const Texture& texture, const Rect& area, const Rect& uv, const CornerColors& colors) {
+void CanvasPainter::PaintQuad(const Texture& texture, const Rect& area, const Rect& uv, const CornerColors& colors,
+                              CanvasFeatures features) {
     if (!CanShow(area)) {
         return;
     }
@@ -193,7 +257,7 @@ void CanvasPainter::PaintQuad(const Texture& texture, const Rect& area, const Re
         quad[i] = VertexAt(PointIn(area, QuadCorners[i]), colors.At(QuadCorners[i]));
         quad[i].Uv = PointIn(uv, QuadCorners[i]);
     }
-    Add(quad, texture);
+    Add(quad, texture, features);
 }
 
 CanvasVertex CanvasPainter::VertexAt(Vec2 local, Color color) const {
@@ -214,12 +278,18 @@ CanvasVertex CanvasPainter::VertexAt(Vec2 local, Color color) const {
     return vertex;
 }
 
-void CanvasPainter::Add(std::span<const CanvasVertex> quad, const Texture& texture) {
-    if (std::ranges::all_of(quad, [](const CanvasVertex& vertex) { return vertex.Tint == Vec4(0); })) {
+void CanvasPainter::Add(std::span<const CanvasVertex> polygon, const Texture& texture, CanvasFeatures features) {
+    if (std::ranges::all_of(polygon, [](const CanvasVertex& vertex) { return vertex.Tint == Vec4(0); })) {
         return;
     }
-    const Texture* ownMask = Inherited.Mask ? Inherited.Mask->OwnTexture : nullptr;
-    _mesh.Add(quad, _cuts, &texture, ownMask ? ownMask : &_atlas.Picture());
+    const std::optional<MaskShape>& mask = Inherited.Mask;
+    if (mask) {
+        features |= CanvasFeature::MaskBox;
+        features |= mask->Picture && mask->Influence > 0 ? CanvasFeature::MaskPicture : 0;
+    }
+    features |= _grey > 0 ? CanvasFeature::Grey : 0;
+    const Texture* ownMask = mask ? mask->OwnTexture : nullptr;
+    _mesh.Add(polygon, _cuts, &texture, ownMask ? ownMask : &_atlas.Picture(), features);
 }
 
 }  // namespace cr

@@ -101,9 +101,14 @@ private:
     MaskShape ShapeOver(const Rect& area) const;
 
     CanvasVertex VertexAt(Vec2 local, Color color) const;
-    void PaintQuad(const Texture& texture, const Rect& area, const Rect& uv, const CornerColors& colors);
+    void PaintQuad(const Texture& texture, const Rect& area, const Rect& uv, const CornerColors& colors,
+                   CanvasFeatures features);
     void PaintBoxPart(const RoundedBox& box, const Quad& part, const CornerColors& colors);
-    void Add(std::span<const CanvasVertex> quad, const Texture& texture);
+    void PaintBoxRim(const RoundedBox& box, const Rect& outer, const Rect& hole, const CornerColors& colors);
+    void PaintBoxFrame(const RoundedBox& box, const Rect& outer, const Rect& sides, const Rect& middle,
+                       const CornerColors& colors);
+    Rect SolidPartOf(const RoundedBox& box) const;
+    void Add(std::span<const CanvasVertex> polygon, const Texture& texture, CanvasFeatures features);
 
     Gpu& _gpu;
     CanvasAtlas& _atlas;

@@ -1,5 +1,8 @@
 #include "engine/canvas/drawing/canvas_renderer.h"
 
+#include <array>
+#include <map>
+
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/canvas_group.h"
 #include "engine/canvas/drawing/canvas_painter.h"
@@ -40,6 +43,7 @@ void main() {
     vMask = aMask;
 })";
 
+// Built with the features of a run defined (canvas_mesh.h), so that each pixel pays only for what its run uses.
 constexpr std::string_view CanvasFragmentShader = R"(
 uniform sampler2D uPicture;
 uniform sampler2D uMask;
@@ -62,17 +66,45 @@ float Inside(float edge, float blur) {
 }
 
 void main() {
+    float coverage = 1.0;
+#ifdef BOX
     float edge = BoxDistance(vBox, vStyle.x);
-    float coverage = Inside(edge, vStyle.y) - (vStyle.z > 0.0 ? Inside(edge + vStyle.z, vStyle.y) : 0.0);
+    coverage = Inside(edge, vStyle.y) - (vStyle.z > 0.0 ? Inside(edge + vStyle.z, vStyle.y) : 0.0);
+#endif
+#ifdef MASK_BOX
     coverage *= Inside(BoxDistance(vMaskBox, vMask.z), 1.0);
-#ifdef READS_MASK
+#endif
+#ifdef MASK_PICTURE
     coverage *= mix(1.0, texture(uMask, vMask.xy).a, vMask.w);
 #endif
 
+#ifdef PICTURE
     vec4 color = texture(uPicture, vUv) * vTint;
+#else
+    vec4 color = vTint;
+#endif
+#ifdef GREY
     color.rgb = mix(color.rgb, vec3(dot(color.rgb, vec3(0.299, 0.587, 0.114))), vStyle.w);
+#endif
     oColor = color * coverage;
 })";
+
+std::string FragmentShaderFor(CanvasFeatures features) {
+    constexpr std::array<std::pair<CanvasFeatures, std::string_view>, 5> defines{{
+        {CanvasFeature::Picture, "PICTURE"},
+        {CanvasFeature::Box, "BOX"},
+        {CanvasFeature::MaskBox, "MASK_BOX"},
+        {CanvasFeature::MaskPicture, "MASK_PICTURE"},
+        {CanvasFeature::Grey, "GREY"},
+    }};
+    std::string source;
+    for (const auto& [feature, name] : defines) {
+        if (features & feature) {
+            source.append("#define ").append(name).append("\n");
+        }
+    }
+    return source.append(CanvasFragmentShader);
+}
 
 template <class T>
 T* EnabledOn(const SceneObject& object) {
@@ -143,9 +175,7 @@ void PaintTree(CanvasPainter& painter, const SceneObject& object) {
 
 struct CanvasRenderer::Resources {
     explicit Resources(Gpu& gpu)
-        : Program(gpu, CanvasVertexShader, CanvasFragmentShader),
-          MaskedProgram(gpu, CanvasVertexShader, "#define READS_MASK\n" + std::string(CanvasFragmentShader)),
-          Triangles(gpu, sizeof(CanvasVertex),
+        : Triangles(gpu, sizeof(CanvasVertex),
                     {{4, AttributeType::Float, offsetof(CanvasVertex, Position)},
                      {4, AttributeType::Float, offsetof(CanvasVertex, Tint)},
                      {4, AttributeType::Float, offsetof(CanvasVertex, Box)},
@@ -154,10 +184,17 @@ struct CanvasRenderer::Resources {
                      {4, AttributeType::Float, offsetof(CanvasVertex, Mask)}}),
           Atlas(gpu) {}
 
-    // Most batches take no cover from a mask's picture, and a read of a texture is much of a pixel's cost on a
-    // processor.
-    Shader Program;
-    Shader MaskedProgram;
+    // Made as runs first need them; a screen uses a handful.
+    const Shader& ProgramFor(Gpu& gpu, CanvasFeatures features) {
+        const CanvasFeatures shaded = features & ~CanvasFeature::Blend;
+        auto found = Programs.find(shaded);
+        if (found == Programs.end()) {
+            found = Programs.try_emplace(shaded, gpu, CanvasVertexShader, FragmentShaderFor(shaded)).first;
+        }
+        return found->second;
+    }
+
+    std::map<CanvasFeatures, Shader> Programs;
     GpuMesh Triangles;
     CanvasAtlas Atlas;
     CanvasMesh Mesh;
@@ -174,6 +211,7 @@ void CanvasRenderer::BuildMesh(Gpu& gpu) {
         painter.Inherited = {CanvasGroup::EffectOn(canvas->GetObject()).Alpha, screen};
         PaintContents(painter, canvas->GetObject());
     }
+    _resources->Mesh.Finish();
 }
 
 void CanvasRenderer::Draw(Gpu& gpu, const RenderTarget& screen) {
@@ -181,7 +219,8 @@ void CanvasRenderer::Draw(Gpu& gpu, const RenderTarget& screen) {
     if (!_resources) {
         _resources = std::make_unique<Resources>(gpu);
     }
-    auto& [plainProgram, maskedProgram, triangles, atlas, mesh] = *_resources;
+    auto& [programs, triangles, atlas, mesh] = *_resources;
+    mesh.SetSpecialised(_specialised);
     BuildMesh(gpu);
     // Drop the pictures of earlier screens first, and grow only if this one alone is too much.
     if (atlas.HasOverflowed()) {
@@ -194,10 +233,10 @@ void CanvasRenderer::Draw(Gpu& gpu, const RenderTarget& screen) {
     }
 
     screen.Bind();
-    gpu.Apply({.Blend = BlendMode::Premultiplied});
     triangles.Upload(mesh.Vertices(), mesh.Indices());
     for (const CanvasBatch& batch : mesh.Batches()) {
-        const Shader& program = batch.ReadsMask ? maskedProgram : plainProgram;
+        gpu.Apply({.Blend = batch.Features & CanvasFeature::Blend ? BlendMode::Premultiplied : BlendMode::Opaque});
+        const Shader& program = _resources->ProgramFor(gpu, batch.Features);
         program.Use();
         program.Set("uScreen", Engine::Current().Screen().Size());
         program.Set("uPicture", *batch.Picture, 0);

@@ -9,7 +9,8 @@ namespace cr {
 class Gpu;
 class RenderTarget;
 
-// Draws every active canvas. It takes one draw call, and two more for each raw image with a texture or mask of its own.
+// Draws every active canvas, in a few runs of triangles that each take a shader doing only what its run needs, and
+// more for each raw image with a texture or mask of its own.
 class CanvasRenderer : public EngineSystem {
 public:
     CanvasRenderer();
@@ -17,6 +18,8 @@ public:
 
     // Draws over what the target holds, and leaves it bound. Always give the same GPU.
     void Draw(Gpu& gpu, const RenderTarget& screen);
+    // Off, everything is drawn in order by the one shader that does it all: the same picture, at a higher cost.
+    void SetSpecialised(bool specialised) { _specialised = specialised; }
 
 private:
     struct Resources;
@@ -24,6 +27,7 @@ private:
     void BuildMesh(Gpu& gpu);
 
     std::unique_ptr<Resources> _resources;
+    bool _specialised = true;
 };
 
 }  // namespace cr

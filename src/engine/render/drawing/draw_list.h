@@ -1,8 +1,10 @@
 #pragma once
 
 #include <array>
+#include <limits>
 #include <vector>
 
+#include <glm/common.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/mat4x4.hpp>
 
@@ -32,6 +34,25 @@ struct ViewBox {
     glm::mat4 WorldToClip() const;
 };
 
+// A rectangle of what an eye sees, from -1 to 1 across and up the picture. A new one holds nothing.
+struct ScreenBox {
+    glm::vec2 Min{std::numeric_limits<float>::max()};
+    glm::vec2 Max{-std::numeric_limits<float>::max()};
+
+    void Add(glm::vec2 point) {
+        Min = glm::min(Min, point);
+        Max = glm::max(Max, point);
+    }
+    void Add(const ScreenBox& other) {
+        Min = glm::min(Min, other.Min);
+        Max = glm::max(Max, other.Max);
+    }
+    ScreenBox Grown(glm::vec2 margin) const { return {Min - margin, Max + margin}; }
+    bool IsEmpty() const { return Min.x >= Max.x || Min.y >= Max.y; }
+    // Within the picture.
+    ScreenBox Seen() const { return {glm::max(Min, glm::vec2(-1)), glm::min(Max, glm::vec2(1))}; }
+};
+
 struct Sunlight {
     glm::vec3 Direction{-0.35f, -0.74f, 0.57f};
     glm::vec3 Color{1, 0.96f, 0.88f};
@@ -47,6 +68,8 @@ struct Sunlight {
 struct SlotTint {
     glm::vec4 Color{1};
     glm::vec3 Flash{0};
+
+    bool operator==(const SlotTint&) const = default;
 };
 
 struct MeshDraw {

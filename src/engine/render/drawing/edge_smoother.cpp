@@ -16,6 +16,7 @@ void main() {
 
 // The corners are read between four pixels each, so that five reads see a square of nine. Their differences point
 // along the edge; two pairs of reads along it are blended, the wider pair unless it reaches past the colours seen.
+// A smoothed pixel reads at most four pixels and a half away along an edge; `Reach` leaves a pixel more.
 constexpr std::string_view FragmentSource = R"(
 in vec2 uv;
 uniform sampler2D picture;
@@ -47,15 +48,26 @@ constexpr uint32_t Triangles[] = {0, 1, 2, 0, 2, 3};
 }  // namespace
 
 EdgeSmoother::EdgeSmoother(Gpu& gpu)
-    : _shader(gpu, VertexSource, FragmentSource), _screen(gpu, sizeof(glm::vec2), {{2, AttributeType::Float, 0}}) {
+    : _shader(gpu, VertexSource, FragmentSource),
+      _screen(gpu, sizeof(glm::vec2), {{2, AttributeType::Float, 0}}),
+      _patches(gpu) {
     _screen.Upload(std::vector<glm::vec2>(std::begin(Corners), std::end(Corners)), Triangles);
 }
 
 void EdgeSmoother::Copy(const Texture& picture) {
+    Prepare(picture);
+    _screen.Draw();
+}
+
+void EdgeSmoother::Copy(const Texture& picture, std::span<const ScreenBox> rectangles) {
+    Prepare(picture);
+    _patches.Draw(rectangles);
+}
+
+void EdgeSmoother::Prepare(const Texture& picture) {
     _shader.Use();
     _shader.Set("picture", picture, 0);
     _shader.Set("texel", 1.0f / glm::vec2(picture.Size()));
-    _screen.Draw();
 }
 
 }  // namespace cr

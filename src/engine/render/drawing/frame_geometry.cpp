@@ -8,8 +8,10 @@ namespace cr {
 namespace {
 
 constexpr float ShadowCeiling = 18;  // nothing higher is shaded
-// A model that stops for a moment, as a walker between two steps, does not yet count as standing still.
-constexpr int FramesToStandStill = 30;
+constexpr float ShadowFloor = -1;    // nor anything lower
+// A model that stops for a while, as a walker between two steps or a car at a crossing, does not yet count as standing
+// still: each that comes to stand or starts again has the still picture drawn anew.
+constexpr int FramesToStandStill = 180;
 constexpr glm::u8vec4 QuadUvs[] = {{0, 255, 255, 0}, {255, 255, 255, 0}, {255, 0, 255, 0}, {0, 0, 255, 0}};
 constexpr glm::u8vec4 UnlitNormal{128, 255, 128, 255};
 
@@ -24,6 +26,16 @@ void AppendFan(std::vector<uint32_t>& indices, size_t first, size_t count) {
         indices.push_back(hub + i - 1);
         indices.push_back(hub + i);
     }
+}
+
+glm::vec3 CornerOf(const Mesh& mesh, int corner) {
+    return {corner & 1 ? mesh.Max.x : mesh.Min.x, corner & 2 ? mesh.Max.y : mesh.Min.y,
+            corner & 4 ? mesh.Max.z : mesh.Min.z};
+}
+
+float DepthOf(const MeshDraw& draw, const ViewBox& view) {
+    const glm::vec3 middle = draw.LocalToWorld * glm::vec4((draw.Geometry->Min + draw.Geometry->Max) / 2.0f, 1);
+    return glm::dot(middle, view.Forward);
 }
 
 // Calls `visit` with each face of the mesh that is within a view and turned to it.
@@ -85,29 +97,57 @@ ViewBox FitSunView(const ViewBox& eye, glm::vec3 direction, int mapSize) {
 
 void FrameGeometry::Build(const DrawList& list, int shadowMapSize) {
     _view = list.View;
+    _worldToClip = _view.WorldToClip();
     _night = list.Sun.Night();
+    _sunDirection = glm::normalize(list.Sun.Direction);
+    ++_frame;
+
+    _hasStillSetChanged = false;
+    _isStill.resize(list.Meshes.size());
+    for (size_t i = 0; i < list.Meshes.size(); ++i) {
+        _isStill[i] = HasStoodStill(list.Meshes[i]);
+    }
+    for (auto place = _places.begin(); place != _places.end();) {
+        if (place->second.LastFrame == _frame) {
+            ++place;
+            continue;
+        }
+        _hasStillSetChanged |= place->second.StillFrames >= FramesToStandStill;
+        place = _places.erase(place);
+    }
+    const StillKey key{list.View,       list.Sun.Direction, list.Sun.Color, list.Sun.CastsShadows,
+                       list.Background, shadowMapSize};
+    IsStillNew = KeepsStill && (_hasStillSetChanged || _stillKey != key);
+    if (KeepsStill) {
+        _stillKey = key;
+    }
+
     Vertices.clear();
     Indices.clear();
-    StillCasters.Vertices.clear();
-    StillCasters.Indices.clear();
-    MovingCasters.Vertices.clear();
-    MovingCasters.Indices.clear();
-    ++_frame;
+    _sunless.clear();
     _translucent.clear();
+    if (IsStillNew) {
+        BuildStill(list);
+    }
+    // The translucent faces of what stands still come first, so that their polygons keep their places.
+    Vertices = _stillTranslucentVertices;
+    _translucent = _stillTranslucent;
+    Changed = _stillTranslucentBoxes;
+    MovingShadows.clear();
 
-    const glm::mat4 worldToClip = _view.WorldToClip();
     // Near to far, so that the depth test spares the pixels hidden behind what is already drawn.
     _order.clear();
     for (size_t i = 0; i < list.Meshes.size(); ++i) {
-        const MeshDraw& draw = list.Meshes[i];
-        const glm::vec3 middle = draw.LocalToWorld * glm::vec4((draw.Geometry->Min + draw.Geometry->Max) / 2.0f, 1);
-        _order.emplace_back(glm::dot(middle, _view.Forward), i);
+        if (!KeepsStill || !_isStill[i]) {
+            _order.emplace_back(DepthOf(list.Meshes[i], _view), i);
+        }
     }
     std::ranges::sort(_order);
-    _sunDirection = glm::normalize(list.Sun.Direction);
-    _sunless.clear();
     for (const auto& [depth, index] : _order) {
-        AddMesh(list.Meshes[index], worldToClip);
+        AddMesh(list.Meshes[index]);
+        if (KeepsStill) {
+            Changed.push_back(BoxOf(list.Meshes[index]));
+        }
     }
     SunlitIndexCount = Indices.size();
     Indices.insert(Indices.end(), _sunless.begin(), _sunless.end());
@@ -117,37 +157,168 @@ void FrameGeometry::Build(const DrawList& list, int shadowMapSize) {
     OpaqueIndexCount = Indices.size();
     SortTranslucent();
 
+    // The shadows of what stands still are cast anew only with its faces.
+    const bool keepsStillCasters = KeepsStill && !IsStillNew;
+    if (!keepsStillCasters) {
+        StillCasters.Vertices.clear();
+        StillCasters.Indices.clear();
+    }
+    MovingCasters.Vertices.clear();
+    MovingCasters.Indices.clear();
     SunView.reset();
     const bool looksAtGround = _view.Forward.y < -0.3f;
     if (list.Sun.CastsShadows && looksAtGround) {
         SunView = FitSunView(_view, list.Sun.Direction, shadowMapSize);
         const glm::mat4 worldToSun = SunView->WorldToClip();
-        for (const MeshDraw& draw : list.Meshes) {
-            AddCaster(draw, worldToSun);
+        // The soft edge of a shadow and the lift of the faces that it falls on reach a few texels past the caster.
+        const float reach =
+            6 * 2 * std::max(SunView->HalfSize.x, SunView->HalfSize.y) / static_cast<float>(shadowMapSize);
+        for (size_t i = 0; i < list.Meshes.size(); ++i) {
+            const MeshDraw& draw = list.Meshes[i];
+            if (!draw.CastsShadows || (_isStill[i] && keepsStillCasters)) {
+                continue;
+            }
+            AddCaster(draw, worldToSun, _isStill[i] ? StillCasters : MovingCasters);
+            if (KeepsStill && !_isStill[i]) {
+                AddShadowBoxes(draw, reach);
+            }
         }
-        std::erase_if(_places, [&](const auto& entry) { return entry.second.LastFrame != _frame; });
     }
+}
+
+// Faces of what stands still, with their polygons in their own lists; the translucent ones are kept apart.
+void FrameGeometry::BuildStill(const DrawList& list) {
+    _order.clear();
+    for (size_t i = 0; i < list.Meshes.size(); ++i) {
+        if (_isStill[i]) {
+            _order.emplace_back(DepthOf(list.Meshes[i], _view), i);
+        }
+    }
+    std::ranges::sort(_order);
+    Still.Models.clear();
+    _stillTranslucentBoxes.clear();
+    for (const auto& [depth, index] : _order) {
+        const MeshDraw& draw = list.Meshes[index];
+        const size_t sunlit = Indices.size();
+        const size_t sunless = _sunless.size();
+        const size_t translucent = _translucent.size();
+        AddMesh(draw);
+        if (Indices.size() > sunlit || _sunless.size() > sunless) {
+            Still.Models.push_back({BoxOf(draw), sunlit, Indices.size() - sunlit, sunless, _sunless.size() - sunless});
+        }
+        if (_translucent.size() > translucent) {
+            ScreenBox box;
+            for (size_t polygon = translucent; polygon < _translucent.size(); ++polygon) {
+                const TranslucentPolygon& face = _translucent[polygon];
+                for (size_t vertex = face.FirstVertex; vertex < face.FirstVertex + face.VertexCount; ++vertex) {
+                    box.Add(glm::vec2(_worldToClip * glm::vec4(Vertices[vertex].Position, 1)));
+                }
+            }
+            _stillTranslucentBoxes.push_back(box);
+        }
+    }
+    Still.SunlitIndexCount = Indices.size();
+    for (StillModel& model : Still.Models) {
+        model.FirstSunless += Still.SunlitIndexCount;
+    }
+    Indices.insert(Indices.end(), _sunless.begin(), _sunless.end());
+    Still.Indices = std::move(Indices);
+
+    _stillTranslucentVertices.clear();
+    _stillTranslucent.clear();
+    for (TranslucentPolygon polygon : _translucent) {
+        const auto first = Vertices.begin() + static_cast<std::ptrdiff_t>(polygon.FirstVertex);
+        polygon.FirstVertex = _stillTranslucentVertices.size();
+        _stillTranslucentVertices.insert(_stillTranslucentVertices.end(), first,
+                                         first + static_cast<std::ptrdiff_t>(polygon.VertexCount));
+        _stillTranslucent.push_back(polygon);
+    }
+    Still.Vertices = std::move(Vertices);
+    Vertices.clear();
+    Indices.clear();
+    _sunless.clear();
+    _translucent.clear();
+}
+
+ScreenBox FrameGeometry::BoxOf(const MeshDraw& draw) const {
+    const glm::mat4 toClip = _worldToClip * draw.LocalToWorld;
+    ScreenBox box;
+    for (int corner = 0; corner < 8; ++corner) {
+        box.Add(glm::vec2(toClip * glm::vec4(CornerOf(*draw.Geometry, corner), 1)));
+    }
+    // An outline stands out of its face by up to twice its width.
+    const bool outlined = draw.OutlineColor.a > 0 && draw.OutlineWidth > 0;
+    return outlined ? box.Grown(2 * draw.OutlineWidth / _view.HalfSize) : box;
+}
+
+// How far across the screen the sun throws the top of a model, to the ground or a metre below it for what lies lower.
+glm::vec2 FrameGeometry::ShadowSlide(const MeshDraw& draw) const {
+    float top = -std::numeric_limits<float>::max();
+    for (int corner = 0; corner < 8; ++corner) {
+        top = std::max(top, glm::vec3(draw.LocalToWorld * glm::vec4(CornerOf(*draw.Geometry, corner), 1)).y);
+    }
+    const glm::vec3 fall = _sunDirection * (std::max(top, ShadowFloor) - ShadowFloor) / -_sunDirection.y;
+    return _worldToClip * glm::vec4(fall, 0);
+}
+
+// The model and what lies between it and its shadow: its box on the screen, slid in steps of at most half its size.
+void FrameGeometry::AddShadowBoxes(const MeshDraw& draw, float reach) {
+    const glm::vec2 margin = reach / _view.HalfSize;
+    if (_sunDirection.y > -0.05f) {
+        MovingShadows.push_back({glm::vec2(-1), glm::vec2(1)});
+        return;
+    }
+    const ScreenBox box = BoxOf(draw);
+    const glm::vec2 slide = ShadowSlide(draw);
+    const glm::vec2 size = glm::max(box.Max - box.Min, margin);
+    const int steps = static_cast<int>(std::ceil(std::max(std::abs(slide.x) / size.x, std::abs(slide.y) / size.y) * 2));
+    for (int step = 0; step <= steps; ++step) {
+        const glm::vec2 offset =
+            steps > 0 ? slide * static_cast<float>(step) / static_cast<float>(steps) : glm::vec2(0);
+        MovingShadows.push_back(ScreenBox{box.Min + offset, box.Max + offset}.Grown(margin));
+    }
+}
+
+// Whether the model or its shadow may be seen; one that is not can stop or start unnoticed.
+bool FrameGeometry::IsInSight(const MeshDraw& draw) const {
+    ScreenBox reach = BoxOf(draw);
+    if (_sunDirection.y < -0.05f) {
+        const glm::vec2 slide = ShadowSlide(draw);
+        reach.Add(ScreenBox{reach.Min + slide, reach.Max + slide});
+    }
+    return !reach.Grown(glm::vec2(0.05f)).Seen().IsEmpty();
 }
 
 bool FrameGeometry::HasStoodStill(const MeshDraw& draw) {
     if (!draw.Source) {
         return false;
     }
-    auto [entry, isNew] = _places.try_emplace(draw.Source, Place{draw.Geometry, draw.LocalToWorld, 0, _frame});
+    const Place seen{draw.Geometry, draw.LocalToWorld, draw.Slots, draw.OutlineColor, draw.OutlineWidth, 0, _frame};
+    auto [entry, isNew] = _places.try_emplace(draw.Source, seen);
     Place& place = entry->second;
-    if (!isNew && place.Geometry == draw.Geometry && place.LocalToWorld == draw.LocalToWorld) {
-        ++place.StillFrames;
+    if (!isNew && place.Geometry == draw.Geometry && place.LocalToWorld == draw.LocalToWorld &&
+        place.Slots == draw.Slots && place.OutlineColor == draw.OutlineColor &&
+        place.OutlineWidth == draw.OutlineWidth) {
+        if (place.StillFrames < FramesToStandStill && ++place.StillFrames == FramesToStandStill) {
+            _hasStillSetChanged |= IsInSight(draw);
+        }
     } else {
-        place = {draw.Geometry, draw.LocalToWorld, 0, _frame};
+        if (place.StillFrames >= FramesToStandStill) {
+            MeshDraw before = draw;
+            before.Geometry = place.Geometry;
+            before.LocalToWorld = place.LocalToWorld;
+            _hasStillSetChanged |= IsInSight(before) || IsInSight(draw);
+        }
+        place = seen;
     }
     place.LastFrame = _frame;
     return place.StillFrames >= FramesToStandStill;
 }
 
-void FrameGeometry::AddMesh(const MeshDraw& draw, const glm::mat4& worldToClip) {
+void FrameGeometry::AddMesh(const MeshDraw& draw) {
     const glm::mat3 normalToWorld = glm::transpose(glm::inverse(glm::mat3(draw.LocalToWorld)));
     const bool outlined = draw.OutlineColor.a > 0 && draw.OutlineWidth > 0;
-    ForEachSeenFace(draw, worldToClip, _view.Forward, [&](const MeshFace& face) {
+    ForEachSeenFace(draw, _worldToClip, _view.Forward, [&](const MeshFace& face) {
         AddFace(draw, face, glm::normalize(normalToWorld * face.Normal));
         if (outlined && face.Look.CastsShadow) {
             AddOutline(draw, face);
@@ -217,13 +388,13 @@ void FrameGeometry::AddQuad(const QuadDraw& quad) {
         Vertices.push_back({position, ToBytes(quad.Color), UnlitNormal, {0, 0, 0, quad.IsAdditive ? 255 : 0}, uv});
     }
     ClosePolygon(first, true, quad.Picture);
+    if (KeepsStill) {
+        const glm::vec2 center(_worldToClip * glm::vec4(quad.Center, 1));
+        Changed.push_back(ScreenBox{center, center}.Grown(radius / _view.HalfSize));
+    }
 }
 
-void FrameGeometry::AddCaster(const MeshDraw& draw, const glm::mat4& worldToSun) {
-    if (!draw.CastsShadows) {
-        return;
-    }
-    Casters& casters = HasStoodStill(draw) ? StillCasters : MovingCasters;
+void FrameGeometry::AddCaster(const MeshDraw& draw, const glm::mat4& worldToSun, Casters& casters) {
     ForEachSeenFace(draw, worldToSun, SunView->Forward, [&](const MeshFace& face) {
         if (!face.Look.CastsShadow || face.Look.Color.a * draw.Slots[face.Look.Slot].Color.a < 0.6f) {
             return;

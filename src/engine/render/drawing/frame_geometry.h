@@ -21,6 +21,10 @@ struct WorldVertex {
 // Turns a draw list into a few long runs of triangles, anew for every frame. An orthographic eye sees a face from the
 // same side wherever it stands, so only faces that are in view and turned to the eye are passed on, and moving or
 // tinting a model costs no draw call.
+//
+// Where the picture of what stands still is kept (`KeepsStill`), the opaque faces of the models that have stood still
+// are built apart, and only when that picture must be drawn again: when one of them starts to move or another comes to
+// stand, or the view, the sun or the sky changes. The runs above then hold what moves and every translucent face.
 class FrameGeometry {
 public:
     // Translucent triangles that share a picture.
@@ -29,6 +33,10 @@ public:
         size_t FirstIndex;
         size_t IndexCount;
     };
+
+    bool KeepsStill = false;
+    // The next build makes the still faces anew, as the picture that they were drawn into is gone.
+    void ForgetStill() { _stillKey.reset(); }
 
     void Build(const DrawList& list, int shadowMapSize);
 
@@ -39,6 +47,26 @@ public:
     size_t SunlitIndexCount = 0;
     size_t OpaqueIndexCount = 0;
     std::vector<Run> TranslucentRuns;
+
+    // The opaque faces of what stands still, in the same order, and where on the screen each model's faces lie.
+    struct StillModel {
+        ScreenBox Box;
+        size_t FirstSunlit, SunlitCount;
+        size_t FirstSunless, SunlessCount;
+    };
+    struct StillFaces {
+        std::vector<WorldVertex> Vertices;
+        std::vector<uint32_t> Indices;
+        size_t SunlitIndexCount = 0;
+        std::vector<StillModel> Models;
+    };
+    StillFaces Still;
+    // Whether the last build made the still faces anew.
+    bool IsStillNew = false;
+    // Where the picture differs from that of what stands still: what moves and what is translucent, and apart from
+    // them, the ground that the shadows of what moves may fall on.
+    std::vector<ScreenBox> Changed;
+    std::vector<ScreenBox> MovingShadows;
 
     // Triangles that only the depth is drawn of.
     struct Casters {
@@ -62,28 +90,56 @@ private:
         const Texture* Picture;
     };
 
-    void AddMesh(const MeshDraw& draw, const glm::mat4& worldToClip);
+    void BuildStill(const DrawList& list);
+    void AddMesh(const MeshDraw& draw);
     void AddFace(const MeshDraw& draw, const MeshFace& face, glm::vec3 normal);
     void AddOutline(const MeshDraw& draw, const MeshFace& face);
     void AddQuad(const QuadDraw& quad);
-    void AddCaster(const MeshDraw& draw, const glm::mat4& worldToSun);
+    void AddCaster(const MeshDraw& draw, const glm::mat4& worldToSun, Casters& casters);
     void ClosePolygon(size_t firstVertex, bool translucent, const Texture* picture = nullptr, bool isSunlit = true);
     void SortTranslucent();
+    ScreenBox BoxOf(const MeshDraw& draw) const;
+    glm::vec2 ShadowSlide(const MeshDraw& draw) const;
+    void AddShadowBoxes(const MeshDraw& draw, float reach);
+    bool IsInSight(const MeshDraw& draw) const;
 
-    // Where each submitter's model was last seen, and for how many frames it has been there.
+    // What each submitter showed when last seen, and for how many frames it has shown the same.
     struct Place {
         const Mesh* Geometry;
         glm::mat4 LocalToWorld;
+        std::array<SlotTint, MaxMaterialSlots> Slots;
+        glm::vec4 OutlineColor;
+        float OutlineWidth;
         int StillFrames;
         int LastFrame;
     };
 
     bool HasStoodStill(const MeshDraw& draw);
 
+    // All that the still faces depend on but their models.
+    struct StillKey {
+        ViewBox View;
+        glm::vec3 SunDirection;
+        glm::vec3 SunColor;
+        bool CastsShadows;
+        glm::vec4 Background;
+        int ShadowMapSize;
+
+        bool operator==(const StillKey&) const = default;
+    };
+
     ViewBox _view;
+    glm::mat4 _worldToClip{1};
     float _night = 0;
     int _frame = 0;
     std::unordered_map<const void*, Place> _places;
+    bool _hasStillSetChanged = false;
+    std::vector<bool> _isStill;
+    std::optional<StillKey> _stillKey;
+    // The translucent faces of what stands still, drawn every frame with the others.
+    std::vector<WorldVertex> _stillTranslucentVertices;
+    std::vector<TranslucentPolygon> _stillTranslucent;
+    std::vector<ScreenBox> _stillTranslucentBoxes;
     std::vector<TranslucentPolygon> _translucent;
     std::vector<std::pair<float, size_t>> _order;
     glm::vec3 _sunDirection{0};

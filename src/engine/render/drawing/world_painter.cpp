@@ -1,5 +1,7 @@
 #include "engine/render/drawing/world_painter.h"
 
+#include <algorithm>
+
 #include <glm/glm.hpp>
 
 namespace cr {
@@ -80,50 +82,153 @@ constexpr glm::vec3 SunStrength{0.45f, 0.42f, 0.30f};
 
 constexpr uint32_t WhitePixel = 0xFFFFFFFF;
 
+// The ground under the shadows of what moves is drawn again in squares of so many pixels.
+constexpr int TileSize = 8;
+
+constexpr std::string_view EmptyVertexSource = R"(
+layout(location = 0) in vec2 corner;
+uniform float depth;
+void main() { gl_Position = vec4(corner, depth, 1.0); }
+)";
+
+constexpr std::string_view EmptySource = R"(
+uniform vec4 color;
+out vec4 result;
+void main() { result = color; }
+)";
+
+GpuMesh FaceMesh(Gpu& gpu) {
+    return {gpu,
+            sizeof(WorldVertex),
+            {{3, AttributeType::Float, offsetof(WorldVertex, Position)},
+             {4, AttributeType::UnitByte, offsetof(WorldVertex, Color)},
+             {4, AttributeType::UnitByte, offsetof(WorldVertex, Normal)},
+             {4, AttributeType::UnitByte, offsetof(WorldVertex, Flash)},
+             {4, AttributeType::UnitByte, offsetof(WorldVertex, Uv)}}};
+}
+
 }  // namespace
 
-WorldPainter::WorldPainter(Gpu& gpu)
+WorldPainter::WorldPainter(Gpu& gpu, bool keepsStill)
     : _gpu(gpu),
       _casterShader(gpu, CasterVertexSource, "void main() {}"),
       _shadowedShader(gpu, FaceVertexSource, ShadowedSource),
       _unshadowedShader(gpu, FaceVertexSource, UnshadowedSource),
       _translucentShader(gpu, FaceVertexSource, TranslucentSource),
       _casters(gpu, sizeof(glm::vec3), {{3, AttributeType::Float, 0}}),
-      _faces(gpu, sizeof(WorldVertex),
-             {{3, AttributeType::Float, offsetof(WorldVertex, Position)},
-              {4, AttributeType::UnitByte, offsetof(WorldVertex, Color)},
-              {4, AttributeType::UnitByte, offsetof(WorldVertex, Normal)},
-              {4, AttributeType::UnitByte, offsetof(WorldVertex, Flash)},
-              {4, AttributeType::UnitByte, offsetof(WorldVertex, Uv)}}),
+      _faces(FaceMesh(gpu)),
       _stillShadows(gpu, glm::ivec2(gpu.IsSoftware() ? 1280 : 2048), TargetKind::ShadowMap),
       _shadowMap(gpu, _stillShadows.Size(), TargetKind::ShadowMap),
-      _blank(gpu, {1, 1}, {}, &WhitePixel) {}
+      _blank(gpu, {1, 1}, {}, &WhitePixel),
+      _stillFaces(FaceMesh(gpu)),
+      _emptyShader(gpu, EmptyVertexSource, EmptySource),
+      _emptied(gpu) {
+    _geometry.KeepsStill = keepsStill;
+}
 
 int WorldPainter::Paint(const DrawList& list, const RenderTarget& target) {
+    if (_geometry.KeepsStill && (!_still || _still->Size() != target.Size())) {
+        _still.emplace(_gpu, target.Size(), TargetKind::Plain);
+        _geometry.ForgetStill();
+    }
     _geometry.Build(list, _shadowMap.Size().x);
+    _isMovingShadowed = false;
     if (_geometry.SunView) {
         PaintShadowMap();
     }
-    target.Clear({glm::vec3(list.Background) * list.Background.a, list.Background.a});
-    _faces.Upload(_geometry.Vertices, _geometry.Indices);
-
-    // A face that the sun cannot reach need not ask the shadow map.
-    _gpu.Apply({.Depth = DepthMode::TestAndWrite});
-    const size_t shadowed = _geometry.SunView ? _geometry.SunlitIndexCount : 0;
-    if (shadowed > 0) {
-        Prepare(_shadowedShader, list);
-        _faces.Draw(0, shadowed);
+    if (_geometry.KeepsStill) {
+        PaintStill(list, target);
+    } else {
+        target.Clear({glm::vec3(list.Background) * list.Background.a, list.Background.a});
     }
-    Prepare(_unshadowedShader, list);
-    _faces.Draw(shadowed, _geometry.OpaqueIndexCount - shadowed);
+    _faces.Upload(_geometry.Vertices, _geometry.Indices);
+    _gpu.Apply({.Depth = DepthMode::TestAndWrite});
+    DrawOpaque(_faces, _geometry.SunlitIndexCount, _geometry.OpaqueIndexCount, list, ShadowMapInUse());
 
     _gpu.Apply({.Blend = BlendMode::Premultiplied, .Depth = DepthMode::Test});
-    Prepare(_translucentShader, list);
+    Prepare(_translucentShader, list, ShadowMapInUse());
     for (const FrameGeometry::Run& run : _geometry.TranslucentRuns) {
         _translucentShader.Set("picture", run.Picture ? *run.Picture : _blank, 0);
         _faces.Draw(run.FirstIndex, run.IndexCount);
     }
-    return static_cast<int>(_geometry.Indices.size() / 3);
+    return static_cast<int>((_geometry.Still.Indices.size() + _geometry.Indices.size()) / 3);
+}
+
+// A face that the sun cannot reach need not ask the shadow map.
+void WorldPainter::DrawOpaque(const GpuMesh& faces, size_t sunlit, size_t count, const DrawList& list,
+                              const RenderTarget& map) {
+    const size_t shadowed = _geometry.SunView ? sunlit : 0;
+    if (shadowed > 0) {
+        Prepare(_shadowedShader, list, map);
+        faces.Draw(0, shadowed);
+    }
+    Prepare(_unshadowedShader, list, map);
+    faces.Draw(shadowed, count - shadowed);
+}
+
+// The still picture is drawn with the shadows of what stands still alone, and copied whole; a copy is far cheaper
+// than the faces, and saves telling which parts of it the last frame changed.
+void WorldPainter::PaintStill(const DrawList& list, const RenderTarget& target) {
+    const glm::vec4 background{glm::vec3(list.Background) * list.Background.a, list.Background.a};
+    const FrameGeometry::StillFaces& still = _geometry.Still;
+    if (_geometry.IsStillNew) {
+        _stillFaces.Upload(still.Vertices, still.Indices);
+        _still->Clear(background);
+        _gpu.Apply({.Depth = DepthMode::TestAndWrite});
+        DrawOpaque(_stillFaces, still.SunlitIndexCount, still.Indices.size(), list, _stillShadows);
+    }
+    _still->CopyWithDepthTo(target);
+    _changed = _geometry.Changed;
+    if (_isMovingShadowed) {
+        PaintStillUnderMovingShadows(list, target);
+    }
+}
+
+// Where a shadow of what moves may fall, the copy is emptied and the still faces there are drawn again as they were,
+// with every shadow. Meanwhile the rest of the copy is held off by the nearest depth, which the still picture's depth
+// then replaces, the same as the faces drawn again left there.
+void WorldPainter::PaintStillUnderMovingShadows(const DrawList& list, const RenderTarget& target) {
+    _shaded.Reset(target.Size(), TileSize);
+    for (const ScreenBox& box : _geometry.MovingShadows) {
+        _shaded.Cover(box.Seen());
+    }
+    if (_shaded.IsEmpty()) {
+        return;
+    }
+    target.Bind();
+    _emptyShader.Use();
+    _gpu.Apply({.Depth = DepthMode::Overwrite, .WriteColor = false});
+    _emptyShader.Set("depth", -1.0f);
+    _emptied.Draw(_shaded.Rectangles(false));
+    _gpu.Apply({.Depth = DepthMode::Overwrite});
+    _emptyShader.Set("depth", 1.0f);
+    _emptyShader.Set("color", glm::vec4(glm::vec3(list.Background) * list.Background.a, list.Background.a));
+    const std::vector<ScreenBox>& rectangles = _shaded.Rectangles(true);
+    _emptied.Draw(rectangles);
+
+    // The faces of the models that reach into the rectangles, in their order: first all those that the sun reaches.
+    _redrawn.clear();
+    const FrameGeometry::StillFaces& still = _geometry.Still;
+    const auto redraw = [&](size_t first, size_t count) {
+        const auto from = still.Indices.begin() + static_cast<std::ptrdiff_t>(first);
+        _redrawn.insert(_redrawn.end(), from, from + static_cast<std::ptrdiff_t>(count));
+    };
+    _touched.clear();
+    for (const FrameGeometry::StillModel& model : still.Models) {
+        if (_shaded.Touches(model.Box)) {
+            _touched.push_back(&model);
+            redraw(model.FirstSunlit, model.SunlitCount);
+        }
+    }
+    const size_t sunlit = _redrawn.size();
+    for (const FrameGeometry::StillModel* model : _touched) {
+        redraw(model->FirstSunless, model->SunlessCount);
+    }
+    _stillFaces.UploadIndices(_redrawn);
+    _gpu.Apply({.Depth = DepthMode::TestAndWrite});
+    DrawOpaque(_stillFaces, sunlit, _redrawn.size(), list, _shadowMap);
+    _still->CopyDepthTo(target);
+    _changed.insert(_changed.end(), rectangles.begin(), rectangles.end());
 }
 
 // The shadows of what stands still are drawn again only when it or the sun's view changes; those of what moves are
@@ -155,7 +260,7 @@ void WorldPainter::DrawCasters(const RenderTarget& map, const FrameGeometry::Cas
     _casters.Draw();
 }
 
-void WorldPainter::Prepare(const Shader& shader, const DrawList& list) const {
+void WorldPainter::Prepare(const Shader& shader, const DrawList& list, const RenderTarget& shadowMap) const {
     const float night = list.Sun.Night();
     shader.Use();
     shader.Set("worldToClip", list.View.WorldToClip());
@@ -166,7 +271,7 @@ void WorldPainter::Prepare(const Shader& shader, const DrawList& list) const {
     if (const std::optional<ViewBox>& sun = _geometry.SunView) {
         const float texel = 1 / static_cast<float>(_shadowMap.Size().x);
         shader.Set("worldToSun", sun->WorldToClip());
-        shader.Set("shadowMap", (_isMovingShadowed ? _shadowMap : _stillShadows).Picture(), 1);
+        shader.Set("shadowMap", shadowMap.Picture(), 1);
         shader.Set("shadowTexel", texel);
         // Lifted by the filter's reach, a face never shades itself.
         shader.Set("shadowBias", 3.4f * std::max(sun->HalfSize.x, sun->HalfSize.y) * texel + 0.01f);

@@ -6,21 +6,37 @@
 #include "engine/gpu/render_target.h"
 #include "engine/gpu/shader.h"
 #include "engine/render/drawing/frame_geometry.h"
+#include "engine/render/drawing/tile_mask.h"
 
 namespace cr {
 
 // Draws a draw list on the GPU: the sun's shadow map, the opaque faces, then the translucent ones.
+//
+// One that keeps the still picture draws the opaque faces of what stands still into a picture of their own, only when
+// they change, and every frame starts from a copy of it. Where the shadows of what moves may fall on it, the still
+// faces are drawn again over the copy; then what moves and what is translucent is drawn as ever.
 class WorldPainter {
 public:
-    explicit WorldPainter(Gpu& gpu);
+    explicit WorldPainter(Gpu& gpu, bool keepsStill = false);
 
-    // Fills a Scene or Plain target with premultiplied colours. Returns the triangles of the colour pass.
+    // Fills a Scene or Plain target with premultiplied colours; one that keeps the still picture, a Plain one of the
+    // same size every time. Returns the triangles of the whole picture.
     int Paint(const DrawList& list, const RenderTarget& target);
+
+    // What stands still alone, as the last paint left it, whether it was drawn anew then, and where the picture that
+    // the paint filled differs from it.
+    const RenderTarget& StillPicture() const { return *_still; }
+    bool IsStillNew() const { return _geometry.IsStillNew; }
+    const std::vector<ScreenBox>& Changed() const { return _changed; }
 
 private:
     void PaintShadowMap();
     void DrawCasters(const RenderTarget& map, const FrameGeometry::Casters& casters);
-    void Prepare(const Shader& shader, const DrawList& list) const;
+    void Prepare(const Shader& shader, const DrawList& list, const RenderTarget& shadowMap) const;
+    void DrawOpaque(const GpuMesh& faces, size_t sunlit, size_t count, const DrawList& list, const RenderTarget& map);
+    void PaintStill(const DrawList& list, const RenderTarget& target);
+    void PaintStillUnderMovingShadows(const DrawList& list, const RenderTarget& target);
+    const RenderTarget& ShadowMapInUse() const { return _isMovingShadowed ? _shadowMap : _stillShadows; }
 
     Gpu& _gpu;
     FrameGeometry _geometry;
@@ -37,6 +53,15 @@ private:
     FrameGeometry::Casters _keptCasters;
     bool _isMovingShadowed = false;
     Texture _blank;
+
+    std::optional<RenderTarget> _still;
+    GpuMesh _stillFaces;
+    std::vector<ScreenBox> _changed;
+    TileMask _shaded;
+    Shader _emptyShader;
+    ScreenQuads _emptied;
+    std::vector<const FrameGeometry::StillModel*> _touched;
+    std::vector<uint32_t> _redrawn;
 };
 
 }  // namespace cr

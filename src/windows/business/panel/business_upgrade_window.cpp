@@ -15,6 +15,7 @@
 #include "economy/business/parameters/parameter_container_ability.h"
 #include "economy/business/parameters/parameter_type_config.h"
 #include "economy/business/states/business_states.h"
+#include "economy/business/upgrade/business_level_icons.h"
 #include "economy/business/upgrade/business_upgrade_ability.h"
 #include "economy/business/workers/business_workers_assign_ability.h"
 #include "economy/location/i_location_manager.h"
@@ -149,7 +150,8 @@ void BusinessUpgradeWindow::ShowNameAndIcon() {
     const parts::Icon* part = _locationManager->CurrentLocationIndex() == 0
                                   ? static_cast<const parts::Icon*>(config.Configs.TryGet<parts::BusinessSmallIcon>())
                                   : config.Configs.TryGet<parts::MainIcon>();
-    const Sprite* icon = part ? part->Value : nullptr;
+    const BusinessLevelIcons* own = BusinessLevelIcons::Of(*_business);
+    const Sprite* icon = own && own->Icon ? own->Icon : part ? part->Value : nullptr;
     if (!icon) {
         Log::Warning("<color=red>Can`t found icon for business " + std::string(config.AssetName()) + "</color>");
     }

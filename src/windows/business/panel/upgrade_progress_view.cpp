@@ -3,6 +3,7 @@
 #include "app/utilities/math_extensions.h"
 #include "economy/business/business_extensions.h"
 #include "economy/business/config/business_config.h"
+#include "economy/business/upgrade/business_level_icons.h"
 #include "economy/business/upgrade/business_upgrade_config.h"
 #include "engine/canvas/graphics/image.h"
 #include "engine/canvas/graphics/label.h"
@@ -29,14 +30,15 @@ DESCRIBE(UpgradeProgressView) {
 }
 
 std::vector<UpgradeProgressView::BusinessBorderData> UpgradeProgressView::Borders(
-    const std::vector<std::shared_ptr<BusinessLevelConfig>>& levels) {
+    const std::vector<std::shared_ptr<BusinessLevelConfig>>& levels, const BusinessLevelIcons* icons) {
     std::vector<BusinessBorderData> borders;
     const Sprite* lastIcon = nullptr;
     for (size_t index = 0; index < levels.size(); ++index) {
         const BusinessLevelConfig& level = *levels[index];
-        if (level.ShowIconView && level.OverrideIcon != lastIcon) {
-            borders.push_back({&level, static_cast<int>(index)});
-            lastIcon = level.OverrideIcon;
+        const Sprite* icon = icons ? icons->LevelIcon(level, index) : level.OverrideIcon;
+        if (level.ShowIconView && icon != lastIcon) {
+            borders.push_back({&level, static_cast<int>(index), icon});
+            lastIcon = icon;
         }
     }
     return borders;
@@ -57,7 +59,7 @@ void UpgradeProgressView::Initialize(Business& business) {
         GetObject().SetActive(false);
         return;
     }
-    const std::vector<BusinessBorderData> borders = Borders(upgradeConfig->Levels);
+    const std::vector<BusinessBorderData> borders = Borders(upgradeConfig->Levels, BusinessLevelIcons::Of(business));
     if (borders.empty()) {
         Log::Error("BusinessUpgradeConfig does not contains any border levels");
         GetObject().SetActive(false);
@@ -71,8 +73,8 @@ void UpgradeProgressView::Initialize(Business& business) {
             _bars.emplace_back(&bar.GetObject());
         }
         UpgradeProgressBorderView& border = Instantiate(*_borderPrefab, _anchor.Get());
-        border.Icon->GetObject().SetActive(borders[i].LevelConfig->OverrideIcon != nullptr);
-        border.Icon->SetOverrideSprite(borders[i].LevelConfig->OverrideIcon);
+        border.Icon->GetObject().SetActive(borders[i].Icon != nullptr);
+        border.Icon->SetOverrideSprite(borders[i].Icon);
         border.Label->SetText(Format(border.Label->Text(), borders[i].Level));
         border.Fill->SetActive(level >= borders[i].Level);
         _borders.emplace_back(&border.GetObject());

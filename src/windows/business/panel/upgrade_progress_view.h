@@ -7,7 +7,9 @@
 namespace cr {
 
 class BusinessLevelConfig;
+class BusinessLevelIcons;
 class Image;
+class Sprite;
 class Label;
 
 // A border of the home's level track: a level whose look changes, with its icon and number.
@@ -38,11 +40,14 @@ public:
     struct BusinessBorderData {
         const BusinessLevelConfig* LevelConfig = nullptr;
         int Level = 0;
+        const Sprite* Icon = nullptr;
     };
 
     void Initialize(Business& business);
 
-    static std::vector<BusinessBorderData> Borders(const std::vector<std::shared_ptr<BusinessLevelConfig>>& levels);
+    // With a location's own icons, those stand in for the config's, and the borders are where they change.
+    static std::vector<BusinessBorderData> Borders(const std::vector<std::shared_ptr<BusinessLevelConfig>>& levels,
+                                                   const BusinessLevelIcons* icons = nullptr);
     // How full the bar from border `from` to border `to` is on that level.
     static float BarValue(int level, int from, int to);
 

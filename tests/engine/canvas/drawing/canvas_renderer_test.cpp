@@ -28,11 +28,11 @@ protected:
         return Instantiate(GameContent().Template("screen"));
     }
 
-    void Draw() {
+    void Draw(glm::vec4 background = {0, 0, 0, 1}) {
         Step();
         Gpu& gpu = System<WorldRenderer>().GetGpu();
         const RenderTarget screen(gpu, Engine::Current().Screen().Size());
-        screen.Clear({0, 0, 0, 1});
+        screen.Clear(background);
         gpu.Stats = {};
         System<CanvasRenderer>().Draw(gpu, screen);
         _drawCalls = gpu.Stats.DrawCalls;
@@ -160,7 +160,10 @@ TEST_F(CanvasRendererTest, ARawImageShowsACamerasPictureTheRightWayUp) {
     EXPECT_GT(RedAt({0, 300}), RedAt({0, -300}) + 50);
 }
 
-TEST_F(CanvasRendererTest, EveryFeatureAndEveryWindowOfTheKitIsOneDrawCall) {
+// The runs of cheaper shaders, the polygons moved between them and those left out under opaque ones must not show:
+// the picture is that of drawing everything in order with the shader that does it all, but for the last bit of a
+// colour where the inside of a box is drawn apart from its edge.
+TEST_F(CanvasRendererTest, EveryFeatureAndEveryWindowOfTheKitLooksTheSameInAFewDraws) {
     for (const char* folder : {"constants", "icons", "sprites", "templates/ui/kit"}) {
         for (const std::filesystem::path& file : ListFiles(ProjectRoot() / "content" / folder)) {
             GameContent().AddFile(file.lexically_relative(ProjectRoot() / "content").string(), *ReadFile(file));
@@ -175,10 +178,22 @@ TEST_F(CanvasRendererTest, EveryFeatureAndEveryWindowOfTheKitIsOneDrawCall) {
     std::vector<SceneObject*> screens = Instantiate(GameContent().Template("kit_sheet")).Children();
     screens.push_back(&Instantiate(GameContent().Template("graphics")));
     screens.back()->SetActive(false);
+    auto& renderer = System<CanvasRenderer>();
     for (SceneObject* screen : screens) {
         screen->SetActive(true);
-        Draw();
+        renderer.SetSpecialised(false);
+        Draw({0.3f, 0.5f, 0.7f, 1});
         EXPECT_EQ(_drawCalls, 1) << screen->Name();
+        const Bitmap plain = _picture;
+        renderer.SetSpecialised(true);
+        Draw({0.3f, 0.5f, 0.7f, 1});
+        // A window of cards takes a few dozen runs, where each of its hundreds of polygons could take one.
+        EXPECT_LE(_drawCalls, 40) << screen->Name();
+        size_t differing = 0;
+        for (size_t i = 0; i < plain.Pixels.size(); ++i) {
+            differing += std::abs(int(plain.Pixels[i]) - int(_picture.Pixels[i])) > 2;
+        }
+        EXPECT_EQ(differing, 0) << screen->Name();
         screen->SetActive(false);
     }
 }
