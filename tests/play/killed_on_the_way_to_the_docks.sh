@@ -43,13 +43,12 @@ kill
 SCRIPT
 [[ $(location) == "0 OldQuarter" ]]
 
-# Back an hour later, the window shows again and the takings while away are offered over it for the hour since the
-# last run, the killed ones' play not counted. Once they are taken, the window's button starts the docks, and the game
+# Back an hour later, the window shows again. The takings while away are not offered over it: the hour since the last
+# run, the killed ones' play not counted, stays banked for the docks. The window's button starts the docks, and the game
 # is killed while they load.
 play 2030-01-07T13:00:00Z <<SCRIPT
 until completeButton 30
-until "While you were away" 30
-wait 1
+wait 3
 kill
 SCRIPT
 python3 -c 'import json,sys; t=json.load(open(sys.argv[1]))["TimeOutOfPlay"]; assert 3000 < t < 3300, t' \
@@ -58,9 +57,6 @@ python3 -c 'import json,sys; t=json.load(open(sys.argv[1]))["TimeOutOfPlay"]; as
 
 play 2030-01-07T13:01:00Z <<SCRIPT
 until completeButton 30
-until "While you were away" 30
-wait 1
-tap "Take"
 wait 3
 tap completeButton
 until LoadingScreen 5
