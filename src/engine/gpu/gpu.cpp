@@ -89,8 +89,11 @@ void Gpu::MakeCurrent() const {
 
 void Gpu::Apply(const DrawState& state) const {
     SetCapability(GL_BLEND, state.Blend != BlendMode::Opaque);
+    glBlendEquation(state.Blend == BlendMode::Subtract ? GL_FUNC_REVERSE_SUBTRACT : GL_FUNC_ADD);
     if (state.Blend == BlendMode::Multiply) {
         glBlendFunc(GL_ZERO, GL_SRC_COLOR);
+    } else if (state.Blend == BlendMode::Subtract) {
+        glBlendFunc(GL_ONE, GL_ONE);
     } else {
         const GLenum source = state.Blend == BlendMode::Alpha ? GL_SRC_ALPHA : GL_ONE;
         glBlendFuncSeparate(source, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);

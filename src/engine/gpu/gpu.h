@@ -23,6 +23,7 @@ enum class BlendMode {
     Alpha,          // the shader writes straight alpha
     Premultiplied,  // the shader writes colour times alpha; an alpha of 0 adds light
     Multiply,
+    Subtract,  // takes the shader's colour from what is there
 };
 
 enum class DepthMode {

@@ -19,11 +19,20 @@ RenderTarget::RenderTarget(Gpu& gpu, glm::ivec2 size, TargetKind kind)
         _sampledDepth = AttachBuffer(GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT, SmoothingSamples);
     } else {
         const bool depth = kind == TargetKind::ShadowMap;
-        _texture.emplace(gpu, size, TextureOptions{.Format = depth ? PixelFormat::Depth : PixelFormat::Rgba});
+        const PixelFormat format = depth                         ? PixelFormat::Depth
+                                   : kind == TargetKind::Numbers ? PixelFormat::Uint4
+                                                                 : PixelFormat::Rgba;
+        _texture.emplace(gpu, size, TextureOptions{.Format = format});
         glFramebufferTexture2D(GL_FRAMEBUFFER, depth ? GL_DEPTH_ATTACHMENT : GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D,
                                _texture->Id(), 0);
-        if (kind == TargetKind::Plain) {
+        if (kind == TargetKind::Plain || kind == TargetKind::Layered) {
             _sampledDepth = AttachBuffer(GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT, 0);
+        }
+        if (kind == TargetKind::Layered) {
+            _layer.emplace(gpu, size, TextureOptions{.Format = PixelFormat::Uint4});
+            glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT1, GL_TEXTURE_2D, _layer->Id(), 0);
+            constexpr GLenum outputs[] = {GL_COLOR_ATTACHMENT0, GL_COLOR_ATTACHMENT1};
+            glDrawBuffers(2, outputs);
         }
     }
     const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
@@ -54,8 +63,17 @@ void RenderTarget::Bind() const {
 void RenderTarget::Clear(glm::vec4 color) const {
     Bind();
     _framebuffer.Owner().Apply({.Depth = DepthMode::TestAndWrite});
-    glClearColor(color.r, color.g, color.b, color.a);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (_layer) {
+        // An integer picture cannot be cleared with a colour.
+        constexpr GLuint nothing[] = {0, 0, 0, 0};
+        constexpr GLfloat far = 1;
+        glClearBufferfv(GL_COLOR, 0, &color.r);
+        glClearBufferuiv(GL_COLOR, 1, nothing);
+        glClearBufferfv(GL_DEPTH, 0, &far);
+    } else {
+        glClearColor(color.r, color.g, color.b, color.a);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
     _framebuffer.Owner().Apply({});
 }
 
@@ -94,6 +112,13 @@ void RenderTarget::Blit(unsigned framebuffer, glm::ivec2 size) const {
                       size == _size ? GL_NEAREST : GL_LINEAR);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(0, 0, size.x, size.y);
+}
+
+std::vector<glm::uvec4> RenderTarget::ReadNumbers() const {
+    Bind();
+    std::vector<glm::uvec4> pixels(static_cast<size_t>(_size.x * _size.y));
+    glReadPixels(0, 0, _size.x, _size.y, GL_RGBA_INTEGER, GL_UNSIGNED_INT, pixels.data());
+    return pixels;
 }
 
 Bitmap RenderTarget::Read() const {

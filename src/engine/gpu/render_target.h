@@ -12,6 +12,8 @@ enum class TargetKind {
     Scene,      // with a depth buffer and smooth edges; it has no texture, so copy it into a Color target
     ShadowMap,  // a depth texture only
     Plain,      // a texture and a depth buffer, without smooth edges
+    Layered,    // a Plain target with a second picture of four integers a pixel, the shader's output at location 1
+    Numbers,    // a texture of four integers a pixel, for what a shader works out for the processor
 };
 
 // Something to draw into. Its texture has the bottom row of the picture at v = 0.
@@ -30,14 +32,19 @@ public:
     // draw state and leave the destination bound.
     void CopyTo(const RenderTarget& destination) const;
     void CopyToWindow() const;
-    // The colour and depth of a Plain target into another of the same size; leaves the destination bound.
+    // The colour and depth of a Plain or Layered target into a Plain one of the same size; leaves the destination
+    // bound.
     void CopyWithDepthTo(const RenderTarget& destination) const;
     // The depth of a ShadowMap or Plain target into another of the same kind and size; leaves the destination bound.
     void CopyDepthTo(const RenderTarget& destination) const;
     // The picture of a Color target.
     Bitmap Read() const;
+    // The picture of a Numbers target, by rows from the bottom.
+    std::vector<glm::uvec4> ReadNumbers() const;
 
     const Texture& Picture() const { return *_texture; }
+    // The second picture of a Layered target; it is emptied to 0 with the first.
+    const Texture& Layer() const { return _layer.value(); }
     glm::ivec2 Size() const { return _size; }
 
 private:
@@ -48,6 +55,7 @@ private:
     GpuName _framebuffer;
     glm::ivec2 _size;
     std::optional<Texture> _texture;
+    std::optional<Texture> _layer;
     GpuName _sampledColor;
     GpuName _sampledDepth;
 };

@@ -71,6 +71,10 @@ void Shader::Set(const char* name, glm::vec4 value) const {
     glUniform4fv(Location(name), 1, &value.x);
 }
 
+void Shader::Set(const char* name, const glm::mat3& value) const {
+    glUniformMatrix3fv(Location(name), 1, GL_FALSE, &value[0].x);
+}
+
 void Shader::Set(const char* name, const glm::mat4& value) const {
     glUniformMatrix4fv(Location(name), 1, GL_FALSE, &value[0].x);
 }

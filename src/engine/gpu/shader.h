@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include <glm/mat3x3.hpp>
 #include <glm/mat4x4.hpp>
 
 #include "engine/gpu/gpu_name.h"
@@ -24,6 +25,7 @@ public:
     void Set(const char* name, glm::vec2 value) const;
     void Set(const char* name, glm::vec3 value) const;
     void Set(const char* name, glm::vec4 value) const;
+    void Set(const char* name, const glm::mat3& value) const;
     void Set(const char* name, const glm::mat4& value) const;
     void Set(const char* name, const Texture& texture, int unit) const;
 

@@ -14,10 +14,11 @@ struct GlPixelFormat {
 };
 
 GlPixelFormat ToGl(PixelFormat format) {
-    constexpr std::array<GlPixelFormat, 4> formats{{{GL_RGBA8, GL_RGBA, GL_UNSIGNED_BYTE},
+    constexpr std::array<GlPixelFormat, 5> formats{{{GL_RGBA8, GL_RGBA, GL_UNSIGNED_BYTE},
                                                     {GL_R8, GL_RED, GL_UNSIGNED_BYTE},
                                                     {GL_RGBA32F, GL_RGBA, GL_FLOAT},
-                                                    {GL_DEPTH_COMPONENT16, GL_DEPTH_COMPONENT, GL_UNSIGNED_SHORT}}};
+                                                    {GL_DEPTH_COMPONENT16, GL_DEPTH_COMPONENT, GL_UNSIGNED_SHORT},
+                                                    {GL_RGBA32UI, GL_RGBA_INTEGER, GL_UNSIGNED_INT}}};
     return formats[static_cast<size_t>(format)];
 }
 
@@ -28,7 +29,8 @@ Texture::Texture(Gpu& gpu, glm::ivec2 size, TextureOptions options, const void* 
     Bind(0);
     const GlPixelFormat format = ToGl(options.Format);
     glTexImage2D(GL_TEXTURE_2D, 0, format.Internal, size.x, size.y, 0, format.Channels, format.Type, pixels);
-    const GLint filter = options.Smooth && options.Format != PixelFormat::RgbaFloat ? GL_LINEAR : GL_NEAREST;
+    const bool isFilterable = options.Format != PixelFormat::RgbaFloat && options.Format != PixelFormat::Uint4;
+    const GLint filter = options.Smooth && isFilterable ? GL_LINEAR : GL_NEAREST;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, options.Mipmaps ? GL_LINEAR_MIPMAP_LINEAR : filter);
     const GLint wrap = options.Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;

@@ -11,6 +11,7 @@ enum class PixelFormat {
     Red,        // one byte, read as .r
     RgbaFloat,  // four floats, for texelFetch
     Depth,      // for sampler2DShadow
+    Uint4,      // four 32-bit unsigned integers, for texelFetch of a usampler2D
 };
 
 struct TextureOptions {

@@ -12,7 +12,7 @@ namespace cr {
 namespace {
 
 constexpr Vec4 ScreenWithoutWorld{0.09f, 0.10f, 0.17f, 1};
-constexpr int SmoothedTile = 8;  // what changed is smoothed again in squares of so many pixels
+constexpr int SmoothedTile = 4;  // what changed is smoothed again in squares of so many pixels
 
 }  // namespace
 

@@ -1,9 +1,12 @@
 #include "app/audio/audio_track.h"
 #include "app/audio/i_audio_manager.h"
 #include "app/configs/i_config_provider.h"
+#include "app/consent/consent_popup.h"
 #include "app/saves/i_progress_manager.h"
+#include "app/scenes/i_scene_manager.h"
 #include "app/settings/setting_manager.h"
 #include "boot/game.h"
+#include "engine/canvas/controls/button.h"
 #include "engine/render/world_renderer.h"
 #include "support/engine_test.h"
 #include "support/start_up.h"
@@ -65,6 +68,51 @@ TEST_F(SoundAndSettingsTest, ASwitchActsAtOnceAndSurvivesARestartThatMendsABadSt
     EXPECT_EQ(Decibels("SoundsVolume"), 0);
     EXPECT_EQ(Settings().GetCurrentResolutionItem().Value, 50);
     EXPECT_EQ(System<WorldRenderer>().RenderScale, 1);
+}
+
+// The window measures how many frames it draws each second; here the machine's speed is set instead.
+TEST_F(SoundAndSettingsTest, TheStartIsNotMeasuredOnlyTheCityInPlay) {
+    EndTheFrame();
+    _game.reset();
+    _host.Preferences().DeleteKey("cons");
+    _game.emplace(_host);
+    // A start that draws a frame every fifth of a second while the player reads the consent dialog for eight
+    // seconds, the city loads and settles, and smoothly afterwards.
+    Time().DrawRate = 5;
+    int loads = 0;
+    Service<ISceneManager>().OnFinishLoadChanged.AddListener(&Settings(), [&] { ++loads; });
+    Play(8);
+    ConsentPopup* consent = Scenes().FindComponent<ConsentPopup>();
+    ASSERT_NE(consent, nullptr);
+    consent->GetObject().Find("acceptButton")->GetComponent<Button>()->Clicked.Invoke();
+    for (int frame = 0; loads == 0 && frame < 600; ++frame) {
+        Play(FrameTime::Step);
+    }
+    Play(4);
+    Time().DrawRate = 60;
+    Play(12);
+    ASSERT_EQ(loads, 1);
+    EXPECT_EQ(System<WorldRenderer>().RenderScale, 1);
+
+    // A city that is slow by itself is still lowered.
+    Time().DrawRate = 29;
+    Play(10);
+    EXPECT_LT(System<WorldRenderer>().RenderScale, 1);
+}
+
+TEST_F(SoundAndSettingsTest, ARestartAfterADowngradeDrawsAtFullResolutionUntilTheNextStepGoesOnFromTheSavedOne) {
+    Time().DrawRate = 29;
+    Play(8 * 5 + 10);
+    ASSERT_EQ(Settings().GetCurrentResolutionItem().Value, 65);
+    ASSERT_FALSE(Settings().GetShadow());
+
+    Restart();
+    EXPECT_EQ(System<WorldRenderer>().RenderScale, 1);
+    EXPECT_FALSE(System<WorldRenderer>().ShadowsEnabled);
+    Time().DrawRate = 29;
+    Play(15);
+    EXPECT_FLOAT_EQ(System<WorldRenderer>().RenderScale, 0.6f);
+    EXPECT_EQ(Settings().GetCurrentResolutionId(), 8);
 }
 
 TEST_F(SoundAndSettingsTest, ASlowMachineLosesResolutionThenShadowsThenMoreResolution) {

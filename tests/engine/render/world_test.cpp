@@ -60,19 +60,23 @@ TEST_F(WorldTest, AShadowGoesWithWhatMovesAndStaysWithWhatStandsStill) {
 }
 
 // Where the processor draws, the picture of what stands still is kept and only what moves is drawn over it; every
-// frame must look as one drawn whole: the mover, its shadow on the still ground, and a kept model that starts to move.
+// frame must look as one drawn whole, at every quality: the mover, its shadow on the still ground, a mover that a
+// still roof hides wholly or in part, and a kept model that starts to move. Colours may differ by the rounding of a
+// shadow taken off a kept colour rather than drawn with it.
 TEST_F(WorldTest, AKeptStillPictureLooksAsAFrameDrawnWhole) {
     SceneObject& world =
         Show(R"({ "name": "post", "position": [-2, 0, -2], "MeshRenderer": { "Model": { "box": [1, 3, 1] } } },
+        { "name": "shed", "position": [1.5, 0, 2.5], "MeshRenderer": { "Model": { "box": [2.5, 2, 3] } } },
         { "name": "car", "MeshRenderer": { "Model": { "box": [1.5, 1, 2], "color": "#D04040" } } })");
     ASSERT_TRUE(System<WorldRenderer>().GetGpu().IsSoftware());
+    auto& renderer = System<WorldRenderer>();
     Transform& car = world.Find("car")->GetTransform();
     Transform& post = world.Find("post")->GetTransform();
-    const auto compare = [](const std::string& when) {
+    const auto compare = [&](const std::string& when) {
         const Bitmap kept = System<FrameDrawer>().Draw().Read();
-        System<WorldRenderer>().KeepsStillPicture = false;
+        renderer.KeepsStillPicture = false;
         const Bitmap whole = System<FrameDrawer>().Draw().Read();
-        System<WorldRenderer>().KeepsStillPicture = true;
+        renderer.KeepsStillPicture = true;
         int differing = 0;
         for (size_t i = 0; i < kept.Pixels.size(); ++i) {
             differing += std::abs(kept.Pixels[i] - whole.Pixels[i]) > 2;
@@ -83,9 +87,23 @@ TEST_F(WorldTest, AKeptStillPictureLooksAsAFrameDrawnWhole) {
         car.SetPosition({-3 + frame * 0.02f, 0, 2.5f});
         System<FrameDrawer>().Draw();
     }
-    compare("the car moving past the post");
-    car.SetPosition({2, 0, 2.5f});
-    compare("the car moved on");
+    compare("the car moving in under the shed");
+    const struct {
+        bool Shadows;
+        float Scale;
+        const char* Name;
+    } qualities[] = {{true, 1, "as shipped"}, {false, 1, "without shadows"}, {true, 0.5f, "at half the size"}};
+    for (const auto& quality : qualities) {
+        renderer.ShadowsEnabled = quality.Shadows;
+        renderer.RenderScale = quality.Scale;
+        for (const float x : {0.8f, 1.5f, -1.0f}) {
+            car.SetPosition({x, 0, 2.5f});
+            System<FrameDrawer>().Draw();
+            compare(std::string(quality.Name) + ", the car at " + std::to_string(x));
+        }
+    }
+    renderer.ShadowsEnabled = true;
+    renderer.RenderScale = 1;
     post.SetPosition({-1, 0, -2});
     compare("the post moved");
     for (int frame = 0; frame < 200; ++frame) {

@@ -1,6 +1,7 @@
 #include "engine/canvas/drawing/canvas_mesh.h"
 
 #include <algorithm>
+#include <array>
 
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
@@ -56,6 +57,66 @@ Rect BoundsOf(std::span<const CanvasVertex> polygon) {
     return Rect::FromMinMax(min, max);
 }
 
+// How many rectangles a large one may be cut into before it is drawn whole after all.
+constexpr size_t MostPieces = 24;
+
+// The three first corners of a polygon, as weights of the point.
+glm::vec3 WeightsAt(std::span<const CanvasVertex> polygon, glm::vec2 point) {
+    const glm::vec2 a = polygon[0].Position, b = polygon[1].Position, c = polygon[2].Position;
+    const float area = (b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y);
+    const float wb = ((point.x - a.x) * (c.y - a.y) - (c.x - a.x) * (point.y - a.y)) / area;
+    const float wc = ((b.x - a.x) * (point.y - a.y) - (point.x - a.x) * (b.y - a.y)) / area;
+    return {1 - wb - wc, wb, wc};
+}
+
+// What a polygon's vertices say at a point, where what they say changes evenly across it.
+CanvasVertex VertexAt(std::span<const CanvasVertex> polygon, glm::vec2 point) {
+    const glm::vec3 weights = WeightsAt(polygon, point);
+    const auto at = [&](auto member) {
+        return polygon[0].*member * weights.x + polygon[1].*member * weights.y + polygon[2].*member * weights.z;
+    };
+    return {point,
+            at(&CanvasVertex::Uv),
+            at(&CanvasVertex::Tint),
+            at(&CanvasVertex::Box),
+            polygon[0].Style,
+            at(&CanvasVertex::MaskBox),
+            at(&CanvasVertex::Mask)};
+}
+
+// Whether the polygon's corners agree on one even change across it, so that any part of it may be drawn apart.
+bool IsAffine(std::span<const CanvasVertex> polygon) {
+    const auto near = [](auto one, auto other) {
+        return glm::all(glm::lessThanEqual(glm::abs(one - other), 1e-3f * (glm::abs(one) + 1.0f)));
+    };
+    return std::ranges::all_of(polygon.subspan(3), [&](const CanvasVertex& vertex) {
+        const CanvasVertex expected = VertexAt(polygon, vertex.Position);
+        return vertex.Style == polygon[0].Style && near(vertex.Uv, expected.Uv) && near(vertex.Tint, expected.Tint) &&
+               near(vertex.Box, expected.Box) && near(vertex.MaskBox, expected.MaskBox) &&
+               near(vertex.Mask, expected.Mask);
+    });
+}
+
+// What is left of a rectangle outside a hole: up to four rectangles, the full-width ones below and above it and the
+// ones beside it between them.
+void SubtractInto(const Rect& from, const Rect& hole, std::vector<Rect>& into) {
+    const Rect cut = from.Intersection(hole);
+    if (cut.IsEmpty()) {
+        into.push_back(from);
+        return;
+    }
+    const glm::vec2 f0 = from.Min(), f1 = from.Max(), c0 = cut.Min(), c1 = cut.Max();
+    const auto add = [&](glm::vec2 min, glm::vec2 max) {
+        if (min.x < max.x && min.y < max.y) {
+            into.push_back(Rect::FromMinMax(min, max));
+        }
+    };
+    add(f0, {f1.x, c0.y});
+    add({f0.x, c1.y}, f1);
+    add({f0.x, c0.y}, {c0.x, c1.y});
+    add({c1.x, c0.y}, {f1.x, c1.y});
+}
+
 }  // namespace
 
 void CanvasMesh::Add(std::span<const CanvasVertex> polygon, std::span<const HalfPlane> cuts, const Texture* picture,
@@ -72,10 +133,11 @@ void CanvasMesh::Add(std::span<const CanvasVertex> polygon, std::span<const Half
     features = _specialised ? (opaque ? features : features | CanvasFeature::Blend) : AllCanvasFeatures;
     const auto first = static_cast<uint32_t>(_vertices.size());
     _vertices.insert(_vertices.end(), _polygon.begin(), _polygon.end());
-    const Placed placed{BoundsOf(_polygon), first, static_cast<uint32_t>(_polygon.size())};
+    Placed placed{BoundsOf(_polygon), first, static_cast<uint32_t>(_polygon.size())};
     const float pixels = AreaOf(_polygon);
-    RunFor(placed, pixels, picture, mask, features);
     const bool isRectangle = _polygon.size() == 4 && pixels >= placed.Bounds.width * placed.Bounds.height * 0.9999f;
+    placed.IsLargeRectangle = isRectangle && pixels >= CoverPixels && IsAffine(_polygon);
+    RunFor(placed, pixels, picture, mask, features);
     if ((features & CanvasFeature::Blend) == 0 && isRectangle && pixels >= CoverPixels) {
         _covers.push_back(placed);
     }
@@ -176,17 +238,62 @@ void CanvasMesh::Finish() {
     for (const Run& run : std::span(_runs).first(_runCount)) {
         const size_t firstIndex = _indices.size();
         for (const Placed& polygon : run.Polygons) {
-            if (_specialised && IsHidden(polygon)) {
-                continue;
-            }
-            const uint32_t first = polygon.FirstVertex;
-            for (uint32_t corner = first + 2; corner < first + polygon.VertexCount; ++corner) {
-                _indices.insert(_indices.end(), {first, corner - 1, corner});
+            if (!_specialised) {
+                AddIndices(polygon);
+            } else if (polygon.IsLargeRectangle) {
+                AddUncovered(polygon);
+            } else if (!IsHidden(polygon)) {
+                AddIndices(polygon);
             }
         }
         if (_indices.size() > firstIndex) {
             _batches.push_back({run.Picture, run.Mask, firstIndex, _indices.size() - firstIndex, run.Features});
         }
+    }
+}
+
+void CanvasMesh::AddIndices(const Placed& polygon) {
+    const uint32_t first = polygon.FirstVertex;
+    for (uint32_t corner = first + 2; corner < first + polygon.VertexCount; ++corner) {
+        _indices.insert(_indices.end(), {first, corner - 1, corner});
+    }
+}
+
+// A large rectangle, such as a dim over the whole screen, loses what opaque rectangles drawn after it cover, less a
+// pixel along their edges; the rest is drawn in a few rectangles of its own.
+void CanvasMesh::AddUncovered(const Placed& rectangle) {
+    _pieces.assign(1, rectangle.Bounds);
+    for (const Placed& cover : _covers) {
+        if (cover.FirstVertex <= rectangle.FirstVertex || !cover.Bounds.Overlaps(rectangle.Bounds)) {
+            continue;
+        }
+        const Rect hole = cover.Bounds.Expanded(-1);
+        _cutPieces.clear();
+        for (const Rect& piece : _pieces) {
+            SubtractInto(piece, hole, _cutPieces);
+        }
+        _pieces.swap(_cutPieces);
+        if (_pieces.size() > MostPieces) {
+            break;
+        }
+    }
+    if (_pieces.empty()) {
+        return;
+    }
+    if (_pieces.size() > MostPieces || (_pieces.size() == 1 && _pieces.front() == rectangle.Bounds)) {
+        AddIndices(rectangle);
+        return;
+    }
+    // Copied, as the pieces' corners are added to the same vertices.
+    std::array<CanvasVertex, 4> corners;
+    std::copy_n(_vertices.begin() + rectangle.FirstVertex, corners.size(), corners.begin());
+    for (const Rect& piece : _pieces) {
+        const auto first = static_cast<uint32_t>(_vertices.size());
+        for (const glm::vec2 point :
+             {piece.Min(), glm::vec2(piece.Max().x, piece.y), piece.Max(), glm::vec2(piece.x, piece.Max().y)}) {
+            _vertices.push_back(VertexAt(corners, point));
+        }
+        AddIndices({piece, first, 4});
     }
 }
 

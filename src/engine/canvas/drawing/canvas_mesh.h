@@ -86,6 +86,7 @@ private:
         Rect Bounds;               // in pixels
         uint32_t FirstVertex = 0;  // also the order in which polygons were added
         uint32_t VertexCount = 0;
+        bool IsLargeRectangle = false;  // upright, and large enough to be worth cutting around what covers it
     };
     struct Run {
         const Texture* Picture = nullptr;
@@ -100,6 +101,8 @@ private:
                 CanvasFeatures features);
     bool Overlap(const Placed& one, const Placed& other) const;
     bool IsHidden(const Placed& polygon) const;
+    void AddIndices(const Placed& polygon);
+    void AddUncovered(const Placed& rectangle);
 
     std::vector<CanvasVertex> _vertices;
     std::vector<uint32_t> _indices;
@@ -109,6 +112,8 @@ private:
     std::vector<Placed> _covers;  // large opaque rectangles
     std::vector<CanvasVertex> _polygon;
     std::vector<CanvasVertex> _remainder;
+    std::vector<Rect> _pieces;
+    std::vector<Rect> _cutPieces;
     bool _specialised = true;
 };
 

@@ -13,8 +13,9 @@ constexpr std::array<Vec2, 4> QuadCorners{{{0, 0}, {1, 0}, {1, 1}, {0, 1}}};
 constexpr int LargestSpriteRaster = 2000;
 constexpr int LargestGlyphRaster = 256;
 constexpr float OutlineStepsPerPixel = 4;
-// A box's inside is drawn apart from its edge only where that saves more pixels of work than it adds polygons.
-constexpr float SmallestSolidPart = 32 * 32;
+// A box's inside is drawn apart from its edge only where that saves more work than it costs: its plain rectangles
+// may need a run of their own, and a draw call costs as much as shading the edge of a few thousand pixels.
+constexpr float SmallestSolidPart = 96 * 96;
 
 // Small pictures are rasterised at up to twice their size, so that they stay sharp between pixels. Sizes go up in
 // steps, so that something that grows does not need a new picture in every frame.
@@ -163,58 +164,93 @@ void CanvasPainter::PaintBox(const RoundedBox& box, const CornerColors& colors) 
     if (box.Area.IsEmpty() || !CanShow(outer)) {
         return;
     }
-    if (box.Ring > 0 && _mesh.IsSpecialised()) {
-        // A ring shows nothing deeper than its width and its soft edge, which along the straight sides is a narrow
-        // band.
-        const Vec2 halfSize = box.Area.Size() * _scale / 2.0f;
-        const float radius = std::min({box.Radius * PixelsPerUnit(), halfSize.x, halfSize.y});
+    const auto whole = [&] {
+        PaintBoxPart(box, {outer.Min(), PointIn(outer, {1, 0}), outer.Max(), PointIn(outer, {0, 1})}, colors);
+    };
+    if (!_mesh.IsSpecialised()) {
+        whole();
+        return;
+    }
+    if (box.Ring > 0) {
+        // A ring shows nothing deeper than its width and its soft edge.
         const float band = box.Ring * PixelsPerUnit() + std::max(1.0f, box.Blur * PixelsPerUnit()) + 1;
-        const Rect sides = Inset(box.Area, band / _scale);
-        if (const Rect middle = Inset(box.Area, (radius + band) / _scale); !middle.IsEmpty()) {
-            PaintBoxFrame(box, outer, sides, middle, colors);
+        if (const std::optional<Cross> inside = CrossOf(box, band)) {
+            PaintBoxFrame(box, outer, *inside, colors);
+        } else {
+            whole();
+        }
+        return;
+    }
+    // What lies under the inside of an opaque box is not worth drawing. Its edges meet those of the cover's inside,
+    // so that the cover may join an earlier run of polygons. Faded, lit, silhouetted or masked, the cover lets some
+    // of it show through.
+    const bool coversWholly = Inherited.Alpha >= 1 && _additive <= 0 && !_silhouette && !Inherited.Mask;
+    if (const RoundedBox* cover = box.Cover; cover && coversWholly) {
+        if (const std::optional<Cross> hidden = SolidPartOf(*cover)) {
+            const Cross within{hidden->Sides.Intersection(outer), hidden->Middle.Intersection(outer)};
+            if (!within.Middle.IsEmpty()) {
+                PaintBoxFrame(box, outer, within, colors);
+                return;
+            }
+        }
+        whole();
+        return;
+    }
+    // Deep inside, the box covers everything, and those pixels need none of the work of its edge: they are drawn as
+    // three plain rectangles, and the edge as a narrow band along the sides with squares at the corners.
+    const std::optional<Cross> solid = SolidPartOf(box);
+    if (!solid || solid->Pixels(_scale) < SmallestSolidPart) {
+        whole();
+        return;
+    }
+    const auto paint = [&](Vec2 min, Vec2 max) {
+        if (min.x >= max.x || min.y >= max.y) {
             return;
         }
-    }
-    if (const Rect hole = box.Area.Expanded(-box.Hollow); box.Hollow > 0 && !hole.IsEmpty()) {
-        PaintBoxRim(box, outer, hole, colors);
-        return;
-    }
-    // Deep inside, the box covers everything, and those pixels need none of the work of its edge.
-    const Rect solid = SolidPartOf(box);
-    if (box.Ring > 0 || !_mesh.IsSpecialised() || solid.IsEmpty() ||
-        solid.width * _scale.x * solid.height * _scale.y < SmallestSolidPart) {
-        PaintBoxPart(box, {outer.Min(), PointIn(outer, {1, 0}), outer.Max(), PointIn(outer, {0, 1})}, colors);
-        return;
-    }
-    PaintBoxRim(box, outer, solid, colors);
-    std::array<CanvasVertex, 4> quad;
-    for (size_t i = 0; i < quad.size(); ++i) {
-        const Vec2 corner = PointIn(solid, QuadCorners[i]);
-        quad[i] = VertexAt(corner, colors.At((corner - box.Area.Min()) / box.Area.Size()));
-        quad[i].Uv = _atlas.WhiteUv();
-    }
-    Add(quad, _atlas.Picture(), 0);
+        const Rect area = Rect::FromMinMax(min, max);
+        std::array<CanvasVertex, 4> quad;
+        for (size_t i = 0; i < quad.size(); ++i) {
+            const Vec2 corner = PointIn(area, QuadCorners[i]);
+            quad[i] = VertexAt(corner, colors.At((corner - box.Area.Min()) / box.Area.Size()));
+            quad[i].Uv = _atlas.WhiteUv();
+        }
+        Add(quad, _atlas.Picture(), 0);
+    };
+    PaintBoxFrame(box, outer, *solid, colors);
+    const Vec2 s0 = solid->Sides.Min(), s1 = solid->Sides.Max(), m0 = solid->Middle.Min(), m1 = solid->Middle.Max();
+    paint({m0.x, s0.y}, {m1.x, s1.y});
+    paint({s0.x, m0.y}, {m0.x, m1.y});
+    paint({m1.x, m0.y}, {s1.x, m1.y});
 }
 
-// Trapezia share whole edges, so no crack opens between them.
-void CanvasPainter::PaintBoxRim(const RoundedBox& box, const Rect& outer, const Rect& hole,
-                                const CornerColors& colors) {
-    for (size_t side = 0; side < QuadCorners.size(); ++side) {
-        const Vec2 from = QuadCorners[side];
-        const Vec2 to = QuadCorners[(side + 1) % QuadCorners.size()];
-        PaintBoxPart(box, {PointIn(outer, from), PointIn(outer, to), PointIn(hole, to), PointIn(hole, from)}, colors);
-    }
+float CanvasPainter::Cross::Pixels(Vec2 scale) const {
+    return (Middle.width * Sides.height + (Sides.width - Middle.width) * Middle.height) * scale.x * scale.y;
+}
+
+// Inside the box, `depth` pixels in from its straight sides and its radius more near the corners.
+std::optional<CanvasPainter::Cross> CanvasPainter::CrossOf(const RoundedBox& box, float depth) const {
+    const Vec2 halfSize = box.Area.Size() * _scale / 2.0f;
+    const float radius = std::min({box.Radius * PixelsPerUnit(), halfSize.x, halfSize.y});
+    const Cross cross{Inset(box.Area, Vec2(depth) / _scale), Inset(box.Area, (radius + depth) / _scale)};
+    return cross.Middle.IsEmpty() ? std::nullopt : std::optional(cross);
+}
+
+// Where the soft edge and the rounded corners are far enough that the box's cover comes out as exactly 1.
+std::optional<CanvasPainter::Cross> CanvasPainter::SolidPartOf(const RoundedBox& box) const {
+    return CrossOf(box, std::max(1.0f, box.Blur * PixelsPerUnit()));
 }
 
 // The outer rectangle less a cross: the sides' rectangle across the middle's height, and the middle's across the sides'
 // height. Rectangles that share whole edges leave no crack.
-void CanvasPainter::PaintBoxFrame(const RoundedBox& box, const Rect& outer, const Rect& sides, const Rect& middle,
+void CanvasPainter::PaintBoxFrame(const RoundedBox& box, const Rect& outer, const Cross& cross,
                                   const CornerColors& colors) {
     const auto paint = [&](float left, float bottom, float right, float top) {
-        PaintBoxPart(box, {Vec2(left, bottom), Vec2(right, bottom), Vec2(right, top), Vec2(left, top)}, colors);
+        if (left < right && bottom < top) {
+            PaintBoxPart(box, {Vec2(left, bottom), Vec2(right, bottom), Vec2(right, top), Vec2(left, top)}, colors);
+        }
     };
-    const Vec2 o0 = outer.Min(), o1 = outer.Max(), s0 = sides.Min(), s1 = sides.Max(), m0 = middle.Min(),
-               m1 = middle.Max();
+    const Vec2 o0 = outer.Min(), o1 = outer.Max(), s0 = cross.Sides.Min(), s1 = cross.Sides.Max(),
+               m0 = cross.Middle.Min(), m1 = cross.Middle.Max();
     paint(o0.x, o0.y, m0.x, m0.y);
     paint(m0.x, o0.y, m1.x, s0.y);
     paint(m1.x, o0.y, o1.x, m0.y);
@@ -223,14 +259,6 @@ void CanvasPainter::PaintBoxFrame(const RoundedBox& box, const Rect& outer, cons
     paint(m0.x, s1.y, m1.x, o1.y);
     paint(o0.x, m1.y, m0.x, o1.y);
     paint(o0.x, m0.y, s0.x, m1.y);
-}
-
-// Where the soft edge and the rounded corners are far enough that the box's cover comes out as exactly 1.
-Rect CanvasPainter::SolidPartOf(const RoundedBox& box) const {
-    const Vec2 halfSize = box.Area.Size() * _scale / 2.0f;
-    const float radius = std::min({box.Radius * PixelsPerUnit(), halfSize.x, halfSize.y});
-    const float blur = std::max(1.0f, box.Blur * PixelsPerUnit());
-    return Inset(box.Area, (radius + blur) / _scale);
 }
 
 void CanvasPainter::PaintBoxPart(const RoundedBox& box, const Quad& part, const CornerColors& colors) {

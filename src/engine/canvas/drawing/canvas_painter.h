@@ -34,8 +34,9 @@ struct RoundedBox {
     Rect Area;
     float Radius = 0;
     float Blur = 0;
-    float Ring = 0;    // above 0, only a band this wide along the edge
-    float Hollow = 0;  // above 0, nothing deeper inside than this can be seen, so it is not worth drawing
+    float Ring = 0;  // above 0, only a band this wide along the edge
+    // An opaque box drawn over this one, such as a panel over its shadow: what it covers wholly is not worth drawing.
+    const RoundedBox* Cover = nullptr;
 };
 
 // Turns what graphics paint, in their own units, into the triangles of the frame.
@@ -104,10 +105,17 @@ private:
     void PaintQuad(const Texture& texture, const Rect& area, const Rect& uv, const CornerColors& colors,
                    CanvasFeatures features);
     void PaintBoxPart(const RoundedBox& box, const Quad& part, const CornerColors& colors);
-    void PaintBoxRim(const RoundedBox& box, const Rect& outer, const Rect& hole, const CornerColors& colors);
-    void PaintBoxFrame(const RoundedBox& box, const Rect& outer, const Rect& sides, const Rect& middle,
-                       const CornerColors& colors);
-    Rect SolidPartOf(const RoundedBox& box) const;
+    // Two rectangles whose union is the inside of a rounded box, less its corners.
+    struct Cross {
+        Rect Sides;   // across the middle's height
+        Rect Middle;  // across the sides' height, and within them
+
+        float Pixels(Vec2 scale) const;
+    };
+
+    std::optional<Cross> CrossOf(const RoundedBox& box, float depth) const;
+    std::optional<Cross> SolidPartOf(const RoundedBox& box) const;
+    void PaintBoxFrame(const RoundedBox& box, const Rect& outer, const Cross& cross, const CornerColors& colors);
     void Add(std::span<const CanvasVertex> polygon, const Texture& texture, CanvasFeatures features);
 
     Gpu& _gpu;

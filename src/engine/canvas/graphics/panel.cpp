@@ -37,22 +37,22 @@ void Panel::Paint(CanvasPainter& painter, const Rect& area, Color tint) const {
     const float radius = std::min({Radius, area.width / 2, area.height / 2});
     const Color top = Fill * tint;
     const Color bottom = Shaded(FillBottom.value_or(Fill), Shade) * tint;
-    if (Shadow > 0 || ShadowDrop > 0) {
-        const Rect ground{area.x, area.y - ShadowDrop, area.width, area.height};
-        const float hidden = std::min(top.a, bottom.a) >= 1 ? radius + ShadowDrop + 1 : 0;
-        painter.PaintBox({.Area = ground, .Radius = radius, .Blur = 2 * Shadow, .Hollow = hidden},
-                         ShadowColor.WithAlpha(ShadowColor.a * tint.a));
-    }
-
     // The fill ends under the border, so that no fringe of it shows outside.
     const Rect body = area.Expanded(-Border / 2);
     const float bodyRadius = std::max(0.0f, radius - Border / 2);
     const Rect face = WithoutBottom(body, Lip > 0 ? Lip + Border / 2 : 0);
+    const RoundedBox faceBox{face, bodyRadius, Blur};
+    if (Shadow > 0 || ShadowDrop > 0) {
+        const Rect ground{area.x, area.y - ShadowDrop, area.width, area.height};
+        const bool opaque = std::min(top.a, bottom.a) >= 1;
+        painter.PaintBox({.Area = ground, .Radius = radius, .Blur = 2 * Shadow, .Cover = opaque ? &faceBox : nullptr},
+                         ShadowColor.WithAlpha(ShadowColor.a * tint.a));
+    }
     if (Lip > 0) {
         const Rect lip{body.x, body.y, body.width, std::min(body.height - Lip, 2 * radius + Lip)};
         painter.PaintBox({lip, bodyRadius}, Shaded(bottom, LipShade));
     }
-    painter.PaintBox({face, bodyRadius, Blur}, {top, bottom});
+    painter.PaintBox(faceBox, {top, bottom});
 
     if (Gloss > 0) {
         const float inset = Border / 2 + std::min(GlossInset, face.height / 7);
@@ -62,8 +62,7 @@ void Panel::Paint(CanvasPainter& painter, const Rect& area, Color tint) const {
                          {shine, shine.WithAlpha(shine.a / 4)});
     }
     if (Border > 0) {
-        const float fade = std::max(Blur, Border);
-        painter.PaintBox({area, radius, Blur, Border, std::max(radius, Border) + fade}, BorderColor * tint);
+        painter.PaintBox({area, radius, Blur, Border}, BorderColor * tint);
     }
 }
 

@@ -133,7 +133,6 @@ void FrameGeometry::Build(const DrawList& list, int shadowMapSize) {
     Vertices = _stillTranslucentVertices;
     _translucent = _stillTranslucent;
     Changed = _stillTranslucentBoxes;
-    MovingShadows.clear();
 
     // Near to far, so that the depth test spares the pixels hidden behind what is already drawn.
     _order.clear();
@@ -143,11 +142,26 @@ void FrameGeometry::Build(const DrawList& list, int shadowMapSize) {
         }
     }
     std::ranges::sort(_order);
+    // What the still picture hides wholly is left out, when the still picture is the one that was measured.
+    const TileDepths* hiding = KeepsStill && !IsStillNew ? StillHides : nullptr;
     for (const auto& [depth, index] : _order) {
+        const size_t first = Vertices.size();
+        const size_t sunlit = Indices.size();
+        const size_t sunless = _sunless.size();
+        const size_t translucent = _translucent.size();
         AddMesh(list.Meshes[index]);
-        if (KeepsStill) {
-            Changed.push_back(BoxOf(list.Meshes[index]));
+        if (!KeepsStill || Vertices.size() == first) {
+            continue;
         }
+        const ScreenBox box = BoxOf(first);
+        if (hiding && hiding->Hides(box, NearestOf(first))) {
+            Vertices.resize(first);
+            Indices.resize(sunlit);
+            _sunless.resize(sunless);
+            _translucent.resize(translucent);
+            continue;
+        }
+        Changed.push_back(box);
     }
     SunlitIndexCount = Indices.size();
     Indices.insert(Indices.end(), _sunless.begin(), _sunless.end());
@@ -165,23 +179,21 @@ void FrameGeometry::Build(const DrawList& list, int shadowMapSize) {
     }
     MovingCasters.Vertices.clear();
     MovingCasters.Indices.clear();
+    MovingCasterBoxes.clear();
     SunView.reset();
     const bool looksAtGround = _view.Forward.y < -0.3f;
     if (list.Sun.CastsShadows && looksAtGround) {
         SunView = FitSunView(_view, list.Sun.Direction, shadowMapSize);
         const glm::mat4 worldToSun = SunView->WorldToClip();
         // The soft edge of a shadow and the lift of the faces that it falls on reach a few texels past the caster.
-        const float reach =
-            6 * 2 * std::max(SunView->HalfSize.x, SunView->HalfSize.y) / static_cast<float>(shadowMapSize);
+        const glm::vec2 reach = glm::vec2(6 * 2) / static_cast<float>(shadowMapSize);
         for (size_t i = 0; i < list.Meshes.size(); ++i) {
             const MeshDraw& draw = list.Meshes[i];
             if (!draw.CastsShadows || (_isStill[i] && keepsStillCasters)) {
                 continue;
             }
-            AddCaster(draw, worldToSun, _isStill[i] ? StillCasters : MovingCasters);
-            if (KeepsStill && !_isStill[i]) {
-                AddShadowBoxes(draw, reach);
-            }
+            AddCaster(draw, worldToSun, _isStill[i] ? StillCasters : MovingCasters,
+                      KeepsStill && !_isStill[i] ? reach : std::optional<glm::vec2>());
         }
     }
 }
@@ -251,6 +263,24 @@ ScreenBox FrameGeometry::BoxOf(const MeshDraw& draw) const {
     return outlined ? box.Grown(2 * draw.OutlineWidth / _view.HalfSize) : box;
 }
 
+// Where the vertices from the first on lie on the screen.
+ScreenBox FrameGeometry::BoxOf(size_t firstVertex) const {
+    ScreenBox box;
+    for (size_t vertex = firstVertex; vertex < Vertices.size(); ++vertex) {
+        box.Add(glm::vec2(_worldToClip * glm::vec4(Vertices[vertex].Position, 1)));
+    }
+    return box;
+}
+
+// How near the eye the nearest of the vertices from the first on lies, from 0 near to 1 far.
+float FrameGeometry::NearestOf(size_t firstVertex) const {
+    float nearest = 1;
+    for (size_t vertex = firstVertex; vertex < Vertices.size(); ++vertex) {
+        nearest = std::min(nearest, (_worldToClip * glm::vec4(Vertices[vertex].Position, 1)).z * 0.5f + 0.5f);
+    }
+    return nearest;
+}
+
 // How far across the screen the sun throws the top of a model, to the ground or a metre below it for what lies lower.
 glm::vec2 FrameGeometry::ShadowSlide(const MeshDraw& draw) const {
     float top = -std::numeric_limits<float>::max();
@@ -259,24 +289,6 @@ glm::vec2 FrameGeometry::ShadowSlide(const MeshDraw& draw) const {
     }
     const glm::vec3 fall = _sunDirection * (std::max(top, ShadowFloor) - ShadowFloor) / -_sunDirection.y;
     return _worldToClip * glm::vec4(fall, 0);
-}
-
-// The model and what lies between it and its shadow: its box on the screen, slid in steps of at most half its size.
-void FrameGeometry::AddShadowBoxes(const MeshDraw& draw, float reach) {
-    const glm::vec2 margin = reach / _view.HalfSize;
-    if (_sunDirection.y > -0.05f) {
-        MovingShadows.push_back({glm::vec2(-1), glm::vec2(1)});
-        return;
-    }
-    const ScreenBox box = BoxOf(draw);
-    const glm::vec2 slide = ShadowSlide(draw);
-    const glm::vec2 size = glm::max(box.Max - box.Min, margin);
-    const int steps = static_cast<int>(std::ceil(std::max(std::abs(slide.x) / size.x, std::abs(slide.y) / size.y) * 2));
-    for (int step = 0; step <= steps; ++step) {
-        const glm::vec2 offset =
-            steps > 0 ? slide * static_cast<float>(step) / static_cast<float>(steps) : glm::vec2(0);
-        MovingShadows.push_back(ScreenBox{box.Min + offset, box.Max + offset}.Grown(margin));
-    }
 }
 
 // Whether the model or its shadow may be seen; one that is not can stop or start unnoticed.
@@ -394,14 +406,26 @@ void FrameGeometry::AddQuad(const QuadDraw& quad) {
     }
 }
 
-void FrameGeometry::AddCaster(const MeshDraw& draw, const glm::mat4& worldToSun, Casters& casters) {
+void FrameGeometry::AddCaster(const MeshDraw& draw, const glm::mat4& worldToSun, Casters& casters,
+                              std::optional<glm::vec2> boxReach) {
+    const glm::mat4 localToSun = worldToSun * draw.LocalToWorld;
     ForEachSeenFace(draw, worldToSun, SunView->Forward, [&](const MeshFace& face) {
         if (!face.Look.CastsShadow || face.Look.Color.a * draw.Slots[face.Look.Slot].Color.a < 0.6f) {
             return;
         }
         AppendFan(casters.Indices, casters.Vertices.size(), face.CornerCount);
+        DepthBox box{.Nearest = std::numeric_limits<float>::max()};
         for (const MeshCorner& corner : draw.Geometry->CornersOf(face)) {
             casters.Vertices.emplace_back(draw.LocalToWorld * glm::vec4(corner.Position, 1));
+            if (boxReach) {
+                const glm::vec3 inSun = localToSun * glm::vec4(corner.Position, 1);
+                box.Box.Add(glm::vec2(inSun));
+                box.Nearest = std::min(box.Nearest, inSun.z);
+            }
+        }
+        if (boxReach) {
+            box.Box = box.Box.Grown(*boxReach);
+            MovingCasterBoxes.push_back(box);
         }
     });
 }

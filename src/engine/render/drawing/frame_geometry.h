@@ -7,6 +7,7 @@
 #include <glm/ext/vector_uint4_sized.hpp>
 
 #include "engine/render/drawing/draw_list.h"
+#include "engine/render/drawing/tile_mask.h"
 
 namespace cr {
 
@@ -35,6 +36,8 @@ public:
     };
 
     bool KeepsStill = false;
+    // The depths of the still picture last drawn, by which what moves behind it is left out.
+    const TileDepths* StillHides = nullptr;
     // The next build makes the still faces anew, as the picture that they were drawn into is gone.
     void ForgetStill() { _stillKey.reset(); }
 
@@ -63,10 +66,8 @@ public:
     StillFaces Still;
     // Whether the last build made the still faces anew.
     bool IsStillNew = false;
-    // Where the picture differs from that of what stands still: what moves and what is translucent, and apart from
-    // them, the ground that the shadows of what moves may fall on.
+    // Where the picture differs from that of what stands still: what moves and what is translucent.
     std::vector<ScreenBox> Changed;
-    std::vector<ScreenBox> MovingShadows;
 
     // Triangles that only the depth is drawn of.
     struct Casters {
@@ -81,6 +82,9 @@ public:
     std::optional<ViewBox> SunView;
     Casters StillCasters;
     Casters MovingCasters;
+    // Where in the sun's view each face of what moves casts its shadow, grown by how far the shadow reaches past it,
+    // and how near the sun the face comes.
+    std::vector<DepthBox> MovingCasterBoxes;
 
 private:
     struct TranslucentPolygon {
@@ -95,12 +99,15 @@ private:
     void AddFace(const MeshDraw& draw, const MeshFace& face, glm::vec3 normal);
     void AddOutline(const MeshDraw& draw, const MeshFace& face);
     void AddQuad(const QuadDraw& quad);
-    void AddCaster(const MeshDraw& draw, const glm::mat4& worldToSun, Casters& casters);
+    // With a reach, each face's box in the sun's view is kept too, grown by it.
+    void AddCaster(const MeshDraw& draw, const glm::mat4& worldToSun, Casters& casters,
+                   std::optional<glm::vec2> boxReach);
     void ClosePolygon(size_t firstVertex, bool translucent, const Texture* picture = nullptr, bool isSunlit = true);
     void SortTranslucent();
     ScreenBox BoxOf(const MeshDraw& draw) const;
+    ScreenBox BoxOf(size_t firstVertex) const;
+    float NearestOf(size_t firstVertex) const;
     glm::vec2 ShadowSlide(const MeshDraw& draw) const;
-    void AddShadowBoxes(const MeshDraw& draw, float reach);
     bool IsInSight(const MeshDraw& draw) const;
 
     // What each submitter showed when last seen, and for how many frames it has shown the same.

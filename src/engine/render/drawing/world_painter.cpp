@@ -1,8 +1,10 @@
 #include "engine/render/drawing/world_painter.h"
 
 #include <algorithm>
+#include <bit>
 
 #include <glm/glm.hpp>
+#include <glm/gtc/matrix_access.hpp>
 
 namespace cr {
 namespace {
@@ -24,10 +26,12 @@ uniform mat4 worldToClip, worldToSun;
 uniform vec3 sunDirection, sunColor, skyColor, groundColor;
 uniform float shadowBias;
 out vec3 shaded, sunlit, inSunView;
+flat out vec3 faceNormal;
 out vec4 pictureUv;
 out vec2 cover;
 void main() {
     vec3 normal = normalize(packedNormal.xyz * 2.0 - 1.0);
+    faceNormal = normal;
     float unlit = packedNormal.w;
     float facing = max(-dot(normal, sunDirection), 0.0);
     vec3 ambient = mix(groundColor, skyColor, normal.y * 0.5 + 0.5);
@@ -60,6 +64,107 @@ out vec4 result;
 void main() { result = vec4(shaded + sunlit, 1.0); }
 )";
 
+// The still picture keeps beside each pixel's colour what it was lit with, which way its face turns and how far it
+// lies, so that the shadows of what moves can be laid over it later from the screen alone, without drawing its faces
+// again: in one read, as reads cost the processor far more than the sums.
+constexpr std::string_view KeptShadowedSource = R"(
+in vec3 shaded, sunlit, inSunView;
+flat in vec3 faceNormal;
+uniform sampler2DShadow shadowMap;
+uniform float shadowTexel;
+layout(location = 0) out vec4 result;
+layout(location = 1) out uvec4 kept;
+float Sun(float x, float y) { return texture(shadowMap, inSunView + vec3(x, y, 0.0) * shadowTexel); }
+vec2 Sides(vec2 v) { return vec2(v.x >= 0.0 ? 1.0 : -1.0, v.y >= 0.0 ? 1.0 : -1.0); }
+uint Bytes(vec3 color) {
+    uvec3 bytes = uvec3(clamp(color, 0.0, 1.0) * 255.0 + 0.5);
+    return bytes.r | (bytes.g << 8) | (bytes.b << 16);
+}
+void main() {
+    float sun = Sun(-0.7, -0.3) + Sun(0.7, 0.3);
+    result = vec4(shaded + sunlit * sun * 0.5, 1.0);
+    vec3 n = faceNormal / (abs(faceNormal.x) + abs(faceNormal.y) + abs(faceNormal.z));
+    vec2 folded = n.y >= 0.0 ? n.xz : (1.0 - abs(n.zx)) * Sides(n.xz);
+    kept = uvec4(Bytes(sunlit), Bytes(shaded), packUnorm2x16(folded * 0.5 + 0.5), floatBitsToUint(gl_FragCoord.z));
+}
+)";
+
+constexpr std::string_view KeptUnshadowedSource = R"(
+in vec3 shaded, sunlit;
+layout(location = 0) out vec4 result;
+layout(location = 1) out uvec4 kept;
+void main() {
+    result = vec4(shaded + sunlit, 1.0);
+    kept = uvec4(0u, 0u, 0u, floatBitsToUint(gl_FragCoord.z));
+}
+)";
+
+constexpr std::string_view ScreenVertexSource = R"(
+layout(location = 0) in vec2 corner;
+void main() { gl_Position = vec4(corner, 0.0, 1.0); }
+)";
+
+// How much darker the shadows of what moves make each pixel of the still picture, from what it kept: its place comes
+// back from its depth, as the eye is orthographic, and the sun is asked of both maps the way the face was. Most of
+// the pixels are in no shadow of what moves, and read only the map of all.
+constexpr std::string_view MovingShadeSource = R"(
+uniform highp usampler2D keptLight;
+uniform sampler2DShadow shadowMap, stillShadowMap;
+uniform mat4 clipToSun;
+uniform mat3 turnToSun;
+uniform vec2 pixelToClip;
+uniform float shadowTexel;
+out vec4 result;
+float Sun(sampler2DShadow map, vec3 at, float x, float y) {
+    return texture(map, at + vec3(x, y, 0.0) * shadowTexel);
+}
+vec2 Sides(vec2 v) { return vec2(v.x >= 0.0 ? 1.0 : -1.0, v.y >= 0.0 ? 1.0 : -1.0); }
+vec3 Color(uint bytes) { return vec3(uvec3(bytes, bytes >> 8, bytes >> 16) & 255u) / 255.0; }
+void main() {
+    uvec4 kept = texelFetch(keptLight, ivec2(gl_FragCoord.xy), 0);
+    if (kept.x == 0u) {
+        discard;
+    }
+    vec3 sunlit = Color(kept.x);
+    vec3 shaded = Color(kept.y);
+    vec2 folded = unpackUnorm2x16(kept.z) * 2.0 - 1.0;
+    vec3 normal = vec3(folded.x, 1.0 - abs(folded.x) - abs(folded.y), folded.y);
+    normal.xz = normal.y >= 0.0 ? normal.xz : (1.0 - abs(normal.zx)) * Sides(normal.xz);
+    vec4 clip = vec4(gl_FragCoord.xy * pixelToClip - 1.0, uintBitsToFloat(kept.w) * 2.0 - 1.0, 1.0);
+    vec3 at = (clipToSun * clip).xyz * 0.5 + 0.5 + turnToSun * normalize(normal);
+    float all = Sun(shadowMap, at, -0.7, -0.3) + Sun(shadowMap, at, 0.7, 0.3);
+    if (all >= 2.0) {
+        discard;
+    }
+    float still = Sun(stillShadowMap, at, -0.7, -0.3) + Sun(stillShadowMap, at, 0.7, 0.3);
+    result = vec4(min(shaded + sunlit * still * 0.5, 1.0) - min(shaded + sunlit * all * 0.5, 1.0), 0.0);
+}
+)";
+
+// For each tile of the still picture: the nearest and farthest of its sunlit pixels, and the farthest of all.
+constexpr std::string_view MeasureSource = R"(
+uniform highp usampler2D keptLight;
+uniform int tileSize;
+out uvec4 result;
+void main() {
+    ivec2 corner = ivec2(gl_FragCoord.xy) * tileSize;
+    ivec2 last = textureSize(keptLight, 0) - 1;
+    float nearestSunlit = 2.0, farthestSunlit = -1.0, farthest = 0.0;
+    for (int y = 0; y < tileSize; ++y) {
+        for (int x = 0; x < tileSize; ++x) {
+            uvec4 kept = texelFetch(keptLight, min(corner + ivec2(x, y), last), 0);
+            float depth = kept.w != 0u ? uintBitsToFloat(kept.w) : 1.0;
+            if (kept.x != 0u) {
+                nearestSunlit = min(nearestSunlit, depth);
+                farthestSunlit = max(farthestSunlit, depth);
+            }
+            farthest = max(farthest, depth);
+        }
+    }
+    result = uvec4(floatBitsToUint(nearestSunlit), floatBitsToUint(farthestSunlit), floatBitsToUint(farthest), 0u);
+}
+)";
+
 constexpr std::string_view TranslucentSource = R"(
 in vec3 shaded, sunlit;
 in vec4 pictureUv;
@@ -82,20 +187,8 @@ constexpr glm::vec3 SunStrength{0.45f, 0.42f, 0.30f};
 
 constexpr uint32_t WhitePixel = 0xFFFFFFFF;
 
-// The ground under the shadows of what moves is drawn again in squares of so many pixels.
-constexpr int TileSize = 8;
-
-constexpr std::string_view EmptyVertexSource = R"(
-layout(location = 0) in vec2 corner;
-uniform float depth;
-void main() { gl_Position = vec4(corner, depth, 1.0); }
-)";
-
-constexpr std::string_view EmptySource = R"(
-uniform vec4 color;
-out vec4 result;
-void main() { result = color; }
-)";
+// The still picture is measured, and darkened under the shadows of what moves, in squares of so many pixels.
+constexpr int TileSize = 4;
 
 GpuMesh FaceMesh(Gpu& gpu) {
     return {gpu,
@@ -121,14 +214,17 @@ WorldPainter::WorldPainter(Gpu& gpu, bool keepsStill)
       _shadowMap(gpu, _stillShadows.Size(), TargetKind::ShadowMap),
       _blank(gpu, {1, 1}, {}, &WhitePixel),
       _stillFaces(FaceMesh(gpu)),
-      _emptyShader(gpu, EmptyVertexSource, EmptySource),
-      _emptied(gpu) {
+      _keptShadowedShader(gpu, FaceVertexSource, KeptShadowedSource),
+      _keptUnshadowedShader(gpu, FaceVertexSource, KeptUnshadowedSource),
+      _movingShadeShader(gpu, ScreenVertexSource, MovingShadeSource),
+      _measureShader(gpu, ScreenVertexSource, MeasureSource),
+      _shadedQuads(gpu) {
     _geometry.KeepsStill = keepsStill;
 }
 
 int WorldPainter::Paint(const DrawList& list, const RenderTarget& target) {
     if (_geometry.KeepsStill && (!_still || _still->Size() != target.Size())) {
-        _still.emplace(_gpu, target.Size(), TargetKind::Plain);
+        _still.emplace(_gpu, target.Size(), TargetKind::Layered);
         _geometry.ForgetStill();
     }
     _geometry.Build(list, _shadowMap.Size().x);
@@ -143,7 +239,8 @@ int WorldPainter::Paint(const DrawList& list, const RenderTarget& target) {
     }
     _faces.Upload(_geometry.Vertices, _geometry.Indices);
     _gpu.Apply({.Depth = DepthMode::TestAndWrite});
-    DrawOpaque(_faces, _geometry.SunlitIndexCount, _geometry.OpaqueIndexCount, list, ShadowMapInUse());
+    DrawOpaque(_faces, _geometry.SunlitIndexCount, _geometry.OpaqueIndexCount, list, ShadowMapInUse(), _shadowedShader,
+               _unshadowedShader);
 
     _gpu.Apply({.Blend = BlendMode::Premultiplied, .Depth = DepthMode::Test});
     Prepare(_translucentShader, list, ShadowMapInUse());
@@ -156,14 +253,14 @@ int WorldPainter::Paint(const DrawList& list, const RenderTarget& target) {
 
 // A face that the sun cannot reach need not ask the shadow map.
 void WorldPainter::DrawOpaque(const GpuMesh& faces, size_t sunlit, size_t count, const DrawList& list,
-                              const RenderTarget& map) {
-    const size_t shadowed = _geometry.SunView ? sunlit : 0;
-    if (shadowed > 0) {
-        Prepare(_shadowedShader, list, map);
-        faces.Draw(0, shadowed);
+                              const RenderTarget& map, const Shader& shadowed, const Shader& unshadowed) {
+    const size_t shadowedCount = _geometry.SunView ? sunlit : 0;
+    if (shadowedCount > 0) {
+        Prepare(shadowed, list, map);
+        faces.Draw(0, shadowedCount);
     }
-    Prepare(_unshadowedShader, list, map);
-    faces.Draw(shadowed, count - shadowed);
+    Prepare(unshadowed, list, map);
+    faces.Draw(shadowedCount, count - shadowedCount);
 }
 
 // The still picture is drawn with the shadows of what stands still alone, and copied whole; a copy is far cheaper
@@ -175,60 +272,65 @@ void WorldPainter::PaintStill(const DrawList& list, const RenderTarget& target) 
         _stillFaces.Upload(still.Vertices, still.Indices);
         _still->Clear(background);
         _gpu.Apply({.Depth = DepthMode::TestAndWrite});
-        DrawOpaque(_stillFaces, still.SunlitIndexCount, still.Indices.size(), list, _stillShadows);
+        DrawOpaque(_stillFaces, still.SunlitIndexCount, still.Indices.size(), list, _stillShadows, _keptShadowedShader,
+                   _keptUnshadowedShader);
+        MeasureStillDepths();
     }
     _still->CopyWithDepthTo(target);
     _changed = _geometry.Changed;
     if (_isMovingShadowed) {
-        PaintStillUnderMovingShadows(list, target);
+        ShadeUnderMovingShadows(list, target);
     }
 }
 
-// Where a shadow of what moves may fall, the copy is emptied and the still faces there are drawn again as they were,
-// with every shadow. Meanwhile the rest of the copy is held off by the nearest depth, which the still picture's depth
-// then replaces, the same as the faces drawn again left there.
-void WorldPainter::PaintStillUnderMovingShadows(const DrawList& list, const RenderTarget& target) {
+// A shadow of what moves only takes away some of the sun that a still face had. Where one may fall, as the places of
+// the tiles in the sun's view tell, how much it takes is worked out from what the still picture kept, and taken off
+// the copy; those tiles are smoothed again with what changed.
+void WorldPainter::ShadeUnderMovingShadows(const DrawList& list, const RenderTarget& target) {
+    const ViewBox& sun = *_geometry.SunView;
+    const glm::mat4 clipToSun = sun.WorldToClip() * glm::inverse(list.View.WorldToClip());
     _shaded.Reset(target.Size(), TileSize);
-    for (const ScreenBox& box : _geometry.MovingShadows) {
-        _shaded.Cover(box.Seen());
-    }
+    // The lift of a face towards the sun, in the sun's depth.
+    const float lift = ShadowBias(sun) * glm::length(glm::vec3(glm::row(sun.WorldToClip(), 2)));
+    _stillDepths.CoverWhereSeen(_shaded, clipToSun, _geometry.MovingCasterBoxes, lift);
     if (_shaded.IsEmpty()) {
         return;
     }
+    const std::vector<ScreenBox>& rectangles = _shaded.Rectangles();
     target.Bind();
-    _emptyShader.Use();
-    _gpu.Apply({.Depth = DepthMode::Overwrite, .WriteColor = false});
-    _emptyShader.Set("depth", -1.0f);
-    _emptied.Draw(_shaded.Rectangles(false));
-    _gpu.Apply({.Depth = DepthMode::Overwrite});
-    _emptyShader.Set("depth", 1.0f);
-    _emptyShader.Set("color", glm::vec4(glm::vec3(list.Background) * list.Background.a, list.Background.a));
-    const std::vector<ScreenBox>& rectangles = _shaded.Rectangles(true);
-    _emptied.Draw(rectangles);
-
-    // The faces of the models that reach into the rectangles, in their order: first all those that the sun reaches.
-    _redrawn.clear();
-    const FrameGeometry::StillFaces& still = _geometry.Still;
-    const auto redraw = [&](size_t first, size_t count) {
-        const auto from = still.Indices.begin() + static_cast<std::ptrdiff_t>(first);
-        _redrawn.insert(_redrawn.end(), from, from + static_cast<std::ptrdiff_t>(count));
-    };
-    _touched.clear();
-    for (const FrameGeometry::StillModel& model : still.Models) {
-        if (_shaded.Touches(model.Box)) {
-            _touched.push_back(&model);
-            redraw(model.FirstSunlit, model.SunlitCount);
-        }
-    }
-    const size_t sunlit = _redrawn.size();
-    for (const FrameGeometry::StillModel* model : _touched) {
-        redraw(model->FirstSunless, model->SunlessCount);
-    }
-    _stillFaces.UploadIndices(_redrawn);
-    _gpu.Apply({.Depth = DepthMode::TestAndWrite});
-    DrawOpaque(_stillFaces, sunlit, _redrawn.size(), list, _shadowMap);
-    _still->CopyDepthTo(target);
+    _gpu.Apply({.Blend = BlendMode::Subtract});
+    _movingShadeShader.Use();
+    _movingShadeShader.Set("keptLight", _still->Layer(), 0);
+    _movingShadeShader.Set("shadowMap", _shadowMap.Picture(), 1);
+    _movingShadeShader.Set("stillShadowMap", _stillShadows.Picture(), 2);
+    _movingShadeShader.Set("clipToSun", clipToSun);
+    _movingShadeShader.Set("turnToSun", glm::mat3(sun.WorldToClip()) * (0.5f * ShadowBias(sun)));
+    _movingShadeShader.Set("pixelToClip", 2.0f / glm::vec2(target.Size()));
+    _movingShadeShader.Set("shadowTexel", 1 / static_cast<float>(_shadowMap.Size().x));
+    _shadedQuads.Draw(rectangles);
+    _gpu.Apply({});
     _changed.insert(_changed.end(), rectangles.begin(), rectangles.end());
+}
+
+// Where the pixels of the still picture lie, by tiles, worked out on the GPU so that little is read back.
+void WorldPainter::MeasureStillDepths() {
+    const glm::ivec2 tiles = (_still->Size() + TileSize - 1) / TileSize;
+    if (!_stillTiles || _stillTiles->Size() != tiles) {
+        _stillTiles.emplace(_gpu, tiles, TargetKind::Numbers);
+    }
+    _stillTiles->Bind();
+    _gpu.Apply({});
+    _measureShader.Use();
+    _measureShader.Set("keptLight", _still->Layer(), 0);
+    _measureShader.Set("tileSize", TileSize);
+    _shadedQuads.Draw(std::array{ScreenBox{glm::vec2(-1), glm::vec2(1)}});
+    const std::vector<glm::uvec4> measured = _stillTiles->ReadNumbers();
+    _measured.resize(measured.size());
+    for (size_t i = 0; i < measured.size(); ++i) {
+        _measured[i] = glm::uintBitsToFloat(glm::uvec3(measured[i]));
+    }
+    _stillDepths.Measure(_still->Size(), TileSize, _measured);
+    _geometry.StillHides = &_stillDepths;
 }
 
 // The shadows of what stands still are drawn again only when it or the sun's view changes; those of what moves are
@@ -260,6 +362,11 @@ void WorldPainter::DrawCasters(const RenderTarget& map, const FrameGeometry::Cas
     _casters.Draw();
 }
 
+// Lifted by the filter's reach, a face never shades itself.
+float WorldPainter::ShadowBias(const ViewBox& sun) const {
+    return 3.4f * std::max(sun.HalfSize.x, sun.HalfSize.y) / static_cast<float>(_shadowMap.Size().x) + 0.01f;
+}
+
 void WorldPainter::Prepare(const Shader& shader, const DrawList& list, const RenderTarget& shadowMap) const {
     const float night = list.Sun.Night();
     shader.Use();
@@ -273,8 +380,7 @@ void WorldPainter::Prepare(const Shader& shader, const DrawList& list, const Ren
         shader.Set("worldToSun", sun->WorldToClip());
         shader.Set("shadowMap", shadowMap.Picture(), 1);
         shader.Set("shadowTexel", texel);
-        // Lifted by the filter's reach, a face never shades itself.
-        shader.Set("shadowBias", 3.4f * std::max(sun->HalfSize.x, sun->HalfSize.y) * texel + 0.01f);
+        shader.Set("shadowBias", ShadowBias(*sun));
     }
 }
 

@@ -13,8 +13,8 @@ namespace cr {
 // Draws a draw list on the GPU: the sun's shadow map, the opaque faces, then the translucent ones.
 //
 // One that keeps the still picture draws the opaque faces of what stands still into a picture of their own, only when
-// they change, and every frame starts from a copy of it. Where the shadows of what moves may fall on it, the still
-// faces are drawn again over the copy; then what moves and what is translucent is drawn as ever.
+// they change, and every frame starts from a copy of it. Where the shadows of what moves may fall on it, the copy is
+// darkened by what they take of the sun; then what moves and what is translucent is drawn as ever.
 class WorldPainter {
 public:
     explicit WorldPainter(Gpu& gpu, bool keepsStill = false);
@@ -33,9 +33,12 @@ private:
     void PaintShadowMap();
     void DrawCasters(const RenderTarget& map, const FrameGeometry::Casters& casters);
     void Prepare(const Shader& shader, const DrawList& list, const RenderTarget& shadowMap) const;
-    void DrawOpaque(const GpuMesh& faces, size_t sunlit, size_t count, const DrawList& list, const RenderTarget& map);
+    void DrawOpaque(const GpuMesh& faces, size_t sunlit, size_t count, const DrawList& list, const RenderTarget& map,
+                    const Shader& shadowed, const Shader& unshadowed);
     void PaintStill(const DrawList& list, const RenderTarget& target);
-    void PaintStillUnderMovingShadows(const DrawList& list, const RenderTarget& target);
+    void ShadeUnderMovingShadows(const DrawList& list, const RenderTarget& target);
+    void MeasureStillDepths();
+    float ShadowBias(const ViewBox& sun) const;
     const RenderTarget& ShadowMapInUse() const { return _isMovingShadowed ? _shadowMap : _stillShadows; }
 
     Gpu& _gpu;
@@ -54,14 +57,19 @@ private:
     bool _isMovingShadowed = false;
     Texture _blank;
 
+    // What stands still, with what each pixel was lit with and where it lies.
     std::optional<RenderTarget> _still;
+    std::optional<RenderTarget> _stillTiles;
+    std::vector<glm::vec3> _measured;
+    TileDepths _stillDepths;
     GpuMesh _stillFaces;
     std::vector<ScreenBox> _changed;
+    Shader _keptShadowedShader;
+    Shader _keptUnshadowedShader;
+    Shader _movingShadeShader;
+    Shader _measureShader;
     TileMask _shaded;
-    Shader _emptyShader;
-    ScreenQuads _emptied;
-    std::vector<const FrameGeometry::StillModel*> _touched;
-    std::vector<uint32_t> _redrawn;
+    ScreenQuads _shadedQuads;
 };
 
 }  // namespace cr
