@@ -116,5 +116,28 @@ TEST_F(HeroQuestKindsTest, TheItemKindCountsItemsNotStacksByConfigAndByType) {
     TakeErrors();
 }
 
+// A goal that the player has already gone past when the quest starts is reached at once, and reads as the goal, as
+// a count does: "3/3", not "8/3".
+TEST_F(HeroQuestKindsTest, AGoalPassedBeforeTheStartIsMetAtOnce) {
+    const auto a = Unlock("hero_a");
+    const auto heroB = Unlock("hero_b");
+    ASSERT_TRUE(a && heroB);
+    a->SetLevel(7);
+    heroB->SetStarPartsCount(4);
+    Inventory().TryAdd(Item("token_b"), 5, "Test");
+    auto toLevel = std::make_shared<UpgradeHeroToLevelConfig>();
+    toLevel->TargetLevel = 3;
+    auto stars = std::make_shared<UpgradeHeroToStarRatingConfig>();
+    stars->TargetRating = 2;
+    auto held = std::make_shared<HasItemsInInventoryConfig>();
+    held->ItemConfig = Item("token_b");
+    held->TargetCount = 3;
+    for (const auto& quest : {Start(toLevel, "T_ToLevel"), Start(stars, "T_Stars"), Start(held, "T_Held")}) {
+        SCOPED_TRACE(quest->Id());
+        EXPECT_TRUE(quest->IsConditionsMet());
+    }
+    TakeErrors();
+}
+
 }  // namespace
 }  // namespace cr

@@ -16,7 +16,7 @@ std::shared_ptr<T> InjectedRule(std::shared_ptr<T> rule) {
 
 TEST_F(QuestsTest, QuestRulesFollowTheRunTheGoalAndTheClaimOfTheirQuest) {
     auto active = std::make_shared<QuestActiveCondition>();
-    active->questConfig = "T_Earn_2";
+    active->QuestConfig = "T_Earn_2";
     auto met = std::make_shared<QuestConditionsMetCondition>();
     met->QuestConfig = "T_Earn_1";
     auto claimed = std::make_shared<QuestCompleteCondition>();

@@ -1,8 +1,6 @@
 #include "economy/wallet/currency_amount.h"
 
 #include "app/analytics/i_analytics_manager.h"
-#include "app/formatters/currency_formatter.h"
-#include "app/lifecycle/i_object_creator.h"
 #include "economy/wallet/currency_config.h"
 #include "economy/wallet/i_wallet_manager.h"
 #include "meta/rewards/settings_take_reward.h"
@@ -19,18 +17,6 @@ const CompositeConfig& CurrencyAmount::GetConfig() const {
     return Type->Config;
 }
 
-std::shared_ptr<IReward> CurrencyAmount::Clone() const {
-    return _objectCreator->CreateInjectedInstance<CurrencyAmount>(Type, Value);
-}
-
-bool CurrencyAmount::Merge(const IReward* other) {
-    return MergeAmount(*this, other);
-}
-
-bool CurrencyAmount::SameAs(const IReward* other) const {
-    return IsSameConfig(*this, other, &CurrencyAmount::Type);
-}
-
 void CurrencyAmount::Accept(const SettingsTakeReward& settings) {
     if (!Type) {
         Log::Error("An amount without a currency is not credited");
@@ -43,10 +29,6 @@ void CurrencyAmount::Accept(const SettingsTakeReward& settings) {
 
 void CurrencyAmount::CallRewardEvent() {
     _walletManager->OnCurrencyChanged.Invoke(Type);
-}
-
-std::string CurrencyAmount::ToString() const {
-    return CurrencyFormatter::ToShortCurrency(Value);
 }
 
 }  // namespace cr

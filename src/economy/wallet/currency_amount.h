@@ -1,20 +1,18 @@
 #pragma once
 
 #include "engine/services/injected.h"
-#include "engine/types/reflection.h"
-#include "meta/rewards/i_reward.h"
+#include "meta/rewards/config_amount_reward.h"
 
 namespace cr {
 
 class CurrencyConfig;
 class IAnalyticsManager;
-class IObjectCreator;
 class IWalletManager;
 
 // An amount of one currency: a price, an income, a reward. Amounts have no value equality; SameAs compares the
 // currency. The wallet never rounds them.
-class CurrencyAmount : public Object, public IReward {
-    REFLECTED(CurrencyAmount, Object)
+class CurrencyAmount : public ConfigAmountReward<CurrencyAmount> {
+    REFLECTED(CurrencyAmount, ConfigAmountReward<CurrencyAmount>)
 
 public:
     // Reads "CurrencyType" and "CurrencyValue" from a sheet row (currency_amount_converter.h).
@@ -25,20 +23,15 @@ public:
     // Null only where a sheet named no known currency, which is a content error.
     const CurrencyConfig* Type = nullptr;
     double Value = 0;
+    static constexpr auto ConfigField = &CurrencyAmount::Type;
 
-    // As a reward: the value, the currency's config, and a credit to the wallet.
-    double GetValue() const override { return Value; }
+    // As a reward: the currency's config, and a credit to the wallet.
     const CompositeConfig& GetConfig() const override;
-    std::shared_ptr<IReward> Clone() const override;
-    bool Merge(const IReward* other) override;
-    bool SameAs(const IReward* other) const override;
     void Accept(const SettingsTakeReward& settings) override;
     // Announces the currency's balance again, after a grant that held the event back.
     void CallRewardEvent() override;
-    std::string ToString() const override;
 
 private:
-    Injected<IObjectCreator> _objectCreator;
     Injected<IWalletManager> _walletManager;
     Injected<IAnalyticsManager> _analyticsManager;
 };

@@ -3,8 +3,6 @@
 #include <cmath>
 
 #include "app/analytics/i_analytics_manager.h"
-#include "app/formatters/currency_formatter.h"
-#include "app/lifecycle/i_object_creator.h"
 #include "meta/inventory/i_inventory_manager.h"
 #include "meta/rewards/settings_take_reward.h"
 
@@ -18,18 +16,6 @@ DESCRIBE(InventoryItemReward) {
 const CompositeConfig& InventoryItemReward::GetConfig() const {
     Require(ItemType != nullptr, "The item reward has no item");
     return ItemType->Parts;
-}
-
-std::shared_ptr<IReward> InventoryItemReward::Clone() const {
-    return _objectCreator->CreateInjectedInstance<InventoryItemReward>(ItemType, Value);
-}
-
-bool InventoryItemReward::Merge(const IReward* other) {
-    return MergeAmount(*this, other);
-}
-
-bool InventoryItemReward::SameAs(const IReward* other) const {
-    return IsSameConfig(*this, other, &InventoryItemReward::ItemType);
 }
 
 void InventoryItemReward::Accept(const SettingsTakeReward& settings) {
@@ -48,10 +34,6 @@ void InventoryItemReward::Accept(const SettingsTakeReward& settings) {
 
 void InventoryItemReward::CallRewardEvent() {
     _inventoryManager->NotifyDeferredChanges();
-}
-
-std::string InventoryItemReward::ToString() const {
-    return CurrencyFormatter::ToShortCurrency(Value);
 }
 
 }  // namespace cr

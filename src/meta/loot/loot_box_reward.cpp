@@ -1,8 +1,6 @@
 #include "meta/loot/loot_box_reward.h"
 
 #include "app/analytics/i_analytics_manager.h"
-#include "app/formatters/currency_formatter.h"
-#include "app/lifecycle/i_object_creator.h"
 #include "meta/loot/i_loot_box_manager.h"
 #include "meta/loot/loot_box_config.h"
 #include "meta/rewards/settings_take_reward.h"
@@ -19,18 +17,6 @@ const CompositeConfig& LootBoxReward::GetConfig() const {
     return LootBoxConfig->Parts;
 }
 
-std::shared_ptr<IReward> LootBoxReward::Clone() const {
-    return _objectCreator->CreateInjectedInstance<LootBoxReward>(LootBoxConfig, Value);
-}
-
-bool LootBoxReward::Merge(const IReward* other) {
-    return MergeAmount(*this, other);
-}
-
-bool LootBoxReward::SameAs(const IReward* other) const {
-    return IsSameConfig(*this, other, &LootBoxReward::LootBoxConfig);
-}
-
 void LootBoxReward::Accept(const SettingsTakeReward& settings) {
     if (!LootBoxConfig) {
         Log::Error("A loot box reward without a box is not opened");
@@ -44,10 +30,6 @@ void LootBoxReward::Accept(const SettingsTakeReward& settings) {
 
 void LootBoxReward::CallRewardEvent() {
     _lootBoxManager->OnLootBoxChanged.Invoke(LootBoxConfig);
-}
-
-std::string LootBoxReward::ToString() const {
-    return CurrencyFormatter::ToShortCurrency(Value);
 }
 
 }  // namespace cr

@@ -37,23 +37,6 @@ public:
     virtual std::string ToString() const = 0;
 };
 
-// SameAs for a reward that is an amount of one config: the other is of the same class, with the same config.
-template <class Reward, class Config>
-bool IsSameConfig(const Reward& reward, const IReward* other, const Config* Reward::* config) {
-    const auto* same = dynamic_cast<const Reward*>(other);
-    return same && same->*config == reward.*config;
-}
-
-// Merge for such a reward: the other's amount is added to its Value.
-template <class Reward>
-bool MergeAmount(Reward& reward, const IReward* other) {
-    if (!reward.SameAs(other)) {
-        return false;
-    }
-    reward.Value += other->GetValue();
-    return true;
-}
-
 // The count that analytics gets for an amount: cut toward zero and held within 32 bits.
 int RewardCount(double value);
 

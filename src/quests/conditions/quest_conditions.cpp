@@ -8,7 +8,7 @@
 namespace cr {
 
 DESCRIBE(QuestActiveCondition) {
-    FIELD(questConfig).Required();
+    FIELD(QuestConfig).Named("questConfig").Required();
 }
 
 DESCRIBE(QuestCompleteCondition) {
@@ -33,42 +33,6 @@ void CallOn(const IGeneralQuestsManager::QuestAction& action, const Object* owne
 }
 
 }  // namespace
-
-void QuestActiveCondition::OnInjected() {
-    _quest = QuestsCollection::FindInAll(questConfig);
-}
-
-bool QuestActiveCondition::IsValid(const ConditionArguments& /*arguments*/) const {
-    return _quest && _generalQuestsManager->IsQuestActive(*_quest);
-}
-
-void QuestActiveCondition::AddChangeValidCallback(const Callback& callback, IGroupedDisposable& group) const {
-    CallOn(_generalQuestsManager->QuestActivatedAction(), this, callback, group);
-}
-
-void QuestCompleteCondition::OnInjected() {
-    _quest = QuestsCollection::FindInAll(QuestConfig);
-}
-
-bool QuestCompleteCondition::IsValid(const ConditionArguments& /*arguments*/) const {
-    return _quest && _generalQuestsManager->IsQuestRewardReceived(*_quest);
-}
-
-void QuestCompleteCondition::AddChangeValidCallback(const Callback& callback, IGroupedDisposable& group) const {
-    CallOn(_generalQuestsManager->QuestRewardReceivedAction(), this, callback, group);
-}
-
-void QuestConditionsMetCondition::OnInjected() {
-    _quest = QuestsCollection::FindInAll(QuestConfig);
-}
-
-bool QuestConditionsMetCondition::IsValid(const ConditionArguments& /*arguments*/) const {
-    return _quest && _generalQuestsManager->IsQuestConditionMet(*_quest);
-}
-
-void QuestConditionsMetCondition::AddChangeValidCallback(const Callback& callback, IGroupedDisposable& group) const {
-    CallOn(_generalQuestsManager->QuestConditionsMetAction(), this, callback, group);
-}
 
 bool HaveQuestsRewardsCondition::IsValid(const ConditionArguments& /*arguments*/) const {
     int count = 0;

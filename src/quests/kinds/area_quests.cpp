@@ -31,19 +31,13 @@ DESCRIBE(CaptureAreaData) {}
 
 DESCRIBE(CaptureAreaQuest) {}
 
-DESCRIBE(CompleteAreaRaidFewTimesConfig) {
-    FIELD(TargetCount);
-}
+DESCRIBE(CompleteAreaRaidFewTimesConfig) {}
 
-DESCRIBE(CompleteAreaRaidFewTimesData) {
-    FIELD(Counter);
-}
+DESCRIBE(CompleteAreaRaidFewTimesData) {}
 
 DESCRIBE(CompleteAreaRaidFewTimesQuest) {}
 
-DESCRIBE(GangPowerConfig) {
-    FIELD(TargetCount);
-}
+DESCRIBE(GangPowerConfig) {}
 
 DESCRIBE(GangPowerData) {}
 
@@ -74,16 +68,6 @@ bool IsDefeated(const Area& area) {
 void CaptureAreaConfig::ConfigurateFromOnline(const QuestOnlineData& data) {
     QuestConfig<>::ConfigurateFromOnline(data);
     AreaConfig = data.CaptureAreaArea;
-}
-
-void CompleteAreaRaidFewTimesConfig::ConfigurateFromOnline(const QuestOnlineData& data) {
-    QuestConfig<>::ConfigurateFromOnline(data);
-    TargetCount = data.CompleteAreaRaidFewTimesCount;
-}
-
-void GangPowerConfig::ConfigurateFromOnline(const QuestOnlineData& data) {
-    QuestConfig<>::ConfigurateFromOnline(data);
-    TargetCount = data.UpgradeGangPowerCount;
 }
 
 const Sprite* CaptureAreaQuest::Icon() const {
@@ -154,31 +138,13 @@ const Sprite* CompleteAreaRaidFewTimesQuest::Icon() const {
     return DictionarySprite("icon_clash_2", Quest::Icon());
 }
 
-std::string CompleteAreaRaidFewTimesQuest::Current() const {
-    return CurrencyFormatter::ToShortCurrency(Data->Counter);
-}
-
-std::string CompleteAreaRaidFewTimesQuest::Target() const {
-    return CurrencyFormatter::ToShortCurrency(TypedConfig->TargetCount);
-}
-
-std::string CompleteAreaRaidFewTimesQuest::GetLocalizedTitle(const std::string& overrideLanguage) const {
-    return Format(Translate(TypedConfig->LocalizationKey(), overrideLanguage), TypedConfig->TargetCount);
-}
-
 void CompleteAreaRaidFewTimesQuest::OnActivate() {
     _areas = NewFilter<Area>().With<AreaRaidAbility>().With<AreaStatusAbility>().Build(Disposable);
     auto* battle = _unitManager->Get<LocationAreaBattleAbility>();
     if (!battle) {
         return;
     }
-    battle->RaidCompleteAction
-        .AddListener(this,
-                     [this] {
-                         Data->Counter += 1;
-                         NotifyProgressChanged();
-                     })
-        .AddTo(Disposable);
+    battle->RaidCompleteAction.AddListener(this, [this] { CountOne(); }).AddTo(Disposable);
 }
 
 AreaRaidAbility* CompleteAreaRaidFewTimesQuest::FirstRaidable() const {

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "quests/model/quest.h"
+#include "quests/kinds/counting_quest.h"
 
 namespace cr {
 
@@ -38,34 +38,29 @@ class CaptureAreaData : public QuestPersistentData {
 };
 
 // Finish raids on districts, won or lost, whichever district they are on.
-class CompleteAreaRaidFewTimesConfig : public QuestConfig<CompleteAreaRaidFewTimesQuest, CompleteAreaRaidFewTimesData> {
-    REFLECTED(CompleteAreaRaidFewTimesConfig, QuestConfig<CompleteAreaRaidFewTimesQuest, CompleteAreaRaidFewTimesData>)
+class CompleteAreaRaidFewTimesConfig
+    : public TargetCountConfig<CompleteAreaRaidFewTimesQuest, CompleteAreaRaidFewTimesData,
+                               &QuestOnlineData::CompleteAreaRaidFewTimesCount> {
+    REFLECTED(CompleteAreaRaidFewTimesConfig,
+              TargetCountConfig<CompleteAreaRaidFewTimesQuest, CompleteAreaRaidFewTimesData,
+                                &QuestOnlineData::CompleteAreaRaidFewTimesCount>)
 
 public:
     CompleteAreaRaidFewTimesConfig() { SetLocalizationKey("Quests/CompleteAreaRaidFewTimes"); }
-
-    int TargetCount = 0;
-
-    void ConfigurateFromOnline(const QuestOnlineData& data) override;
 };
 
-class CompleteAreaRaidFewTimesData : public QuestPersistentData {
-    REFLECTED(CompleteAreaRaidFewTimesData, QuestPersistentData)
-
-public:
-    int Counter = 0;
+class CompleteAreaRaidFewTimesData : public CountingQuestData {
+    REFLECTED(CompleteAreaRaidFewTimesData, CountingQuestData)
 };
 
 // Raise the power of the business that holds the location's defence zone.
-class GangPowerConfig : public QuestConfig<GangPowerQuest, GangPowerData> {
-    REFLECTED(GangPowerConfig, QuestConfig<GangPowerQuest, GangPowerData>)
+class GangPowerConfig
+    : public TargetCountConfig<GangPowerQuest, GangPowerData, &QuestOnlineData::UpgradeGangPowerCount> {
+    REFLECTED(GangPowerConfig,
+              TargetCountConfig<GangPowerQuest, GangPowerData, &QuestOnlineData::UpgradeGangPowerCount>)
 
 public:
     GangPowerConfig() { SetLocalizationKey("Quests/GangPower"); }
-
-    int TargetCount = 0;
-
-    void ConfigurateFromOnline(const QuestOnlineData& data) override;
 };
 
 class GangPowerData : public QuestPersistentData {
@@ -102,21 +97,19 @@ private:
 };
 
 // Counts every end of a raid of the location's battle.
-class CompleteAreaRaidFewTimesQuest : public Quest<CompleteAreaRaidFewTimesConfig, CompleteAreaRaidFewTimesData> {
-    REFLECTED(CompleteAreaRaidFewTimesQuest, Quest<CompleteAreaRaidFewTimesConfig, CompleteAreaRaidFewTimesData>)
+class CompleteAreaRaidFewTimesQuest
+    : public CountingQuest<CompleteAreaRaidFewTimesConfig, CompleteAreaRaidFewTimesData> {
+    REFLECTED(CompleteAreaRaidFewTimesQuest,
+              CountingQuest<CompleteAreaRaidFewTimesConfig, CompleteAreaRaidFewTimesData>)
 
 public:
     const Sprite* Icon() const override;
-    std::string Current() const override;
-    std::string Target() const override;
     // Whether some district can still be raided.
     bool CanBrowse() const override { return FirstRaidable() != nullptr; }
-    std::string GetLocalizedTitle(const std::string& overrideLanguage = {}) const override;
     // To the battle ground of the first district that can be raided.
     void Browse() override;
 
 private:
-    bool EnsureConditionMet() override { return Data->Counter >= TypedConfig->TargetCount; }
     void OnActivate() override;
     AreaRaidAbility* FirstRaidable() const;
 

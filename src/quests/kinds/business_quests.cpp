@@ -34,13 +34,9 @@ DESCRIBE(UpgradeBusinessConfig) {
 
 DESCRIBE(UpgradeBusinessData) {}
 
-DESCRIBE(UpgradeAnyBusinessesConfig) {
-    FIELD(TargetCount);
-}
+DESCRIBE(UpgradeAnyBusinessesConfig) {}
 
-DESCRIBE(UpgradeAnyBusinessesData) {
-    FIELD(Counter);
-}
+DESCRIBE(UpgradeAnyBusinessesData) {}
 
 DESCRIBE(UpgradeAnyBusinessesQuest) {}
 
@@ -57,11 +53,6 @@ void UpgradeBusinessConfig::ConfigurateFromOnline(const QuestOnlineData& data) {
     QuestConfig<>::ConfigurateFromOnline(data);
     BusinessConfig = data.BusinessConfig;
     TargetLevel = data.LevelTarget;
-}
-
-void UpgradeAnyBusinessesConfig::ConfigurateFromOnline(const QuestOnlineData& data) {
-    QuestConfig<>::ConfigurateFromOnline(data);
-    TargetCount = data.UpgradeBusinessCount;
 }
 
 void BusinessLevelQuestBinding::Bind(const cr::BusinessConfig* config, int targetLevel,
@@ -156,32 +147,11 @@ const Sprite* UpgradeAnyBusinessesQuest::Icon() const {
     return SpriteDictionary::Find("icon_business", Quest::Icon());
 }
 
-float UpgradeAnyBusinessesQuest::Progress() const {
-    return ProgressRatio(Data->Counter, TypedConfig->TargetCount);
-}
-
-std::string UpgradeAnyBusinessesQuest::Current() const {
-    return CurrencyFormatter::ToShortCurrency(Data->Counter);
-}
-
-std::string UpgradeAnyBusinessesQuest::Target() const {
-    return CurrencyFormatter::ToShortCurrency(TypedConfig->TargetCount);
-}
-
-std::string UpgradeAnyBusinessesQuest::GetLocalizedTitle(const std::string& overrideLanguage) const {
-    return Format(Translate(TypedConfig->LocalizationKey(), overrideLanguage), TypedConfig->TargetCount);
-}
-
 void UpgradeAnyBusinessesQuest::OnActivate() {
     _businesses = NewFilter<Business>().With<BusinessUpgradeAbility>().Build(Disposable);
     for (Business& business : *_businesses) {
         business.GetAbility<BusinessUpgradeAbility>()
-            ->OnLevelChanged
-            .AddListener(this,
-                         [this] {
-                             Data->Counter += 1;
-                             NotifyProgressChanged();
-                         })
+            ->OnLevelChanged.AddListener(this, [this] { CountOne(); })
             .AddTo(Disposable);
     }
 }

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "quests/model/quest.h"
+#include "quests/kinds/counting_quest.h"
 
 namespace cr {
 
@@ -53,22 +53,18 @@ class UpgradeBusinessData : public QuestPersistentData {
 };
 
 // Raise businesses a number of levels, whichever they are.
-class UpgradeAnyBusinessesConfig : public QuestConfig<UpgradeAnyBusinessesQuest, UpgradeAnyBusinessesData> {
-    REFLECTED(UpgradeAnyBusinessesConfig, QuestConfig<UpgradeAnyBusinessesQuest, UpgradeAnyBusinessesData>)
+class UpgradeAnyBusinessesConfig : public TargetCountConfig<UpgradeAnyBusinessesQuest, UpgradeAnyBusinessesData,
+                                                            &QuestOnlineData::UpgradeBusinessCount> {
+    REFLECTED(
+        UpgradeAnyBusinessesConfig,
+        TargetCountConfig<UpgradeAnyBusinessesQuest, UpgradeAnyBusinessesData, &QuestOnlineData::UpgradeBusinessCount>)
 
 public:
     UpgradeAnyBusinessesConfig() { SetLocalizationKey("Quests/UpgradeAnyBusinesses"); }
-
-    int TargetCount = 0;
-
-    void ConfigurateFromOnline(const QuestOnlineData& data) override;
 };
 
-class UpgradeAnyBusinessesData : public QuestPersistentData {
-    REFLECTED(UpgradeAnyBusinessesData, QuestPersistentData)
-
-public:
-    int Counter = 0;
+class UpgradeAnyBusinessesData : public CountingQuestData {
+    REFLECTED(UpgradeAnyBusinessesData, CountingQuestData)
 };
 
 // What both business kinds share: the business found by its config, once it exists, whose level they watch, and a
@@ -134,22 +130,18 @@ private:
 };
 
 // Counts each level step of the businesses there at its start, the first construction included.
-class UpgradeAnyBusinessesQuest : public Quest<UpgradeAnyBusinessesConfig, UpgradeAnyBusinessesData> {
-    REFLECTED(UpgradeAnyBusinessesQuest, Quest<UpgradeAnyBusinessesConfig, UpgradeAnyBusinessesData>)
+class UpgradeAnyBusinessesQuest : public CountingQuest<UpgradeAnyBusinessesConfig, UpgradeAnyBusinessesData> {
+    REFLECTED(UpgradeAnyBusinessesQuest, CountingQuest<UpgradeAnyBusinessesConfig, UpgradeAnyBusinessesData>)
 
 public:
     const Sprite* Icon() const override;
     bool HasProgress() const override { return true; }
-    float Progress() const override;
-    std::string Current() const override;
-    std::string Target() const override;
+    float Progress() const override { return ProgressRatio(Count(), Goal()); }
     bool CanBrowse() const override { return true; }
-    std::string GetLocalizedTitle(const std::string& overrideLanguage = {}) const override;
     // To a business that can buy its next level, else one with a parameter to raise, else one still to grow.
     void Browse() override;
 
 private:
-    bool EnsureConditionMet() override { return Data->Counter >= TypedConfig->TargetCount; }
     void OnActivate() override;
 
     std::shared_ptr<UnitFilter<Business>> _businesses;

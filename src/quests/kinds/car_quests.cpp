@@ -21,21 +21,13 @@
 
 namespace cr {
 
-DESCRIBE(MergeTransportFewTimesConfig) {
-    FIELD(TargetCount);
-}
+DESCRIBE(MergeTransportFewTimesConfig) {}
 
-DESCRIBE(MergeTransportFewTimesData) {
-    FIELD(Counter);
-}
+DESCRIBE(MergeTransportFewTimesData) {}
 
-DESCRIBE(UpgradeTransportLevelFewTimesConfig) {
-    FIELD(TargetCount);
-}
+DESCRIBE(UpgradeTransportLevelFewTimesConfig) {}
 
-DESCRIBE(UpgradeTransportLevelFewTimesData) {
-    FIELD(Counter);
-}
+DESCRIBE(UpgradeTransportLevelFewTimesData) {}
 
 DESCRIBE(UpgradeTransportToLevelConfig) {
     FIELD(TargetLevel);
@@ -54,10 +46,6 @@ namespace {
 const Sprite* CarSpriteOr(const char* name, const Sprite* fallback) {
     const Sprite* sprite = SpriteDictionary::Find(name);
     return sprite ? sprite : fallback;
-}
-
-std::string CarTitle(const QuestConfig<>& config, int number, const std::string& language) {
-    return Format(Translate(config.LocalizationKey(), language), number);
 }
 
 // The garage of the location, found by its parking places; null where there is none.
@@ -81,16 +69,6 @@ Task<> FocusGarageAndOpenMerge(Handle<GarageFocusAbility> garage) {
 
 }  // namespace
 
-void MergeTransportFewTimesConfig::ConfigurateFromOnline(const QuestOnlineData& data) {
-    QuestConfig<>::ConfigurateFromOnline(data);
-    TargetCount = data.TransportMergeCount;
-}
-
-void UpgradeTransportLevelFewTimesConfig::ConfigurateFromOnline(const QuestOnlineData& data) {
-    QuestConfig<>::ConfigurateFromOnline(data);
-    TargetCount = data.UpgradeTransportCount;
-}
-
 void UpgradeTransportToLevelConfig::ConfigurateFromOnline(const QuestOnlineData& data) {
     QuestConfig<>::ConfigurateFromOnline(data);
     TargetLevel = data.UpgradeTransportCount;
@@ -100,52 +78,16 @@ const Sprite* MergeTransportFewTimesQuest::Icon() const {
     return CarSpriteOr("icon_merge_transport", Quest::Icon());
 }
 
-std::string MergeTransportFewTimesQuest::Current() const {
-    return CurrencyFormatter::ToShortCurrency(Data->Counter);
-}
-
-std::string MergeTransportFewTimesQuest::Target() const {
-    return CurrencyFormatter::ToShortCurrency(TypedConfig->TargetCount);
-}
-
-std::string MergeTransportFewTimesQuest::GetLocalizedTitle(const std::string& overrideLanguage) const {
-    return CarTitle(*TypedConfig, TypedConfig->TargetCount, overrideLanguage);
-}
-
 void MergeTransportFewTimesQuest::OnActivate() {
-    _mergeManager->TransportMergeAction
-        .AddListener(this,
-                     [this](TransportItem&) {
-                         ++Data->Counter;
-                         NotifyProgressChanged();
-                     })
-        .AddTo(Disposable);
+    _mergeManager->TransportMergeAction.AddListener(this, [this](TransportItem&) { CountOne(); }).AddTo(Disposable);
 }
 
 const Sprite* UpgradeTransportLevelFewTimesQuest::Icon() const {
     return CarSpriteOr("icon_random_transport", Quest::Icon());
 }
 
-std::string UpgradeTransportLevelFewTimesQuest::Current() const {
-    return CurrencyFormatter::ToShortCurrency(Data->Counter);
-}
-
-std::string UpgradeTransportLevelFewTimesQuest::Target() const {
-    return CurrencyFormatter::ToShortCurrency(TypedConfig->TargetCount);
-}
-
-std::string UpgradeTransportLevelFewTimesQuest::GetLocalizedTitle(const std::string& overrideLanguage) const {
-    return CarTitle(*TypedConfig, TypedConfig->TargetCount, overrideLanguage);
-}
-
 void UpgradeTransportLevelFewTimesQuest::OnActivate() {
-    _upgradeManager->ItemLevelChangedAction
-        .AddListener(this,
-                     [this](InventoryItem&) {
-                         ++Data->Counter;
-                         NotifyProgressChanged();
-                     })
-        .AddTo(Disposable);
+    _upgradeManager->ItemLevelChangedAction.AddListener(this, [this](InventoryItem&) { CountOne(); }).AddTo(Disposable);
 }
 
 int UpgradeTransportToLevelQuest::HighestLevel() const {
@@ -169,7 +111,7 @@ std::string UpgradeTransportToLevelQuest::Target() const {
 }
 
 std::string UpgradeTransportToLevelQuest::GetLocalizedTitle(const std::string& overrideLanguage) const {
-    return CarTitle(*TypedConfig, TypedConfig->TargetLevel, overrideLanguage);
+    return Format(Translate(TypedConfig->LocalizationKey(), overrideLanguage), TypedConfig->TargetLevel);
 }
 
 void UpgradeTransportToLevelQuest::OnActivate() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "quests/model/quest.h"
+#include "quests/kinds/counting_quest.h"
 
 namespace cr {
 
@@ -15,43 +15,33 @@ class UpgradeTransportToLevelData;
 class UpgradeTransportToLevelQuest;
 
 // Merge cars a number of times.
-class MergeTransportFewTimesConfig : public QuestConfig<MergeTransportFewTimesQuest, MergeTransportFewTimesData> {
-    REFLECTED(MergeTransportFewTimesConfig, QuestConfig<MergeTransportFewTimesQuest, MergeTransportFewTimesData>)
+class MergeTransportFewTimesConfig : public TargetCountConfig<MergeTransportFewTimesQuest, MergeTransportFewTimesData,
+                                                              &QuestOnlineData::TransportMergeCount> {
+    REFLECTED(MergeTransportFewTimesConfig, TargetCountConfig<MergeTransportFewTimesQuest, MergeTransportFewTimesData,
+                                                              &QuestOnlineData::TransportMergeCount>)
 
 public:
     MergeTransportFewTimesConfig() { SetLocalizationKey("Quests/MergeTransportFewTimes"); }
-
-    int TargetCount = 0;
-
-    void ConfigurateFromOnline(const QuestOnlineData& data) override;
 };
 
-class MergeTransportFewTimesData : public QuestPersistentData {
-    REFLECTED(MergeTransportFewTimesData, QuestPersistentData)
-
-public:
-    int Counter = 0;
+class MergeTransportFewTimesData : public CountingQuestData {
+    REFLECTED(MergeTransportFewTimesData, CountingQuestData)
 };
 
 // Level up cars, any of them, a number of times.
 class UpgradeTransportLevelFewTimesConfig
-    : public QuestConfig<UpgradeTransportLevelFewTimesQuest, UpgradeTransportLevelFewTimesData> {
+    : public TargetCountConfig<UpgradeTransportLevelFewTimesQuest, UpgradeTransportLevelFewTimesData,
+                               &QuestOnlineData::UpgradeTransportCount> {
     REFLECTED(UpgradeTransportLevelFewTimesConfig,
-              QuestConfig<UpgradeTransportLevelFewTimesQuest, UpgradeTransportLevelFewTimesData>)
+              TargetCountConfig<UpgradeTransportLevelFewTimesQuest, UpgradeTransportLevelFewTimesData,
+                                &QuestOnlineData::UpgradeTransportCount>)
 
 public:
     UpgradeTransportLevelFewTimesConfig() { SetLocalizationKey("Quests/UpgradeTransportLevelFewTimes"); }
-
-    int TargetCount = 0;
-
-    void ConfigurateFromOnline(const QuestOnlineData& data) override;
 };
 
-class UpgradeTransportLevelFewTimesData : public QuestPersistentData {
-    REFLECTED(UpgradeTransportLevelFewTimesData, QuestPersistentData)
-
-public:
-    int Counter = 0;
+class UpgradeTransportLevelFewTimesData : public CountingQuestData {
+    REFLECTED(UpgradeTransportLevelFewTimesData, CountingQuestData)
 };
 
 // Bring the best car to a level counted from 1.
@@ -71,19 +61,15 @@ class UpgradeTransportToLevelData : public QuestPersistentData {
 };
 
 // Counts the merges made while it runs. Its Go flies to the garage and opens the merge window.
-class MergeTransportFewTimesQuest : public Quest<MergeTransportFewTimesConfig, MergeTransportFewTimesData> {
-    REFLECTED(MergeTransportFewTimesQuest, Quest<MergeTransportFewTimesConfig, MergeTransportFewTimesData>)
+class MergeTransportFewTimesQuest : public CountingQuest<MergeTransportFewTimesConfig, MergeTransportFewTimesData> {
+    REFLECTED(MergeTransportFewTimesQuest, CountingQuest<MergeTransportFewTimesConfig, MergeTransportFewTimesData>)
 
 public:
     const Sprite* Icon() const override;
-    std::string Current() const override;
-    std::string Target() const override;
-    std::string GetLocalizedTitle(const std::string& overrideLanguage = {}) const override;
     bool CanBrowse() const override { return true; }
     void Browse() override;
 
 private:
-    bool EnsureConditionMet() override { return Data->Counter >= TypedConfig->TargetCount; }
     void OnActivate() override;
 
     Injected<ITransportMergeManager> _mergeManager;
@@ -91,20 +77,16 @@ private:
 
 // Counts the car level-ups made while it runs. Its Go flies to the garage.
 class UpgradeTransportLevelFewTimesQuest
-    : public Quest<UpgradeTransportLevelFewTimesConfig, UpgradeTransportLevelFewTimesData> {
+    : public CountingQuest<UpgradeTransportLevelFewTimesConfig, UpgradeTransportLevelFewTimesData> {
     REFLECTED(UpgradeTransportLevelFewTimesQuest,
-              Quest<UpgradeTransportLevelFewTimesConfig, UpgradeTransportLevelFewTimesData>)
+              CountingQuest<UpgradeTransportLevelFewTimesConfig, UpgradeTransportLevelFewTimesData>)
 
 public:
     const Sprite* Icon() const override;
-    std::string Current() const override;
-    std::string Target() const override;
-    std::string GetLocalizedTitle(const std::string& overrideLanguage = {}) const override;
     bool CanBrowse() const override { return true; }
     void Browse() override;
 
 private:
-    bool EnsureConditionMet() override { return Data->Counter >= TypedConfig->TargetCount; }
     void OnActivate() override;
 
     Injected<ITransportUpgradeManager> _upgradeManager;

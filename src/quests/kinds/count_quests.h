@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/tasks/task.h"
-#include "quests/model/quest.h"
+#include "quests/kinds/counting_quest.h"
 
 namespace cr {
 
@@ -16,41 +16,29 @@ class WatchAdsData;
 class WatchAdsQuest;
 
 // Watch rewarded ads to their reward.
-class WatchAdsConfig : public QuestConfig<WatchAdsQuest, WatchAdsData> {
-    REFLECTED(WatchAdsConfig, QuestConfig<WatchAdsQuest, WatchAdsData>)
+class WatchAdsConfig : public TargetCountConfig<WatchAdsQuest, WatchAdsData, &QuestOnlineData::WatchAdsCount> {
+    REFLECTED(WatchAdsConfig, TargetCountConfig<WatchAdsQuest, WatchAdsData, &QuestOnlineData::WatchAdsCount>)
 
 public:
     WatchAdsConfig() { SetLocalizationKey("Quests/WatchAds"); }
-
-    int TargetCount = 0;
-
-    void ConfigurateFromOnline(const QuestOnlineData& data) override;
 };
 
-class WatchAdsData : public QuestPersistentData {
-    REFLECTED(WatchAdsData, QuestPersistentData)
-
-public:
-    int Counter = 0;
+class WatchAdsData : public CountingQuestData {
+    REFLECTED(WatchAdsData, CountingQuestData)
 };
 
 // Claim daily quests.
-class CompleteDailyQuestsConfig : public QuestConfig<CompleteDailyQuestsQuest, CompleteDailyQuestsData> {
-    REFLECTED(CompleteDailyQuestsConfig, QuestConfig<CompleteDailyQuestsQuest, CompleteDailyQuestsData>)
+class CompleteDailyQuestsConfig
+    : public TargetCountConfig<CompleteDailyQuestsQuest, CompleteDailyQuestsData, &QuestOnlineData::DailyQuestsCount> {
+    REFLECTED(CompleteDailyQuestsConfig,
+              TargetCountConfig<CompleteDailyQuestsQuest, CompleteDailyQuestsData, &QuestOnlineData::DailyQuestsCount>)
 
 public:
     CompleteDailyQuestsConfig() { SetLocalizationKey("Quests/CompleteDailyQuests"); }
-
-    int TargetCount = 0;
-
-    void ConfigurateFromOnline(const QuestOnlineData& data) override;
 };
 
-class CompleteDailyQuestsData : public QuestPersistentData {
-    REFLECTED(CompleteDailyQuestsData, QuestPersistentData)
-
-public:
-    int Counter = 0;
+class CompleteDailyQuestsData : public CountingQuestData {
+    REFLECTED(CompleteDailyQuestsData, CountingQuestData)
 };
 
 // Done as soon as it runs.
@@ -66,37 +54,29 @@ class CompletedData : public QuestPersistentData {
 };
 
 // Counts only the ads watched to their reward, not the skipped or failed ones.
-class WatchAdsQuest : public Quest<WatchAdsConfig, WatchAdsData> {
-    REFLECTED(WatchAdsQuest, Quest<WatchAdsConfig, WatchAdsData>)
+class WatchAdsQuest : public CountingQuest<WatchAdsConfig, WatchAdsData> {
+    REFLECTED(WatchAdsQuest, CountingQuest<WatchAdsConfig, WatchAdsData>)
 
 public:
     const Sprite* Icon() const override;
-    std::string Current() const override;
-    std::string Target() const override;
-    std::string GetLocalizedTitle(const std::string& overrideLanguage = {}) const override;
 
 private:
-    bool EnsureConditionMet() override { return Data->Counter >= TypedConfig->TargetCount; }
     void OnActivate() override;
 
     Injected<IAdManager> _adManager;
 };
 
 // Counts every claim of a daily quest while it runs.
-class CompleteDailyQuestsQuest : public Quest<CompleteDailyQuestsConfig, CompleteDailyQuestsData> {
-    REFLECTED(CompleteDailyQuestsQuest, Quest<CompleteDailyQuestsConfig, CompleteDailyQuestsData>)
+class CompleteDailyQuestsQuest : public CountingQuest<CompleteDailyQuestsConfig, CompleteDailyQuestsData> {
+    REFLECTED(CompleteDailyQuestsQuest, CountingQuest<CompleteDailyQuestsConfig, CompleteDailyQuestsData>)
 
 public:
     const Sprite* Icon() const override;
-    std::string Current() const override;
-    std::string Target() const override;
     bool CanBrowse() const override { return true; }
-    std::string GetLocalizedTitle(const std::string& overrideLanguage = {}) const override;
     // Opens the quests window on its daily tab.
     void Browse() override;
 
 private:
-    bool EnsureConditionMet() override { return Data->Counter >= TypedConfig->TargetCount; }
     void OnActivate() override;
     // A frame later, once a quests window that the go-to came from has begun to close.
     Task<> OpenDailyTab();

@@ -38,7 +38,7 @@ float EarnCurrencyQuest::Progress() const {
 }
 
 std::string EarnCurrencyQuest::Current() const {
-    return CurrencyFormatter::ToShortCurrency(std::min<double>(Data->Counter, TypedConfig->TargetAmount));
+    return CurrencyFormatter::ToShortCurrency(Shown(Data->Counter, TypedConfig->TargetAmount));
 }
 
 std::string EarnCurrencyQuest::Target() const {
@@ -57,7 +57,7 @@ void EarnCurrencyQuest::OnActivate() {
     _walletManager->OnCurrencyIncreased
         .AddListener(this,
                      [this](const CurrencyConfig* currency, double value) {
-                         if (currency != TypedConfig->TargetCurrency || value <= 0) {
+                         if (currency != TypedConfig->TargetCurrency || value <= 0 || !IsCounting()) {
                              return;
                          }
                          Data->Counter += value;

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "app/configs/config_parts.h"
-#include "app/formatters/currency_formatter.h"
 #include "engine/core/format.h"
 #include "engine/localization/localized_string.h"
 #include "meta/inventory/i_inventory_manager.h"
@@ -13,20 +12,16 @@
 namespace cr {
 
 DESCRIBE(HasItemsInInventoryConfig) {
-    FIELD(TargetCount);
     FIELD(Type);
     FIELD(ItemConfig);
 }
 
-DESCRIBE(HasItemsInInventoryData) {
-    FIELD(Counter);
-}
+DESCRIBE(HasItemsInInventoryData) {}
 
 DESCRIBE(HasItemsInInventoryQuest) {}
 
 void HasItemsInInventoryConfig::ConfigurateFromOnline(const QuestOnlineData& data) {
-    QuestConfig<>::ConfigurateFromOnline(data);
-    TargetCount = data.InventoryItemsCount;
+    TargetCountConfig::ConfigurateFromOnline(data);
     Type = data.InventoryItemsType;
     ItemConfig = data.InventoryItem;
 }
@@ -35,14 +30,6 @@ const Sprite* HasItemsInInventoryQuest::Icon() const {
     const InventoryItemConfig* item = TypedConfig->ItemConfig;
     const auto* icon = item ? item->Parts.TryGet<parts::MainIcon>() : nullptr;
     return icon ? icon->Value : nullptr;
-}
-
-std::string HasItemsInInventoryQuest::Current() const {
-    return CurrencyFormatter::ToShortCurrency(Data->Counter);
-}
-
-std::string HasItemsInInventoryQuest::Target() const {
-    return CurrencyFormatter::ToShortCurrency(TypedConfig->TargetCount);
 }
 
 std::string HasItemsInInventoryQuest::GetLocalizedTitle(const std::string& overrideLanguage) const {
@@ -60,8 +47,7 @@ void HasItemsInInventoryQuest::OnActivate() {
         .AddListener(this, [this](const InventoryInstantChangeArgs& args) { OnInventoryChanged(args.Changes); })
         .AddTo(Disposable);
     if (TypedConfig->ItemConfig) {
-        Data->Counter = _inventoryManager->Count(TypedConfig->ItemConfig);
-        NotifyProgressChanged();
+        SetCount(_inventoryManager->Count(TypedConfig->ItemConfig));
     }
 }
 
@@ -75,8 +61,7 @@ void HasItemsInInventoryQuest::OnInventoryChanged(const IReadOnlyInventoryChange
     }
     const auto& changed = changes->ChangedItemByConfig();
     if (const InventoryItemConfig* item = TypedConfig->ItemConfig; item && changed.contains(item)) {
-        Data->Counter = _inventoryManager->Count(item);
-        NotifyProgressChanged();
+        SetCount(_inventoryManager->Count(item));
         return;
     }
     if (TypedConfig->Type.empty() ||
@@ -89,8 +74,7 @@ void HasItemsInInventoryQuest::OnInventoryChanged(const IReadOnlyInventoryChange
             count += stack->Count();
         }
     }
-    Data->Counter = count;
-    NotifyProgressChanged();
+    SetCount(count);
 }
 
 }  // namespace cr

@@ -21,12 +21,9 @@ namespace cr {
 
 DESCRIBE(UpgradeHeroLevelFewTimesConfig) {
     FIELD(HeroItemConfig);
-    FIELD(TargetCount);
 }
 
-DESCRIBE(UpgradeHeroLevelFewTimesData) {
-    FIELD(Counter);
-}
+DESCRIBE(UpgradeHeroLevelFewTimesData) {}
 
 DESCRIBE(UpgradeHeroToLevelConfig) {
     FIELD(HeroItemConfig);
@@ -97,9 +94,8 @@ bool ChangesHero(const IReadOnlyInventoryChanges* changes, const HeroItemConfig*
 }  // namespace
 
 void UpgradeHeroLevelFewTimesConfig::ConfigurateFromOnline(const QuestOnlineData& data) {
-    QuestConfig<>::ConfigurateFromOnline(data);
+    TargetCountConfig::ConfigurateFromOnline(data);
     HeroItemConfig = data.UpgradeHeroLevelFewTimesHero;
-    TargetCount = data.UpgradeHeroLevelFewTimesTargetCount;
 }
 
 void UpgradeHeroToLevelConfig::ConfigurateFromOnline(const QuestOnlineData& data) {
@@ -119,14 +115,6 @@ const Sprite* UpgradeHeroLevelFewTimesQuest::Icon() const {
     return hero ? HeroIcon(hero, Quest::Icon()) : HeroSpriteOr("icon_heroes_02", Quest::Icon());
 }
 
-std::string UpgradeHeroLevelFewTimesQuest::Current() const {
-    return CurrencyFormatter::ToShortCurrency(Data->Counter);
-}
-
-std::string UpgradeHeroLevelFewTimesQuest::Target() const {
-    return CurrencyFormatter::ToShortCurrency(TypedConfig->TargetCount);
-}
-
 std::string UpgradeHeroLevelFewTimesQuest::GetLocalizedTitle(const std::string& overrideLanguage) const {
     return HeroTitle(*TypedConfig, TypedConfig->HeroItemConfig, TypedConfig->TargetCount, overrideLanguage);
 }
@@ -144,8 +132,7 @@ void UpgradeHeroLevelFewTimesQuest::OnActivate() {
                          if (wanted && (!hero || hero->Config() != wanted)) {
                              return;
                          }
-                         ++Data->Counter;
-                         NotifyProgressChanged();
+                         CountOne();
                      })
         .AddTo(Disposable);
 }

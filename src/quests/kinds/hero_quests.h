@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "quests/model/quest.h"
+#include "quests/kinds/counting_quest.h"
 
 namespace cr {
 
@@ -19,24 +19,24 @@ class UpgradeHeroToStarRatingData;
 class UpgradeHeroToStarRatingQuest;
 
 // Level up a hero, or any hero, a number of times.
-class UpgradeHeroLevelFewTimesConfig : public QuestConfig<UpgradeHeroLevelFewTimesQuest, UpgradeHeroLevelFewTimesData> {
-    REFLECTED(UpgradeHeroLevelFewTimesConfig, QuestConfig<UpgradeHeroLevelFewTimesQuest, UpgradeHeroLevelFewTimesData>)
+class UpgradeHeroLevelFewTimesConfig
+    : public TargetCountConfig<UpgradeHeroLevelFewTimesQuest, UpgradeHeroLevelFewTimesData,
+                               &QuestOnlineData::UpgradeHeroLevelFewTimesTargetCount> {
+    REFLECTED(UpgradeHeroLevelFewTimesConfig,
+              TargetCountConfig<UpgradeHeroLevelFewTimesQuest, UpgradeHeroLevelFewTimesData,
+                                &QuestOnlineData::UpgradeHeroLevelFewTimesTargetCount>)
 
 public:
     UpgradeHeroLevelFewTimesConfig() { SetLocalizationKey("Quests/UpgradeHeroLevelFewTimes"); }
 
     // Empty: any hero's level-ups count.
     const cr::HeroItemConfig* HeroItemConfig = nullptr;
-    int TargetCount = 0;
 
     void ConfigurateFromOnline(const QuestOnlineData& data) override;
 };
 
-class UpgradeHeroLevelFewTimesData : public QuestPersistentData {
-    REFLECTED(UpgradeHeroLevelFewTimesData, QuestPersistentData)
-
-public:
-    int Counter = 0;
+class UpgradeHeroLevelFewTimesData : public CountingQuestData {
+    REFLECTED(UpgradeHeroLevelFewTimesData, CountingQuestData)
 };
 
 // Bring a hero, or the best one owned, to a level counted from 1.
@@ -76,20 +76,19 @@ class UpgradeHeroToStarRatingData : public QuestPersistentData {
 };
 
 // Counts the level-ups made while it runs.
-class UpgradeHeroLevelFewTimesQuest : public Quest<UpgradeHeroLevelFewTimesConfig, UpgradeHeroLevelFewTimesData> {
-    REFLECTED(UpgradeHeroLevelFewTimesQuest, Quest<UpgradeHeroLevelFewTimesConfig, UpgradeHeroLevelFewTimesData>)
+class UpgradeHeroLevelFewTimesQuest
+    : public CountingQuest<UpgradeHeroLevelFewTimesConfig, UpgradeHeroLevelFewTimesData> {
+    REFLECTED(UpgradeHeroLevelFewTimesQuest,
+              CountingQuest<UpgradeHeroLevelFewTimesConfig, UpgradeHeroLevelFewTimesData>)
 
 public:
     const Sprite* Icon() const override;
-    std::string Current() const override;
-    std::string Target() const override;
     bool CanBrowse() const override { return true; }
     std::string GetLocalizedTitle(const std::string& overrideLanguage = {}) const override;
     // To the heroes, where levels are bought.
     void Browse() override;
 
 private:
-    bool EnsureConditionMet() override { return Data->Counter >= TypedConfig->TargetCount; }
     void OnActivate() override;
 
     Injected<IHeroesManager> _heroesManager;

@@ -1,53 +1,24 @@
 #include "quests/kinds/income_quests.h"
 
 #include "app/configs/sprite_dictionary.h"
-#include "app/formatters/currency_formatter.h"
 #include "economy/business/business.h"
 #include "economy/business/business_extensions.h"
 #include "economy/business/passive_income/business_passive_income_ability.h"
 #include "engine/canvas/graphics/sprite.h"
 #include "engine/content/content.h"
-#include "engine/core/format.h"
-#include "engine/localization/localized_string.h"
 #include "framework/filters/unit_manager.h"
-#include "quests/model/quest_online_data.h"
 
 namespace cr {
 
-DESCRIBE(CollectPassiveIncomeFewTimesConfig) {
-    FIELD(TargetCount);
-}
+DESCRIBE(CollectPassiveIncomeFewTimesConfig) {}
 
-DESCRIBE(CollectPassiveIncomeFewTimesData) {
-    FIELD(Counter);
-}
+DESCRIBE(CollectPassiveIncomeFewTimesData) {}
 
 DESCRIBE(CollectPassiveIncomeFewTimesQuest) {}
-
-void CollectPassiveIncomeFewTimesConfig::ConfigurateFromOnline(const QuestOnlineData& data) {
-    QuestConfig<>::ConfigurateFromOnline(data);
-    TargetCount = data.CollectPassiveIncomeCount;
-}
 
 const Sprite* CollectPassiveIncomeFewTimesQuest::Icon() const {
     const Sprite* icon = SpriteDictionary::Find("Icon_case_with_resourse");
     return icon ? icon : Quest::Icon();
-}
-
-float CollectPassiveIncomeFewTimesQuest::Progress() const {
-    return ProgressRatio(Data->Counter, TypedConfig->TargetCount);
-}
-
-std::string CollectPassiveIncomeFewTimesQuest::Current() const {
-    return CurrencyFormatter::ToShortCurrency(Data->Counter);
-}
-
-std::string CollectPassiveIncomeFewTimesQuest::Target() const {
-    return CurrencyFormatter::ToShortCurrency(TypedConfig->TargetCount);
-}
-
-std::string CollectPassiveIncomeFewTimesQuest::GetLocalizedTitle(const std::string& overrideLanguage) const {
-    return Format(Translate(TypedConfig->LocalizationKey(), overrideLanguage), TypedConfig->TargetCount);
 }
 
 bool CollectPassiveIncomeFewTimesQuest::CanBrowse() const {
@@ -61,13 +32,7 @@ bool CollectPassiveIncomeFewTimesQuest::CanBrowse() const {
 
 void CollectPassiveIncomeFewTimesQuest::OnActivate() {
     for (BusinessPassiveIncomeAbility& ability : _unitManager->GetUnits<BusinessPassiveIncomeAbility>()) {
-        ability.ClaimAction
-            .AddListener(this,
-                         [this] {
-                             Data->Counter += 1;
-                             NotifyProgressChanged();
-                         })
-            .AddTo(Disposable);
+        ability.ClaimAction.AddListener(this, [this] { CountOne(); }).AddTo(Disposable);
     }
 }
 

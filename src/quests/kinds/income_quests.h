@@ -1,6 +1,6 @@
 #pragma once
 
-#include "quests/model/quest.h"
+#include "quests/kinds/counting_quest.h"
 
 namespace cr {
 
@@ -10,44 +10,35 @@ class IUnitManager;
 
 // Collect the passive income of businesses a number of times.
 class CollectPassiveIncomeFewTimesConfig
-    : public QuestConfig<CollectPassiveIncomeFewTimesQuest, CollectPassiveIncomeFewTimesData> {
+    : public TargetCountConfig<CollectPassiveIncomeFewTimesQuest, CollectPassiveIncomeFewTimesData,
+                               &QuestOnlineData::CollectPassiveIncomeCount> {
     REFLECTED(CollectPassiveIncomeFewTimesConfig,
-              QuestConfig<CollectPassiveIncomeFewTimesQuest, CollectPassiveIncomeFewTimesData>)
+              TargetCountConfig<CollectPassiveIncomeFewTimesQuest, CollectPassiveIncomeFewTimesData,
+                                &QuestOnlineData::CollectPassiveIncomeCount>)
 
 public:
     CollectPassiveIncomeFewTimesConfig() { SetLocalizationKey("Quests/CollectPassiveIncomeFewTimes"); }
-
-    int TargetCount = 0;
-
-    void ConfigurateFromOnline(const QuestOnlineData& data) override;
 };
 
-class CollectPassiveIncomeFewTimesData : public QuestPersistentData {
-    REFLECTED(CollectPassiveIncomeFewTimesData, QuestPersistentData)
-
-public:
-    int Counter = 0;
+class CollectPassiveIncomeFewTimesData : public CountingQuestData {
+    REFLECTED(CollectPassiveIncomeFewTimesData, CountingQuestData)
 };
 
 // Counts each collection of the passive-income businesses there at its start, whatever it credited.
 class CollectPassiveIncomeFewTimesQuest
-    : public Quest<CollectPassiveIncomeFewTimesConfig, CollectPassiveIncomeFewTimesData> {
+    : public CountingQuest<CollectPassiveIncomeFewTimesConfig, CollectPassiveIncomeFewTimesData> {
     REFLECTED(CollectPassiveIncomeFewTimesQuest,
-              Quest<CollectPassiveIncomeFewTimesConfig, CollectPassiveIncomeFewTimesData>)
+              CountingQuest<CollectPassiveIncomeFewTimesConfig, CollectPassiveIncomeFewTimesData>)
 
 public:
     const Sprite* Icon() const override;
     bool HasProgress() const override { return true; }
-    float Progress() const override;
-    std::string Current() const override;
-    std::string Target() const override;
+    float Progress() const override { return ProgressRatio(Count(), Goal()); }
     // While some business has income waiting.
     bool CanBrowse() const override;
-    std::string GetLocalizedTitle(const std::string& overrideLanguage = {}) const override;
     void Browse() override;
 
 private:
-    bool EnsureConditionMet() override { return Data->Counter >= TypedConfig->TargetCount; }
     void OnActivate() override;
 
     Injected<IUnitManager> _unitManager;

@@ -7,7 +7,6 @@
 #include "engine/localization/localized_string.h"
 #include "framework/filters/unit_filter.h"
 #include "framework/filters/unit_manager.h"
-#include "quests/model/quest_online_data.h"
 #include "world/camera/camera_extensions.h"
 #include "world/camera/camera_unit.h"
 #include "world/events/graffiti/graffiti_execute_ability.h"
@@ -15,14 +14,7 @@
 
 namespace cr {
 
-DESCRIBE(PaintOverEnemyGraffitiConfig) {
-    FIELD(TargetCount);
-}
-
-void PaintOverEnemyGraffitiConfig::ConfigurateFromOnline(const QuestOnlineData& data) {
-    QuestConfig<>::ConfigurateFromOnline(data);
-    TargetCount = data.PaintOverEnemyGraffitiCount;
-}
+DESCRIBE(PaintOverEnemyGraffitiConfig) {}
 
 DESCRIBE(PaintOverEnemyGraffitiData) {
     FIELD(GraffitiId);
@@ -36,7 +28,7 @@ float PaintOverEnemyGraffitiQuest::Progress() const {
 }
 
 std::string PaintOverEnemyGraffitiQuest::Current() const {
-    return CurrencyFormatter::ToShortCurrency(std::min(Data->Counter, TypedConfig->TargetCount));
+    return CurrencyFormatter::ToShortCurrency(Shown(Data->Counter, TypedConfig->TargetCount));
 }
 
 std::string PaintOverEnemyGraffitiQuest::Target() const {
@@ -75,6 +67,9 @@ void PaintOverEnemyGraffitiQuest::OnActivate() {
     _painted->AddedAction
         .AddListener(this,
                      [this](GameUnit&) {
+                         if (!IsCounting()) {
+                             return;
+                         }
                          Data->Counter += 1;
                          NotifyProgressChanged();
                      })

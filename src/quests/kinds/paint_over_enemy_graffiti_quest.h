@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/handle.h"
+#include "quests/kinds/counting_quest.h"
 #include "quests/model/quest.h"
 #include "quests/model/quest_config.h"
 #include "quests/model/quest_persistent_data.h"
@@ -17,15 +18,13 @@ template <class T>
 class UnitFilter;
 
 // Paint over a number of rival graffiti. The graffiti event makes it.
-class PaintOverEnemyGraffitiConfig : public QuestConfig<PaintOverEnemyGraffitiQuest, PaintOverEnemyGraffitiData> {
-    REFLECTED(PaintOverEnemyGraffitiConfig, QuestConfig<PaintOverEnemyGraffitiQuest, PaintOverEnemyGraffitiData>)
+class PaintOverEnemyGraffitiConfig : public TargetCountConfig<PaintOverEnemyGraffitiQuest, PaintOverEnemyGraffitiData,
+                                                              &QuestOnlineData::PaintOverEnemyGraffitiCount> {
+    REFLECTED(PaintOverEnemyGraffitiConfig, TargetCountConfig<PaintOverEnemyGraffitiQuest, PaintOverEnemyGraffitiData,
+                                                              &QuestOnlineData::PaintOverEnemyGraffitiCount>)
 
 public:
     PaintOverEnemyGraffitiConfig() { SetLocalizationKey("Quests/PaintOverFewEvemyGraffiti"); }
-
-    int TargetCount = 0;
-
-    void ConfigurateFromOnline(const QuestOnlineData& data) override;
 };
 
 class PaintOverEnemyGraffitiData : public QuestPersistentData {

@@ -18,34 +18,22 @@
 #include "framework/filters/unit_filter.h"
 #include "framework/filters/unit_manager.h"
 #include "quests/kinds/business_hint.h"
-#include "quests/model/quest_online_data.h"
 
 namespace cr {
 
-DESCRIBE(UpgradeParameterFewTimesConfig) {
-    FIELD(ParameterName);
-    FIELD(Target);
-}
+DESCRIBE(UpgradeParameterFewTimesConfig) {}
 
-DESCRIBE(UpgradeParameterFewTimesData) {
-    FIELD(Counter);
-}
+DESCRIBE(UpgradeParameterFewTimesData) {}
 
 DESCRIBE(UpgradeParameterFewTimesQuest) {}
 
-DESCRIBE(UpgradeParameterToLevelConfig) {
-    FIELD(ParameterName);
-    FIELD(Target);
-}
+DESCRIBE(UpgradeParameterToLevelConfig) {}
 
 DESCRIBE(UpgradeParameterToLevelData) {}
 
 DESCRIBE(UpgradeParameterToLevelQuest) {}
 
-DESCRIBE(UpgradeParameterToValueConfig) {
-    FIELD(ParameterName);
-    FIELD(Target);
-}
+DESCRIBE(UpgradeParameterToValueConfig) {}
 
 DESCRIBE(UpgradeParameterToValueData) {}
 
@@ -81,24 +69,6 @@ std::string ParameterTitle(const std::string& key, const std::string& overrideLa
 }
 
 }  // namespace
-
-void UpgradeParameterFewTimesConfig::ConfigurateFromOnline(const QuestOnlineData& data) {
-    QuestConfig<>::ConfigurateFromOnline(data);
-    ParameterName = data.ParameterName;
-    Target = data.UpgradeParameterCount;
-}
-
-void UpgradeParameterToLevelConfig::ConfigurateFromOnline(const QuestOnlineData& data) {
-    QuestConfig<>::ConfigurateFromOnline(data);
-    ParameterName = data.ParameterName;
-    Target = data.ParameterLevelTarget;
-}
-
-void UpgradeParameterToValueConfig::ConfigurateFromOnline(const QuestOnlineData& data) {
-    QuestConfig<>::ConfigurateFromOnline(data);
-    ParameterName = data.ParameterName;
-    Target = data.ParameterValueTarget;
-}
 
 void ParameterQuestTracking::Track(const std::string& parameterName, Object& owner, CompositeDisposable& group,
                                    std::function<void()> onLevelChanged) {
@@ -211,39 +181,23 @@ void ParameterQuestTracking::Browse(bool lastBorderBeyondTable) const {
     BusinessExtensions::Focus(*target);
 }
 
-const Sprite* UpgradeParameterFewTimesQuest::Icon() const {
-    const Sprite* icon = _tracking.Icon();
-    return icon ? icon : Quest::Icon();
-}
-
-float UpgradeParameterFewTimesQuest::Progress() const {
-    return ProgressRatio(Data->Counter, TypedConfig->Target);
-}
-
-std::string UpgradeParameterFewTimesQuest::Current() const {
-    return CurrencyFormatter::ToShortCurrency(Data->Counter);
-}
-
-std::string UpgradeParameterFewTimesQuest::Target() const {
-    return CurrencyFormatter::ToShortCurrency(TypedConfig->Target);
-}
-
 // The sheet's own name of the parameter, as it is written there.
 std::string UpgradeParameterFewTimesQuest::GetLocalizedTitle(const std::string& overrideLanguage) const {
     return Format(Translate(TypedConfig->LocalizationKey(), overrideLanguage), TypedConfig->ParameterName,
                   TypedConfig->Target);
 }
 
-void UpgradeParameterFewTimesQuest::OnActivate() {
-    _tracking.Track(TypedConfig->ParameterName, *this, Disposable, [this] {
-        Data->Counter += 1;
-        NotifyProgressChanged();
-    });
+void UpgradeParameterFewTimesQuest::OnLevelChanged() {
+    if (!IsCounting()) {
+        return;
+    }
+    Data->Counter += 1;
+    NotifyProgressChanged();
 }
 
-int UpgradeParameterToLevelQuest::CurrentValue() const {
+double UpgradeParameterToLevelQuest::CurrentValue() const {
     int sum = 0;
-    for (const auto& tracked : _tracking.Parameters()) {
+    for (const auto& tracked : Tracking().Parameters()) {
         const auto parameter = tracked.Parameter.lock();
         const auto* upgrade = tracked.Business ? tracked.Business->GetAbility<BusinessUpgradeAbility>() : nullptr;
         if (parameter && upgrade && upgrade->Level() > 0) {
@@ -253,35 +207,14 @@ int UpgradeParameterToLevelQuest::CurrentValue() const {
     return sum;
 }
 
-const Sprite* UpgradeParameterToLevelQuest::Icon() const {
-    const Sprite* icon = _tracking.Icon();
-    return icon ? icon : Quest::Icon();
-}
-
-float UpgradeParameterToLevelQuest::Progress() const {
-    return ProgressRatio(CurrentValue(), TypedConfig->Target);
-}
-
-std::string UpgradeParameterToLevelQuest::Current() const {
-    return CurrencyFormatter::ToShortCurrency(CurrentValue());
-}
-
-std::string UpgradeParameterToLevelQuest::Target() const {
-    return CurrencyFormatter::ToShortCurrency(TypedConfig->Target);
-}
-
 std::string UpgradeParameterToLevelQuest::GetLocalizedTitle(const std::string& overrideLanguage) const {
-    return ParameterTitle(TypedConfig->LocalizationKey(), overrideLanguage, _tracking.FirstConfig(),
+    return ParameterTitle(TypedConfig->LocalizationKey(), overrideLanguage, Tracking().FirstConfig(),
                           std::to_string(TypedConfig->Target));
-}
-
-void UpgradeParameterToLevelQuest::OnActivate() {
-    _tracking.Track(TypedConfig->ParameterName, *this, Disposable, [this] { NotifyProgressChanged(); });
 }
 
 double UpgradeParameterToValueQuest::CurrentValue() const {
     double sum = 0;
-    for (const auto& tracked : _tracking.Parameters()) {
+    for (const auto& tracked : Tracking().Parameters()) {
         const auto parameter = tracked.Parameter.lock();
         const double value = parameter ? parameter->Value() : 0;
         // A parameter without a value progression adds nothing.
@@ -290,30 +223,9 @@ double UpgradeParameterToValueQuest::CurrentValue() const {
     return sum;
 }
 
-const Sprite* UpgradeParameterToValueQuest::Icon() const {
-    const Sprite* icon = _tracking.Icon();
-    return icon ? icon : Quest::Icon();
-}
-
-float UpgradeParameterToValueQuest::Progress() const {
-    return ProgressRatio(CurrentValue(), TypedConfig->Target);
-}
-
-std::string UpgradeParameterToValueQuest::Current() const {
-    return CurrencyFormatter::ToShortCurrency(CurrentValue());
-}
-
-std::string UpgradeParameterToValueQuest::Target() const {
-    return CurrencyFormatter::ToShortCurrency(TypedConfig->Target);
-}
-
 std::string UpgradeParameterToValueQuest::GetLocalizedTitle(const std::string& overrideLanguage) const {
-    return ParameterTitle(TypedConfig->LocalizationKey(), overrideLanguage, _tracking.FirstConfig(),
+    return ParameterTitle(TypedConfig->LocalizationKey(), overrideLanguage, Tracking().FirstConfig(),
                           CurrencyFormatter::ToShortCurrency(TypedConfig->Target));
-}
-
-void UpgradeParameterToValueQuest::OnActivate() {
-    _tracking.Track(TypedConfig->ParameterName, *this, Disposable, [this] { NotifyProgressChanged(); });
 }
 
 }  // namespace cr

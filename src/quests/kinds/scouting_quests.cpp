@@ -94,7 +94,7 @@ void CompleteScoutingMissionFewTimesQuest::OnActivate() {
 
 void CompleteScoutingMissionFewTimesQuest::Count(const MissionProgressData& mission) {
     const ScoutingMissionConfig* config = _missionsManager->GetMissionsConfigFromId(mission.MissionId);
-    if (!config) {
+    if (!config || !IsCounting()) {
         return;
     }
     size_t index = 0;

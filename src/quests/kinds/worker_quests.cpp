@@ -26,7 +26,6 @@ namespace cr {
 
 DESCRIBE(HireWorkersConfig) {
     FIELD(BusinessConfig);
-    FIELD(TargetCount);
 }
 
 DESCRIBE(HireWorkersData) {
@@ -35,23 +34,15 @@ DESCRIBE(HireWorkersData) {
 
 DESCRIBE(HireWorkersQuest) {}
 
-DESCRIBE(WorkersTotalConfig) {
-    FIELD(TargetCount);
-}
+DESCRIBE(WorkersTotalConfig) {}
 
 DESCRIBE(WorkersTotalData) {}
 
 DESCRIBE(WorkersTotalQuest) {}
 
 void HireWorkersConfig::ConfigurateFromOnline(const QuestOnlineData& data) {
-    QuestConfig<>::ConfigurateFromOnline(data);
+    TargetCountConfig::ConfigurateFromOnline(data);
     BusinessConfig = data.HireBusinessConfig;
-    TargetCount = data.WorkersTarget;
-}
-
-void WorkersTotalConfig::ConfigurateFromOnline(const QuestOnlineData& data) {
-    QuestConfig<>::ConfigurateFromOnline(data);
-    TargetCount = data.WorkersTarget;
 }
 
 const Sprite* HireWorkersQuest::Icon() const {
@@ -102,7 +93,7 @@ void HireWorkersQuest::Bind(BusinessWorkersAssignAbility& ability) {
 }
 
 void HireWorkersQuest::OnWorkersCountChanged() {
-    if (!_businessWorkersAssign) {
+    if (!_businessWorkersAssign || !IsCounting()) {
         return;
     }
     Data->WorkesAssignCount = std::max(Data->WorkesAssignCount, _businessWorkersAssign->WorkersCount());

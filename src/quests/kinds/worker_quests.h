@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "quests/model/quest.h"
+#include "quests/kinds/counting_quest.h"
 
 namespace cr {
 
@@ -19,14 +19,13 @@ template <class T>
 class UnitFilter;
 
 // Have a number of workers assigned to a business.
-class HireWorkersConfig : public QuestConfig<HireWorkersQuest, HireWorkersData> {
-    REFLECTED(HireWorkersConfig, QuestConfig<HireWorkersQuest, HireWorkersData>)
+class HireWorkersConfig : public TargetCountConfig<HireWorkersQuest, HireWorkersData, &QuestOnlineData::WorkersTarget> {
+    REFLECTED(HireWorkersConfig, TargetCountConfig<HireWorkersQuest, HireWorkersData, &QuestOnlineData::WorkersTarget>)
 
 public:
     HireWorkersConfig() { SetLocalizationKey("Quests/AssignWorkersToBusiness"); }
 
     const cr::BusinessConfig* BusinessConfig = nullptr;
-    int TargetCount = 0;
 
     void ConfigurateFromOnline(const QuestOnlineData& data) override;
 };
@@ -40,15 +39,13 @@ public:
 };
 
 // Raise the location's worker limit to a number.
-class WorkersTotalConfig : public QuestConfig<WorkersTotalQuest, WorkersTotalData> {
-    REFLECTED(WorkersTotalConfig, QuestConfig<WorkersTotalQuest, WorkersTotalData>)
+class WorkersTotalConfig
+    : public TargetCountConfig<WorkersTotalQuest, WorkersTotalData, &QuestOnlineData::WorkersTarget> {
+    REFLECTED(WorkersTotalConfig,
+              TargetCountConfig<WorkersTotalQuest, WorkersTotalData, &QuestOnlineData::WorkersTarget>)
 
 public:
     WorkersTotalConfig() { SetLocalizationKey("Quests/MaxNumberOfWorkers"); }
-
-    int TargetCount = 0;
-
-    void ConfigurateFromOnline(const QuestOnlineData& data) override;
 };
 
 class WorkersTotalData : public QuestPersistentData {

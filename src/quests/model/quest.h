@@ -76,6 +76,8 @@ protected:
     static float ProgressRatio(double value, double target) {
         return target > 0 ? static_cast<float>(std::clamp(value / target, 0.0, 1.0)) : 1.f;
     }
+    // An amount as a kind that stops at its goal shows it, as the earnings do: a sum beyond the goal reads as the goal.
+    static double Shown(double value, double target) { return std::min(value, target); }
 };
 
 // A quest of one kind: TConfig is its definition, TData its saved record. A kind overrides EnsureConditionMet,
@@ -157,6 +159,10 @@ protected:
         ProgressChangedAction.Invoke(this);
         ConditionMetAction.Invoke(this);
     }
+
+    // Whether what the kind observes may still move its record. A quest restored with its goal reached is activated
+    // again and hears its events until it is claimed; they count no further, so the count that reached it stays.
+    bool IsCounting() const { return !Data->IsConditionsMet; }
 
     const TConfig* TypedConfig = nullptr;
     std::shared_ptr<TData> Data;

@@ -36,25 +36,6 @@
 
 namespace cr {
 
-namespace {
-
-// A list comes up once its sheet has risen.
-void FadeIn(const Handle<CanvasGroup>& group, CompositeDisposable& disposable) {
-    if (group) {
-        group->SetAlpha(0);
-        TweenAlpha(group, 1, 0.3f).SetDelay(0.3f).SetUnscaled().AddTo(disposable);
-    }
-}
-
-// A list leaves with its sheet at once, so that a window opened again shows it only when it fades in.
-void Hide(const Handle<CanvasGroup>& group) {
-    if (group) {
-        group->SetAlpha(0);
-    }
-}
-
-}  // namespace
-
 DESCRIBE(BoosterItemView) {
     FIELD(button);
     FIELD(valueText);
@@ -64,18 +45,14 @@ DESCRIBE(BoosterItemView) {
 }
 
 DESCRIBE(SelectFightersWindow) {
-    FIELD(cardTemplate);
     FIELD(parentHeroItems);
     FIELD(heroesButton);
-    FIELD(canvasGroup).Optional();
     FIELD(notification).Optional();
     FIELD(notificationCondition);
     FIELD(hintLabel).Optional();
 }
 
 DESCRIBE(SelectTransportWindow) {
-    FIELD(canvasGroup).Optional();
-    FIELD(cardTemplate);
     FIELD(itemParent);
     FIELD(garageButton);
     FIELD(selectButton);
@@ -84,8 +61,6 @@ DESCRIBE(SelectTransportWindow) {
 }
 
 DESCRIBE(SelectBoosterWindow) {
-    FIELD(canvasGroup).Optional();
-    FIELD(cardTemplate);
     FIELD(parent);
     FIELD(viewButton);
     FIELD(viewChangeUIButton);
@@ -95,7 +70,6 @@ DESCRIBE(SelectBoosterWindow) {
 }
 
 DESCRIBE(BoostersPreviewWindow) {
-    FIELD(cardTemplate);
     FIELD(parent);
     FIELD(selectButton);
     FIELD(selectChangeUIButton);
@@ -105,14 +79,6 @@ DESCRIBE(BoostersPreviewWindow) {
 }
 
 namespace {
-
-// A copy's name with its "(Clone)" turned into the name of what it shows, for tutorials and play-throughs to find.
-std::string CardName(std::string name, std::string_view shown) {
-    shown = shown.substr(shown.rfind('/') + 1);
-    const size_t clone = name.find("(Clone)");
-    const std::string suffix = "_" + std::string(shown);
-    return clone == std::string::npos ? name + suffix : name.replace(clone, 7, suffix);
-}
 
 // How long the chosen squad, with its car and booster, takes over the mission.
 void ShowSquadMissionTime(Label& text, IScoutingMissionsManager& scouting, const ScoutingMissionConfig* mission) {
@@ -160,7 +126,7 @@ void SelectFightersWindow::Initialize() {
         return;
     }
     _mission = squadWindow->MissionConfig();
-    FadeIn(canvasGroup, _disposable);
+    FadeIn();
     heroesButton->Clicked
         .AddListener(this,
                      [this] {
@@ -197,18 +163,8 @@ void SelectFightersWindow::Initialize() {
     }
 }
 
-void SelectFightersWindow::Close() {
-    Window::Close();
-    Hide(canvasGroup);
-}
-
 void SelectFightersWindow::CreateCards() {
-    for (const Handle<HeroFightItemView>& card : _cards) {
-        if (card) {
-            Destroy(&card->GetObject());
-        }
-    }
-    _cards.clear();
+    ClearCards();
     if (!_mission) {
         return;
     }
@@ -218,10 +174,9 @@ void SelectFightersWindow::CreateCards() {
         if (!_inventoryManager->TryGetItemByConfig(config, hero)) {
             continue;
         }
-        HeroFightItemView& card = _objectCreator->Instantiate(*cardTemplate, parentHeroItems.Get());
-        card.GetObject().SetName(CardName(card.GetObject().Name(), config->OnlineConfigId));
+        HeroFightItemView& card = AddCard(parentHeroItems.Get());
+        NameCard(card, config->OnlineConfigId);
         card.Init(hero, [this](const std::shared_ptr<HeroItem>& chosen) { Choose(*chosen); });
-        _cards.emplace_back(&card);
         weighed.emplace_back(_scoutingManager->CalculateHeroWeight(*_mission, hero.get()), &card);
     }
     // Heaviest first; of equal weight the hero listed later in the location comes first.
@@ -268,14 +223,9 @@ void SelectFightersWindow::MarkSelected() {
     }
 }
 
-void SelectTransportWindow::Close() {
-    Window::Close();
-    Hide(canvasGroup);
-}
-
 void SelectTransportWindow::Initialize(const Payload& payload) {
     _mission = payload.ScoutingMissionConfig;
-    FadeIn(canvasGroup, _disposable);
+    FadeIn();
     _inventoryManager->InventoryDeferredChangeAction
         .AddListener(this, [this](const InventoryDeferredChangeArgs&) { UpdateItems(); })
         .AddTo(_disposable);
@@ -298,8 +248,7 @@ void SelectTransportWindow::UpdateItems() {
     }
     cars = CarOrder::Flatten(CarOrder::Groups(std::move(cars)));
     while (_cards.size() < cars.size()) {
-        TransportItemView& card = _objectCreator->Instantiate(*cardTemplate, itemParent.Get());
-        _cards.emplace_back(&card);
+        AddCard(itemParent.Get());
     }
     const std::string& chosen = _scoutingManager->SelectedSquadData().Transport;
     for (size_t i = 0; i < _cards.size(); ++i) {
@@ -309,8 +258,7 @@ void SelectTransportWindow::UpdateItems() {
             continue;
         }
         card.SetItem(cars[i]);
-        card.GetObject().SetName(
-            CardName(cardTemplate->GetObject().Name() + "(Clone)", cars[i]->Config()->OnlineConfigId));
+        NameCard(card, cars[i]->Config()->OnlineConfigId);
         card.SetClickCallback([this](TransportItemView& pressed) { SelectItem(pressed); });
         // The chosen car's card follows the squad at every refresh.
         if (_scoutingManager->IsTransportInvolvedInMission(cars[i]->InstanceId)) {
@@ -351,14 +299,9 @@ void SelectTransportWindow::ViewTime() {
     ShowSquadMissionTime(*timeText, *_scoutingManager, _mission);
 }
 
-void SelectBoosterWindow::Close() {
-    Window::Close();
-    Hide(canvasGroup);
-}
-
 void SelectBoosterWindow::Initialize(const Payload& payload) {
     _mission = payload.ScoutingMissionConfig;
-    FadeIn(canvasGroup, _disposable);
+    FadeIn();
     _scoutingManager->SelectedBoosterChangedAction.AddListener(this, &SelectBoosterWindow::MarkCurrentItems)
         .AddTo(_disposable);
     viewButton->Clicked.AddListener(this, &SelectBoosterWindow::HandleViewButtonClicked).AddTo(_disposable);
@@ -368,19 +311,12 @@ void SelectBoosterWindow::Initialize(const Payload& payload) {
 }
 
 void SelectBoosterWindow::CreateItemsViews() {
-    for (const Handle<BoosterItemView>& card : _cards) {
-        if (card) {
-            Destroy(&card->GetObject());
-        }
-    }
-    _cards.clear();
+    ClearCards();
     for (const auto& booster : _inventoryManager->GetAll<BoosterItem>()) {
-        BoosterItemView& card = _objectCreator->Instantiate(*cardTemplate, parent.Get());
-        card.GetObject().SetName(
-            CardName(card.GetObject().Name(), booster->Config()->Parts.Get<parts::Name>().Value.Term));
+        BoosterItemView& card = AddCard(parent.Get());
+        NameCard(card, booster->Config()->Parts.Get<parts::Name>().Value.Term);
         card.SetItem(booster);
         card.SetClickCallback([this](BoosterItemView& pressed) { HandleBoosterClicked(pressed); });
-        _cards.emplace_back(&card);
     }
     emptyText->SetActive(_cards.empty());
 }
@@ -421,24 +357,17 @@ void SelectBoosterWindow::ViewTime() {
 
 void BoostersPreviewWindow::Initialize(const Payload& payload) {
     selectButton->Clicked.AddListener(this, &BoostersPreviewWindow::OnSelectHandler).AddTo(_disposable);
-    for (const Handle<BoosterItemView>& card : _cards) {
-        if (card) {
-            Destroy(&card->GetObject());
-        }
-    }
-    _cards.clear();
+    ClearCards();
     _selected = {};
     const std::string& chosen = _scoutingManager->SelectedSquadData().Booster;
     BoosterItemView* first = nullptr;
     BoosterItemView* asked = nullptr;
     for (const auto& booster : _inventoryManager->GetAll<BoosterItem>()) {
-        BoosterItemView& card = _objectCreator->Instantiate(*cardTemplate, parent.Get());
-        card.GetObject().SetName(
-            CardName(card.GetObject().Name(), booster->Config()->Parts.Get<parts::Name>().Value.Term));
+        BoosterItemView& card = AddCard(parent.Get());
+        NameCard(card, booster->Config()->Parts.Get<parts::Name>().Value.Term);
         card.SetItem(booster);
         card.ChangeSelectPanel(booster->InstanceId == chosen);
         card.SetClickCallback([this](BoosterItemView& pressed) { HandleBoosterClicked(pressed); });
-        _cards.emplace_back(&card);
         first = first ? first : &card;
         if (payload.Item && booster->InstanceId == payload.Item->InstanceId) {
             asked = &card;

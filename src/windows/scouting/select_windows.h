@@ -2,22 +2,24 @@
 
 #include <functional>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
+#include "app/lifecycle/i_object_creator.h"
+#include "engine/tween/canvas_tweens.h"
 #include "ui/windows/payload_window.h"
 
 namespace cr {
 
 class BoosterItem;
 class Button;
-class CanvasGroup;
 class ChangeUIButtonActivityWithVisual;
 class HeroFightItemView;
 class ICondition;
 class HeroItem;
 class IInventoryManager;
 class ILocationManager;
-class IObjectCreator;
 class IScoutingMissionsManager;
 class ISystemMessageManager;
 class Image;
@@ -52,16 +54,67 @@ private:
     std::function<void(BoosterItemView&)> _clickCallback;
 };
 
+// What the squad's pickers share: a list of cards of one kind, copied from cardTemplate. With a canvasGroup the list
+// fades in a moment after the picker's sheet has risen and leaves with it at once, so that a picker opened again
+// shows its list only when it fades in. TWindow is Window, or PayloadWindow for a picker that needs data.
+template <class TWindow, class TCard>
+class SquadPickerWindow : public TWindow {
+    REFLECTED_TEMPLATE(SquadPickerWindow, TWindow) {
+        FIELD(canvasGroup).Optional();
+        FIELD(cardTemplate);
+    }
+
+protected:
+    void Close() override {
+        Window::Close();
+        if (canvasGroup) {
+            canvasGroup->SetAlpha(0);
+        }
+    }
+
+    // From Initialize.
+    void FadeIn() {
+        if (canvasGroup) {
+            canvasGroup->SetAlpha(0);
+            TweenAlpha(canvasGroup, 1, 0.3f).SetDelay(0.3f).SetUnscaled().AddTo(this->_disposable);
+        }
+    }
+
+    TCard& AddCard(Transform* parent) {
+        TCard& card = _objectCreator->Instantiate(*cardTemplate, parent);
+        _cards.emplace_back(&card);
+        return card;
+    }
+
+    // The copy's "(Clone)" becomes the last part of the name of what it shows, for tutorials and play-throughs to
+    // find it by.
+    void NameCard(TCard& card, std::string_view shown) const {
+        card.GetObject().SetName(cardTemplate->GetObject().Name() + "_" +
+                                 std::string(shown.substr(shown.rfind('/') + 1)));
+    }
+
+    void ClearCards() {
+        for (const Handle<TCard>& card : _cards) {
+            if (card) {
+                Destroy(&card->GetObject());
+            }
+        }
+        _cards.clear();
+    }
+
+    Handle<CanvasGroup> canvasGroup;
+    Handle<TCard> cardTemplate;
+    std::vector<Handle<TCard>> _cards;
+    Injected<IObjectCreator> _objectCreator;
+};
+
 // The heroes of the location as cards, heaviest for the mission first, to seat in the open squad window's car.
 // Heroes away on a mission are marked and cannot be chosen.
-class SelectFightersWindow : public Window, public IDefaultWindow {
-    REFLECTED(SelectFightersWindow, Window)
+class SelectFightersWindow : public SquadPickerWindow<Window, HeroFightItemView>, public IDefaultWindow {
+    REFLECTED(SelectFightersWindow, SquadPickerWindow<Window, HeroFightItemView>)
 
 public:
     void Initialize() override;
-
-protected:
-    void Close() override;
 
 private:
     void CreateCards();
@@ -70,10 +123,8 @@ private:
     void Choose(const HeroItem& hero);
     void ShowHint();
 
-    Handle<HeroFightItemView> cardTemplate;
     Handle<Transform> parentHeroItems;
     Handle<Button> heroesButton;
-    Handle<CanvasGroup> canvasGroup;
     // Marked while something waits in the heroes window.
     Handle<SceneObject> notification;
     std::shared_ptr<ICondition> notificationCondition;
@@ -81,16 +132,14 @@ private:
     Injected<ISystemMessageManager> _systemMessageManager;
     Injected<IInventoryManager> _inventoryManager;
     Injected<IScoutingMissionsManager> _scoutingManager;
-    Injected<IObjectCreator> _objectCreator;
     Injected<ILocationManager> _locationManager;
     const ScoutingMissionConfig* _mission = nullptr;
-    std::vector<Handle<HeroFightItemView>> _cards;
 };
 
 // The player's cars, to choose the squad's; a car away on a mission is marked. Shows the mission's time with the
 // chosen car.
-class SelectTransportWindow : public PayloadWindow<SelectTransportWindow> {
-    REFLECTED(SelectTransportWindow, PayloadWindow<SelectTransportWindow>)
+class SelectTransportWindow : public SquadPickerWindow<PayloadWindow<SelectTransportWindow>, TransportItemView> {
+    REFLECTED(SelectTransportWindow, SquadPickerWindow<PayloadWindow<SelectTransportWindow>, TransportItemView>)
 
 public:
     struct Payload {
@@ -98,33 +147,26 @@ public:
     };
 
     void Initialize(const Payload& payload);
-
-protected:
-    void Close() override;
 
 private:
     void UpdateItems();
     void SelectItem(TransportItemView& card);
     void ViewTime();
 
-    Handle<CanvasGroup> canvasGroup;
-    Handle<TransportItemView> cardTemplate;
     Handle<Transform> itemParent;
     Handle<Button> garageButton;
     Handle<Button> selectButton;
     Handle<Label> timeText;
     Handle<Label> hintLabel;
-    Injected<IObjectCreator> _objectCreator;
     Injected<IInventoryManager> _inventoryManager;
     Injected<IScoutingMissionsManager> _scoutingManager;
     Injected<ILocationManager> _locationManager;
     const cr::ScoutingMissionConfig* _mission = nullptr;
-    std::vector<Handle<TransportItemView>> _cards;
 };
 
 // The player's boosters, to choose the squad's; a second press on the chosen one takes it out again.
-class SelectBoosterWindow : public PayloadWindow<SelectBoosterWindow> {
-    REFLECTED(SelectBoosterWindow, PayloadWindow<SelectBoosterWindow>)
+class SelectBoosterWindow : public SquadPickerWindow<PayloadWindow<SelectBoosterWindow>, BoosterItemView> {
+    REFLECTED(SelectBoosterWindow, SquadPickerWindow<PayloadWindow<SelectBoosterWindow>, BoosterItemView>)
 
 public:
     struct Payload {
@@ -132,9 +174,6 @@ public:
     };
 
     void Initialize(const Payload& payload);
-
-protected:
-    void Close() override;
 
 private:
     void CreateItemsViews();
@@ -144,25 +183,21 @@ private:
     void HandleViewButtonClicked();
     void ViewTime();
 
-    Handle<CanvasGroup> canvasGroup;
-    Handle<BoosterItemView> cardTemplate;
     Handle<Transform> parent;
     Handle<Button> viewButton;
     Handle<ChangeUIButtonActivityWithVisual> viewChangeUIButton;
     Handle<Label> timeText;
     Handle<Label> nameText;
     Handle<SceneObject> emptyText;
-    Injected<IObjectCreator> _objectCreator;
     Injected<IInventoryManager> _inventoryManager;
     Injected<IScoutingMissionsManager> _scoutingManager;
     const cr::ScoutingMissionConfig* _mission = nullptr;
-    std::vector<Handle<BoosterItemView>> _cards;
 };
 
 // A larger look at the boosters held, one at a time with its name and what it does, and a button that gives the
 // looked-at one to the squad.
-class BoostersPreviewWindow : public PayloadWindow<BoostersPreviewWindow> {
-    REFLECTED(BoostersPreviewWindow, PayloadWindow<BoostersPreviewWindow>)
+class BoostersPreviewWindow : public SquadPickerWindow<PayloadWindow<BoostersPreviewWindow>, BoosterItemView> {
+    REFLECTED(BoostersPreviewWindow, SquadPickerWindow<PayloadWindow<BoostersPreviewWindow>, BoosterItemView>)
 
 public:
     struct Payload {
@@ -177,17 +212,14 @@ private:
     void ViewCurrentBooster(const BoosterItem* booster);
     void OnSelectHandler();
 
-    Handle<BoosterItemView> cardTemplate;
     Handle<Transform> parent;
     Handle<Button> selectButton;
     Handle<ChangeUIButtonActivityWithVisual> selectChangeUIButton;
     Handle<BoosterItemView> currentBoosterItemView;
     Handle<Label> nameText;
     Handle<Label> descriptionText;
-    Injected<IObjectCreator> _objectCreator;
     Injected<IInventoryManager> _inventoryManager;
     Injected<IScoutingMissionsManager> _scoutingManager;
-    std::vector<Handle<BoosterItemView>> _cards;
     Handle<BoosterItemView> _selected;
 };
 

@@ -1,0 +1,9 @@
+#include "quests/kinds/counting_quest.h"
+
+namespace cr {
+
+DESCRIBE(CountingQuestData) {
+    FIELD(Counter);
+}
+
+}  // namespace cr
