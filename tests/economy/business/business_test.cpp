@@ -145,6 +145,40 @@ TEST_F(BusinessTest, AConstructionThatAClockRunningAheadMadeEndYearsAwayTakesIts
     EXPECT_EQ(BusinessExtensions::GetLevel(corner), 1);
 }
 
+// A device that starts three years behind the time that the saves were made in, with no time server to put it
+// right: a build that had been finished stands at once, and one under way takes no more than its own time.
+struct ClockBehind {
+    const char* name;
+    double played;  // of the thirty seconds that the first level takes
+    double left;    // what the restarted build has still to run
+};
+
+class BusinessClockBehindTest : public BusinessTest, public testing::WithParamInterface<ClockBehind> {};
+
+TEST_P(BusinessClockBehindTest, LeavesNoBuildYearsFromItsEnd) {
+    Business& corner = Build("corner");
+    PlaySeconds(0.2);
+    Wallet().SetCurrency(Cash(), 100, true);
+    ASSERT_TRUE(corner.GetAbility<BusinessUpgradeAbility>()->TryUpgradeBusiness());
+    PlaySeconds(GetParam().played);
+    _host.WallClock -= Duration::FromDays(1105);
+    _host.Reboot();
+    Restart();
+    Business& again = Build("corner");
+    const auto& upgrade = *again.GetAbility<BusinessUpgradeAbility>();
+    const double left = (upgrade.UpgradeEndTime() - Service<ITimeManager>().CurrentDateTime()).TotalSeconds();
+    EXPECT_NEAR(left, GetParam().left, 0.1);
+    PlaySeconds(0.2);
+    EXPECT_EQ(BusinessExtensions::CurrentStateIs<BusinessActiveState>(again), GetParam().left == 0);
+    PlaySeconds(GetParam().left + 0.5);
+    EXPECT_TRUE(BusinessExtensions::CurrentStateIs<BusinessActiveState>(again));
+    EXPECT_EQ(upgrade.Level(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Builds, BusinessClockBehindTest,
+                         testing::Values(ClockBehind{"Finished", 31, 0}, ClockBehind{"UnderWay", 10, 30}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(BusinessTest, ParametersHoldTheNextLevelBackUntilTheyReachTheirBorder) {
     Business& corner = Build("corner");
     auto& upgrade = *corner.GetAbility<BusinessUpgradeAbility>();

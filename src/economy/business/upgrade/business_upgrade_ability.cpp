@@ -247,19 +247,24 @@ void BusinessUpgradeAbility::Construct() {
     _data = _progressManager->Get<PersistentData>(SaveKey());
     KeepWithinLimits();
     CreateParameters();
+    const DateTime now = _timeManager->CurrentDateTime();
     if (_data->IsConstructing) {
-        const DateTime now = _timeManager->CurrentDateTime();
-        // A clock that ran ahead and was put right leaves an end further off than the whole build takes: the build
-        // takes its time again from now.
+        // A clock that ran ahead and was put right, or a device that starts behind the time that the saves were made
+        // in, leaves an end further off than the whole build takes: the build takes its time again from now.
         if (_data->UpgradeEndTime - now > Duration::FromSeconds(LevelConfig().Time)) {
             ResetUpgradeTime(LevelConfig().Time);
-            _progressManager->Save(SaveKey());
         }
         if (_data->UpgradeEndTime >= now) {
             WaitForActiveState();
         } else {
             UpgradeLevel();
         }
+    } else if (_data->UpgradeEndTime > now) {
+        // The last build has been finished, though the clock is now behind its end: the business stands, and the
+        // state machine, which goes by the end, must not put it back under scaffolding with years still to run.
+        _data->UpgradeEndTime = now;
+        _data->UpgradeStartTime = std::min(_data->UpgradeStartTime, now);
+        _progressManager->Save(SaveKey());
     }
     _allBusiness = NewFilter<Business>().With<BusinessUpgradeAbility>().Build(_filters);
 }
