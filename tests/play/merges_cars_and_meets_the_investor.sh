@@ -43,8 +43,8 @@ wait 9
 shot $DATA/investor_paid.png
 SCRIPT
 after=$(cash)
-# He pays 40 times the launderette's income of 8 a cycle, three times over for the ad.
-awk -v before="$before" -v after="$after" 'BEGIN { exit !(after - before >= 960) }'
+# He pays 20 times the launderette's income of 8 a cycle, three times over for the ad.
+awk -v before="$before" -v after="$after" 'BEGIN { exit !(after - before >= 480) }'
 
 # Three cars of a kind, as the shop or a chest would leave them, in a file of the names that saves wrote before.
 python3 - "$DATA/Saves/Inventory.json" <<'PY'

@@ -229,8 +229,12 @@ bool IsHandControl(const SceneObject& object, std::string_view name) {
 }
 
 // Something in the streets that takes taps, such as a gang car shooting at the businesses: a player taps it until it
-// is done for.
+// is done for. The investor's sign on the HUD shows only while he waits in town with money, and a player who sees it
+// goes to him before he drives off.
 bool CallsForTaps(const SceneObject& object) {
+    if (object.Name() == "investorButton") {
+        return true;
+    }
     const auto* tap = object.GetComponent<TapHandleCharacterAbility>();
     return tap && tap->IsActive();
 }

@@ -71,12 +71,12 @@ raid_and_scouting() {
     printf 'tap clashButton\nuntil railyard/goButton 5\nwait 1\ntap railyard/goButton\nwait 3\n%s\n' "$(snap turf_area)"
     printf 'tap railyard/tap\nwait 2\n%s\n' "$(snap raid)"
     # The middle game's crew is back from one job, whose pay waits on the map; then a new job.
-    printf 'leave 20\ntap scoutingButton\nwait 2\n%s\ntap Mission_RattleTheFence\nuntil RewardWindow 5\nwait 1.5\n%s\n' \
+    printf 'leave 20\ntap scoutingButton\nwait 2\n%s\ntap Mission_ShakeDownTheDocks\nuntil RewardWindow 5\nwait 1.5\n%s\n' \
         "$(snap scouting_map)" "$(snap mission_reward)"
-    printf 'tap collectButton\nwait 2\ntap Mission_ShakeDownTheDocks\nuntil SquadSettingsWindow 5\nwait 1.5\n%s\n' \
+    printf 'tap collectButton\nwait 2\ntap Mission_RattleTheFence\nuntil SquadSettingsWindow 5\nwait 1.5\n%s\n' \
         "$(snap mission)"
     printf 'tap carButton\nuntil SelectTransportWindow 5\nwait 1.5\n%s\n' "$(snap choose_a_car)"
-    printf 'tap selectButton\nwait 1.5\ntap seat0\nuntil SelectFightersWindow 5\nwait 1.5\n%s\n' "$(snap choose_the_crew)"
+    printf 'tap selectButton\nwait 1.5\ntap seat0\nuntil SelectFightersWindow 5\nwait 1.5\n%s\ntap HeroFightItem_Hero_Newsboy\nwait 0.5\n' "$(snap choose_the_crew)"
     printf 'tap doneButton\nwait 1.5\n%s\ntap infoButton\nwait 1.5\n%s\n' "$(snap mission_crewed)" "$(snap mission_info)"
 }
 

@@ -5,8 +5,24 @@
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/graphics/label.h"
 #include "engine/tween/transform_tweens.h"
+#include "ui/windows/window.h"
 
 namespace cr {
+namespace {
+
+// The upright box on the screen around a rectangle in the transform's own units.
+Rect OnScreen(const RectTransform& transform, const Rect& local) {
+    Vec2 min(std::numeric_limits<float>::infinity());
+    Vec2 max = -min;
+    for (const Vec2 corner : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)}) {
+        const Vec2 point = transform.GetTransform().TransformPoint(Vec3(local.Min() + local.Size() * corner, 0));
+        min = glm::min(min, point);
+        max = glm::max(max, point);
+    }
+    return Rect::FromMinMax(min, max);
+}
+
+}  // namespace
 
 DESCRIBE(TutorialHighlight) {
     FIELD(_screenMargin);
@@ -15,6 +31,8 @@ DESCRIBE(TutorialHighlight) {
     FIELD(_handRight).Optional();
     FIELD(_handLeft).Optional();
     FIELD(_handAboveLeft).Optional();
+    FIELD(_handAboveRight).Optional();
+    FIELD(_handAboveLeftSteep).Optional();
 }
 
 void TutorialHighlight::OnCreated() {
@@ -83,14 +101,15 @@ void TutorialHighlight::Place() {
 }
 
 // A button on the bottom bar would have its hand below the screen's edge, and a card above a line of text would have
-// it over the text. Where every side is on a text, the hand takes below, above or above the left corner, where it
+// it over the text. Where every side is on a text, the hand takes below, above or slanted in over a corner, where it
 // covers the least.
 void TutorialHighlight::PointTheHand() {
     const Rect screen{0, 0, static_cast<float>(Engine::Current().Screen().Width),
                       static_cast<float>(Engine::Current().Screen().Height)};
     RectTransform* chosen = nullptr;
     float least = std::numeric_limits<float>::infinity();
-    for (const Handle<RectTransform>& hand : {_hand, _handAbove, _handRight, _handLeft, _handAboveLeft}) {
+    for (const Handle<RectTransform>& hand :
+         {_hand, _handAbove, _handRight, _handLeft, _handAboveLeft, _handAboveRight, _handAboveLeftSteep}) {
         if (!hand) {
             continue;
         }
@@ -115,7 +134,8 @@ void TutorialHighlight::PointTheHand() {
     if (!chosen) {
         chosen = _hand.Get();
     }
-    for (const Handle<RectTransform>& hand : {_hand, _handAbove, _handRight, _handLeft, _handAboveLeft}) {
+    for (const Handle<RectTransform>& hand :
+         {_hand, _handAbove, _handRight, _handLeft, _handAboveLeft, _handAboveRight, _handAboveLeftSteep}) {
         if (hand) {
             hand->GetObject().SetActive(hand.Get() == chosen);
         }
@@ -123,29 +143,37 @@ void TutorialHighlight::PointTheHand() {
 }
 
 // Where a hand would be on the screen: a switched-off one is not laid out, so it is worked out from the frame. The
-// hands are square, so that a turned one takes the same place.
+// hands are square, and a turned one turns about its pivot, which a corner's hand has at that corner: its square
+// swings round with it.
 Rect TutorialHighlight::PlaceOf(const RectTransform& hand) const {
     const Rect frame = _self->ScreenRect();
     const float pixels = _self->Width() > 0 ? frame.width / _self->Width() : 1;
     const Vec2 size = hand.SizeDelta() * pixels;
     const Vec2 pivot = frame.Min() + frame.Size() * hand.GetAnchors().Min + hand.AnchoredPosition() * pixels;
-    return Rect::FromMinMax(pivot - size * hand.Pivot(), pivot + size * (Vec2(1) - hand.Pivot()));
+    const Vec2 middle = pivot + Vec2(hand.GetTransform().LocalRotation() * Vec3(size * (Vec2(0.5f) - hand.Pivot()), 0));
+    return Rect::FromMinMax(middle - size * 0.5f, middle + size * 0.5f);
 }
 
-// How much of the screen's texts the rectangle covers, the open windows' as well as the lesson's own: a window's price
-// beside the framed button counts. Texts of the frame itself, and those of the framed piece that lie within it, do
-// not: the hand may lie on the piece it points at.
+// How much of the screen's texts the rectangle covers, the framed window's as well as the lesson's own: a window's
+// price beside the framed button counts. Texts of the frame itself, and those of the framed piece that lie within it,
+// do not: the hand may lie on the piece it points at.
 float TutorialHighlight::CoveredText(const Rect& rect) const {
     float covered = 0;
     const Transform* top = &GetTransform();
     while (top->Parent()) {
         top = top->Parent();
     }
+    // A framed piece of a window has the window's sheet under it: the texts of what lies beneath are out of sight.
+    const Window* window = _target ? _target->GetObject().GetComponentInParent<Window>() : nullptr;
     for (const Label* label : top->GetObject().GetComponentsInChildren<Label>()) {
         if (!label->IsActiveAndEnabled() || label->Text().empty() || label->GetObject().IsInside(GetObject())) {
             continue;
         }
-        const Rect place = label->GetRectTransform().ScreenRect();
+        if (window && !label->GetObject().IsInside(window->GetObject())) {
+            continue;
+        }
+        // What counts is where the letters are: a short text in a wide row leaves the rest of the row free.
+        const Rect place = OnScreen(label->GetRectTransform(), label->TextRect());
         // A price that stands out above its button is read, though it belongs to the piece.
         if (_target && label->GetObject().IsInside(_target->GetObject()) &&
             _target->ScreenRect().Intersection(place) == place) {

@@ -39,15 +39,20 @@ private:
     Handle<Canvas> _canvas;
     Handle<RectTransform> _self;
     Handle<RectTransform> _target;
-    // Bound to "hand", "handAbove", "handRight", "handLeft" and "handAboveLeft", tried in that order: the first that
-    // stays on the screen and covers no text points at the frame; where none does, below, above or slanted in from
-    // above the left corner, whichever covers the least. The slanted one leaves a price over a button's middle or
-    // right end in sight, where the frame stands at the foot of the screen against its right edge.
+    // Bound to "hand", "handAbove", "handRight", "handLeft", "handAboveLeft" and "handAboveRight", tried in that
+    // order: the first that stays on the screen and covers no text points at the frame; where none does, below, above
+    // or slanted in from above a corner, whichever covers the least. The slanted ones leave a text over a button's
+    // middle in sight, where the frame stands at the foot of the screen: the left one a price at its right end, the
+    // right one a line that starts at the left, like the quest bar's over the bottom bar.
     Handle<RectTransform> _hand;
     Handle<RectTransform> _handAbove;
     Handle<RectTransform> _handRight;
     Handle<RectTransform> _handLeft;
     Handle<RectTransform> _handAboveLeft;
+    Handle<RectTransform> _handAboveRight;
+    // Slanted in steeply over the top left corner, the wrist out to the left: for a button with a line of text right
+    // above it, such as one of the bottom bar under the quest bar.
+    Handle<RectTransform> _handAboveLeftSteep;
     float _scale = 1;
     Tween _scaleTween;
     // The canvas added to the target, or the target's own one with the order it had.

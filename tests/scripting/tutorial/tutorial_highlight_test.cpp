@@ -2,6 +2,7 @@
 
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/controls/button.h"
+#include "engine/canvas/graphics/label.h"
 #include "engine/content/content.h"
 #include "scripting/instructions/external_yield_instruction.h"
 #include "scripting/processor/yield_instruction_processor_pool.h"
@@ -42,6 +43,8 @@ protected:
                     {"templates/test/lamp.jsonc", R"({ "name": "lamp", "TagComponent": { "Tag": "test_a" } })"},
                     {"templates/test/caption.jsonc", R"({ "name": "caption", "RectTransform": { "Size": [700, 260] },
                         "Label": { "Text": "A raid needs a free worker" } })"},
+                    {"templates/test/bar.jsonc", R"({ "name": "bar", "RectTransform": { "Size": [1000, 80] },
+                        "Label": { "Text": "Build Crew House", "Align": "Left" } })"},
                     {"templates/test/price.jsonc", R"({ "name": "price", "RectTransform": { "Size": [110, 80] },
                         "Label": { "Text": "150/40" } })"},
                     {"templates/test/target.jsonc", R"({ "params": { "tag": null },
@@ -159,7 +162,8 @@ TEST_F(TutorialHighlightTest, TheHandPointsFromASideWithoutTextAtAPieceAboveALin
     Play(2);
     const Rect text = RectTransform::Of(caption).ScreenRect();
     int shown = 0;
-    for (const std::string_view name : {"hand", "handAbove", "handRight", "handLeft", "handAboveLeft"}) {
+    for (const std::string_view name :
+         {"hand", "handAbove", "handRight", "handLeft", "handAboveLeft", "handAboveRight", "handAboveLeftSteep"}) {
         SceneObject& hand = *Highlight().GetObject().Find(name);
         if (hand.IsActiveSelf()) {
             ++shown;
@@ -187,7 +191,8 @@ TEST_F(TutorialHighlightTest, TheHandLeavesThePriceOverAButtonInTheLowerRightCor
     RunScript("frame_a");
     Play(2);
     int shown = 0;
-    for (const std::string_view name : {"hand", "handAbove", "handRight", "handLeft", "handAboveLeft"}) {
+    for (const std::string_view name :
+         {"hand", "handAbove", "handRight", "handLeft", "handAboveLeft", "handAboveRight", "handAboveLeftSteep"}) {
         shown += Highlight().GetObject().Find(name)->IsActiveSelf() ? 1 : 0;
     }
     EXPECT_EQ(shown, 1);
@@ -198,6 +203,65 @@ TEST_F(TutorialHighlightTest, TheHandLeavesThePriceOverAButtonInTheLowerRightCor
     const Vec2 side(turned.width / (std::cos(glm::radians(35.0f)) + std::sin(glm::radians(35.0f))));
     const Rect square = Rect::FromMinMax(turned.Center() - side * 0.5f, turned.Center() + side * 0.5f);
     EXPECT_FALSE(square.Overlaps(priceRect.ScreenRect()));
+}
+
+// A button in the middle of the screen's foot under a wide bar whose text starts at the left, as the bottom bar's
+// buttons stand under the quest bar: the hand comes in over the button's right corner, onto the bar's empty end, and
+// leaves its letters in sight though it lies on the bar's rectangle.
+TEST_F(TutorialHighlightTest, TheHandLeavesTheLettersOfALineAboveAButtonAtTheFootInSight) {
+    SceneObject& a = Place("test_b");
+    auto& rect = *a.GetComponent<RectTransform>();
+    rect.SetAnchors(Anchors::At(Alignment::Bottom));
+    rect.SetPivot({0.5f, 0});
+    rect.SetAnchoredPosition({0, 20});
+    SceneObject& bar = Place("bar");
+    auto& barRect = RectTransform::Of(bar);
+    barRect.SetAnchors(Anchors::At(Alignment::Bottom));
+    barRect.SetPivot({0.5f, 0});
+    barRect.SetAnchoredPosition({0, 140});
+    RunScript("frame_b");
+    PlaySeconds(0.5);  // past the frame's pop
+    SceneObject& slanted = *Highlight().GetObject().Find("handAboveRight");
+    ASSERT_TRUE(slanted.IsActiveSelf());
+    const Rect letters = bar.GetComponent<Label>()->TextRect();
+    const Vec2 lettersEnd = barRect.GetTransform().TransformPoint(Vec3(letters.Max(), 0));
+    // The hand's own square, about the centre of the turned picture's larger box.
+    const Rect turned = RectTransform::Of(slanted).ScreenRect();
+    const float side = turned.width / (std::cos(glm::radians(35.0f)) + std::sin(glm::radians(35.0f)));
+    EXPECT_GT(turned.Center().x - side / 2, lettersEnd.x) << "the hand is on the letters";
+    EXPECT_TRUE(turned.Overlaps(barRect.ScreenRect())) << "it lies on the bar's empty end";
+}
+
+// The same under a bar whose letters run over the whole button, as the quest bar's do over CREW on a narrow phone,
+// with the neighbours' names at their foot on either side: the hand comes in steeply from the left, over the
+// neighbour's top, and keeps off the bar's letters.
+TEST_F(TutorialHighlightTest, TheHandComesInSteeplyUnderALineThatRunsOverTheWholeButton) {
+    SceneObject& a = Place("test_b");
+    auto& rect = *a.GetComponent<RectTransform>();
+    rect.SetAnchors(Anchors::At(Alignment::Bottom));
+    rect.SetPivot({0.5f, 0});
+    rect.SetAnchoredPosition({0, 100});
+    SceneObject& bar = Place("bar");
+    auto& barRect = RectTransform::Of(bar);
+    barRect.SetAnchors(Anchors::At(Alignment::Bottom));
+    barRect.SetPivot({0.5f, 0});
+    barRect.SetAnchoredPosition({60, 310});
+    bar.GetComponent<Label>()->SetText("Build Crew House and the Corner Dice");
+    for (const float side : {-1.0f, 1.0f}) {
+        auto& name = RectTransform::Of(Place("price"));
+        name.SetAnchors(Anchors::At(Alignment::Bottom));
+        name.SetPivot({0.5f, 0});
+        name.SetAnchoredPosition({side * 230, 0});
+    }
+    RunScript("frame_b");
+    PlaySeconds(0.5);
+    SceneObject& steep = *Highlight().GetObject().Find("handAboveLeftSteep");
+    ASSERT_TRUE(steep.IsActiveSelf());
+    const Rect letters = bar.GetComponent<Label>()->TextRect();
+    const Vec2 lettersStart = barRect.GetTransform().TransformPoint(Vec3(letters.Min(), 0));
+    const Rect turned = RectTransform::Of(steep).ScreenRect();
+    const float side = turned.width / (std::cos(glm::radians(65.0f)) + std::sin(glm::radians(65.0f)));
+    EXPECT_LT(turned.Center().y + side / 2, lettersStart.y) << "the hand is on the letters";
 }
 
 TEST_F(TutorialHighlightTest, TheWorldMarkerPopsOverItsObjectAndKeepsFollowingItWhenHidden) {

@@ -1,5 +1,7 @@
 #include "engine/canvas/graphics/label.h"
 
+#include <limits>
+
 #include "engine/canvas/drawing/canvas_painter.h"
 #include "engine/canvas/graphics/sprite.h"
 #include "engine/core/log.h"
@@ -150,6 +152,25 @@ Vec2 Label::CaretPosition(size_t byteIndex) const {
     const auto next = std::ranges::lower_bound(Symbols(), byteIndex, {}, &TextSymbol::Offset);
     const TextLayout& layout = Layout();
     return ToLocal(layout.Pens[next - Symbols().begin()]) + Vec2(0, GetFont().CapHeight() * layout.FontSize / 2);
+}
+
+Rect Label::TextRect() const {
+    const TextLayout& layout = Layout();
+    if (Symbols().empty() || layout.Pens.empty()) {
+        return {};
+    }
+    Vec2 min(std::numeric_limits<float>::infinity());
+    Vec2 max = -min;
+    for (const Vec2 pen : layout.Pens) {
+        min = glm::min(min, pen);
+        max = glm::max(max, pen);
+    }
+    // Pens stand on the baselines, y down: the capitals rise above the first, the descenders hang below the last.
+    min.y -= GetFont().CapHeight() * layout.FontSize;
+    max.y += layout.FontSize * 0.25f;
+    const Vec2 a = ToLocal(min);
+    const Vec2 b = ToLocal(max);
+    return Rect::FromMinMax(glm::min(a, b), glm::max(a, b));
 }
 
 void Label::Paint(CanvasPainter& painter) {

@@ -49,6 +49,9 @@ public:
     Vec2 PreferredSize(float width = TextLayout::Unbounded) const;
     // In local units: the middle of a caret that stands before this byte of the text.
     Vec2 CaretPosition(size_t byteIndex) const;
+    // In local units: the box that the letters take, from the first capital's top to the last line's descenders. A
+    // short text in a wide rectangle takes only a part of it; an empty one takes nothing.
+    Rect TextRect() const;
 
     LayoutSize Measure(Axis axis) const override;
     void Paint(CanvasPainter& painter) override;

@@ -34,6 +34,7 @@ DESCRIBE(ParameterView) {
     FIELD(_descriptionLabel);
     FIELD(_progressBar);
     FIELD(_priceView);
+    FIELD(_borderLabel).Optional();
     FIELD(_upgradeButton);
     FIELD(_inactiveButtonSprite).Required();
 }
@@ -82,6 +83,12 @@ void ParameterView::RefreshPrice() {
     _upgradeButton->SetInteractable(canBuy);
     _upgradeButton->GetComponent<Image>()->SetSprite(canBuy ? _activeButtonSprite : _inactiveButtonSprite);
     _priceView->GetObject().SetActive(!isAtBorder && price);
+    if (_borderLabel) {
+        _borderLabel->GetObject().SetActive(isAtBorder);
+        _borderLabel->SetText(Translate(_businessUpgradeAbility->IsBusinessUpgradedToMax()
+                                            ? "BusinessPanel/ParameterDone"
+                                            : "BusinessPanel/ParameterAtMark"));
+    }
 }
 
 void ParameterView::Upgrade() {

@@ -65,6 +65,8 @@ private:
     Handle<Label> _descriptionLabel;
     Handle<SmoothedBar> _progressBar;
     Handle<ParameterPriceView> _priceView;
+    // Stands where the price was once the parameter is at its mark: what lets it go on, or that it is done.
+    Handle<Label> _borderLabel;
     Handle<Button> _upgradeButton;
     const Sprite* _inactiveButtonSprite = nullptr;  // the button's plate while the level cannot be bought
 

@@ -101,6 +101,64 @@ TEST_P(LocationScenesTest, FillsTheStreetsAndClearsThemForABattle) {
     EXPECT_GE(inTheStreets(), 40) << GetParam();
 }
 
+// The cars of the traffic keep their distance: none runs into another, where lanes cross, where a turning car joins a
+// lane, or from behind, at any moment of two minutes, before and after a squad battle has held the traffic off for a
+// while. A car's footprint is that of the longest, the van with its bumpers, and of the running boards across.
+TEST_P(LocationScenesTest, KeepsItsCarsApart) {
+    constexpr float HalfLength = 2.45f;
+    constexpr float HalfWidth = 1.0f;
+    struct Footprint {
+        Vec2 Centre;
+        Vec2 Ahead;
+        Vec2 Across;
+    };
+    // Two rectangles are apart when one of their four sides' directions separates them.
+    const auto apart = [](const Footprint& a, const Footprint& b) {
+        const auto reach = [](const Footprint& car, Vec2 axis) {
+            return HalfLength * std::abs(glm::dot(car.Ahead, axis)) + HalfWidth * std::abs(glm::dot(car.Across, axis));
+        };
+        return std::ranges::any_of(std::array{a.Ahead, a.Across, b.Ahead, b.Across}, [&](Vec2 axis) {
+            return std::abs(glm::dot(b.Centre - a.Centre, axis)) > reach(a, axis) + reach(b, axis);
+        });
+    };
+    Scenes().LoadNow(GetParam());
+    PlaySeconds(30);
+    int checked = 0;
+    auto& location = *Scenes().FindComponent<LocationUnit>();
+    const Object* battle = &location;
+    for (int frame = 0; frame < 120 * 60; frame += 2) {
+        if (frame == 60 * 60) {
+            for (auto* environment : location.GetAbilities<LocationDynamicEnvironmentAbility>()) {
+                environment->AddDeactivator(battle);
+            }
+            PlaySeconds(7.3);
+            for (auto* environment : location.GetAbilities<LocationDynamicEnvironmentAbility>()) {
+                environment->RemoveDeactivator(battle);
+            }
+        }
+        Play(2);
+        std::vector<Footprint> cars;
+        for (const SceneObject* child : Scenes().FindObject("cars")->Children()) {
+            if (child->IsBeingDestroyed()) {
+                continue;
+            }
+            const Transform& transform = child->GetTransform();
+            const Vec3 forward = transform.Forward();
+            const Vec2 ahead = Normalized(Vec2(forward.x, forward.z));
+            cars.push_back({{transform.Position().x, transform.Position().z}, ahead, {ahead.y, -ahead.x}});
+        }
+        for (size_t i = 0; i < cars.size(); ++i) {
+            for (size_t j = i + 1; j < cars.size(); ++j) {
+                ++checked;
+                ASSERT_TRUE(apart(cars[i], cars[j]))
+                    << GetParam() << ": two cars meet at (" << cars[i].Centre.x << ", " << cars[i].Centre.y << ") and ("
+                    << cars[j].Centre.x << ", " << cars[j].Centre.y << "), " << frame / 60.0 << " s on";
+            }
+        }
+    }
+    EXPECT_GT(checked, 0);
+}
+
 // Whether a face of the renderer's model lies along the ray, the way a wall stands between a passer-by and the eye.
 bool Hides(const MeshRenderer& renderer, const Ray& ray) {
     if (!renderer.Model || !renderer.WorldBounds().Raycast(ray)) {
@@ -130,8 +188,8 @@ bool Hides(const MeshRenderer& renderer, const Ray& ray) {
 
 // The first view, at its own zoom, is a busy street on the narrowest phone as on the widest: in the part of the screen
 // that the HUD leaves clear (above the quest bar and the buttons, below the counters), and not behind a building, a
-// tower or a tree, at least twenty citizens show at every moment of half a minute, and five cars on the average, as
-// they come and go in bunches.
+// tower or a tree, at least twenty citizens and five cars show at every moment. The moments fall at eight points spread
+// over the four seconds in which the traffic's pattern comes round.
 TEST_P(LocationScenesTest, ShowsACrowdInTheFirstViewAtEverySize) {
     const auto inSight = [](const char* parent) {
         const Camera& camera = *Camera::Main();
@@ -153,20 +211,17 @@ TEST_P(LocationScenesTest, ShowsACrowdInTheFirstViewAtEverySize) {
     Scenes().LoadNow(GetParam());
     PlaySeconds(60);
     const std::array widths{412, 540, 720};
-    std::array<int, 3> cars{};
-    const int moments = 6;
+    const int moments = 8;
     for (int moment = 0; moment < moments; ++moment) {
         for (size_t size = 0; size < widths.size(); ++size) {
             Engine::Current().Screen() = {.Width = widths[size], .Height = 960};
             Play(1);
             EXPECT_GE(inSight("people"), 20)
-                << GetParam() << " at " << widths[size] << " wide, " << moment * 5 << " s on";
-            cars[size] += inSight("cars");
+                << GetParam() << " at " << widths[size] << " wide, " << moment * 2.25 << " s on";
+            EXPECT_GE(inSight("cars"), 5)
+                << GetParam() << " at " << widths[size] << " wide, " << moment * 2.25 << " s on";
         }
-        PlaySeconds(5);
-    }
-    for (size_t size = 0; size < widths.size(); ++size) {
-        EXPECT_GE(cars[size], 5 * moments) << GetParam() << " at " << widths[size] << " wide";
+        PlaySeconds(2.25);
     }
 }
 

@@ -42,6 +42,7 @@ TEST_F(BusinessUpgradeWindowTest, RowsFollowPurchasesAndTheLevelUpButtonFollowsT
     Wallet().SetCurrency(Cash(), 30, true);
     EXPECT_TRUE(row.UpgradeButton().IsInteractable());
     EXPECT_EQ(TextOf(row, "price/amount"), "<color=#3DC33B>30</color>/10");
+    EXPECT_FALSE(Find(row, "borderLabel").IsActiveSelf());
     Press(row, "upgradeButton");
     Press(row, "upgradeButton");
     PlaySeconds(0.5);
@@ -49,6 +50,8 @@ TEST_F(BusinessUpgradeWindowTest, RowsFollowPurchasesAndTheLevelUpButtonFollowsT
     EXPECT_EQ(TextOf(row, "levelLabel"), "lv. 3");
     EXPECT_FLOAT_EQ(Bar(window), 1);
     EXPECT_FALSE(Find(row, "price").IsActiveSelf()) << "at the border";
+    EXPECT_TRUE(Find(row, "borderLabel").IsActiveSelf()) << "the grey button says why";
+    EXPECT_EQ(TextOf(row, "borderLabel"), "Level up for more");
 
     // The shop stands, so only the price holds the level back.
     Built("shop", 1);
