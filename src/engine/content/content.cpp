@@ -49,7 +49,8 @@ struct Content::Store {
     std::unordered_map<std::string_view, File*> FilesByPath;
     Expander Expansion;
     std::vector<std::unique_ptr<Asset>> Assets;
-    std::multimap<std::string_view, Asset*> AssetsByName;
+    // By the last part of the path, each name's in the order they were added.
+    std::unordered_map<std::string_view, std::vector<Asset*>> AssetsByName;
     std::map<const Json*, std::unique_ptr<SceneObject>> Templates;
     // During the load, the expansions of files that turned out to hold no asset, such as models, for ExpandUse.
     std::unordered_map<const Json*, Json> NoAssets;
@@ -146,7 +147,7 @@ Asset& Content::AddAsset(std::string path, const std::filesystem::path& file, st
     Asset& asset = *_store->Assets.emplace_back(static_cast<Asset*>(object.release()));
     asset._path = std::move(path);
     asset._file = file;
-    _store->AssetsByName.emplace(asset.AssetName(), &asset);
+    _store->AssetsByName[asset.AssetName()].push_back(&asset);
     return asset;
 }
 
@@ -174,13 +175,18 @@ void Content::FinishLoading() {
 }
 
 Asset* Content::FindAsset(std::string_view name, const std::function<bool(const Asset&)>& fits) const {
+    const auto named = _store->AssetsByName.find(LastPart(name));
+    if (named == _store->AssetsByName.end()) {
+        return nullptr;
+    }
     std::vector<Asset*> found;
-    for (auto [entry, end] = _store->AssetsByName.equal_range(LastPart(name)); entry != end; ++entry) {
-        Asset* asset = entry->second;
-        if (asset->_path == name && fits(*asset)) {
+    for (Asset* asset : named->second) {
+        const std::string_view path = asset->_path;
+        if (path == name && fits(*asset)) {
             return asset;
         }
-        if (asset->_path.ends_with("/" + std::string(name)) && fits(*asset)) {
+        if (path.size() > name.size() && path.ends_with(name) && path[path.size() - name.size() - 1] == '/' &&
+            fits(*asset)) {
             found.push_back(asset);
         }
     }
