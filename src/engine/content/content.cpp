@@ -35,10 +35,22 @@ struct Content::Store {
     explicit Store(Content& content)
         : Expansion([&content](std::string_view name) { return content.FindSource(name); }) {}
 
+    void AddFile(std::string path, File file) {
+        auto& [key, added] = *Files.insert_or_assign(std::move(path), std::move(file)).first;
+        FilesByPath.emplace(key, &added);
+    }
+    File* FindFile(std::string_view path) {
+        const auto found = FilesByPath.find(path);
+        return found == FilesByPath.end() ? nullptr : found->second;
+    }
+
     std::map<std::string, File, std::less<>> Files;
+    // The same files by path, for the many look-ups of a load: a name is looked for under four paths at each use.
+    std::unordered_map<std::string_view, File*> FilesByPath;
     Expander Expansion;
     std::vector<std::unique_ptr<Asset>> Assets;
-    std::multimap<std::string_view, Asset*> AssetsByName;
+    // By the last part of the path, each name's in the order they were added.
+    std::unordered_map<std::string_view, std::vector<Asset*>> AssetsByName;
     std::map<const Json*, std::unique_ptr<SceneObject>> Templates;
     // During the load, the expansions of files that turned out to hold no asset, such as models, for ExpandUse.
     std::unordered_map<const Json*, Json> NoAssets;
@@ -68,12 +80,12 @@ void Content::AddFolder(const std::filesystem::path& folder) {
         throw ContentError(folder.string() + ": expected a folder of content");
     }
     for (const std::filesystem::path& file : ListFiles(folder)) {
-        _store->Files[file.lexically_relative(folder).generic_string()] = {.OnDisk = file};
+        _store->AddFile(file.lexically_relative(folder).generic_string(), {.OnDisk = file});
     }
 }
 
 void Content::AddFile(std::string_view path, std::string text) {
-    _store->Files[std::string(path)] = {.OnDisk = path, .Text = std::move(text)};
+    _store->AddFile(std::string(path), {.OnDisk = path, .Text = std::move(text)});
 }
 
 void Content::Load() {
@@ -99,7 +111,7 @@ void Content::Load() {
 void Content::CreateAssets(const std::string& file) {
     const std::string path(WithoutExtension(file));
     const std::string extension = file.substr(path.size());
-    const std::filesystem::path& onDisk = _store->Files.at(file).OnDisk;
+    const std::filesystem::path& onDisk = _store->FindFile(file)->OnDisk;
     if (extension != ".json" && extension != ".jsonc") {
         if (const Type* type = Type::ForExtension(extension)) {
             ValidateLater(AddAsset(path, onDisk, type->Create()), {});
@@ -126,7 +138,7 @@ void Content::CreateAssets(const std::string& file) {
 
 void Content::AddJsonAsset(const std::string& path, const std::string& file, Json json) {
     json.At("$type");
-    Asset& asset = AddAsset(path, _store->Files.at(file).OnDisk, ContentReader(*this).CreateAsset(json));
+    Asset& asset = AddAsset(path, _store->FindFile(file)->OnDisk, ContentReader(*this).CreateAsset(json));
     _store->Unread.emplace_back(&asset, std::move(json));
 }
 
@@ -135,7 +147,7 @@ Asset& Content::AddAsset(std::string path, const std::filesystem::path& file, st
     Asset& asset = *_store->Assets.emplace_back(static_cast<Asset*>(object.release()));
     asset._path = std::move(path);
     asset._file = file;
-    _store->AssetsByName.emplace(asset.AssetName(), &asset);
+    _store->AssetsByName[asset.AssetName()].push_back(&asset);
     return asset;
 }
 
@@ -163,13 +175,18 @@ void Content::FinishLoading() {
 }
 
 Asset* Content::FindAsset(std::string_view name, const std::function<bool(const Asset&)>& fits) const {
+    const auto named = _store->AssetsByName.find(LastPart(name));
+    if (named == _store->AssetsByName.end()) {
+        return nullptr;
+    }
     std::vector<Asset*> found;
-    for (auto [entry, end] = _store->AssetsByName.equal_range(LastPart(name)); entry != end; ++entry) {
-        Asset* asset = entry->second;
-        if (asset->_path == name && fits(*asset)) {
+    for (Asset* asset : named->second) {
+        const std::string_view path = asset->_path;
+        if (path == name && fits(*asset)) {
             return asset;
         }
-        if (asset->_path.ends_with("/" + std::string(name)) && fits(*asset)) {
+        if (path.size() > name.size() && path.ends_with(name) && path[path.size() - name.size() - 1] == '/' &&
+            fits(*asset)) {
             found.push_back(asset);
         }
     }
@@ -232,12 +249,11 @@ const Json* Content::FindSource(std::string_view name) const {
     for (const auto [folder, extension] :
          {std::pair{"templates/", ".jsonc"}, {"templates/", ".json"}, {"", ".jsonc"}, {"", ".json"}}) {
         path.assign(folder).append(name).append(extension);
-        if (const auto found = _store->Files.find(path); found != _store->Files.end()) {
-            auto& [path, file] = *found;
-            if (!file.Parsed) {
-                file.Parsed = Json::Parse(ReadText(path), "content/" + path);
+        if (Store::File* file = _store->FindFile(path)) {
+            if (!file->Parsed) {
+                file->Parsed = Json::Parse(ReadText(path), "content/" + path);
             }
-            return &*file.Parsed;
+            return &*file->Parsed;
         }
     }
     return nullptr;
@@ -255,8 +271,8 @@ std::vector<std::string> Content::Files(std::string_view prefix) const {
 
 std::string Content::ReadText(std::string_view path) const {
     std::optional<std::string> text;
-    if (const auto found = _store->Files.find(path); found != _store->Files.end()) {
-        text = found->second.Text ? found->second.Text : ReadFile(found->second.OnDisk);
+    if (const Store::File* file = _store->FindFile(path)) {
+        text = file->Text ? file->Text : ReadFile(file->OnDisk);
     }
     if (!text) {
         throw ContentError(Format("content/{0}: cannot be read", path));

@@ -129,8 +129,8 @@ Json Expander::ExpandFile(const Json& file, const Json& user, const Scope& userS
     if (const Json* params = file.Find("params")) {
         for (const auto& [name, fallback] : params->AsObject()) {
             const Json* argument = user.Find(name);
-            const std::optional<Json> given = argument ? ExpandValue(*argument, userScope) : std::nullopt;
-            scope.Values.Set(name, given ? *given : ExpandValue(fallback, scope).value_or(Json()));
+            std::optional<Json> given = argument ? ExpandValue(*argument, userScope) : std::nullopt;
+            scope.Values.Set(name, given ? std::move(*given) : ExpandValue(fallback, scope).value_or(Json()));
         }
     }
     std::optional<Json> expanded = ExpandObject(file, scope, true);
@@ -141,6 +141,9 @@ Json Expander::ExpandFile(const Json& file, const Json& user, const Scope& userS
 }
 
 std::optional<Json> Expander::ExpandValue(const Json& source, const Scope& scope) const {
+    if (IsVerbatim(source)) {
+        return source;
+    }
     if (source.IsString()) {
         return ExpandText(source, scope);
     }
@@ -174,6 +177,9 @@ std::optional<Json> Expander::ExpandText(const Json& source, const Scope& scope)
 }
 
 std::optional<Json> Expander::ExpandObject(const Json& source, const Scope& outer, bool isTop) const {
+    if (IsVerbatim(source)) {
+        return source;
+    }
     Scope scope = outer.Inner();
     if (!IsKept(source, scope)) {
         return std::nullopt;
@@ -221,14 +227,14 @@ void Expander::ExpandItem(const Json& source, const Scope& scope, Json::Array& i
     if (!source.Find("repeat")) {
         return addOnce(scope);
     }
-    const Json repeat = ExpandValue(source.At("repeat"), scope).value_or(Json(0));
+    Json repeat = ExpandValue(source.At("repeat"), scope).value_or(Json(0));
     const int64_t count = repeat.IsArray() ? std::ssize(repeat.AsArray()) : repeat.AsInteger();
     const Json* name = source.Find("as");
     for (int64_t i = 0; i < count; ++i) {
         Scope inner = scope.Inner();
         inner.Values.Set(name ? name->AsString() : "i", i);
         if (repeat.IsArray()) {
-            inner.Values.Set(name ? name->AsString() + "Item" : "item", repeat.AsArray()[i]);
+            inner.Values.Set(name ? name->AsString() + "Item" : "item", std::move(repeat.AsArray()[i]));
         }
         addOnce(inner);
     }
@@ -282,6 +288,27 @@ Json Expander::LookUp(std::string_view path, const Json& place, const Scope& sco
         value = index && *index < value->AsArray().size() ? &value->AsArray()[*index] : value->Find(steps[i]);
     }
     return value ? *value : Json();
+}
+
+bool Expander::IsVerbatim(const Json& source) {
+    if (source._verbatim == Json::Verbatim::Unknown) {
+        bool verbatim = true;
+        if (source.IsString()) {
+            const std::string_view text = source.AsString();
+            verbatim = text.find('$') == text.npos && !(text.size() > 1 && text[0] == '=');
+        } else if (source.IsArray()) {
+            // An item with "each" is spliced into the list.
+            verbatim = std::ranges::all_of(source.AsArray(),
+                                           [](const Json& item) { return !item.Find("each") && IsVerbatim(item); });
+        } else if (source.IsObject()) {
+            verbatim = std::ranges::all_of(source.AsObject(), [](const Json::Member& member) {
+                const auto& [key, value] = member;
+                return !IsDirective(key) && key.find('$') == key.npos && IsVerbatim(value);
+            });
+        }
+        source._verbatim = verbatim ? Json::Verbatim::Yes : Json::Verbatim::No;
+    }
+    return source._verbatim == Json::Verbatim::Yes;
 }
 
 }  // namespace cr

@@ -37,6 +37,9 @@ private:
     bool IsKept(const Json& source, Scope& scope) const;
     std::string Interpolate(std::string_view text, const Json& place, const Scope& scope) const;
     static Json LookUp(std::string_view path, const Json& place, const Scope& scope);
+    // Whether the value expands to itself, as most of what authors write does: then it is copied as it is, where
+    // each of its keys and texts would be looked through again at every use.
+    static bool IsVerbatim(const Json& source);
 
     std::function<const Json*(std::string_view)> _findSource;
     Scope _constants;

@@ -216,6 +216,7 @@ const Json::Array& Json::AsArray() const {
 }
 
 Json::Array& Json::AsArray() {
+    _verbatim = Verbatim::Unknown;
     return const_cast<Array&>(std::as_const(*this).AsArray());
 }
 
@@ -227,6 +228,7 @@ const Json::Members& Json::AsObject() const {
 }
 
 Json::Members& Json::AsObject() {
+    _verbatim = Verbatim::Unknown;
     return const_cast<Members&>(std::as_const(*this).AsObject());
 }
 
@@ -239,6 +241,7 @@ const Json* Json::Find(std::string_view key) const {
 }
 
 Json* Json::Find(std::string_view key) {
+    _verbatim = Verbatim::Unknown;
     return const_cast<Json*>(std::as_const(*this).Find(key));
 }
 

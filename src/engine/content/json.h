@@ -73,10 +73,16 @@ public:
 
 private:
     friend class JsonBuilder;
+    friend class Expander;
+
+    // What the expander found out about the value, kept so that it looks through each value once however often it is
+    // used. Anything that may change the value clears it; a copy is what the value was, so it keeps it.
+    enum class Verbatim : uint8_t { Unknown, Yes, No };
 
     std::variant<std::monostate, bool, int64_t, double, std::string, Array, Members> _value;
     const std::string* _file = nullptr;
     int _line = 0;
+    mutable Verbatim _verbatim = Verbatim::Unknown;
 };
 
 }  // namespace cr

@@ -106,10 +106,17 @@ TEST_F(ContentTest, ReuseExpandsToPlainJson) {
         {R"([ { "repeat": ["a", "b"], "as": "n", "each": [ { "repeat": 2, "unless": "=$n + $i == 2", "id": "${nItem}${i}" } ] } ])",
          R"([{"id":"a0"},{"id":"a1"},{"id":"b0"}])"},
         {R"([ "=1 + 2 * -3", "=max(1, $gap) >= 4 ? 'yes' : 'no'", "$$5" ])", R"([-5,"yes","$5"])"},
+        {R"({ "list": [ { "each": [1, 2] }, 3 ], "plain": [ { "a": "b" } ] })",
+         R"({"list":[1,2,3],"plain":[{"a":"b"}]})"},
     };
     for (const auto& [source, expanded] : cases) {
         EXPECT_EQ(GameContent().Expand(Json::Parse(source)).Dump(), expanded);
     }
+    // What expanded to itself once expands as it is now after a change.
+    Json changed = Json::Parse(R"({ "a": { "b": 1 } })");
+    EXPECT_EQ(GameContent().Expand(changed).Dump(), R"({"a":{"b":1}})");
+    changed.Find("a")->Set("b", "=$gap");
+    EXPECT_EQ(GameContent().Expand(changed).Dump(), R"({"a":{"b":4}})");
 }
 
 // The load expands a file that uses another once, in its search for assets, and hands that to the model that names it.

@@ -25,6 +25,7 @@ void LocationNavigationAbility::Validate() const {
 // A step of the walk depends only on where it stands and where it goes, so each node needs walking from only once
 // for each end: a walk fails exactly when it meets a node with no step or comes back to a node.
 void LocationNavigationAbility::ValidateCarRoutes() const {
+    const CarWayPoint::Walk walker;
     for (const CarWayPoint* end : CarWayPoints) {
         Require(end, "A CarWayPoint is missing");
         std::unordered_map<const CarWayPoint*, bool> arrives{{end, true}};
@@ -34,7 +35,7 @@ void LocationNavigationAbility::ValidateCarRoutes() const {
             while (point && !arrives.contains(point)) {
                 arrives[point] = false;  // until the walk is seen to arrive; a return here is a circle
                 walk.push_back(point);
-                point = CarWayPoint::NextTowards(*point, *end);
+                point = walker.NextTowards(*point, *end);
             }
             if (!point || !arrives[point]) {
                 throw Error(Format("The car route from {0} to {1} does not arrive", start->GetObject().Name(),
