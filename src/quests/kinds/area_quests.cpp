@@ -1,9 +1,6 @@
 #include "quests/kinds/area_quests.h"
 
-#include <cmath>
-
 #include "app/configs/sprite_dictionary.h"
-#include "app/formatters/currency_formatter.h"
 #include "economy/business/business_extensions.h"
 #include "engine/canvas/graphics/sprite.h"
 #include "engine/core/format.h"
@@ -172,22 +169,6 @@ const Sprite* GangPowerQuest::Icon() const {
 
 float GangPowerQuest::Power() const {
     return _zone ? _zone->Power() : 0.f;
-}
-
-float GangPowerQuest::Progress() const {
-    return ProgressRatio(Power(), TypedConfig->TargetCount);
-}
-
-std::string GangPowerQuest::Current() const {
-    return CurrencyFormatter::ToShortCurrency(static_cast<int>(std::trunc(Power())));
-}
-
-std::string GangPowerQuest::Target() const {
-    return CurrencyFormatter::ToShortCurrency(TypedConfig->TargetCount);
-}
-
-std::string GangPowerQuest::GetLocalizedTitle(const std::string& overrideLanguage) const {
-    return Format(Translate(TypedConfig->LocalizationKey(), overrideLanguage), TypedConfig->TargetCount);
 }
 
 void GangPowerQuest::OnActivate() {

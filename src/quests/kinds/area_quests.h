@@ -118,21 +118,16 @@ private:
 };
 
 // Watches the power of the first business with a defence zone; without one it is never reached.
-class GangPowerQuest : public Quest<GangPowerConfig, GangPowerData> {
-    REFLECTED(GangPowerQuest, Quest<GangPowerConfig, GangPowerData>)
+class GangPowerQuest : public GaugeQuest<GangPowerConfig, GangPowerData> {
+    REFLECTED(GangPowerQuest, GaugeQuest<GangPowerConfig, GangPowerData>)
 
 public:
     const Sprite* Icon() const override;
-    bool HasProgress() const override { return true; }
-    float Progress() const override;
-    std::string Current() const override;
-    std::string Target() const override;
-    bool CanBrowse() const override { return true; }
-    std::string GetLocalizedTitle(const std::string& overrideLanguage = {}) const override;
     // To the business of the defence zone, whose window opens.
     void Browse() override;
 
 private:
+    double Value() const override { return Power(); }
     bool EnsureConditionMet() override;
     void OnActivate() override;
     void OnDispose() override { _disposable.Dispose(); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <string>
 
 #include "app/formatters/currency_formatter.h"
@@ -67,6 +68,31 @@ protected:
     }
 
     int Count() const { return this->Data->Counter; }
+    int Goal() const { return this->TypedConfig->TargetCount; }
+};
+
+// A kind that reads a live value of the game toward its definition's TargetCount, rather than counting events. It
+// always shows a bar and can always lead the player to what raises the value; the count shown is the value's whole
+// part. The title is the kind's term with the target count.
+template <class TConfig, class TData>
+class GaugeQuest : public Quest<TConfig, TData> {
+    REFLECTED_TEMPLATE(GaugeQuest, Quest<TConfig, TData>) {}
+
+public:
+    bool HasProgress() const override { return true; }
+    float Progress() const override { return this->ProgressRatio(Value(), Goal()); }
+    std::string Current() const override {
+        return CurrencyFormatter::ToShortCurrency(static_cast<int>(std::trunc(Value())));
+    }
+    std::string Target() const override { return CurrencyFormatter::ToShortCurrency(Goal()); }
+    bool CanBrowse() const override { return true; }
+    std::string GetLocalizedTitle(const std::string& overrideLanguage = {}) const override {
+        return Format(Translate(this->TypedConfig->LocalizationKey(), overrideLanguage), Goal());
+    }
+
+protected:
+    // The value as it now stands.
+    virtual double Value() const = 0;
     int Goal() const { return this->TypedConfig->TargetCount; }
 };
 

@@ -4,7 +4,6 @@
 
 #include "app/configs/config_parts.h"
 #include "app/configs/sprite_dictionary.h"
-#include "app/formatters/currency_formatter.h"
 #include "economy/business/business.h"
 #include "economy/business/business_extensions.h"
 #include "economy/business/config/business_config.h"
@@ -48,18 +47,6 @@ void HireWorkersConfig::ConfigurateFromOnline(const QuestOnlineData& data) {
 const Sprite* HireWorkersQuest::Icon() const {
     const Sprite* icon = SpriteDictionary::Find("icon_gang_5 1");
     return icon ? icon : Quest::Icon();
-}
-
-float HireWorkersQuest::Progress() const {
-    return ProgressRatio(Data->WorkesAssignCount, TypedConfig->TargetCount);
-}
-
-std::string HireWorkersQuest::Current() const {
-    return CurrencyFormatter::ToShortCurrency(Data->WorkesAssignCount);
-}
-
-std::string HireWorkersQuest::Target() const {
-    return CurrencyFormatter::ToShortCurrency(TypedConfig->TargetCount);
 }
 
 std::string HireWorkersQuest::GetLocalizedTitle(const std::string& overrideLanguage) const {
@@ -117,22 +104,6 @@ bool WorkersTotalQuest::EnsureConditionMet() {
 const Sprite* WorkersTotalQuest::Icon() const {
     const Sprite* icon = SpriteDictionary::Find("icon_gang_GREEN");
     return icon ? icon : Quest::Icon();
-}
-
-float WorkersTotalQuest::Progress() const {
-    return ProgressRatio(CurrentValue(), TypedConfig->TargetCount);
-}
-
-std::string WorkersTotalQuest::Current() const {
-    return CurrencyFormatter::ToShortCurrency(CurrentValue());
-}
-
-std::string WorkersTotalQuest::Target() const {
-    return CurrencyFormatter::ToShortCurrency(TypedConfig->TargetCount);
-}
-
-std::string WorkersTotalQuest::GetLocalizedTitle(const std::string& overrideLanguage) const {
-    return Format(Translate(TypedConfig->LocalizationKey(), overrideLanguage), TypedConfig->TargetCount);
 }
 
 void WorkersTotalQuest::OnActivate() {

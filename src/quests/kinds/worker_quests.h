@@ -53,21 +53,18 @@ class WorkersTotalData : public QuestPersistentData {
 };
 
 // Watches the business's workers from when it is there; a business that never comes leaves the quest waiting.
-class HireWorkersQuest : public Quest<HireWorkersConfig, HireWorkersData> {
-    REFLECTED(HireWorkersQuest, Quest<HireWorkersConfig, HireWorkersData>)
+class HireWorkersQuest : public GaugeQuest<HireWorkersConfig, HireWorkersData> {
+    REFLECTED(HireWorkersQuest, GaugeQuest<HireWorkersConfig, HireWorkersData>)
 
 public:
     const Sprite* Icon() const override;
-    bool HasProgress() const override { return true; }
-    float Progress() const override;
-    std::string Current() const override;
-    std::string Target() const override;
-    bool CanBrowse() const override { return true; }
+    // The term with the business's name.
     std::string GetLocalizedTitle(const std::string& overrideLanguage = {}) const override;
     // To the business, whose window shows its workers.
     void Browse() override;
 
 private:
+    double Value() const override { return Data->WorkesAssignCount; }
     bool EnsureConditionMet() override { return Data->WorkesAssignCount >= TypedConfig->TargetCount; }
     void OnActivate() override;
     void OnDispose() override { _disposable.Dispose(); }
@@ -80,22 +77,17 @@ private:
 };
 
 // Reads the live worker limit of the location; without a spawn ability it reads 0 and is never reached.
-class WorkersTotalQuest : public Quest<WorkersTotalConfig, WorkersTotalData> {
-    REFLECTED(WorkersTotalQuest, Quest<WorkersTotalConfig, WorkersTotalData>)
+class WorkersTotalQuest : public GaugeQuest<WorkersTotalConfig, WorkersTotalData> {
+    REFLECTED(WorkersTotalQuest, GaugeQuest<WorkersTotalConfig, WorkersTotalData>)
 
 public:
     const Sprite* Icon() const override;
-    bool HasProgress() const override { return true; }
-    float Progress() const override;
-    std::string Current() const override;
-    std::string Target() const override;
-    bool CanBrowse() const override { return true; }
-    std::string GetLocalizedTitle(const std::string& overrideLanguage = {}) const override;
     // To the house that best raises the limit now.
     void Browse() override;
     int CurrentValue() const;
 
 private:
+    double Value() const override { return CurrentValue(); }
     bool EnsureConditionMet() override;
     void OnActivate() override;
     void OnDispose() override { _disposable.Dispose(); }
