@@ -37,12 +37,24 @@ Task<> WaitForFreeCamera(YieldInstructionProcessor& processor, Handle<CameraUnit
 
 }  // namespace
 
+DESCRIBE(CameraInstruction) {}
+
+CameraUnit* CameraInstruction::Camera() const {
+    return _unitManager->GetUnit<CameraUnit>();
+}
+
+template <class Ability>
+Ability* CameraInstruction::CameraAbility() const {
+    CameraUnit* camera = Camera();
+    return camera ? camera->GetAbility<Ability>() : nullptr;
+}
+
 DESCRIBE(CameraLockInstruction) {
     FIELD(lockerObjName);
 }
 
 Routine CameraLockInstruction::Execute(YieldInstructionProcessor&) {
-    CameraExtensions::Lock(_unitManager->GetUnit<CameraUnit>(), &Locker(lockerObjName));
+    CameraExtensions::Lock(Camera(), &Locker(lockerObjName));
     return OneFrame();
 }
 
@@ -51,14 +63,14 @@ DESCRIBE(CameraUnlockInstruction) {
 }
 
 Routine CameraUnlockInstruction::Execute(YieldInstructionProcessor&) {
-    CameraExtensions::Unlock(_unitManager->GetUnit<CameraUnit>(), &Locker(lockerObjName));
+    CameraExtensions::Unlock(Camera(), &Locker(lockerObjName));
     return OneFrame();
 }
 
 DESCRIBE(CameraUnfocusInstruction) {}
 
 Routine CameraUnfocusInstruction::Execute(YieldInstructionProcessor&) {
-    CameraExtensions::Unfocus(_unitManager->GetUnit<CameraUnit>());
+    CameraExtensions::Unfocus(Camera());
     return OneFrame();
 }
 
@@ -82,7 +94,7 @@ Routine FocusInstruction::Run(Handle<YieldInstructionProcessor> processor) {
         co_return;
     }
     const Handle<FocusAbility> target = focus;
-    co_await WaitForFreeCamera(*processor, _unitManager->GetUnit<CameraUnit>());
+    co_await WaitForFreeCamera(*processor, Camera());
     if (!target) {
         co_return;
     }
@@ -105,7 +117,7 @@ Routine FocusOnAreaInstruction::Execute(YieldInstructionProcessor& processor) {
 }
 
 Routine FocusOnAreaInstruction::Run(Handle<YieldInstructionProcessor> processor) {
-    const Handle<CameraUnit> camera = _unitManager->GetUnit<CameraUnit>();
+    const Handle<CameraUnit> camera = Camera();
     Handle<Area> area;
     for (Area& candidate : _unitManager->GetUnits<Area>()) {
         if (candidate.AreaConfig == areaConfig) {
@@ -136,7 +148,7 @@ Routine FocusOnBusinessInstruction::Run(Handle<YieldInstructionProcessor> proces
     Handle<CameraUnit> camera;
     Handle<BusinessFocusAbility> business;
     co_await InstructionProcessorExtensions::WaitUntil(*processor, [this, &camera, &business] {
-        camera = _unitManager->GetUnit<CameraUnit>();
+        camera = Camera();
         for (const Handle<Business>& candidate : _unitManager->GetUnits<Business>().ToList()) {
             if (candidate && candidate->IsLifetimeInitialized() && candidate->BusinessConfig == businessConfig) {
                 business = candidate->GetAbility<BusinessFocusAbility>();
@@ -172,7 +184,7 @@ Routine FocusOnObjectInstruction::Run(Handle<YieldInstructionProcessor> processo
         co_return;
     }
     const Handle<SceneObject> object = *found;
-    const Handle<CameraUnit> camera = _unitManager->GetUnit<CameraUnit>();
+    const Handle<CameraUnit> camera = Camera();
     co_await WaitForFreeCamera(*processor, camera);
     if (camera && object) {
         co_await CameraExtensions::Focus(camera.Get(), object->GetTransform().Position() + offset, screenPoint, zoom,
@@ -185,12 +197,11 @@ DESCRIBE(SetActiveCameraFocusAbilityInstruction) {
 }
 
 Routine SetActiveCameraFocusAbilityInstruction::Execute(YieldInstructionProcessor&) {
-    CameraUnit* camera = _unitManager->GetUnit<CameraUnit>();
-    if (auto* focus = camera ? camera->GetAbility<CameraFocusAbility>() : nullptr) {
+    if (auto* focus = CameraAbility<CameraFocusAbility>()) {
         if (value) {
-            focus->RemoveDeactivator(camera);
+            focus->RemoveDeactivator(Camera());
         } else {
-            focus->AddDeactivator(camera);
+            focus->AddDeactivator(Camera());
         }
     }
     return OneFrame();
@@ -203,8 +214,7 @@ DESCRIBE(StartCameraFollowInstruction) {
 
 Routine StartCameraFollowInstruction::Execute(YieldInstructionProcessor& processor) {
     SceneObject* target = processor.GetVariable<SceneObject>(targetKey);
-    CameraUnit* camera = _unitManager->GetUnit<CameraUnit>();
-    auto* follow = camera ? camera->GetAbility<CameraFollowAbility>() : nullptr;
+    auto* follow = CameraAbility<CameraFollowAbility>();
     if (follow && target) {
         follow->Follow(target->GetTransform(), zoom);
     }
@@ -214,8 +224,7 @@ Routine StartCameraFollowInstruction::Execute(YieldInstructionProcessor& process
 DESCRIBE(StopCameraFollowInstruction) {}
 
 Routine StopCameraFollowInstruction::Execute(YieldInstructionProcessor&) {
-    CameraUnit* camera = _unitManager->GetUnit<CameraUnit>();
-    if (auto* follow = camera ? camera->GetAbility<CameraFollowAbility>() : nullptr) {
+    if (auto* follow = CameraAbility<CameraFollowAbility>()) {
         follow->Stop();
     }
     return OneFrame();

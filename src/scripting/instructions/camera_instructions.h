@@ -17,9 +17,24 @@ class IUnitManager;
 class SceneObjectProvider;
 class UnitProvider;
 
+// The base of the steps that drive the camera, with the camera and its abilities at hand: each is null while there
+// is no camera.
+class CameraInstruction : public BaseYieldInstruction {
+    REFLECTED(CameraInstruction, BaseYieldInstruction)
+
+protected:
+    using Base::Base;
+    CameraUnit* Camera() const;
+    // Defined in the .cpp, beside the steps that use it.
+    template <class Ability>
+    Ability* CameraAbility() const;
+
+    Injected<IUnitManager> _unitManager;
+};
+
 // Holds the player's dragging and pinching off, in the name of a scene object that an unlock of the same name finds.
-class CameraLockInstruction : public BaseYieldInstruction {
-    REFLECTED(CameraLockInstruction, BaseYieldInstruction)
+class CameraLockInstruction : public CameraInstruction {
+    REFLECTED(CameraLockInstruction, CameraInstruction)
 
 public:
     CameraLockInstruction() : Base("Lock Camera") {}
@@ -27,11 +42,10 @@ public:
 
 private:
     std::string lockerObjName = "CameraLockHelper";
-    Injected<IUnitManager> _unitManager;
 };
 
-class CameraUnlockInstruction : public BaseYieldInstruction {
-    REFLECTED(CameraUnlockInstruction, BaseYieldInstruction)
+class CameraUnlockInstruction : public CameraInstruction {
+    REFLECTED(CameraUnlockInstruction, CameraInstruction)
 
 public:
     CameraUnlockInstruction() : Base("Unlock Camera") {}
@@ -39,25 +53,21 @@ public:
 
 private:
     std::string lockerObjName = "CameraLockHelper";
-    Injected<IUnitManager> _unitManager;
 };
 
 // Starts the flight back to the view that the last saving flight left, and goes on at once.
-class CameraUnfocusInstruction : public BaseYieldInstruction {
-    REFLECTED(CameraUnfocusInstruction, BaseYieldInstruction)
+class CameraUnfocusInstruction : public CameraInstruction {
+    REFLECTED(CameraUnfocusInstruction, CameraInstruction)
 
 public:
     CameraUnfocusInstruction() : Base("Camera Unfocus") {}
     Routine Execute(YieldInstructionProcessor& processor) override;
-
-private:
-    Injected<IUnitManager> _unitManager;
 };
 
 // Flies to a game unit through its FocusAbility, as a tap on it would. With `wait` it ends when the flight does,
 // also when the unit's focus cannot fly; without, as soon as the flight has begun.
-class FocusInstruction : public BaseYieldInstruction {
-    REFLECTED(FocusInstruction, BaseYieldInstruction)
+class FocusInstruction : public CameraInstruction {
+    REFLECTED(FocusInstruction, CameraInstruction)
 
 public:
     FocusInstruction() : Base("Focus") {}
@@ -69,12 +79,11 @@ private:
 
     std::shared_ptr<UnitProvider> targetProvider;
     bool wait = true;
-    Injected<IUnitManager> _unitManager;
 };
 
 // Flies to the ground of an area's current stage, shifted by the offset, so that it shows at the screen point.
-class FocusOnAreaInstruction : public BaseYieldInstruction {
-    REFLECTED(FocusOnAreaInstruction, BaseYieldInstruction)
+class FocusOnAreaInstruction : public CameraInstruction {
+    REFLECTED(FocusOnAreaInstruction, CameraInstruction)
 
 public:
     FocusOnAreaInstruction() : Base("Focus Camera On Area") {}
@@ -87,12 +96,11 @@ private:
     Vec3 offset{0};
     const cr::AreaConfig* areaConfig = nullptr;
     float zoom = 10;
-    Injected<IUnitManager> _unitManager;
 };
 
 // Flies to a business, waiting first for the camera and the business to be there, as right after a location loads.
-class FocusOnBusinessInstruction : public BaseYieldInstruction {
-    REFLECTED(FocusOnBusinessInstruction, BaseYieldInstruction)
+class FocusOnBusinessInstruction : public CameraInstruction {
+    REFLECTED(FocusOnBusinessInstruction, CameraInstruction)
 
 public:
     FocusOnBusinessInstruction() : Base("Focus Camera On Business") {}
@@ -103,12 +111,11 @@ private:
 
     const cr::BusinessConfig* businessConfig = nullptr;
     float zoom = 10;
-    Injected<IUnitManager> _unitManager;
 };
 
 // Flies so that a scene object, shifted by the offset, shows at the screen point.
-class FocusOnObjectInstruction : public BaseYieldInstruction {
-    REFLECTED(FocusOnObjectInstruction, BaseYieldInstruction)
+class FocusOnObjectInstruction : public CameraInstruction {
+    REFLECTED(FocusOnObjectInstruction, CameraInstruction)
 
 public:
     FocusOnObjectInstruction() : Base("Focus Camera On Object") {}
@@ -122,12 +129,11 @@ private:
     ScreenPoint screenPoint = ScreenPoint::Center;
     Vec3 offset{0};
     float zoom = 30;
-    Injected<IUnitManager> _unitManager;
 };
 
 // Lets the camera fly, or holds every flight and the way back off: they then end at once where the camera is.
-class SetActiveCameraFocusAbilityInstruction : public BaseYieldInstruction {
-    REFLECTED(SetActiveCameraFocusAbilityInstruction, BaseYieldInstruction)
+class SetActiveCameraFocusAbilityInstruction : public CameraInstruction {
+    REFLECTED(SetActiveCameraFocusAbilityInstruction, CameraInstruction)
 
 public:
     SetActiveCameraFocusAbilityInstruction() : Base("Set Active Camera Focus Ability") {}
@@ -135,12 +141,11 @@ public:
 
 private:
     bool value = false;
-    Injected<IUnitManager> _unitManager;
 };
 
 // Follows the scene object of a script variable, closing on the zoom, until a stop.
-class StartCameraFollowInstruction : public BaseYieldInstruction {
-    REFLECTED(StartCameraFollowInstruction, BaseYieldInstruction)
+class StartCameraFollowInstruction : public CameraInstruction {
+    REFLECTED(StartCameraFollowInstruction, CameraInstruction)
 
 public:
     StartCameraFollowInstruction() : Base("Start Camera Follow") {}
@@ -149,44 +154,36 @@ public:
 private:
     float zoom = 0;
     std::string targetKey;
-    Injected<IUnitManager> _unitManager;
 };
 
-class StopCameraFollowInstruction : public BaseYieldInstruction {
-    REFLECTED(StopCameraFollowInstruction, BaseYieldInstruction)
+class StopCameraFollowInstruction : public CameraInstruction {
+    REFLECTED(StopCameraFollowInstruction, CameraInstruction)
 
 public:
     StopCameraFollowInstruction() : Base("Stop Camera Follow") {}
     Routine Execute(YieldInstructionProcessor& processor) override;
-
-private:
-    Injected<IUnitManager> _unitManager;
 };
 
 // Waits for the next flight of the camera to begin.
-class WaitFocusStartInstruction : public BaseYieldInstruction {
-    REFLECTED(WaitFocusStartInstruction, BaseYieldInstruction)
+class WaitFocusStartInstruction : public CameraInstruction {
+    REFLECTED(WaitFocusStartInstruction, CameraInstruction)
 
 public:
     Routine Execute(YieldInstructionProcessor& processor) override;
 
 private:
     Routine Run(Handle<YieldInstructionProcessor> processor);
-
-    Injected<IUnitManager> _unitManager;
 };
 
 // Waits for the next flight of the camera to end.
-class WaitFocusEndInstruction : public BaseYieldInstruction {
-    REFLECTED(WaitFocusEndInstruction, BaseYieldInstruction)
+class WaitFocusEndInstruction : public CameraInstruction {
+    REFLECTED(WaitFocusEndInstruction, CameraInstruction)
 
 public:
     Routine Execute(YieldInstructionProcessor& processor) override;
 
 private:
     Routine Run(Handle<YieldInstructionProcessor> processor);
-
-    Injected<IUnitManager> _unitManager;
 };
 
 }  // namespace cr

@@ -56,7 +56,6 @@ DESCRIBE(SelectTransportWindow) {
     FIELD(itemParent);
     FIELD(garageButton);
     FIELD(selectButton);
-    FIELD(timeText);
     FIELD(hintLabel).Optional();
 }
 
@@ -64,7 +63,6 @@ DESCRIBE(SelectBoosterWindow) {
     FIELD(parent);
     FIELD(viewButton);
     FIELD(viewChangeUIButton);
-    FIELD(timeText);
     FIELD(nameText);
     FIELD(emptyText);
 }
@@ -78,17 +76,12 @@ DESCRIBE(BoostersPreviewWindow) {
     FIELD(descriptionText);
 }
 
-namespace {
-
-// How long the chosen squad, with its car and booster, takes over the mission.
 void ShowSquadMissionTime(Label& text, IScoutingMissionsManager& scouting, const ScoutingMissionConfig* mission) {
     if (mission) {
         text.SetText(TimeFormatter::ToShortTime(
             static_cast<float>(scouting.CalculateSquadMissionTime(*mission, scouting.SelectedSquadData()))));
     }
 }
-
-}  // namespace
 
 void BoosterItemView::OnCreated() {
     button->Clicked.AddListener(this, [this] {
@@ -295,10 +288,6 @@ void SelectTransportWindow::SelectItem(TransportItemView& card) {
     ViewTime();
 }
 
-void SelectTransportWindow::ViewTime() {
-    ShowSquadMissionTime(*timeText, *_scoutingManager, _mission);
-}
-
 void SelectBoosterWindow::Initialize(const Payload& payload) {
     _mission = payload.ScoutingMissionConfig;
     FadeIn();
@@ -349,10 +338,6 @@ void SelectBoosterWindow::HandleViewButtonClicked() {
     const auto chosen =
         _inventoryManager->GetItemByInstanceId<BoosterItem>(_scoutingManager->SelectedSquadData().Booster);
     static_cast<void>(_windowManager->Open<BoostersPreviewWindow>({chosen}));
-}
-
-void SelectBoosterWindow::ViewTime() {
-    ShowSquadMissionTime(*timeText, *_scoutingManager, _mission);
 }
 
 void BoostersPreviewWindow::Initialize(const Payload& payload) {

@@ -136,43 +136,52 @@ private:
     const ScoutingMissionConfig* _mission = nullptr;
 };
 
-// The player's cars, to choose the squad's; a car away on a mission is marked. Shows the mission's time with the
-// chosen car.
-class SelectTransportWindow : public SquadPickerWindow<PayloadWindow<SelectTransportWindow>, TransportItemView> {
-    REFLECTED(SelectTransportWindow, SquadPickerWindow<PayloadWindow<SelectTransportWindow>, TransportItemView>)
+// How long the chosen squad, with its car and booster, takes over the mission, in the text; none leaves the text.
+void ShowSquadMissionTime(Label& text, IScoutingMissionsManager& scouting, const ScoutingMissionConfig* mission);
+
+// A picker opened for one mission, that shows in timeText how long the squad takes over it with what is chosen.
+template <class TWindow, class TCard>
+class MissionPickerWindow : public SquadPickerWindow<PayloadWindow<TWindow>, TCard> {
+    REFLECTED_TEMPLATE(MissionPickerWindow, SquadPickerWindow<PayloadWindow<TWindow>, TCard>) { FIELD(timeText); }
 
 public:
     struct Payload {
         const cr::ScoutingMissionConfig* ScoutingMissionConfig = nullptr;
     };
 
+protected:
+    void ViewTime() { ShowSquadMissionTime(*timeText, *_scoutingManager, _mission); }
+
+    Handle<Label> timeText;
+    Injected<IInventoryManager> _inventoryManager;
+    Injected<IScoutingMissionsManager> _scoutingManager;
+    const cr::ScoutingMissionConfig* _mission = nullptr;
+};
+
+// The player's cars, to choose the squad's; a car away on a mission is marked. Shows the mission's time with the
+// chosen car.
+class SelectTransportWindow : public MissionPickerWindow<SelectTransportWindow, TransportItemView> {
+    REFLECTED(SelectTransportWindow, MissionPickerWindow<SelectTransportWindow, TransportItemView>)
+
+public:
     void Initialize(const Payload& payload);
 
 private:
     void UpdateItems();
     void SelectItem(TransportItemView& card);
-    void ViewTime();
 
     Handle<Transform> itemParent;
     Handle<Button> garageButton;
     Handle<Button> selectButton;
-    Handle<Label> timeText;
     Handle<Label> hintLabel;
-    Injected<IInventoryManager> _inventoryManager;
-    Injected<IScoutingMissionsManager> _scoutingManager;
     Injected<ILocationManager> _locationManager;
-    const cr::ScoutingMissionConfig* _mission = nullptr;
 };
 
 // The player's boosters, to choose the squad's; a second press on the chosen one takes it out again.
-class SelectBoosterWindow : public SquadPickerWindow<PayloadWindow<SelectBoosterWindow>, BoosterItemView> {
-    REFLECTED(SelectBoosterWindow, SquadPickerWindow<PayloadWindow<SelectBoosterWindow>, BoosterItemView>)
+class SelectBoosterWindow : public MissionPickerWindow<SelectBoosterWindow, BoosterItemView> {
+    REFLECTED(SelectBoosterWindow, MissionPickerWindow<SelectBoosterWindow, BoosterItemView>)
 
 public:
-    struct Payload {
-        const cr::ScoutingMissionConfig* ScoutingMissionConfig = nullptr;
-    };
-
     void Initialize(const Payload& payload);
 
 private:
@@ -181,17 +190,12 @@ private:
     void HandleBoosterClicked(BoosterItemView& card);
     // Opens the larger view on the squad's booster, or on the first one held.
     void HandleViewButtonClicked();
-    void ViewTime();
 
     Handle<Transform> parent;
     Handle<Button> viewButton;
     Handle<ChangeUIButtonActivityWithVisual> viewChangeUIButton;
-    Handle<Label> timeText;
     Handle<Label> nameText;
     Handle<SceneObject> emptyText;
-    Injected<IInventoryManager> _inventoryManager;
-    Injected<IScoutingMissionsManager> _scoutingManager;
-    const cr::ScoutingMissionConfig* _mission = nullptr;
 };
 
 // A larger look at the boosters held, one at a time with its name and what it does, and a button that gives the
