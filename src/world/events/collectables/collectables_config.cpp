@@ -17,7 +17,6 @@ DESCRIBE(CollectablesInteractiveEventConfig) {
     FIELD(Collectables);
     FIELD(MaxAvailableCurrencyGroups);
     FIELD(RandomCurrencyGroups);
-    FIELD(QuestTitle);
     FIELD(CollectablesCount);
     FIELD(CollectTime);
     FIELD(RewardMultiplier);
@@ -26,7 +25,6 @@ DESCRIBE(CollectablesInteractiveEventConfig) {
 
 void CollectablesInteractiveEventConfig::ConfigureFromRemote(const InteractiveEventOnlineData& data) {
     InteractiveEventConfig::ConfigureFromRemote(data);
-    QuestTitle = data.QuestTitle;
     CollectablesCount = data.CollectablesCount;
     CollectTime = data.CollectTime;
     RewardMultiplier = static_cast<float>(data.RewardMultiplier);

@@ -36,7 +36,6 @@ public:
     std::vector<const CollectableConfig*> Collectables;
     std::vector<CurrencyGroup> MaxAvailableCurrencyGroups;
     std::vector<CurrencyGroup> RandomCurrencyGroups;
-    std::string QuestTitle;
     int CollectablesCount = 0;
     // Seconds of game time to pick one up.
     float CollectTime = 0;

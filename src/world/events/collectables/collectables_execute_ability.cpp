@@ -1,13 +1,9 @@
 #include "world/events/collectables/collectables_execute_ability.h"
 
 #include "app/saves/i_progress_manager.h"
-#include "economy/investor/i_investor_manager.h"
 #include "economy/wallet/currency_amount.h"
 #include "engine/core/log.h"
 #include "quests/kinds/find_all_collectables_quest.h"
-#include "quests/managers/interactive_events_quests_manager.h"
-#include "quests/model/quests_factory.h"
-#include "quests/registry/i_general_quests_manager.h"
 #include "world/events/collectables/collectable_spot_abilities.h"
 #include "world/events/launch/event_markers.h"
 #include "world/events/rewards/currency_group.h"
@@ -31,22 +27,14 @@ void CollectablesInteractiveEventsExecuteAbility::Construct() {
 
 void CollectablesInteractiveEventsExecuteAbility::Dispose() {
     _disposable.Dispose();
-    if (_quest) {
-        _generalQuestsManager->DeactivateQuest(_quest);
-        _quest.reset();
-    }
+    _quest.Release();
 }
 
 // A quest that the event registered before (in another scene, say) is let go first, so that the registry never holds
 // a quest whose spots are gone. Saved spots of another location start the event anew.
 void CollectablesInteractiveEventsExecuteAbility::Launch() {
     _disposable.Dispose();
-    for (const auto& running : std::vector(_generalQuestsManager->GetActiveQuests(_eventsQuestsManager->Category()))) {
-        if (running->Id() == QuestId) {
-            _generalQuestsManager->DeactivateQuest(running);
-        }
-    }
-    _quest.reset();
+    _quest.ReleaseAll();
     if (_data->Activated.empty() && _data->Collected.empty()) {
         StartNew();
     } else if (!Continue()) {
@@ -54,7 +42,7 @@ void CollectablesInteractiveEventsExecuteAbility::Launch() {
         _data->Collected.clear();
         StartNew();
     }
-    _generalQuestsManager->QuestRewardReceivedAction()
+    _quest.RewardReceivedAction()
         .AddListener(this, &CollectablesInteractiveEventsExecuteAbility::OnQuestRewardReceived)
         .AddTo(_disposable);
 }
@@ -102,9 +90,7 @@ void CollectablesInteractiveEventsExecuteAbility::StartNew() {
         Watch(spot);
         _data->Activated.push_back(*spot.GetAbility<IdentificateAbility>());
     }
-    _generalQuestsManager->DeleteQuestData(_eventsQuestsManager->Category(), QuestId);
-    _quest = CreateQuest(*kind);
-    _generalQuestsManager->StartQuest(_quest);
+    _quest.Start(DescribeQuest(*kind));
     _progressManager->Save(SaveKey);
 }
 
@@ -133,8 +119,7 @@ bool CollectablesInteractiveEventsExecuteAbility::Continue() {
     if (!anyFound) {
         return false;
     }
-    _quest = CreateQuest(*kind);
-    _generalQuestsManager->ActivateQuest(_quest);
+    _quest.Resume(DescribeQuest(*kind));
     _progressManager->Save(SaveKey);
     return true;
 }
@@ -169,17 +154,15 @@ void CollectablesInteractiveEventsExecuteAbility::OnSpotAbilityAdded(GameUnit& s
 }
 
 void CollectablesInteractiveEventsExecuteAbility::OnQuestRewardReceived(Quest<void, void>* quest) {
-    if (!quest || quest->Id() != QuestId) {
+    if (!_quest.Is(quest)) {
         return;
     }
-    const auto self = _quest;
-    _generalQuestsManager->DeactivateQuest(_quest);
+    const auto self = _quest.Release();
     _disposable.Dispose();
     _data->Activated.clear();
     _data->Collected.clear();
     _progressManager->Save(SaveKey);
     ClearSpots();
-    _quest.reset();
     OnComplete.Invoke();
 }
 
@@ -193,23 +176,16 @@ void CollectablesInteractiveEventsExecuteAbility::ClearSpots() {
 
 // The quest pays an investor's reward, as the location earns when the quest is made; a location that earns nothing
 // yet gets a quest without one.
-std::shared_ptr<Quest<void, void>> CollectablesInteractiveEventsExecuteAbility::CreateQuest(
-    const CollectableConfig& kind) {
+std::shared_ptr<FindAllCollectablesConfig> CollectablesInteractiveEventsExecuteAbility::DescribeQuest(
+    const CollectableConfig& kind) const {
     auto config = std::make_shared<FindAllCollectablesConfig>();
-    config->Id = QuestId;
-    config->Number = -1;
-    config->Category = _eventsQuestsManager->Category();
-    config->Icon = kind.Icon;
-    if (!Config->QuestTitle.empty()) {
-        config->SetLocalizationKey(Config->QuestTitle);
-    }
-    if (std::shared_ptr<CurrencyAmount> reward = _investorManager->GetReward()) {
+    _quest.Describe(*config, -1, kind.Icon, Config->QuestTitle);
+    if (std::shared_ptr<CurrencyAmount> reward = _quest.InvestorReward()) {
         config->Rewards = {reward};
     }
     config->CollectableConfig = &kind;
     config->TargetCount = static_cast<int>(_data->Activated.size() + _data->Collected.size());
-    _questConfig = config;
-    return _questsFactory->CreateQuestByConfig(*config);
+    return config;
 }
 
 GameUnit* CollectablesInteractiveEventsExecuteAbility::FindSpot(const std::string& id) const {

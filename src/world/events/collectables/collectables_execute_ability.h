@@ -6,16 +6,13 @@
 
 #include "engine/services/injected.h"
 #include "world/events/collectables/collectables_config.h"
+#include "world/events/launch/interactive_event_quest.h"
 #include "world/events/launch/interactive_events_execute_ability.h"
 
 namespace cr {
 
 class FindAllCollectablesConfig;
-class IGeneralQuestsManager;
-class IInteractiveEventsQuestsManager;
-class IInvestorManager;
 class IProgressManager;
-class IQuestsFactory;
 template <class TConfig, class TData>
 class Quest;
 
@@ -58,22 +55,16 @@ private:
     void Watch(GameUnit& spot);
     void OnSpotAbilityAdded(GameUnit& spot, AbilityBase& ability);
     void OnQuestRewardReceived(Quest<void, void>* quest);
-    std::shared_ptr<Quest<void, void>> CreateQuest(const CollectableConfig& kind);
+    std::shared_ptr<FindAllCollectablesConfig> DescribeQuest(const CollectableConfig& kind) const;
     void ClearSpots();
     GameUnit* FindSpot(const std::string& id) const;
     const CollectableConfig* PickKind() const;
 
     Injected<IProgressManager> _progressManager;
-    Injected<IGeneralQuestsManager> _generalQuestsManager;
-    Injected<IInteractiveEventsQuestsManager> _eventsQuestsManager;
-    Injected<IQuestsFactory> _questsFactory;
-    Injected<IInvestorManager> _investorManager;
 
     std::vector<Handle<GameUnit>> _collectables;
     std::shared_ptr<PersistentData> _data;
-    std::shared_ptr<Quest<void, void>> _quest;
-    // The running quest points at its definition, so the definition lives as long as the executor.
-    std::shared_ptr<FindAllCollectablesConfig> _questConfig;
+    InteractiveEventQuest _quest{QuestId};
     CompositeDisposable _disposable;
 };
 

@@ -33,13 +33,11 @@ constexpr int ShotDamage = 2;
 
 DESCRIBE(GangAttackInteractiveEventConfig) {
     FIELD(QuestIcon);
-    FIELD(QuestTitle);
     FIELD(RewardMultiplier);
 }
 
 void GangAttackInteractiveEventConfig::ConfigureFromRemote(const InteractiveEventOnlineData& data) {
     InteractiveEventConfig::ConfigureFromRemote(data);
-    QuestTitle = data.QuestTitle;
     RewardMultiplier = data.RewardMultiplier;
 }
 

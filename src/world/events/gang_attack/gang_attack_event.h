@@ -1,6 +1,5 @@
 #pragma once
 
-#include <string>
 #include <vector>
 
 #include "engine/core/disposable.h"
@@ -35,7 +34,6 @@ class GangAttackInteractiveEventConfig : public InteractiveEventConfig {
 
 public:
     const Sprite* QuestIcon = nullptr;
-    std::string QuestTitle;
     int RewardMultiplier = 1;
 
     const cr::Type& Type() const override;

@@ -20,14 +20,12 @@ DESCRIBE(GraffitiInteractiveEventConfig) {
     FIELD(EnemyGraffities);
     FIELD(PlayerGraffities);
     FIELD(QuestIcon);
-    FIELD(QuestTitle);
     FIELD(GraffitiCount);
     FIELD(RewardMultiplier);
 }
 
 void GraffitiInteractiveEventConfig::ConfigureFromRemote(const InteractiveEventOnlineData& data) {
     InteractiveEventConfig::ConfigureFromRemote(data);
-    QuestTitle = data.QuestTitle;
     GraffitiCount = data.GraffitiCount;
     RewardMultiplier = data.RewardMultiplier;
 }

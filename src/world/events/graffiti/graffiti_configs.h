@@ -1,6 +1,5 @@
 #pragma once
 
-#include <string>
 #include <vector>
 
 #include "app/configs/config_base.h"
@@ -39,7 +38,6 @@ public:
     std::vector<const EnemyGraffitiConfig*> EnemyGraffities;
     std::vector<const PlayerGraffitiConfig*> PlayerGraffities;
     const Sprite* QuestIcon = nullptr;
-    std::string QuestTitle;
     int GraffitiCount = 0;
     int RewardMultiplier = 1;
 

@@ -1,14 +1,10 @@
 #include "world/events/graffiti/graffiti_execute_ability.h"
 
 #include "app/saves/i_progress_manager.h"
-#include "economy/investor/i_investor_manager.h"
 #include "economy/wallet/currency_amount.h"
 #include "engine/canvas/graphics/sprite.h"
 #include "engine/core/log.h"
 #include "quests/kinds/paint_over_enemy_graffiti_quest.h"
-#include "quests/managers/interactive_events_quests_manager.h"
-#include "quests/model/quests_factory.h"
-#include "quests/registry/i_general_quests_manager.h"
 #include "world/events/graffiti/graffiti_wall_abilities.h"
 #include "world/events/launch/event_markers.h"
 
@@ -35,29 +31,21 @@ void GraffitiInteractiveEventsExecuteAbility::Construct() {
 
 void GraffitiInteractiveEventsExecuteAbility::Dispose() {
     _disposable.Dispose();
-    if (_quest) {
-        _generalQuestsManager->DeactivateQuest(_quest);
-        _quest.reset();
-    }
+    _quest.Release();
 }
 
 // A quest that the event registered before (in another scene, say) is let go first, so that the registry never holds
 // a quest whose walls are gone. Saved walls of another location start the event anew.
 void GraffitiInteractiveEventsExecuteAbility::Launch() {
     _disposable.Dispose();
-    for (const auto& running : std::vector(_generalQuestsManager->GetActiveQuests(_eventsQuestsManager->Category()))) {
-        if (running->Id() == QuestId) {
-            _generalQuestsManager->DeactivateQuest(running);
-        }
-    }
-    _quest.reset();
+    _quest.ReleaseAll();
     if (_data->ActiveGraffities.empty()) {
         StartNew();
     } else if (!Continue()) {
         _data->ActiveGraffities.clear();
         StartNew();
     }
-    _generalQuestsManager->QuestRewardReceivedAction()
+    _quest.RewardReceivedAction()
         .AddListener(this, &GraffitiInteractiveEventsExecuteAbility::OnQuestRewardReceived)
         .AddTo(_disposable);
 }
@@ -93,9 +81,7 @@ void GraffitiInteractiveEventsExecuteAbility::StartNew() {
         Watch(wall);
         _data->ActiveGraffities[*wall.GetAbility<IdentificateAbility>()] = {enemy->Id.Value, player->Id.Value, false};
     }
-    _generalQuestsManager->DeleteQuestData(_eventsQuestsManager->Category(), QuestId);
-    _quest = CreateQuest(count);
-    _generalQuestsManager->StartQuest(_quest);
+    _quest.Start(DescribeQuest(count));
     _progressManager->Save(SaveKey);
     OnStart.Invoke();
 }
@@ -128,8 +114,7 @@ bool GraffitiInteractiveEventsExecuteAbility::Continue() {
     if (found == 0) {
         return false;
     }
-    _quest = CreateQuest(static_cast<int>(_data->ActiveGraffities.size()));
-    _generalQuestsManager->ActivateQuest(_quest);
+    _quest.Resume(DescribeQuest(static_cast<int>(_data->ActiveGraffities.size())));
     _progressManager->Save(SaveKey);
     OnStart.Invoke();
     return true;
@@ -153,11 +138,10 @@ void GraffitiInteractiveEventsExecuteAbility::Watch(GameUnit& wall) {
 }
 
 void GraffitiInteractiveEventsExecuteAbility::OnQuestRewardReceived(Quest<void, void>* quest) {
-    if (!quest || quest->Id() != QuestId) {
+    if (!_quest.Is(quest)) {
         return;
     }
-    const auto self = _quest;
-    _generalQuestsManager->DeactivateQuest(_quest);
+    const auto self = _quest.Release();
     _disposable.Dispose();
     _data->ActiveGraffities.clear();
     _progressManager->Save(SaveKey);
@@ -166,28 +150,20 @@ void GraffitiInteractiveEventsExecuteAbility::OnQuestRewardReceived(Quest<void, 
             wall->RemoveAbility<GraffitiPaintedMarker>();
         }
     }
-    _quest.reset();
     OnComplete.Invoke();
 }
 
-std::shared_ptr<Quest<void, void>> GraffitiInteractiveEventsExecuteAbility::CreateQuest(int target) {
+std::shared_ptr<PaintOverEnemyGraffitiConfig> GraffitiInteractiveEventsExecuteAbility::DescribeQuest(int target) const {
     auto config = std::make_shared<PaintOverEnemyGraffitiConfig>();
-    config->Id = QuestId;
-    config->Number = 0;
-    config->Category = _eventsQuestsManager->Category();
-    config->Icon = Config->QuestIcon;
-    if (!Config->QuestTitle.empty()) {
-        config->SetLocalizationKey(Config->QuestTitle);
-    }
+    _quest.Describe(*config, 0, Config->QuestIcon, Config->QuestTitle);
     // An investor's reward times the event's multiplier, as the location earns when the quest is made: a continued
     // event pays what its location earns by then.
-    if (std::shared_ptr<CurrencyAmount> reward = _investorManager->GetReward()) {
+    if (std::shared_ptr<CurrencyAmount> reward = _quest.InvestorReward()) {
         reward->Value *= Config->RewardMultiplier;
         config->Rewards = {reward};
     }
     config->TargetCount = target;
-    _questConfig = config;
-    return _questsFactory->CreateQuestByConfig(*config);
+    return config;
 }
 
 GameUnit* GraffitiInteractiveEventsExecuteAbility::FindWall(const std::string& id) const {

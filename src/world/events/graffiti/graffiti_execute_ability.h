@@ -7,15 +7,12 @@
 
 #include "engine/services/injected.h"
 #include "world/events/graffiti/graffiti_configs.h"
+#include "world/events/launch/interactive_event_quest.h"
 #include "world/events/launch/interactive_events_execute_ability.h"
 
 namespace cr {
 
-class IGeneralQuestsManager;
-class IInteractiveEventsQuestsManager;
-class IInvestorManager;
 class IProgressManager;
-class IQuestsFactory;
 class PaintOverEnemyGraffitiConfig;
 template <class TConfig, class TData>
 class Quest;
@@ -60,20 +57,14 @@ private:
     bool Continue();
     void Watch(GameUnit& wall);
     void OnQuestRewardReceived(Quest<void, void>* quest);
-    std::shared_ptr<Quest<void, void>> CreateQuest(int target);
+    std::shared_ptr<PaintOverEnemyGraffitiConfig> DescribeQuest(int target) const;
     GameUnit* FindWall(const std::string& id) const;
 
     Injected<IProgressManager> _progressManager;
-    Injected<IGeneralQuestsManager> _generalQuestsManager;
-    Injected<IInteractiveEventsQuestsManager> _eventsQuestsManager;
-    Injected<IQuestsFactory> _questsFactory;
-    Injected<IInvestorManager> _investorManager;
 
     std::vector<Handle<GameUnit>> _graffities;
     std::shared_ptr<PersistentData> _data;
-    std::shared_ptr<Quest<void, void>> _quest;
-    // The running quest points at its definition, so the definition lives as long as the executor.
-    std::shared_ptr<PaintOverEnemyGraffitiConfig> _questConfig;
+    InteractiveEventQuest _quest{QuestId};
     CompositeDisposable _disposable;
 };
 

@@ -26,6 +26,12 @@ DESCRIBE(InteractiveEventOnlineData) {
 
 DESCRIBE(InteractiveEventConfig) {
     FIELD(Id).Required();
+    FIELD(QuestTitle);
+}
+
+void InteractiveEventConfig::ConfigureFromRemote(const InteractiveEventOnlineData& data) {
+    Id = data.Id;
+    QuestTitle = data.QuestTitle;
 }
 
 DESCRIBE(InteractiveEventListConfig) {

@@ -36,10 +36,12 @@ class InteractiveEventConfig : public ConfigBase {
 public:
     // Unique over the list.
     std::string Id;
+    // A text term: the title of the quest that the event shows, or empty for the quest's own.
+    std::string QuestTitle;
     // The executor ability of the events unit that runs this event.
     virtual const cr::Type& Type() const = 0;
-    // Takes the event's numbers from its row. Each kind takes the columns that it has.
-    virtual void ConfigureFromRemote(const InteractiveEventOnlineData& data) { Id = data.Id; }
+    // Takes the event's numbers from its row: the id and the quest's title here, and each kind the columns that it has.
+    virtual void ConfigureFromRemote(const InteractiveEventOnlineData& data);
 };
 
 // The kinds of event that the "Type" cells of the sheet name.

@@ -47,13 +47,11 @@ void TurnTo(Character* character, Vec3 direction) {
 
 DESCRIBE(PoliceInteractiveEventConfig) {
     FIELD(QuestIcon);
-    FIELD(QuestTitle);
     FIELD(RewardMultiplier);
 }
 
 void PoliceInteractiveEventConfig::ConfigureFromRemote(const InteractiveEventOnlineData& data) {
     InteractiveEventConfig::ConfigureFromRemote(data);
-    QuestTitle = data.QuestTitle;
     RewardMultiplier = data.RewardMultiplier;
 }
 

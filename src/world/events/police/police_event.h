@@ -1,6 +1,5 @@
 #pragma once
 
-#include <string>
 #include <vector>
 
 #include "engine/core/disposable.h"
@@ -31,7 +30,6 @@ class PoliceInteractiveEventConfig : public InteractiveEventConfig {
 
 public:
     const Sprite* QuestIcon = nullptr;
-    std::string QuestTitle;
     int RewardMultiplier = 1;
 
     const cr::Type& Type() const override;
