@@ -5,8 +5,15 @@
 
 #include "app/saves/i_progress_manager.h"
 #include "economy/business/workers/workers_extensions.h"
+#include "economy/location/i_location_manager.h"
+#include "economy/location/location_unit.h"
+#include "framework/filters/unit_manager.h"
+#include "world/battles/base_battle_ability.h"
+#include "world/battles/business_attack_target_ability.h"
+#include "world/battles/business_deffence_zone_ability.h"
 #include "world/characters/behaviours/character_roles.h"
 #include "world/characters/character.h"
+#include "world/characters/hospital/recovery_health_marker.h"
 #include "world/characters/interactables/interactable.h"
 #include "world/characters/interactables/interactable_config.h"
 #include "world/characters/interactables/interactable_extensions.h"
@@ -35,7 +42,7 @@ void BusinessWorkersAssignAbility::Construct() {
             .Build(_disposable);
     _freeWorkers = NewFilter<Character>()
                        .With<CharacterWorkerAbility>()
-                       .Without<CharacterEmployedAbility, CharacterDestroyedAbility>()
+                       .Without<CharacterEmployedAbility, CharacterDestroyedAbility, RecoveryHealthMarker>()
                        .Build(_disposable);
     _employedWorkers = NewFilter<Character>()
                            .With<CharacterWorkerAbility, CharacterEmployedAbility>()
@@ -55,6 +62,20 @@ void BusinessWorkersAssignAbility::Dispose() {
         subscription.Dispose();
     }
     _workerSubscriptions.clear();
+}
+
+bool BusinessWorkersAssignAbility::CanRemoveWorker() const {
+    if (_locationManager->CurrentLocationIndex() == 0) {
+        if (Unit().HasAbility<BusinessAttackTargetAbility>()) {
+            return false;
+        }
+        const auto* location = _unitManager->Get<LocationUnit>();
+        const auto* battle = location ? location->GetAbility<BaseBattleAbility>() : nullptr;
+        if (Unit().HasAbility<BusinessDeffenceZoneAbility>() && battle && battle->BattleActive()) {
+            return false;
+        }
+    }
+    return WorkersCount() > 0;
 }
 
 void BusinessWorkersAssignAbility::IncreaseWorkersCount() {

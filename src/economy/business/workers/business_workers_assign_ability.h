@@ -9,7 +9,9 @@
 namespace cr {
 
 class Character;
+class ILocationManager;
 class IProgressManager;
+class IUnitManager;
 class Interactable;
 class InteractableConfig;
 
@@ -34,8 +36,9 @@ public:
     // The usable work places of the business.
     int MaxWorkersCount() const { return _activeInteractables ? static_cast<int>(_activeInteractables->Count()) : 0; }
     bool CanAddWorker() const { return WorkersCount() < MaxWorkersCount(); }
-    // Businesses that can be attacked would hold their workers in the first location; no attack exists yet.
-    bool CanRemoveWorker() const { return WorkersCount() > 0; }
+    // In the first location a business holds its workers while it is under attack, and while the wave that its
+    // guards defend against runs.
+    bool CanRemoveWorker() const;
     std::string SaveKey() const { return Unit().GetSaveKey() + "/Work"; }
 
     // Hires the nearest free worker; nothing when there is none. Callers test CanAddWorker.
@@ -56,6 +59,8 @@ private:
 
     const InteractableConfig* _interactableType = nullptr;
     Injected<IProgressManager> _progressManager;
+    Injected<ILocationManager> _locationManager;
+    Injected<IUnitManager> _unitManager;
 
     std::shared_ptr<PersistentData> _persistentData;
     CompositeDisposable _disposable;

@@ -9,7 +9,9 @@
 #include "economy/wallet/currency_config.h"
 #include "engine/content/content.h"
 #include "support/game_test.h"
+#include "world/battles/business_attack_target_ability.h"
 #include "world/characters/behaviours/character_roles.h"
+#include "world/characters/hospital/recovery_health_marker.h"
 #include "world/characters/interactables/behaviours/interact_behaviour.h"
 #include "world/characters/interactables/interactable.h"
 #include "world/characters/interactables/interactable_config.h"
@@ -185,6 +187,35 @@ TEST_F(BusinessWorkersTest, LettingOneWorkerGoLeavesTheOthersReplacedWhenTheyAre
     workers.ReduceWorkersCount();
     EXPECT_EQ(workers.WorkersCount(), 0);
     EXPECT_FALSE(workers.CanRemoveWorker());
+}
+
+// A worker still in treatment is not free to hire, and a business under attack in the first location keeps its
+// workers until the attack ends.
+TEST_F(BusinessWorkersTest, AWorkerInTreatmentIsNotHiredAndABusinessUnderAttackKeepsItsWorkers) {
+    Business& shop = BuildShop();
+    RaisePlaces(shop);
+    Character& hurt = Spawn(1);
+    Character& well = Spawn(20);
+    hurt.AddAbility<RecoveryHealthMarker>();
+    PlaySeconds(0.3);
+    auto& workers = *shop.GetAbility<BusinessWorkersAssignAbility>();
+    workers.IncreaseWorkersCount();
+    workers.IncreaseWorkersCount();
+    EXPECT_EQ(EmployerOf(hurt), nullptr);
+    EXPECT_EQ(EmployerOf(well), &shop);
+    EXPECT_EQ(workers.WorkersCount(), 1) << "no second free worker to hire";
+    ASSERT_TRUE(workers.CanRemoveWorker());
+
+    shop.AddAbility<BusinessAttackTargetAbility>();
+    EXPECT_FALSE(workers.CanRemoveWorker());
+    shop.RemoveAbility<BusinessAttackTargetAbility>();
+    PlaySeconds(0.1);
+    EXPECT_TRUE(workers.CanRemoveWorker());
+    hurt.RemoveAbility<RecoveryHealthMarker>();
+    PlaySeconds(0.1);
+    EXPECT_EQ(EmployerOf(hurt), nullptr) << "the count asks for one, and it has one";
+    workers.IncreaseWorkersCount();
+    EXPECT_EQ(EmployerOf(hurt), &shop) << "treated, it is free again";
 }
 
 TEST_F(BusinessWorkersTest, AWorkerAtItsSpotEarnsEveryCycle) {
