@@ -9,6 +9,8 @@
 #include "engine/canvas/controls/button.h"
 #include "engine/canvas/graphics/label.h"
 #include "engine/tween/transform_tweens.h"
+#include "quests/managers/i_achievements_quest_manager.h"
+#include "quests/managers/i_daily_quest_manager.h"
 #include "quests/managers/i_main_quests_manager.h"
 #include "quests/managers/i_master_quest_manager.h"
 #include "quests/model/quest.h"
@@ -138,7 +140,8 @@ void TaskButton::UpdateQuestNotification(bool isAnim) {
         taskLableBtn->GetObject().SetActive(false);
     }
 
-    if (CountQuestsHaveReward() <= 0) {
+    if (CountQuestsHaveReward() <= 0 && _dailyQuestManager->GetActiveQuestWithConditionMetCount() <= 0 &&
+        _achievementsQuestManager->GetActiveQuestWithConditionMetCount() <= 0) {
         taskButtonAnimationAnchor->SetLocalScale(Vec3(1, 1, 1));
         StopPulse();
         taskNotification->SetActive(false);

@@ -7,7 +7,9 @@ namespace cr {
 
 class AudioTrack;
 class Button;
+class IAchievementsQuestManager;
 class IAudioManager;
+class IDailyQuestManager;
 class IGeneralQuestsManager;
 class ILocationManager;
 class IMainQuestsManager;
@@ -21,7 +23,8 @@ class Quest;
 
 // The quests button of the heads-up display. Beside it a label names the next main quest, a claimable one first:
 // tapping the label claims that one, or runs the quest's go-to. A marker shows, and the button pulses, while a
-// reward waits. Once the first location's milestones are done, both ask for the location's finish.
+// reward waits, a daily quest's or an achievement's too. Once the first location's milestones are done, both ask for
+// the location's finish.
 class TaskButton : public BaseBtnClick {
     REFLECTED(TaskButton, BaseBtnClick)
 
@@ -60,6 +63,8 @@ private:
     Injected<IGeneralQuestsManager> _generalQuestsManager;
     Injected<IMainQuestsManager> _mainQuestsManager;
     Injected<IMasterQuestManager> _masterQuestManager;
+    Injected<IDailyQuestManager> _dailyQuestManager;
+    Injected<IAchievementsQuestManager> _achievementsQuestManager;
     Injected<IAudioManager> _audioManager;
     Injected<ILocationManager> _locationManager;
     Injected<ISceneManager> _sceneManager;
