@@ -59,11 +59,9 @@ void CompleteDailyQuestsQuest::Browse() {
 
 Task<> CompleteDailyQuestsQuest::OpenDailyTab() {
     co_await NextFrame();
-    if (auto* window = _windowManager->TryGetWindow<QuestsWindow>()) {
+    if (QuestsWindow* window = co_await _windowManager->Open<QuestsWindow>(QuestsWindow::Payload{1})) {
         window->OpenDailyQuests();
-        co_return;
     }
-    co_await _windowManager->Open<QuestsWindow>(QuestsWindow::Payload{1});
 }
 
 const Sprite* CompletedQuest::Icon() const {

@@ -73,7 +73,7 @@ class CompleteDailyQuestsQuest : public CountingQuest<CompleteDailyQuestsConfig,
 public:
     const Sprite* Icon() const override;
     bool CanBrowse() const override { return true; }
-    // Opens the quests window on its daily tab.
+    // Opens the quests window on its daily tab, waits for it, and shows that tab in it.
     void Browse() override;
 
 private:
