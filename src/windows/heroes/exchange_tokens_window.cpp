@@ -111,8 +111,9 @@ void ExchangeTokensWindow::ChangeViews() {
 }
 
 void ExchangeTokensWindow::Redeem() {
+    // An amount of 0 is the inventory's to refuse; a grey button takes no tap to ask it.
     const int count = _countTokens;
-    if (!_heroTokenItem || count <= 0) {
+    if (!_heroTokenItem) {
         return;
     }
     if (_inventoryManager->TryRemove(_heroTokenItem->Config(), count, "Exchange Tokens")) {
