@@ -41,7 +41,7 @@ void OfferWidget::UpdateTime() {
     if (left < Duration::Zero()) {
         left = Duration::Zero();
     }
-    _timeText->SetText(TimeFormatter::ToShortTime(left));
+    _timeText->SetText("<color=white>" + TimeFormatter::ToShortTime(left) + "</color>");
 }
 
 void OffersWidgetContainer::OnCreated() {
