@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "app/saves/day_marks.h"
 #include "app/saves/saved.h"
 #include "app/startup/i_initializable.h"
 #include "engine/core/disposable.h"
@@ -34,8 +35,8 @@ public:
         DateTime LastDateTime;
         int CurrentDay = 0;
         int TakeRewardCount = 0;
-        std::vector<int> HaveRewards;
-        std::vector<int> ReceivedRewards;
+        DayMarks HaveRewards;
+        DayMarks ReceivedRewards;
         bool IsFinishedGeneralDays = false;
     };
 

@@ -15,22 +15,6 @@
 
 namespace cr {
 
-DayMarks DayMarks::FromJson(const Json& json) {
-    DayMarks marks;
-    for (const Json& mark : json.AsArray()) {
-        marks.push_back(mark.IsBool() ? mark.AsBool() : mark.AsInteger() != 0);
-    }
-    return marks;
-}
-
-Json DayMarks::ToJson() const {
-    Json::Array marks;
-    for (const bool mark : *this) {
-        marks.emplace_back(mark);
-    }
-    return marks;
-}
-
 DESCRIBE(WeeklyQuestsManager::PersistentData) {
     FIELD(EventId);
     FIELD(StartDate);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/saves/day_marks.h"
 #include "app/saves/saved.h"
 #include "engine/services/injected.h"
 #include "quests/managers/i_weekly_quests_manager.h"
@@ -16,14 +17,6 @@ class IObjectCreator;
 class IRewardManager;
 class ITimeManager;
 class WeeklyQuestsConfig;
-
-// One flag a day, saved as a list of booleans. Older saves wrote 0 and 1, which read as the flags they meant.
-struct DayMarks : std::vector<bool> {
-    using std::vector<bool>::vector;
-
-    static DayMarks FromJson(const Json& json);
-    Json ToJson() const;
-};
 
 // Runs the weekly event, which belongs to no location: its record and config are global. Each day's quests are
 // added as the day begins and stay until the event ends; then the next event starts from its first day.

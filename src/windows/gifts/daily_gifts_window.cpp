@@ -8,8 +8,10 @@
 #include "engine/canvas/controls/button.h"
 #include "engine/canvas/graphics/image.h"
 #include "engine/canvas/graphics/label.h"
+#include "engine/canvas/graphics/shadow.h"
 #include "engine/canvas/graphics/sprite.h"
 #include "engine/core/format.h"
+#include "engine/core/log.h"
 #include "engine/localization/localized_string.h"
 #include "engine/render/material.h"
 #include "engine/scene/scene_object.h"
@@ -18,6 +20,7 @@
 #include "meta/gifts/daily_gifts_config.h"
 #include "meta/gifts/i_daily_gifts_manager.h"
 #include "meta/rewards/i_reward.h"
+#include "ui/buttons/base_change_ui_button_activity.h"
 #include "windows/quests/quest_reward_view.h"
 
 namespace cr {
@@ -40,6 +43,8 @@ DESCRIBE(DailyGiftsItemView) {
     FIELD(_frameObject);
     FIELD(_lockObject);
     FIELD(_completeObject);
+    FIELD(_shadowBack);
+    FIELD(_baseChangeUIButtonActivity);
     FIELD(_greyMaterial);
     FIELD(_ignorImages);
     FIELD(_rewardsParent);
@@ -104,17 +109,19 @@ void DailyGiftsButton::OnDestroyed() {
 }
 
 void DailyGiftsItemView::OnCreated() {
+    ChangeState(State::Lock);
     _button->Clicked
         .AddListener(this,
                      [this] {
                          if (_onClick) {
-                             _onClick(*this);
+                             _onClick(GetTransform());
                          }
+                         ChangeState(State::Complete);
                      })
         .AddTo(_disposable);
 }
 
-void DailyGiftsItemView::Init(int number, std::function<void(DailyGiftsItemView&)> onClick) {
+void DailyGiftsItemView::Init(int number, std::function<void(Transform&)> onClick) {
     _number = number;
     _onClick = std::move(onClick);
     _dayText->SetText(Format("{0} {1}", Translate(DayLocalize), number + 1));
@@ -132,10 +139,16 @@ void DailyGiftsItemView::Init(int number, std::function<void(DailyGiftsItemView&
 }
 
 void DailyGiftsItemView::ChangeState(State state) {
+    if (state != State::Lock && state != State::Active && state != State::Complete) {
+        Log::Error(Format("<color=red>Haven`t state {0}</color>", static_cast<int>(state)));
+        return;
+    }
     _state = state;
     _frameObject->SetActive(state == State::Active);
     _lockObject->SetActive(state == State::Lock);
     _completeObject->SetActive(state == State::Complete);
+    _shadowBack->SetEnabled(state == State::Lock);
+    _baseChangeUIButtonActivity->ChangeActivity(state == State::Active);
     SetGrey(state == State::Complete);
 }
 
@@ -188,7 +201,7 @@ void DailyGiftsWindow::Initialize() {
         if (!isDay) {
             continue;
         }
-        cell.Init(static_cast<int>(number), [this](DailyGiftsItemView& tapped) { OnDayClick(tapped); });
+        cell.Init(static_cast<int>(number), [this](Transform& startPos) { OnDayClick(startPos); });
         cell.AddRewards(days[number].Rewards);
     }
     RefreshCount();
@@ -254,13 +267,9 @@ void DailyGiftsWindow::ShowWeek(int index) {
     _weekParts[static_cast<size_t>(index)].DailyGiftsButton->ChangeState(true);
 }
 
-void DailyGiftsWindow::OnDayClick(DailyGiftsItemView& cell) {
-    // Only today's cell, while its gift waits, takes anything.
-    if (cell.CurrentState() != DailyGiftsItemView::State::Active) {
-        return;
-    }
-    _dailyGiftsManager->TryTakeReward(Handle<Transform>(&cell.GetTransform()));
-    cell.ChangeState(DailyGiftsItemView::State::Complete);
+void DailyGiftsWindow::OnDayClick(Transform& startPos) {
+    // The calendar gives today's gift only while it waits.
+    _dailyGiftsManager->TryTakeReward(Handle<Transform>(&startPos));
     RefreshCount();
 }
 

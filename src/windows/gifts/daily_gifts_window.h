@@ -12,10 +12,10 @@
 
 namespace cr {
 
+class BaseChangeUIButtonActivity;
+class Button;
 class Graphic;
 class Material;
-
-class Button;
 class CanvasGroup;
 class IDailyGiftsManager;
 class IReward;
@@ -23,6 +23,7 @@ class Image;
 class Label;
 class QuestRewardView;
 class SceneObject;
+class Shadow;
 class Sprite;
 class Transform;
 
@@ -53,7 +54,8 @@ private:
     CompositeDisposable _disposable;
 };
 
-// One day of the calendar: its number, its rewards, and whether it is ahead, today's or taken.
+// One day of the calendar: its number, its rewards, and whether it is ahead, today's or taken. Only today's cell
+// takes a tap while its gift waits; a tap turns it taken.
 class DailyGiftsItemView : public Component {
     REFLECTED(DailyGiftsItemView, Component)
 
@@ -70,7 +72,7 @@ public:
         Color HeadColor = Color::White();
     };
 
-    void Init(int number, std::function<void(DailyGiftsItemView&)> onClick);
+    void Init(int number, std::function<void(Transform&)> onClick);
     void ChangeState(State state);
     void AddRewards(const std::vector<std::shared_ptr<IReward>>& rewards);
     State CurrentState() const { return _state; }
@@ -86,6 +88,10 @@ private:
     Handle<SceneObject> _frameObject;
     Handle<SceneObject> _lockObject;
     Handle<SceneObject> _completeObject;
+    // Under a day that lies ahead.
+    Handle<Shadow> _shadowBack;
+    // Today's look, and the taps that go with it.
+    Handle<BaseChangeUIButtonActivity> _baseChangeUIButtonActivity;
     const Material* _greyMaterial = nullptr;
     std::vector<Handle<Image>> _ignorImages;
     Handle<Transform> _rewardsParent;
@@ -103,7 +109,7 @@ private:
     std::vector<std::pair<Handle<Graphic>, float>> _greyedAlphas;
     std::vector<std::pair<Handle<Image>, const Material*>> _greyedMaterials;
     int _number = 0;
-    std::function<void(DailyGiftsItemView&)> _onClick;
+    std::function<void(Transform&)> _onClick;
     CompositeDisposable _disposable;
 };
 
@@ -129,7 +135,7 @@ private:
     void RefreshDays();
     void ShowWeek(int index);
     void ChangeBlock(CanvasGroup& block, bool isActive, bool isAnimated);
-    void OnDayClick(DailyGiftsItemView& cell);
+    void OnDayClick(Transform& startPos);
     void RefreshCount();
 
     Injected<IDailyGiftsManager> _dailyGiftsManager;

@@ -5,8 +5,12 @@
 #include "app/formatters/time_formatter.h"
 #include "engine/canvas/canvas_group.h"
 #include "engine/canvas/controls/button.h"
+#include "engine/canvas/graphics/image.h"
 #include "engine/canvas/graphics/label.h"
+#include "engine/canvas/graphics/shadow.h"
+#include "engine/canvas/rect_transform.h"
 #include "engine/core/format.h"
+#include "engine/input/input.h"
 #include "engine/localization/localized_string.h"
 #include "engine/render/material.h"
 #include "engine/scene/scene_object.h"
@@ -50,6 +54,14 @@ protected:
     }
     static const Material* NameMaterial(DailyGiftsWindow& window, int week) {
         return Find(window, "tabs/week" + std::to_string(week) + "/panel/label").GetComponent<Label>()->GetMaterial();
+    }
+    // A finger's tap on the middle of a cell, as the screen sees it.
+    void TapCell(DailyGiftsWindow& window, const std::string& cell) {
+        const Vec2 point = RectTransform::Of(Find(window, "weeks/" + cell)).ScreenCenter();
+        System<Input>().QueueTouchDown(0, point);
+        Play(1);
+        System<Input>().QueueTouchUp(0, point);
+        Play(1);
     }
     static float UpY(DailyGiftsWindow& window) {
         return Find(window, "tabs/week0/up").GetTransform().LocalPosition().y;
@@ -97,6 +109,31 @@ TEST_F(DailyGiftsWindowTest, EachWeekShowsItsOwnBlockAndItsTabSlidesUpWhileTheOt
     EXPECT_EQ(NameMaterial(window, 0), lit);
     EXPECT_EQ(NameMaterial(window, 1), dull);
     EXPECT_EQ(state("week0/day6"), DailyGiftsItemView::State::Complete);
+}
+
+// A day ahead stands on its shadow and takes no tap; today's cell alone is lit and takes its gift.
+TEST_F(DailyGiftsWindowTest, OnlyTodaysCellTakesATapAndADayAheadStandsOnItsShadow) {
+    DailyGiftsWindow& window = OpenOnDay(1);
+    const auto cell = [&](const std::string& name) -> DailyGiftsItemView& {
+        return *Find(window, "weeks/week0/" + name).GetComponent<DailyGiftsItemView>();
+    };
+    const auto hasShadow = [&](const std::string& name) {
+        return Find(window, "weeks/week0/" + name).GetComponent<Shadow>()->IsEnabled();
+    };
+    const auto takesTaps = [&](const std::string& name) {
+        return Find(window, "weeks/week0/" + name).GetComponent<Image>()->IsRaycastTarget();
+    };
+    EXPECT_EQ(std::tuple(hasShadow("day0"), hasShadow("day1"), hasShadow("day2")), std::tuple(false, false, true));
+    EXPECT_EQ(std::tuple(takesTaps("day0"), takesTaps("day1"), takesTaps("day2")), std::tuple(false, true, false));
+
+    TapCell(window, "week0/day2");
+    TapCell(window, "week0/day0");
+    EXPECT_EQ(Gifts().TakeRewardCount(), 1);
+    EXPECT_EQ(cell("day2").CurrentState(), DailyGiftsItemView::State::Lock);
+    TapCell(window, "week0/day1");
+    EXPECT_EQ(Gifts().TakeRewardCount(), 2);
+    EXPECT_EQ(cell("day1").CurrentState(), DailyGiftsItemView::State::Complete);
+    EXPECT_FALSE(takesTaps("day1"));
 }
 
 // Once the first calendar is done only the first week's tab keeps its plate, and the other leads nowhere.
