@@ -34,7 +34,7 @@ $(close_and_away 5)
 until "Daily gifts" 10
 wait 1
 SCRIPT
-test "$(saved DailyGiftsManager "(d['CurrentDay'], d['TakeRewardCount'], d['ReceivedRewards'][6])")" = "(6, 6, 0)"
+test "$(saved DailyGiftsManager "(d['CurrentDay'], d['TakeRewardCount'], d['ReceivedRewards'][6])")" = "(6, 6, False)"
 
 # Days 8 to 14 finish the first calendar save for the lost gift, and on day 15 the repeating week starts.
 play 2030-01-15T12:00:00Z <<SCRIPT
@@ -53,7 +53,8 @@ wait 1
 SCRIPT
 test "$(saved DailyGiftsManager "(d['IsFinishedGeneralDays'], d['CurrentDay'], d['TakeRewardCount'], len(d['HaveRewards']))")" = "(True, 0, 1, 7)"
 
-play 2030-01-16T12:00:00Z <<SCRIPT
+# The day after the repeating week began, as the last run left the clock.
+play 2030-01-23T12:00:00Z <<SCRIPT
 until "Daily gifts" 20
 wait 1.5
 tap week0/day1

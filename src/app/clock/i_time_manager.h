@@ -15,6 +15,10 @@ public:
     // The trusted time plus the debug shift, and without it.
     virtual DateTime CurrentDateTime() const = 0;
     virtual DateTime UnshiftedDateTime() const = 0;
+    // The latest trusted time that the game has seen, shifted as the current time is: the current time, or a later
+    // one seen before the clock was set back. Whatever is given once a day goes by it, so that setting the clock back
+    // cannot give a day's grant twice.
+    virtual DateTime LatestDateTime() const = 0;
     virtual Duration TimeToMidnight() const = 0;
     virtual float SecondsFromFirstStart() const = 0;
 

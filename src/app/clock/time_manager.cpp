@@ -27,6 +27,7 @@ DESCRIBE(TimeManager::PersistentData) {
     FIELD(LastQuitDateTime);
     FIELD(NextMidNightData);
     FIELD(SecondsFromFirstStart);
+    FIELD(LatestDateTime);
 }
 
 Task<> TimeManager::Initialize(ProgressSink) {
@@ -77,6 +78,7 @@ void TimeManager::UseLocalTime() {
 
 void TimeManager::PostInit(DateTime now) {
     _realCurrentDateTime = now;
+    TrustLatest(now);
     _secondsOffline = std::max(0.0, (CurrentDateTime() - LastQuitDateTime()).TotalSeconds());
     // The absence is counted now; from here on the clock keeps the quit up to date (see NotifyTick).
     SaveLastQuit();
@@ -104,6 +106,7 @@ void TimeManager::NotifyTick() {
         // start counts neither the time played nor an absence that an earlier start has already counted.
         if (_isTimeValidate) {
             _data->LastQuitDateTime = _realCurrentDateTime;
+            _data->LatestDateTime = std::max(_data->LatestDateTime, _realCurrentDateTime);
         }
         _data.Save();
     }
@@ -132,6 +135,26 @@ void TimeManager::CheckNewDay() {
         SaveData();
         NewDayAction.Invoke();
     }
+}
+
+DateTime TimeManager::LatestDateTime() const {
+    const DateTime latest = _data ? std::max(_data->LatestDateTime, _realCurrentDateTime) : _realCurrentDateTime;
+    return latest + Shift();
+}
+
+void TimeManager::TrustLatest(DateTime now) {
+    // A record from before the latest time was kept has its last second for it.
+    DateTime& latest = _data->LatestDateTime;
+    latest = std::max(latest, LastQuitDateTime());
+    if (now.AddDays(MaxSetBackDays) < latest) {
+        Log::Warning(Format("The clock stands {0:F0} days behind the latest time seen, {1}: that time is forgotten",
+                            (latest - now).TotalDays(), latest.ToString()));
+        latest = now;
+    } else if (now < latest) {
+        Log::Info(
+            Format("The clock stands behind the latest time seen, {0}: daily grants wait for it", latest.ToString()));
+    }
+    latest = std::max(latest, now);
 }
 
 void TimeManager::SaveData() {

@@ -32,7 +32,13 @@ public:
         DateTime LastQuitDateTime;
         DateTime NextMidNightData;
         float SecondsFromFirstStart = 0;
+        // The latest time the clock has shown, unshifted; see LatestDateTime.
+        DateTime LatestDateTime;
     };
+
+    // A clock further behind the latest time seen than this was not set back by a player: the latest time was set by
+    // a clock that ran ahead, and is forgotten.
+    static constexpr int MaxSetBackDays = 30;
 
     Task<> Initialize(ProgressSink progress) override;
     // These do nothing until the time has settled.
@@ -42,6 +48,7 @@ public:
 
     DateTime CurrentDateTime() const override { return _realCurrentDateTime + Shift(); }
     DateTime UnshiftedDateTime() const override { return _realCurrentDateTime; }
+    DateTime LatestDateTime() const override;
     Duration TimeToMidnight() const override { return _data->NextMidNightData.Date() - CurrentDateTime(); }
     float SecondsFromFirstStart() const override { return static_cast<float>(_secondsFromFirstStart); }
     DateTime LastQuitDateTime() const override { return _data->LastQuitDateTime; }
@@ -65,6 +72,7 @@ private:
     void CheckNewDay();
     void SaveData();
     void SaveLastQuit();
+    void TrustLatest(DateTime now);
 
     Saved<PersistentData> _data;
     std::vector<std::unique_ptr<BaseGetDateTime>> _sources;

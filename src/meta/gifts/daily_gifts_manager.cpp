@@ -95,8 +95,8 @@ int DailyGiftsManager::MaxDayCount() const {
 void DailyGiftsManager::SetUpCalendar() {
     auto& data = *_persistentData;
     const size_t days = CurrentDailyGiftsData().Days.size();
-    data.HaveRewards.assign(days, 0);
-    data.ReceivedRewards.assign(days, 0);
+    data.HaveRewards.assign(days, false);
+    data.ReceivedRewards.assign(days, false);
     data.CurrentDay = -1;
     data.TakeRewardCount = 0;
     // The next check moves the new calendar to its first day, on the same date if need be.
@@ -117,7 +117,8 @@ void DailyGiftsManager::CheckNewData() {
 
 void DailyGiftsManager::CheckNewDay() {
     auto& data = *_persistentData;
-    const DateTime today = _timeManager->CurrentDateTime().Date();
+    // A clock set back since the last day's gift gives no day again before the latest time seen.
+    const DateTime today = _timeManager->LatestDateTime().Date();
     if (data.LastDateTime == today) {
         return;
     }
@@ -128,8 +129,8 @@ void DailyGiftsManager::CheckNewDay() {
     }
     ++data.CurrentDay;
     data.LastDateTime = today;
-    data.HaveRewards[static_cast<size_t>(data.CurrentDay)] = 1;
-    data.ReceivedRewards[static_cast<size_t>(data.CurrentDay)] = 0;
+    data.HaveRewards[static_cast<size_t>(data.CurrentDay)] = true;
+    data.ReceivedRewards[static_cast<size_t>(data.CurrentDay)] = false;
 }
 
 void DailyGiftsManager::TryShowPopup() {
@@ -154,7 +155,7 @@ void DailyGiftsManager::TryTakeReward(Handle<Transform> startPos) {
     }
     auto& data = *_persistentData;
     const int day = data.CurrentDay;
-    data.ReceivedRewards[static_cast<size_t>(day)] = 1;
+    data.ReceivedRewards[static_cast<size_t>(day)] = true;
     SettingsTakeReward settings = _settingsTakeReward;
     settings.StartAnimPoint = startPos;
     std::vector<std::shared_ptr<IReward>> rewards;

@@ -216,13 +216,13 @@ std::shared_ptr<ShopItem> ShopManager::NewItem(const ShopItemConfig& config, int
 }
 
 void ShopManager::SeedForToday() const {
-    _random.Reseed(static_cast<uint64_t>(_timeManager->CurrentDateTime().Date().Ticks()));
+    _random.Reseed(static_cast<uint64_t>(_timeManager->LatestDateTime().Date().Ticks()));
 }
 
 ShopBlockItem ShopManager::CreateBlock(const ShopItemsBlockConfig& block) const {
     SeedForToday();
     ShopBlockItem result;
-    const DateTime now = _timeManager->CurrentDateTime();
+    const DateTime now = _timeManager->LatestDateTime();
     switch (block.TypeShop) {
         case TypeShop::Offer:
             for (const ShopItemConfig* config : block.Configs) {
@@ -256,8 +256,9 @@ ShopBlockItem ShopManager::CreateBlock(const ShopItemsBlockConfig& block) const 
 
 bool ShopManager::IsDue(const ShopBlockItem& block) const {
     // The window counts down to midnight, so the renewal goes by the date, not by a day since the last one. One
-    // further off than tomorrow was set by a clock that ran ahead, and is due now.
-    const DateTime today = _timeManager->CurrentDateTime().Date();
+    // further off than tomorrow was set by a clock that ran ahead, and is due now. A clock set back renews nothing
+    // before the latest time seen.
+    const DateTime today = _timeManager->LatestDateTime().Date();
     return block.NextDayData.Date() <= today || block.NextDayData.Date() > today.AddDays(1);
 }
 
@@ -265,7 +266,7 @@ void ShopManager::CheckUpdateData() {
     if (!_shopConfigs || !_persistentData) {
         return;
     }
-    const DateTime now = _timeManager->CurrentDateTime();
+    const DateTime now = _timeManager->LatestDateTime();
     SeedForToday();
     auto& blocks = _persistentData->Items;
     const ShopItemsBlockConfig* dailyConfig = _shopConfigs->Block(TypeShop::Daily);

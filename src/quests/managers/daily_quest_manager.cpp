@@ -102,7 +102,8 @@ bool DailyQuestManager::IsResetQuestsIfNecessary() {
     if (!_isActive) {
         return false;
     }
-    const DateTime now = _timeManager->CurrentDateTime();
+    // A clock set back renews nothing before the latest time seen.
+    const DateTime now = _timeManager->LatestDateTime();
     const DateTime midnight = now.AddDays(1).Date();
     // A day that a clock running ahead made end later than tonight ends tonight, quests and all.
     if (_data->FinishData > midnight) {

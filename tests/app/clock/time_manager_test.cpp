@@ -57,6 +57,27 @@ TEST_F(TimeManagerTest, AMidnightSavedByAClockThatRanAheadComesBackToTonight) {
     EXPECT_EQ(days, 1);
 }
 
+// A clock put back keeps the latest time seen for the daily grants, until it passes it; one put back by more than a
+// month was set ahead by a fault, and that time is forgotten.
+TEST_F(TimeManagerTest, AClockSetBackKeepsTheLatestTimeSeenUnlessItIsMonthsBehind) {
+    const DateTime seen = Clock().CurrentDateTime();
+    _engine->Quit();
+    _host.Reboot();
+    _host.WallClock -= Duration::FromHours(2);
+    Start();
+    EXPECT_NEAR((Clock().LatestDateTime() - seen).TotalSeconds(), 0, 0.1);
+    EXPECT_NEAR((seen - Clock().CurrentDateTime()).TotalHours(), 2, 0.01);
+    _engine->Step(3 * 3600.0);
+    Wait(1.1);
+    EXPECT_NEAR((Clock().LatestDateTime() - Clock().CurrentDateTime()).TotalSeconds(), 0, 1.1);
+
+    _engine->Quit();
+    _host.Reboot();
+    _host.WallClock -= Duration::FromDays(40);
+    Start();
+    EXPECT_NEAR((Clock().LatestDateTime() - Clock().CurrentDateTime()).TotalSeconds(), 0, 0.1);
+}
+
 TEST_F(TimeManagerTest, AKilledGameCountsItsAbsenceFromItsLastSecondOnce) {
     Wait(600);
     Start();

@@ -65,6 +65,26 @@ TEST_F(DailyGiftsManagerTest, AnUntakenGiftEndsTheCalendarWhenTheNextDayWouldPas
     }
 }
 
+// The player sets the device's clock back and forth over midnight, restarting each time: each date gives one gift,
+// and a clock put a day back gives none before the latest time seen.
+TEST_F(DailyGiftsManagerTest, AClockSetBackAcrossRestartsGivesNoDayTwice) {
+    const auto startAt = [this](DateTime time) {
+        _host.Reboot();
+        _host.WallClock = time;
+        RestartGameplay();
+        Gifts().TryShowPopup();
+        Take();
+        return Gifts().TakeRewardCount();
+    };
+    const DateTime evening{2030, 1, 7, 23, 50, 0, DateTimeKind::Utc};
+    EXPECT_EQ(startAt(evening), 1);
+    EXPECT_EQ(startAt(evening + Duration::FromMinutes(20)), 2);
+    EXPECT_EQ(startAt(evening + Duration::FromMinutes(5)), 2) << "back before midnight";
+    EXPECT_EQ(startAt(evening + Duration::FromMinutes(25)), 2) << "and over it again";
+    EXPECT_EQ(startAt(evening + Duration::FromHours(25)), 3) << "the next date";
+    EXPECT_EQ(Balance("test_coin"), 1 + 2 + 3) << "the first three days' gifts";
+}
+
 // Only today's cell takes the gift, and closing the window takes it when it still waits.
 TEST_F(DailyGiftsManagerTest, TheWindowTakesTodaysGiftOnceByItsCellOrOnClosing) {
     Gifts().TryShowPopup();

@@ -29,6 +29,26 @@ TEST_F(ShopManagerTest, TheDealsOfTheDayRenewAtMidnight) {
     EXPECT_EQ(Balance("test_coin"), 0);
 }
 
+// A deal taken after midnight is not on sale again when the device's clock is put back before it across a restart.
+TEST_F(ShopManagerTest, AClockSetBackAcrossARestartRenewsNoDealOfTheDay) {
+    const auto startAt = [this](DateTime time) {
+        _host.Reboot();
+        _host.WallClock = time;
+        RestartGameplay();
+        return Item(TypeShop::Daily, "TestDaily")->IsBought;
+    };
+    const DateTime night{2030, 1, 8, 0, 10, 0, DateTimeKind::Utc};
+    startAt(night);
+    Wallet().IncreaseCurrency(Currency("test_coin"), 10, false, true);
+    Shop().TryBuy(TypeShop::Daily, "TestDaily");
+    ASSERT_TRUE(Item(TypeShop::Daily, "TestDaily")->IsBought);
+    EXPECT_TRUE(startAt(night - Duration::FromMinutes(20)));
+    PlaySeconds(20 * 60);
+    EXPECT_TRUE(Item(TypeShop::Daily, "TestDaily")->IsBought) << "the clock's own midnight renews nothing";
+    EXPECT_TRUE(startAt(night + Duration::FromMinutes(5)));
+    EXPECT_FALSE(startAt(night + Duration::FromHours(24)));
+}
+
 TEST_F(ShopManagerTest, ASoldOutPromotionTakesNoMoreTapsAndAPackIsSoldAgain) {
     Shop().TryBuy(TypeShop::Promotions, "TestPromoA");
     Shop().TryBuy(TypeShop::Promotions, "TestPromoA");
