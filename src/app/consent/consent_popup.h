@@ -8,12 +8,13 @@ class Button;
 class Label;
 struct ConsentTexts;
 
-// The consent dialog. It stays until the player accepts.
+// The consent dialog. It stays until the player accepts, and opens the terms and the privacy policy that the
+// consent settings name.
 class ConsentPopup : public Component {
     REFLECTED(ConsentPopup, Component)
 
 public:
-    void Fill(const ConsentTexts& texts, const std::string& termsLink, const std::string& privacyLink);
+    void Fill(const ConsentTexts& texts);
     bool IsAccepted() const { return _isAccepted; }
 
 private:
@@ -23,9 +24,9 @@ private:
     Handle<Label> _header;
     Handle<Label> _description;
     Handle<Label> _terms;
-    Handle<Label> _termsLink;
+    Handle<Button> _termsButton;
     Handle<Label> _privacy;
-    Handle<Label> _privacyLink;
+    Handle<Button> _privacyButton;
     Handle<Label> _accept;
     Handle<Button> _acceptButton;
     bool _isAccepted = false;

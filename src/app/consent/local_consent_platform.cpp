@@ -45,7 +45,7 @@ Task<std::vector<ServiceConsent>> LocalConsentPlatform::Ask() {
     Require(_config != nullptr, "The consent platform is asked before it has started");
     Handle<ConsentPopup> popup = Instantiate(*_settings.consentPopup);
     popup->GetObject().KeepAcrossScenes();
-    popup->Fill(_localization.Current(), _settings.termsLink, _settings.privacyLink);
+    popup->Fill(_localization.Current());
     co_await Until([popup] { return !popup || popup->IsAccepted(); });
     if (!popup) {
         co_return _status->ServiceConsents;

@@ -4,12 +4,14 @@
 
 #include "app/consent/consent_popup.h"
 #include "app/consent/consent_steps.h"
+#include "app/consent/document_popup.h"
 #include "app/consent/local_consent_platform.h"
 #include "app/consent/user_consent_localization.h"
 #include "app/consent/user_consent_settings.h"
 #include "engine/core/format.h"
 #include "engine/core/log.h"
 #include "engine/core/text.h"
+#include "engine/window/desktop.h"
 
 namespace cr {
 namespace {
@@ -73,6 +75,17 @@ Task<> UserConsentManager::ShowCmpFromSettings() {
     }
 }
 
+void UserConsentManager::ShowDocument(std::string_view title, const std::string& link) const {
+    if (IsWebAddress(link)) {
+        OpenWebAddress(link);
+        return;
+    }
+    Handle<DocumentPopup> popup = Instantiate(*_settings->documentPopup);
+    // It may be read while the first location loads behind it.
+    popup->GetObject().KeepAcrossScenes();
+    popup->Fill(title, GameContent().ReadText(link));
+}
+
 Task<> UserConsentManager::ShowGdprDialog(bool fromSettings, std::string languageCode) {
     return Instance().ShowDialog(fromSettings, std::move(languageCode));
 }
@@ -84,7 +97,7 @@ Task<> UserConsentManager::ShowDialog(bool fromSettings, std::string languageCod
     Handle<ConsentPopup> popup = Instantiate(*_settings->consentPopup);
     // The dialog may be up while the first location loads behind it.
     popup->GetObject().KeepAcrossScenes();
-    popup->Fill(_localization->Current(), _settings->termsLink, _settings->privacyLink);
+    popup->Fill(_localization->Current());
     _context.IsGdprShown = true;
     Log("GDPR window is shown! Wait for confirmation");
     co_await Until([popup] { return !popup || popup->IsAccepted(); });

@@ -37,6 +37,8 @@ public:
     Task<> ShowCmpFromSettings();
     // A language code changes the dialog's language first. From the settings, accepting only closes it.
     static Task<> ShowGdprDialog(bool fromSettings, std::string languageCode);
+    // Shows the terms or the privacy policy that a link of the settings names, under the title.
+    void ShowDocument(std::string_view title, const std::string& link) const;
 
     // For the steps.
     const UserConsentSettings& Settings() const { return *_settings; }

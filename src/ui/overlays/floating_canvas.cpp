@@ -8,6 +8,10 @@ namespace cr {
 
 DESCRIBE(FloatingCanvas) {
     FIELD(_clamp);
+    FIELD(_insets);
+    FIELD(_pointer).Optional();
+    FIELD(_hiddenWhileHeld).Optional();
+    FIELD(_shownWhileHeld).Optional();
 }
 
 void FloatingCanvas::Construct(Transform* target, float offsetX, float offsetY) {
@@ -38,8 +42,38 @@ void FloatingCanvas::OnLateFrame() {
     }
     const Vec3 screen = _mainCamera->WorldToScreenPoint(_lastPosition);
     const Vec2 position = _parent->ScreenToLocal(Vec2(screen)) + _delta;
-    _self->SetAnchoredPosition(
-        _clamp == ClampType::None ? position : Clamp(_clamp, position, _self->Size(), _parent->LocalRect()));
+    Rect area = _parent->LocalRect();
+    if (_insets.size() == 4) {
+        area = Rect::FromMinMax(area.Min() + Vec2(_insets[0], _insets[1]), area.Max() - Vec2(_insets[2], _insets[3]));
+    }
+    const Vec2 placed = _clamp == ClampType::None ? position : Clamp(_clamp, position, _self->Size(), area);
+    _self->SetAnchoredPosition(placed);
+    PointAt(position, placed);
+}
+
+void FloatingCanvas::PointAt(Vec2 target, Vec2 position) {
+    const Vec2 offset = target - position;
+    _isHeld = glm::length(offset) > 1;
+    if (_hiddenWhileHeld) {
+        _hiddenWhileHeld->SetActive(!_isHeld);
+    }
+    if (_shownWhileHeld) {
+        _shownWhileHeld->SetActive(_isHeld);
+    }
+    if (!_pointer) {
+        return;
+    }
+    _pointer->GetObject().SetActive(_isHeld);
+    if (!_isHeld) {
+        return;
+    }
+    const Vec2 direction = glm::normalize(offset);
+    const Vec2 half = _self->Size() * 0.5f;
+    // Out to the overlay's rectangle along the direction, and half the arrow beyond it.
+    const float reach = std::min(std::abs(direction.x) > 0 ? half.x / std::abs(direction.x) : half.y,
+                                 std::abs(direction.y) > 0 ? half.y / std::abs(direction.y) : half.x);
+    _pointer->SetAnchoredPosition(direction * (reach + _pointer->Size().x * 0.5f));
+    _pointer->GetTransform().SetLocalRotation(glm::angleAxis(std::atan2(direction.y, direction.x), Vec3(0, 0, 1)));
 }
 
 Vec2 FloatingCanvas::Clamp(ClampType clamp, Vec2 position, Vec2 size, const Rect& parent) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/canvas/rect_transform.h"
 
 namespace cr {
@@ -25,12 +27,30 @@ public:
     // Where an overlay of that size at that point of its parent ends up.
     static Vec2 Clamp(ClampType clamp, Vec2 position, Vec2 size, const Rect& parent);
 
+    // True while a clamp holds the overlay away from the point over its target, as when the target is off the
+    // screen or under the HUD.
+    bool IsHeld() const { return _isHeld; }
+    // Where the target is, or was last.
+    Vec3 TargetPosition() const { return _lastPosition; }
+
 private:
     void OnCreated() override;
     void OnLateFrame() override;
+    // Shows the pointer while the overlay is held, at its edge and turned toward the target's own point.
+    void PointAt(Vec2 target, Vec2 position);
 
     Injected<IUnitManager> _unitManager;
     ClampType _clamp = ClampType::None;
+    // How far, in the layer's units, a clamp keeps the overlay from the layer's left, bottom, right and top edges:
+    // clear of the HUD's counters and bottom bar.
+    std::vector<float> _insets;
+    // An arrow of the overlay that points from its edge to the target while the overlay is held; its picture points
+    // to the right.
+    Handle<RectTransform> _pointer;
+    // Parts of the overlay that only show over the target itself, and only held away from it.
+    Handle<SceneObject> _hiddenWhileHeld;
+    Handle<SceneObject> _shownWhileHeld;
+    bool _isHeld = false;
     Handle<Camera> _mainCamera;
     Handle<Transform> _target;
     Handle<RectTransform> _self;

@@ -4,6 +4,7 @@
 #include "app/lifecycle/i_object_creator.h"
 #include "engine/canvas/controls/button.h"
 #include "engine/canvas/graphics/label.h"
+#include "ui/elements/ui_element.h"
 #include "ui/root/i_ui_manager.h"
 #include "ui/root/ui_root.h"
 #include "ui/toasts/system_message_config.h"
@@ -71,21 +72,30 @@ void SystemMessageManager::PlaceShowingClear() {
     }
 }
 
-// The screen rectangles of the texts and buttons that show in the open windows.
+// The screen rectangles of the texts and buttons that show in the open windows and on the HUD: its counters, its
+// buttons down the sides and its quest bar.
 std::vector<Rect> SystemMessageManager::KeptClear() const {
     std::vector<Rect> rects;
     if (!_config->KeepClearOf) {
         return rects;
     }
-    const SceneObject& windows = _uiManager->Root()->Layer(_config->KeepClearOf).GetObject();
-    for (const Label* label : windows.GetComponentsInChildren<Label>()) {
-        if (label->IsActiveAndEnabled() && !label->Text().empty()) {
-            rects.push_back(label->GetRectTransform().ScreenRect());
+    const UIRoot& root = *_uiManager->Root();
+    // A HUD that a window has faded out is no longer in the way.
+    const bool isHudShown = root.Hud && root.Hud->IsActive();
+    for (const SceneObject* layer :
+         {&root.Layer(_config->KeepClearOf).GetObject(), isHudShown ? &root.Hud->GetObject() : nullptr}) {
+        if (!layer || !layer->IsActiveInHierarchy()) {
+            continue;
         }
-    }
-    for (const Button* button : windows.GetComponentsInChildren<Button>()) {
-        if (button->IsActiveAndEnabled()) {
-            rects.push_back(button->GetObject().GetComponent<RectTransform>()->ScreenRect());
+        for (const Label* label : layer->GetComponentsInChildren<Label>()) {
+            if (label->IsActiveAndEnabled() && !label->Text().empty()) {
+                rects.push_back(label->GetRectTransform().ScreenRect());
+            }
+        }
+        for (const Button* button : layer->GetComponentsInChildren<Button>()) {
+            if (button->IsActiveAndEnabled()) {
+                rects.push_back(button->GetObject().GetComponent<RectTransform>()->ScreenRect());
+            }
         }
     }
     return rects;

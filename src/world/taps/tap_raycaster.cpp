@@ -20,7 +20,8 @@ Camera* TapRaycaster::FindCamera() {
     return _camera.Get();
 }
 
-// The hits are taken in the order that the physics gives them, and only the hit object itself is asked.
+// The hits are taken in the order that the physics gives them, nearest first, and only the hit object itself is
+// asked; one that moves takes the tap wherever it is along the ray.
 void TapRaycaster::Tick() {
     const Camera* camera = FindCamera();
     if (!camera) {
@@ -39,11 +40,17 @@ void TapRaycaster::Tick() {
     if (input != InputType::Up || !_isArmed || _uiRaycastManager->IsPointerOverUI(touch)) {
         return;
     }
+    ITapListener* first = nullptr;
     for (const CastHit& hit : System<Physics>().Raycast(camera->ScreenPointToRay(touch), camera->Far)) {
-        if (auto* listener = hit.Collider->GetComponent<ITapListener>()) {
-            listener->OnTap();
-            return;
+        auto* listener = hit.Collider->GetComponent<ITapListener>();
+        if (listener && listener->TakesTapsFirst()) {
+            first = listener;
+            break;
         }
+        first = first ? first : listener;
+    }
+    if (first) {
+        first->OnTap();
     }
 }
 

@@ -1,4 +1,5 @@
 #include "app/consent/consent_popup.h"
+#include "app/consent/document_popup.h"
 #include "app/consent/user_consent_manager.h"
 #include "engine/canvas/controls/button.h"
 #include "engine/canvas/graphics/label.h"
@@ -11,19 +12,24 @@ class ConsentTest : public EngineTest {
 protected:
     void Load(const std::string& steps, const std::string& countries = R"(["DE"])") {
         const std::string labels = R"({ "name": "header", "Label": {} }, { "name": "description", "Label": {} },
-            { "name": "terms", "Label": {} }, { "name": "termsLink", "Label": {} }, { "name": "privacy", "Label": {} },
-            { "name": "privacyLink", "Label": {} }, { "name": "acceptButton", "Image": {}, "Button": {},
-              "children": [ { "name": "accept", "Label": {} } ] })";
+            { "name": "termsButton", "Image": {}, "Button": {}, "children": [ { "name": "terms", "Label": {} } ] },
+            { "name": "privacyButton", "Image": {}, "Button": {}, "children": [ { "name": "privacy", "Label": {} } ] },
+            { "name": "acceptButton", "Image": {}, "Button": {}, "children": [ { "name": "accept", "Label": {} } ] })";
         LoadContent({{"templates/popup.jsonc",
                       R"({ "Canvas": {}, "ConsentPopup": {}, "children": [ )" + labels + "] }"},
+                     {"templates/document.jsonc", R"({ "Canvas": {}, "DocumentPopup": { "CloseButtons": ["close"] },
+                        "children": [ { "name": "title", "Label": {} }, { "name": "text", "Label": {} },
+                                      { "name": "close", "Image": {}, "Button": {} } ] })"},
+                     {"legal/terms.txt", "Play fair."},
                      {"configs/consent.jsonc", R"({ "$assets": {
                 "UserConsentSettings": { "$type": "UserConsentSettings", "SettingsId": "cmp",
-                  "TermsLink": "https://t.example", "PrivacyLink": "https://p.example", "ConsentPopup": "@popup",
+                  "TermsLink": "legal/terms.txt", "PrivacyLink": "https://p.example", "ConsentPopup": "@popup",
+                  "DocumentPopup": "@document",
                   "SupportedCountryCodes": )" + countries +
                                                    R"(, "InitStep": "InitStep", "SettingsCmpStep": "SettingsCmpStep",
                   "Steps": )" + steps + R"( },
                 "UserConsentLocalization": { "$type": "UserConsentLocalization", "Languages": [
-                  { "LanguageCode": "en", "Header": "Before you play", "AcceptButton": "Accept" },
+                  { "LanguageCode": "en", "Header": "Before you play", "TermsButton": "Terms", "AcceptButton": "Accept" },
                   { "LanguageCode": "de", "Header": "Bevor du spielst", "AcceptButton": "Akzeptieren" } ] },
                 "cmp": { "$type": "ConsentPlatformConfig", "Services": ["Ads", "Analytics"] } } })"}});
     }
@@ -32,7 +38,10 @@ protected:
     }
     static ConsentPopup* Popup() { return Scenes().FindComponent<ConsentPopup>(); }
     static std::string Header() { return Popup()->GetObject().Find("header")->GetComponent<Label>()->Text(); }
-    static void Accept() { Popup()->GetObject().Find("acceptButton")->GetComponent<Button>()->Clicked.Invoke(); }
+    static void Tap(std::string_view button) {
+        Popup()->GetObject().Find(button)->GetComponent<Button>()->Clicked.Invoke();
+    }
+    static void Accept() { Tap("acceptButton"); }
     bool Logged(const std::string& message) const {
         return std::ranges::find(_infos, "[User Consent Manager] " + message) != _infos.end();
     }
@@ -87,6 +96,35 @@ TEST_F(ConsentTest, TheSettingsReopenTheScreensOnceAtATimeAndTheDialogInAnotherL
     Step(2);
     EXPECT_TRUE(dialog.IsFinished());
     EXPECT_FALSE(_host.Preferences().HasKey("cons"));
+}
+
+TEST_F(ConsentTest, TheTermsThatShipWithTheGameOpenOverTheDialogAndCloseAgain) {
+    Load(R"(["GdprStep", "CmpStep"])");
+    StartFlow();
+    Step(2);
+    Tap("termsButton");
+    Step(2);
+    auto* document = Scenes().FindComponent<DocumentPopup>();
+    ASSERT_NE(document, nullptr);
+    EXPECT_EQ(document->GetObject().Find("title")->GetComponent<Label>()->Text(), "Terms");
+    EXPECT_EQ(document->GetObject().Find("text")->GetComponent<Label>()->Text(), "Play fair.");
+    document->GetObject().Find("close")->GetComponent<Button>()->Clicked.Invoke();
+    Step(2);
+    EXPECT_EQ(Scenes().FindComponent<DocumentPopup>(), nullptr);
+    ASSERT_NE(Popup(), nullptr);
+    Accept();
+    Step(2);
+    EXPECT_EQ(_completions, 1);
+}
+
+TEST_F(ConsentTest, ALinkToAFileThatTheContentLacksStopsTheLoad) {
+    EXPECT_THROW(LoadContent({{"templates/popup.jsonc", R"({ "ConsentPopup": {} })"},
+                              {"templates/document.jsonc", R"({ "DocumentPopup": {} })"},
+                              {"configs/consent.jsonc", R"({ "$assets": {
+                "UserConsentSettings": { "$type": "UserConsentSettings", "SettingsId": "cmp",
+                  "TermsLink": "legal/terms.txt", "PrivacyLink": "https://p.example", "ConsentPopup": "@popup",
+                  "DocumentPopup": "@document", "InitStep": "InitStep", "Steps": [] } } })"}}),
+                 ContentError);
 }
 
 TEST_F(ConsentTest, TheStepsThatTheFlowNeedsAreCheckedWhenItIsMade) {

@@ -6,7 +6,7 @@
 #include "engine/canvas/controls/button.h"
 #include "engine/canvas/controls/toggle.h"
 #include "engine/host/host.h"
-#include "engine/window/desktop.h"
+#include "engine/localization/localized_string.h"
 
 namespace cr {
 
@@ -42,7 +42,7 @@ void SettingsWindow::ShowPrivacy() {
 }
 
 void SettingsWindow::ShowTerms() {
-    OpenWebAddress(_userConsentSettings->termsLink);
+    UserConsentManager::Instance().ShowDocument(Translate("Settings/Terms"), _userConsentSettings->termsLink);
 }
 
 void SettingsWindow::ShowConsent() {

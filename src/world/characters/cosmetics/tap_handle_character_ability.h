@@ -7,7 +7,8 @@ namespace cr {
 
 class Collider;
 
-// Turns taps on a character into an event. While it is off, its collider is off and taps pass through.
+// Turns taps on a character into an event. While it is off, its collider is off and taps pass through. A character
+// moves, so it takes a tap before a building on the same ray.
 class TapHandleCharacterAbility : public Ability<Character>, public ITapListener {
     REFLECTED(TapHandleCharacterAbility, Ability<Character>)
 
@@ -15,6 +16,7 @@ public:
     DisposableAction<> OnTapHandled;
 
     void OnTap() override;
+    bool TakesTapsFirst() const override { return true; }
 
 private:
     void OnActivated() override { EnableCollider(true); }

@@ -2,9 +2,31 @@
 
 #include "engine/canvas/controls/button.h"
 #include "engine/canvas/graphics/image.h"
+#include "framework/filters/unit_manager.h"
 #include "ui/buttons/anim_view_ui_item.h"
+#include "ui/overlays/floating_canvas.h"
+#include "world/camera/camera_extensions.h"
+#include "world/camera/camera_unit.h"
 
 namespace cr {
+namespace {
+
+// An overlay that is held at the screen's edge, or clear of the HUD, points the way to its target: a tap on it flies
+// the camera there, at the zoom it has, and answers true.
+bool FlewToHeldTarget(const Component& view) {
+    const auto* canvas = view.GetComponent<FloatingCanvas>();
+    if (!canvas || !canvas->IsHeld()) {
+        return false;
+    }
+    CameraUnit* camera = Service<IUnitManager>().Get<CameraUnit>();
+    if (!CameraExtensions::CanFocus(camera)) {
+        return true;
+    }
+    CameraExtensions::Focus(camera, canvas->TargetPosition(), CameraExtensions::GetZoom(camera));
+    return true;
+}
+
+}  // namespace
 
 DESCRIBE(EventButtonFloatingView) {
     FIELD(_animator);
@@ -20,6 +42,7 @@ DESCRIBE(EventButtonFloatingViewAbility) {}
 DESCRIBE(GangAttackFloatingView) {
     FIELD(_animator);
     FIELD(_healthBar).Optional();
+    FIELD(_button).Optional();
 }
 
 DESCRIBE(PoliceFloatingView) {}
@@ -32,10 +55,16 @@ DESCRIBE(CollectableProgressFloatingView) {
 
 void EventButtonFloatingView::OnCreated() {
     _button->Clicked.AddListener(this, [this] {
-        if (_clickCallback) {
+        if (!FlewToHeldTarget(*this) && _clickCallback) {
             _clickCallback();
         }
     });
+}
+
+void GangAttackFloatingView::OnCreated() {
+    if (_button) {
+        _button->Clicked.AddListener(this, [this] { FlewToHeldTarget(*this); });
+    }
 }
 
 void EventButtonFloatingView::SetActiveView(bool isActive) {

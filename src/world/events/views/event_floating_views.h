@@ -49,7 +49,8 @@ private:
     bool _isMade = false;
 };
 
-// An overlay over an event unit that is one button: a tap on it does what a tap on the unit does.
+// An overlay over an event unit that is one button: a tap on it does what a tap on the unit does. Held at the screen's
+// edge while the unit is out of sight, it points the way, and a tap flies the camera there instead.
 class EventButtonFloatingView : public FloatingView {
     REFLECTED(EventButtonFloatingView, FloatingView)
 
@@ -75,7 +76,8 @@ class CollectableAttentionFloatingView : public EventButtonFloatingView {
     REFLECTED(CollectableAttentionFloatingView, EventButtonFloatingView)
 };
 
-// The bar over a gang car of what it can still take. A view without a bar only shows and hides.
+// The bar over a gang car of what it can still take. A view without a bar only shows and hides. One with a button,
+// held at the screen's edge while its car is out of sight, flies the camera to the car when tapped.
 class GangAttackFloatingView : public FloatingView {
     REFLECTED(GangAttackFloatingView, FloatingView)
 
@@ -84,8 +86,11 @@ public:
     void SetBarValue(float value);
 
 private:
+    void OnCreated() override;
+
     Handle<AnimViewUIItem> _animator;
     Handle<Image> _healthBar;
+    Handle<Button> _button;
 };
 
 // The bar over a patrol car of how close the suspect is to being set free.
