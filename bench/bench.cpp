@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include "app/configs/i_config_provider.h"
+#include "app/saves/i_progress_manager.h"
 #include "boot/command_line.h"
 #include "boot/game.h"
 #include "economy/business/business.h"
@@ -40,6 +41,8 @@
 #include "engine/gpu/gpu_mesh.h"
 #include "engine/gpu/render_target.h"
 #include "engine/gpu/shader.h"
+#include "engine/host/file_system.h"
+#include "engine/host/files.h"
 #include "engine/host/simulated_host.h"
 #include "engine/navigation/nav_mesh.h"
 #include "engine/navigation/navigation.h"
@@ -100,7 +103,12 @@ FrameCosts Summarise(std::vector<double> seconds) {
 // A whole game on a simulated host, from the boot scene on, as the play-throughs run it.
 class BenchGame {
 public:
-    explicit BenchGame(const std::filesystem::path& folder) : _host(folder) {
+    // With `savesBehind`, the saves are written behind the frames and synced, as the game writes them.
+    explicit BenchGame(const std::filesystem::path& folder, bool savesBehind = false) : _host(folder) {
+        if (savesBehind) {
+            _host.SavesKeepPace = false;
+            _host.SaveFiles = &Disk();
+        }
         GameSetup setup;
         setup.Screen = {540, 960};
         _game.emplace(_host, setup);
@@ -461,9 +469,50 @@ void MeasureDrawing(BenchGame& game) {
     Print("draw_vs_logic", city / logic);
 }
 
+// The built location's frames with saving on, as the game saves (each frame's changes handed to the writer, which
+// writes and syncs them behind the frames), against the same frames with saving off, in turns of ten seconds so that
+// the machine's load weighs on both alike.
+int MeasureSaving() {
+    const TemporaryFolder folder;
+    BenchGame game(folder.Path(), true);
+    game.EnterLastLocation();
+    game.BuildEverything();
+    game.Play(60 * 30);
+    Service<IWindowManager>().CloseAllImmediate();
+    game.Play(60 * 5);
+    IProgressManager& saves = Service<IProgressManager>();
+    std::vector<double> on;
+    std::vector<double> off;
+    int64_t steps = 0;
+    double seconds = 0;
+    for (int turn = 0; turn < 6; ++turn) {
+        saves.DisableSaves();
+        game.Play(60);
+        std::ranges::copy(game.TimeFrames(60 * 10), std::back_inserter(off));
+        saves.EnebleSaves();
+        game.Play(60);
+        const int64_t before = DiskStepsTaken();
+        const auto start = Clock::now();
+        std::ranges::copy(game.TimeFrames(60 * 10), std::back_inserter(on));
+        seconds += SecondsSince(start);
+        steps += DiskStepsTaken() - before;
+    }
+    const FrameCosts withSaves = Summarise(on);
+    const FrameCosts withoutSaves = Summarise(off);
+    Note(Format(
+        "saving on: mean frame {0:F3} ms, 99th percentile {1:F3} ms; off: {2:F3} ms and {3:F3} ms; {4:F0} changes "
+        "to the disk a second of real time while on",
+        withSaves.Mean * 1000, withSaves.P99 * 1000, withoutSaves.Mean * 1000, withoutSaves.P99 * 1000,
+        static_cast<double>(steps) / seconds));
+    Print("saving_vs_off", withSaves.Mean / withoutSaves.Mean);
+    Print("saving_p99_vs_off", withSaves.P99 / withoutSaves.P99);
+    Print("saving_p99_vs_mean", withSaves.P99 / withSaves.Mean);
+    return game.Errors();
+}
+
 struct Options {
     double Hours = 6;
-    std::string Part = "all";  // or loading, location, drawing, hours: for a profiler
+    std::string Part = "all";  // or loading, location, drawing, hours, saving: for a profiler
 };
 
 // Memory over simulated hours, in a fresh game in the same location at its own population. It runs first, so that no
@@ -575,6 +624,10 @@ int Run(const Options& options) {
         errors += game.Errors();
     }
 
+    if (options.Part == "all" || options.Part == "saving") {
+        errors += MeasureSaving();
+    }
+
     Note(Format("errors logged {0}", errors));
     return EXIT_SUCCESS;
 }
@@ -588,7 +641,7 @@ int main(int argc, char** argv) try {
     app.add_option("--hours", options.Hours, "Simulated hours for the memory figures, at least 2")
         ->capture_default_str();
     app.add_option("--part", options.Part, "Only one part, to profile it")
-        ->check(CLI::IsMember({"all", "loading", "location", "drawing", "hours"}));
+        ->check(CLI::IsMember({"all", "loading", "location", "drawing", "hours", "saving"}));
     CLI11_PARSE(app, argc, argv);
     options.Hours = std::max(2.0, options.Hours);
     return cr::Run(options);
