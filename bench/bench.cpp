@@ -7,6 +7,7 @@
 #include <iostream>
 #include <numeric>
 #include <optional>
+#include <thread>
 
 #include <DetourCommon.h>
 #include <DetourCrowd.h>
@@ -14,6 +15,7 @@
 #include <unistd.h>
 
 #include "app/configs/i_config_provider.h"
+#include "app/saves/i_progress_container.h"
 #include "app/saves/i_progress_manager.h"
 #include "boot/command_line.h"
 #include "boot/game.h"
@@ -470,8 +472,9 @@ void MeasureDrawing(BenchGame& game) {
 }
 
 // The built location's frames with saving on, as the game saves (each frame's changes handed to the writer, which
-// writes and syncs them behind the frames), against the same frames with saving off, in turns of ten seconds so that
-// the machine's load weighs on both alike.
+// writes and syncs them behind the frames), against the same frames with saving off. The frames keep the game's pace
+// of sixty a second, so that the writer commits as often as it does in play, and short turns on and off alternate, so
+// that the machine's load weighs on both alike.
 int MeasureSaving() {
     const TemporaryFolder folder;
     BenchGame game(folder.Path(), true);
@@ -481,29 +484,56 @@ int MeasureSaving() {
     Service<IWindowManager>().CloseAllImmediate();
     game.Play(60 * 5);
     IProgressManager& saves = Service<IProgressManager>();
+    // Each frame's real time, and the processor time of the game's thread in it, which the machine's load does not
+    // lengthen.
+    const auto threadSeconds = [] {
+        timespec time{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+        return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
+    };
+    const auto timeAtPace = [&](int frames, std::vector<double>& costs, std::vector<double>& processor) {
+        auto next = Clock::now();
+        for (int i = 0; i < frames; ++i) {
+            const double start = threadSeconds();
+            std::ranges::copy(game.TimeFrames(1), std::back_inserter(costs));
+            processor.push_back(threadSeconds() - start);
+            next += std::chrono::microseconds(16'667);
+            std::this_thread::sleep_until(next);
+        }
+    };
     std::vector<double> on;
     std::vector<double> off;
+    std::vector<double> onProcessor;
+    std::vector<double> offProcessor;
     int64_t steps = 0;
-    double seconds = 0;
-    for (int turn = 0; turn < 6; ++turn) {
+    constexpr int turns = 12;
+    constexpr int frames = 150;
+    for (int turn = 0; turn < turns; ++turn) {
         saves.DisableSaves();
         game.Play(60);
-        std::ranges::copy(game.TimeFrames(60 * 10), std::back_inserter(off));
+        timeAtPace(frames, off, offProcessor);
+        // Turning saves on writes every record: that one long commit is let finish first.
         saves.EnebleSaves();
-        game.Play(60);
+        game.Play(1);
+        Service<IProgressContainer>().Flush();
         const int64_t before = DiskStepsTaken();
-        const auto start = Clock::now();
-        std::ranges::copy(game.TimeFrames(60 * 10), std::back_inserter(on));
-        seconds += SecondsSince(start);
+        timeAtPace(frames, on, onProcessor);
         steps += DiskStepsTaken() - before;
     }
     const FrameCosts withSaves = Summarise(on);
     const FrameCosts withoutSaves = Summarise(off);
     Note(Format(
-        "saving on: mean frame {0:F3} ms, 99th percentile {1:F3} ms; off: {2:F3} ms and {3:F3} ms; {4:F0} changes "
-        "to the disk a second of real time while on",
+        "saving on: mean frame {0:F3} ms, 99th percentile {1:F3} ms; off: {2:F3} ms and {3:F3} ms; at sixty frames "
+        "a second, {4:F0} changes to the disk a second while on",
         withSaves.Mean * 1000, withSaves.P99 * 1000, withoutSaves.Mean * 1000, withoutSaves.P99 * 1000,
-        static_cast<double>(steps) / seconds));
+        static_cast<double>(steps) * 60 / (turns * frames)));
+    const FrameCosts processorWithSaves = Summarise(onProcessor);
+    const FrameCosts processorWithoutSaves = Summarise(offProcessor);
+    Note(
+        Format("the game's thread's processor time: mean {0:F3} ms on and {1:F3} ms off, 99th percentile {2:F3} ms and "
+               "{3:F3} ms",
+               processorWithSaves.Mean * 1000, processorWithoutSaves.Mean * 1000, processorWithSaves.P99 * 1000,
+               processorWithoutSaves.P99 * 1000));
     Print("saving_vs_off", withSaves.Mean / withoutSaves.Mean);
     Print("saving_p99_vs_off", withSaves.P99 / withoutSaves.P99);
     Print("saving_p99_vs_mean", withSaves.P99 / withSaves.Mean);
@@ -558,7 +588,7 @@ int Run(const Options& options) {
 
     if (options.Part == "all" || options.Part == "location" || options.Part == "drawing") {
         const TemporaryFolder folder;
-        BenchGame game(folder.Path());
+        BenchGame game(folder.Path(), true);
         game.EnterLastLocation();
         game.BuildEverything();
         game.Play(60 * 30);

@@ -67,7 +67,7 @@ public:
 
 LocalJsonProgressContainer::LocalJsonProgressContainer()
     : _writer(std::make_unique<SaveWriter>(TheHost().Files(), ProgressExtensions::SavePath(),
-                                           TheHost().WaitsForSaves() ? std::chrono::milliseconds(0) : CommitSpacing)) {
+                                           TheHost().WaitsForSaves() ? std::nullopt : std::optional(CommitSpacing))) {
     Engine::Current().System<CommitAtFrameEnd>().Container = this;
 }
 
@@ -305,7 +305,6 @@ void LocalJsonProgressContainer::Commit() {
     if (!_staged.empty() && (!_failedAt || Now() - *_failedAt >= RetryWait)) {
         Hand();
         if (TheHost().WaitsForSaves()) {
-            _writer->WaitUntilDone();
             ReadProgress();
         }
     }

@@ -52,21 +52,9 @@ std::filesystem::path PreviousOf(const std::filesystem::path& path) {
 
 // The file as it stands becomes the former version: a second name, so that the file itself is never missing.
 void KeepPrevious(FileSystem& files, const std::filesystem::path& path) {
-    if (files.KindOf(path) != FileKind::File) {
-        return;
-    }
     const std::filesystem::path previous = PreviousOf(path);
-    if (files.KindOf(previous) != FileKind::Missing) {
-        files.Remove(previous);
-    }
+    files.Remove(previous);
     files.Link(path, previous);
-}
-
-void RemoveRecord(FileSystem& files, const std::filesystem::path& path) {
-    files.Remove(path);
-    if (files.KindOf(PreviousOf(path)) != FileKind::Missing) {
-        files.Remove(PreviousOf(path));
-    }
 }
 
 }  // namespace
@@ -105,13 +93,14 @@ void CommitChanges(FileSystem& files, const std::filesystem::path& folder, const
         const std::filesystem::path path = pathOf(change);
         switch (change.What) {
             case Kind::Write:
-                files.MakeFolders(path.parent_path());
-                ClearTheWayForAFile(files, path, &setAside);
-                KeepPrevious(files, path);
+                if (ClearTheWayForAFile(files, path, &setAside) == FileKind::File) {
+                    KeepPrevious(files, path);
+                }
                 ReplaceDurably(files, path, change.Record.Dump(isIndented), &setAside);
                 break;
             case Kind::Remove:
-                RemoveRecord(files, path);
+                files.Remove(path);
+                files.Remove(PreviousOf(path));
                 changed.insert(path.parent_path());
                 break;
             case Kind::RemoveCategory:
@@ -131,10 +120,18 @@ void CommitChanges(FileSystem& files, const std::filesystem::path& folder, const
     }
 }
 
-SaveWriter::SaveWriter(FileSystem& files, std::filesystem::path folder, std::chrono::milliseconds spacing)
-    : _files(files), _folder(std::move(folder)), _spacing(spacing), _thread([this] { Run(); }) {}
+SaveWriter::SaveWriter(FileSystem& files, std::filesystem::path folder,
+                       std::optional<std::chrono::milliseconds> spacing)
+    : _files(files), _folder(std::move(folder)), _spacing(spacing) {
+    if (_spacing) {
+        _thread = std::thread([this] { Run(); });
+    }
+}
 
 SaveWriter::~SaveWriter() {
+    if (!_thread.joinable()) {
+        return;
+    }
     {
         const std::scoped_lock guard(_guard);
         _isStopping = true;
@@ -146,12 +143,21 @@ SaveWriter::~SaveWriter() {
 
 uint64_t SaveWriter::Hand(std::shared_ptr<const SaveChanges> changes, bool isIndented) {
     uint64_t number = 0;
+    bool isFirst = false;
     {
-        const std::scoped_lock guard(_guard);
+        std::unique_lock guard(_guard);
         number = ++_handed;
+        isFirst = _queue.empty();
         _queue.push_back({number, std::move(changes), isIndented});
+        if (!_spacing && !_isHalted) {
+            WriteQueued(guard);
+            return number;
+        }
     }
-    _changed.notify_all();
+    // A writer with sets queued already waits out its spacing, and need not be woken: most frames pass no word.
+    if (isFirst) {
+        _changed.notify_all();
+    }
     return number;
 }
 
@@ -181,54 +187,57 @@ void SaveWriter::WaitUntilDone() {
     _isHurried = false;
 }
 
+void SaveWriter::WriteQueued(std::unique_lock<std::mutex>& guard) {
+    SaveChanges changes;
+    uint64_t through = 0;
+    bool isIndented = false;
+    for (const Handed& handed : _queue) {
+        for (const SaveChange& change : *handed.Changes) {
+            Gather(changes, change);
+        }
+        through = handed.Number;
+        isIndented = handed.IsIndented;
+    }
+    _queue.clear();
+    _isWriting = true;
+    guard.unlock();
+
+    std::optional<std::string> failure;
+    std::vector<std::string> setAside;
+    if (!changes.empty()) {
+        try {
+            CommitChanges(_files, _folder, changes, isIndented, setAside);
+        } catch (const std::exception& error) {
+            failure = error.what();
+        }
+    }
+
+    guard.lock();
+    _isWriting = false;
+    _progress.SetAside.insert(_progress.SetAside.end(), setAside.begin(), setAside.end());
+    if (failure) {
+        _progress.Failure = failure;
+        _isHalted = true;
+    } else {
+        _progress.CommittedThrough = through;
+    }
+    _changed.notify_all();
+}
+
 void SaveWriter::Run() {
-    auto lastCommit = std::chrono::steady_clock::now() - _spacing;
+    auto lastCommit = std::chrono::steady_clock::now() - *_spacing;
     std::unique_lock guard(_guard);
     while (true) {
-        const auto isReady = [&] { return _isStopping || (!_isHalted && !_queue.empty()); };
-        _changed.wait(guard, isReady);
+        _changed.wait(guard, [&] { return _isStopping || (!_isHalted && !_queue.empty()); });
         if (_isHalted || _queue.empty()) {
             break;  // stopping
         }
         if (!_isHurried) {
             // Lets the frames of the spacing gather into one commit.
-            _changed.wait_until(guard, lastCommit + _spacing, [&] { return _isHurried; });
+            _changed.wait_until(guard, lastCommit + *_spacing, [&] { return _isHurried; });
         }
-        SaveChanges changes;
-        uint64_t through = 0;
-        bool isIndented = false;
-        for (const Handed& handed : _queue) {
-            for (const SaveChange& change : *handed.Changes) {
-                Gather(changes, change);
-            }
-            through = handed.Number;
-            isIndented = handed.IsIndented;
-        }
-        _queue.clear();
-        _isWriting = true;
-        guard.unlock();
-
-        std::optional<std::string> failure;
-        std::vector<std::string> setAside;
-        if (!changes.empty()) {
-            try {
-                CommitChanges(_files, _folder, changes, isIndented, setAside);
-            } catch (const std::exception& error) {
-                failure = error.what();
-            }
-        }
+        WriteQueued(guard);
         lastCommit = std::chrono::steady_clock::now();
-
-        guard.lock();
-        _isWriting = false;
-        _progress.SetAside.insert(_progress.SetAside.end(), setAside.begin(), setAside.end());
-        if (failure) {
-            _progress.Failure = failure;
-            _isHalted = true;
-        } else {
-            _progress.CommittedThrough = through;
-        }
-        _changed.notify_all();
     }
 }
 

@@ -52,7 +52,8 @@ constexpr std::string_view PreviousVersionExtension = ".previous";
 // Commits the change sets that the game hands it on a thread of its own, so that no frame waits for the disk. The sets
 // that queue up while it writes are gathered into one commit, at most one commit in each `spacing`. It touches no game
 // state and logs nothing: the game's thread reads what happened with TakeProgress. After a failed commit it takes no
-// set more until Resume, so that the game can gather all it had handed and try again in order.
+// set more until Resume, so that the game can gather all it had handed and try again in order. Without a spacing it
+// has no thread, and writes each set as it is handed, so that a run goes the same way each time.
 class SaveWriter {
 public:
     struct Progress {
@@ -61,7 +62,7 @@ public:
         std::vector<std::string> SetAside;
     };
 
-    SaveWriter(FileSystem& files, std::filesystem::path folder, std::chrono::milliseconds spacing);
+    SaveWriter(FileSystem& files, std::filesystem::path folder, std::optional<std::chrono::milliseconds> spacing);
     SaveWriter(const SaveWriter&) = delete;
     SaveWriter& operator=(const SaveWriter&) = delete;
     // Writes what is queued, unless a commit failed.
@@ -78,10 +79,12 @@ public:
 
 private:
     void Run();
+    // Commits all that is queued as one; called with the guard held, which it lets go while it writes.
+    void WriteQueued(std::unique_lock<std::mutex>& guard);
 
     FileSystem& _files;
     const std::filesystem::path _folder;
-    const std::chrono::milliseconds _spacing;
+    const std::optional<std::chrono::milliseconds> _spacing;
 
     std::mutex _guard;
     std::condition_variable _changed;
@@ -97,7 +100,7 @@ private:
     bool _isHurried = false;
     bool _isStopping = false;
     Progress _progress;
-    std::thread _thread;  // last, so that it starts once the rest is made
+    std::thread _thread;
 };
 
 }  // namespace cr

@@ -4,14 +4,16 @@
 
 namespace cr {
 
-void ClearTheWayForAFile(FileSystem& files, const std::filesystem::path& path, std::vector<std::string>* setAside) {
+FileKind ClearTheWayForAFile(FileSystem& files, const std::filesystem::path& path, std::vector<std::string>* setAside) {
     const FileKind kind = files.KindOf(path);
     if (kind == FileKind::Folder || kind == FileKind::Other) {
         SetAsideDurably(files, path);
         if (setAside) {
             setAside->push_back(path.string());
         }
+        return FileKind::Missing;
     }
+    return kind;
 }
 
 void ReplaceDurably(FileSystem& files, const std::filesystem::path& path, std::string_view content,
@@ -22,7 +24,6 @@ void ReplaceDurably(FileSystem& files, const std::filesystem::path& path, std::s
     }
     const std::filesystem::path draft = path.string() + ".tmp";
     ClearTheWayForAFile(files, draft, setAside);
-    ClearTheWayForAFile(files, path, setAside);
     try {
         files.Write(draft, content);
         // Without it, a power cut after the rename may leave the file's new name on its old blocks, or on none.

@@ -44,13 +44,13 @@ FileSystem& Disk();
 FileSystem& DiskWithoutSyncs();
 
 // Gives the file this content whole or not at all, for good: the draft "<name>.tmp" is written and synced, renamed
-// over the file, and the folder synced. What stands in the draft's or the file's place and is no file is set aside
-// first, and said in `setAside`.
+// over the file, and the folder synced. What stands in the draft's place and is no file is set aside first, and said in
+// `setAside`.
 void ReplaceDurably(FileSystem& files, const std::filesystem::path& path, std::string_view content,
                     std::vector<std::string>* setAside = nullptr);
 // Renames what is at the path to "<name>.damaged", out of the way of a new one, and syncs its folder.
 void SetAsideDurably(FileSystem& files, const std::filesystem::path& path);
-// Sets aside what stands at the path and is no file, and says so in `setAside`.
-void ClearTheWayForAFile(FileSystem& files, const std::filesystem::path& path, std::vector<std::string>* setAside);
+// Sets aside what stands at the path and is no file, and says so in `setAside`. Returns what stands there after.
+FileKind ClearTheWayForAFile(FileSystem& files, const std::filesystem::path& path, std::vector<std::string>* setAside);
 
 }  // namespace cr
