@@ -7,6 +7,7 @@
 #include <iostream>
 #include <numeric>
 #include <optional>
+#include <thread>
 
 #include <DetourCommon.h>
 #include <DetourCrowd.h>
@@ -14,6 +15,8 @@
 #include <unistd.h>
 
 #include "app/configs/i_config_provider.h"
+#include "app/saves/i_progress_container.h"
+#include "app/saves/i_progress_manager.h"
 #include "boot/command_line.h"
 #include "boot/game.h"
 #include "economy/business/business.h"
@@ -40,6 +43,8 @@
 #include "engine/gpu/gpu_mesh.h"
 #include "engine/gpu/render_target.h"
 #include "engine/gpu/shader.h"
+#include "engine/host/file_system.h"
+#include "engine/host/files.h"
 #include "engine/host/simulated_host.h"
 #include "engine/navigation/nav_mesh.h"
 #include "engine/navigation/navigation.h"
@@ -100,7 +105,12 @@ FrameCosts Summarise(std::vector<double> seconds) {
 // A whole game on a simulated host, from the boot scene on, as the play-throughs run it.
 class BenchGame {
 public:
-    explicit BenchGame(const std::filesystem::path& folder) : _host(folder) {
+    // With `savesBehind`, the saves are written behind the frames and synced, as the game writes them.
+    explicit BenchGame(const std::filesystem::path& folder, bool savesBehind = false) : _host(folder) {
+        if (savesBehind) {
+            _host.SavesKeepPace = false;
+            _host.SaveFiles = &Disk();
+        }
         GameSetup setup;
         setup.Screen = {540, 960};
         _game.emplace(_host, setup);
@@ -461,9 +471,78 @@ void MeasureDrawing(BenchGame& game) {
     Print("draw_vs_logic", city / logic);
 }
 
+// The built location's frames with saving on, as the game saves (each frame's changes handed to the writer, which
+// writes and syncs them behind the frames), against the same frames with saving off. The frames keep the game's pace
+// of sixty a second, so that the writer commits as often as it does in play, and short turns on and off alternate, so
+// that the machine's load weighs on both alike.
+int MeasureSaving() {
+    const TemporaryFolder folder;
+    BenchGame game(folder.Path(), true);
+    game.EnterLastLocation();
+    game.BuildEverything();
+    game.Play(60 * 30);
+    Service<IWindowManager>().CloseAllImmediate();
+    game.Play(60 * 5);
+    IProgressManager& saves = Service<IProgressManager>();
+    // Each frame's real time, and the processor time of the game's thread in it, which the machine's load does not
+    // lengthen.
+    const auto threadSeconds = [] {
+        timespec time{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+        return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
+    };
+    const auto timeAtPace = [&](int frames, std::vector<double>& costs, std::vector<double>& processor) {
+        auto next = Clock::now();
+        for (int i = 0; i < frames; ++i) {
+            const double start = threadSeconds();
+            std::ranges::copy(game.TimeFrames(1), std::back_inserter(costs));
+            processor.push_back(threadSeconds() - start);
+            next += std::chrono::microseconds(16'667);
+            std::this_thread::sleep_until(next);
+        }
+    };
+    std::vector<double> on;
+    std::vector<double> off;
+    std::vector<double> onProcessor;
+    std::vector<double> offProcessor;
+    int64_t steps = 0;
+    constexpr int turns = 12;
+    constexpr int frames = 150;
+    for (int turn = 0; turn < turns; ++turn) {
+        saves.DisableSaves();
+        game.Play(60);
+        timeAtPace(frames, off, offProcessor);
+        // Turning saves on writes every record: that one long commit is let finish first.
+        saves.EnebleSaves();
+        game.Play(1);
+        Service<IProgressContainer>().Flush();
+        const int64_t before = DiskStepsTaken();
+        timeAtPace(frames, on, onProcessor);
+        steps += DiskStepsTaken() - before;
+    }
+    const FrameCosts withSaves = Summarise(on);
+    const FrameCosts withoutSaves = Summarise(off);
+    Note(Format(
+        "saving on: mean frame {0:F3} ms, 99th percentile {1:F3} ms; off: {2:F3} ms and {3:F3} ms; at sixty frames "
+        "a second, {4:F0} changes to the disk a second while on",
+        withSaves.Mean * 1000, withSaves.P99 * 1000, withoutSaves.Mean * 1000, withoutSaves.P99 * 1000,
+        static_cast<double>(steps) * 60 / (turns * frames)));
+    const FrameCosts processorWithSaves = Summarise(onProcessor);
+    const FrameCosts processorWithoutSaves = Summarise(offProcessor);
+    Note(
+        Format("the game's thread's processor time: mean {0:F3} ms on and {1:F3} ms off, 99th percentile {2:F3} ms and "
+               "{3:F3} ms",
+               processorWithSaves.Mean * 1000, processorWithoutSaves.Mean * 1000, processorWithSaves.P99 * 1000,
+               processorWithoutSaves.P99 * 1000));
+    Print("saving_vs_off", withSaves.Mean / withoutSaves.Mean);
+    Print("saving_p99_vs_off", withSaves.P99 / withoutSaves.P99);
+    Print("saving_p99_vs_mean", withSaves.P99 / withSaves.Mean);
+    return game.Errors();
+}
+
 struct Options {
     double Hours = 6;
-    std::string Part = "all";  // or loading, location, drawing, hours: for a profiler
+    std::string Part = "all";  // or loading, location, drawing, hours, saving: for a profiler
 };
 
 // Memory over simulated hours, in a fresh game in the same location at its own population. It runs first, so that no
@@ -509,7 +588,7 @@ int Run(const Options& options) {
 
     if (options.Part == "all" || options.Part == "location" || options.Part == "drawing") {
         const TemporaryFolder folder;
-        BenchGame game(folder.Path());
+        BenchGame game(folder.Path(), true);
         game.EnterLastLocation();
         game.BuildEverything();
         game.Play(60 * 30);
@@ -575,6 +654,10 @@ int Run(const Options& options) {
         errors += game.Errors();
     }
 
+    if (options.Part == "all" || options.Part == "saving") {
+        errors += MeasureSaving();
+    }
+
     Note(Format("errors logged {0}", errors));
     return EXIT_SUCCESS;
 }
@@ -588,7 +671,7 @@ int main(int argc, char** argv) try {
     app.add_option("--hours", options.Hours, "Simulated hours for the memory figures, at least 2")
         ->capture_default_str();
     app.add_option("--part", options.Part, "Only one part, to profile it")
-        ->check(CLI::IsMember({"all", "loading", "location", "drawing", "hours"}));
+        ->check(CLI::IsMember({"all", "loading", "location", "drawing", "hours", "saving"}));
     CLI11_PARSE(app, argc, argv);
     options.Hours = std::max(2.0, options.Hours);
     return cr::Run(options);

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Kills a greedy player's game at random moments and starts it again. After each kill every save file must be whole
+# Kills a greedy player's game at random moments and starts it again, its saves written behind the frames and synced as
+# the game writes them (--saves-behind). After each kill every save file must be whole
 # (the rename that replaces a file leaves it as it was before or after its last write, never half), nothing may be
 # set aside as damaged, and the next start must come up without a logged error.
 #     tools/faults/kills.sh OUT [KILLS] [PARALLEL]
@@ -19,8 +20,9 @@ one_lane() {
     for ((kill = 0; kill < count; ++kill)); do
         moment=$(awk -v seed="$lane$kill" 'BEGIN { srand(seed); printf "%.2f", 0.15 + rand() * 2.5 }')
         now=$(date -u -d "2030-01-07T12:00:00Z + $((kill * 7)) minutes" +%Y-%m-%dT%H:%M:%SZ)
-        echo 'autoplay 100000' | timeout -s KILL "$moment" "$playtest" --data "$data" --seed "$kill" --now "$now" - \
-            >"$data.log" 2>&1
+        echo 'autoplay 100000' |
+            timeout -s KILL "$moment" "$playtest" --saves-behind --data "$data" --seed "$kill" --now "$now" - \
+                >"$data.log" 2>&1
         local status=$?
         if ((status != 137)); then
             echo "lane $lane, kill $kill after $moment s: the game ended by itself ($status)"

@@ -4,6 +4,7 @@
 
 #include "boot/command_line.h"
 #include "engine/core/text.h"
+#include "engine/host/file_system.h"
 #include "engine/host/files.h"
 #include "playtest/script_runner.h"
 
@@ -20,6 +21,7 @@ struct PlaytestOptions {
     std::string Script;
     bool PlaysOnErrors = false;
     std::string Disk;
+    bool SavesBehind = false;
 };
 
 void SetUpMachine(SimulatedHost& host, const PlaytestOptions& options) {
@@ -30,6 +32,10 @@ void SetUpMachine(SimulatedHost& host, const PlaytestOptions& options) {
     host.WallClock = now->ToUniversalTime();
     host.Uptime = options.Uptime ? Duration::FromSeconds(*options.Uptime) : host.WallClock - bootInstant;
     host.RandomSeed = options.Seed;
+    if (options.SavesBehind) {
+        host.SavesKeepPace = false;
+        host.SaveFiles = &Disk();
+    }
 }
 
 ScreenInfo ParseScreen(const std::string& size) {
@@ -95,6 +101,9 @@ int main(int argc, char** argv) try {
                  "Count what the game logs as errors and play on, where they are expected (a full disk)");
     app.add_option("--disk", options.Disk, "Play on a disk that refuses every save and preferences write")
         ->check(CLI::IsMember({"full", "read-only"}));
+    app.add_flag(
+        "--saves-behind", options.SavesBehind,
+        "Write the saves behind the frames and sync them, as the game does, rather than before each next frame");
     app.add_option("script", options.Script, "A file, or - for the standard input")->required();
     CLI11_PARSE(app, argc, argv);
     return cr::Play(options);

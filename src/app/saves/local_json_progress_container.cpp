@@ -8,7 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "engine/frame/engine.h"
-#include "engine/host/files.h"
+#include "engine/host/file_system.h"
 #include "engine/host/host.h"
 
 namespace cr {
@@ -36,16 +36,20 @@ bool HoldsAFieldOf(const Json& json, const Type& type) {
 }
 
 std::filesystem::path JournalPath() {
-    return ProgressExtensions::SavePath() / LocalJsonProgressContainer::JournalName;
-}
-
-bool IsInCategory(const std::string& key, const std::string& category) {
-    return key.size() > category.size() && key.starts_with(category) && key[category.size()] == '/';
+    return ProgressExtensions::SavePath() / SaveJournalName;
 }
 
 double Now() {
     return Engine::Current().Time().UnscaledNow;
 }
+
+Host& TheHost() {
+    return Engine::Current().GetHost();
+}
+
+// A commit behind the frames waits this long for more frames to join it: a power cut loses at most this and the
+// writing.
+constexpr std::chrono::milliseconds CommitSpacing{250};
 
 // Commits what the frame gathered once everything else in it has run.
 class CommitAtFrameEnd : public EngineSystem {
@@ -61,19 +65,28 @@ public:
 
 }  // namespace
 
-LocalJsonProgressContainer::LocalJsonProgressContainer() {
+LocalJsonProgressContainer::LocalJsonProgressContainer()
+    : _writer(std::make_unique<SaveWriter>(TheHost().Files(), ProgressExtensions::SavePath(),
+                                           TheHost().WaitsForSaves() ? std::nullopt : std::optional(CommitSpacing))) {
     Engine::Current().System<CommitAtFrameEnd>().Container = this;
 }
 
 LocalJsonProgressContainer::~LocalJsonProgressContainer() {
+    _writer.reset();
     if (Engine::Exists()) {
         Engine::Current().System<CommitAtFrameEnd>().Container = nullptr;
     }
 }
 
 void LocalJsonProgressContainer::Initialize() {
+    FileSystem& files = TheHost().Files();
+    const std::filesystem::path folder = ProgressExtensions::SavePath();
     try {
-        MakeFolders(ProgressExtensions::SavePath());
+        if (const FileKind kind = files.KindOf(folder); kind == FileKind::File || kind == FileKind::Other) {
+            SetAsideDurably(files, folder);
+            Log::Warning(Format("{0} was no folder, and was set aside", folder.string()));
+        }
+        files.MakeFolders(folder);
     } catch (const std::system_error& error) {
         Log::Error(Format("The save folder cannot be made: {0}", error.code().message()));
         _failedAt = Now();
@@ -82,29 +95,44 @@ void LocalJsonProgressContainer::Initialize() {
 }
 
 void LocalJsonProgressContainer::ApplyJournal() {
+    FileSystem& files = TheHost().Files();
     const std::filesystem::path path = JournalPath();
-    std::error_code ignored;
-    std::filesystem::remove(path.string() + ".tmp", ignored);
-    if (!std::filesystem::exists(path, ignored)) {
+    const std::filesystem::path draft = path.string() + ".tmp";
+    try {
+        // A draft never took effect. Anything else in its place, or in the journal's, is none of ours.
+        if (files.KindOf(draft) == FileKind::File) {
+            files.Remove(draft);
+        }
+        for (const std::filesystem::path& place : {draft, path}) {
+            std::vector<std::string> setAside;
+            ClearTheWayForAFile(files, place, &setAside);
+            for (const std::string& name : setAside) {
+                Log::Warning(Format("{0} was no file, and was set aside", name));
+            }
+        }
+    } catch (const std::system_error& error) {
+        Log::Warning(Format("The place of the save journal cannot be cleared: {0}", error.what()));
+    }
+    if (files.KindOf(path) != FileKind::File) {
         return;
     }
-    std::vector<Change> changes;
+    SaveChanges changes;
     try {
-        const std::optional<std::string> text = ReadFile(path);
+        const std::optional<std::string> text = files.Read(path);
         Require(text.has_value(), "it cannot be read");
         const Json json = Json::Parse(*text);
         const Json::Array& entries = json.At("Changes").AsArray();
         Require(json.At("Count").AsInteger() == static_cast<int64_t>(entries.size()), "it is cut short");
         for (const Json& entry : entries) {
-            Change change;
+            SaveChange change;
             if (const Json* key = entry.Find("Key")) {
                 change.Key = key->AsString();
                 change.Record = entry.At("Record");
                 Require(change.Record.IsObject(), "a record is no object");
             } else if (const Json* removed = entry.Find("Remove")) {
-                change = {ChangeKind::Remove, removed->AsString()};
+                change = {SaveChange::Kind::Remove, removed->AsString()};
             } else {
-                change = {ChangeKind::RemoveCategory, entry.At("RemoveCategory").AsString()};
+                change = {SaveChange::Kind::RemoveCategory, entry.At("RemoveCategory").AsString()};
             }
             PathOfKey(change.Key);
             changes.push_back(std::move(change));
@@ -112,44 +140,40 @@ void LocalJsonProgressContainer::ApplyJournal() {
     } catch (const std::exception& error) {
         // Only a journal that was renamed into place whole counts; anything else never took effect.
         Log::Warning(Format("The unfinished save {0} is dropped: {1}", path.string(), error.what()));
-        std::filesystem::remove(path, ignored);
+        try {
+            files.Remove(path);
+        } catch (const std::system_error&) {
+        }
         return;
     }
-    for (Change& change : changes) {
+    if (changes.empty()) {
+        try {
+            files.Remove(path);
+        } catch (const std::system_error&) {
+        }
+        return;
+    }
+    for (SaveChange& change : changes) {
         Stage(std::move(change));
     }
     // On a disk that refuses it, the changes wait here, and loads read them from here.
-    TryCommit();
+    Hand();
+    _writer->WaitUntilDone();
+    ReadProgress();
 }
 
-void LocalJsonProgressContainer::Stage(Change change) {
+void LocalJsonProgressContainer::Stage(SaveChange change) {
     PathOfKey(change.Key);
-    switch (change.Kind) {
-        case ChangeKind::Write:
-            for (Change& staged : _staged) {
-                if (staged.Kind == ChangeKind::Write && staged.Key == change.Key) {
-                    staged = std::move(change);
-                    return;
-                }
-            }
-            break;
-        case ChangeKind::Remove:
-            std::erase_if(_staged, [&](const Change& staged) {
-                return staged.Kind != ChangeKind::RemoveCategory && staged.Key == change.Key;
-            });
-            break;
-        case ChangeKind::RemoveCategory:
-            // The key named like the category is a file beside its folder, and stays.
-            std::erase_if(_staged, [&](const Change& staged) { return IsInCategory(staged.Key, change.Key); });
-            break;
-    }
-    _staged.push_back(std::move(change));
+    Gather(_staged, std::move(change));
 }
 
-const LocalJsonProgressContainer::Change* LocalJsonProgressContainer::FindStaged(const std::string& key) const {
-    for (auto change = _staged.rbegin(); change != _staged.rend(); ++change) {
-        if (change->Kind == ChangeKind::RemoveCategory ? IsInCategory(key, change->Key) : change->Key == key) {
-            return &*change;
+const SaveChange* LocalJsonProgressContainer::FindPending(const std::string& key) const {
+    if (const SaveChange* change = FindChange(_staged, key)) {
+        return change;
+    }
+    for (auto handed = _handed.rbegin(); handed != _handed.rend(); ++handed) {
+        if (const SaveChange* change = FindChange(*handed->Changes, key)) {
+            return change;
         }
     }
     return nullptr;
@@ -160,140 +184,155 @@ void LocalJsonProgressContainer::Save(const std::string& key, const StoredRecord
     // As it stands now: a change made after this, while saves are off, is not saved with it.
     Json json =
         ConfigJsonConverter(_configProvider->Get<ConfigDictionary>()).WriteRecord(data.Class(), data.Instance());
-    Stage({ChangeKind::Write, key, std::move(json)});
+    Stage({SaveChange::Kind::Write, key, std::move(json)});
 }
 
 void LocalJsonProgressContainer::ClearFile(const std::string& key) {
-    Stage({ChangeKind::Remove, key});
+    Stage({SaveChange::Kind::Remove, key});
 }
 
 void LocalJsonProgressContainer::ClearCategory(const std::string& category) {
-    Stage({ChangeKind::RemoveCategory, category});
+    Stage({SaveChange::Kind::RemoveCategory, category});
+}
+
+void LocalJsonProgressContainer::ReadWhole(const std::filesystem::path& path, const StoredRecord& record, Json& json) {
+    const std::optional<std::string> text = TheHost().Files().Read(path);
+    Require(text.has_value(), "it cannot be read");
+    // What a power cut leaves of a file whose data never reached the disk.
+    Require(!text->empty(), "it is empty");
+    Require(text->find('\0') == std::string::npos, "it holds zeros");
+    json = Json::Parse(*text, path.string());
+    Require(HoldsAFieldOf(json, record.Class()), "it holds none of the record's fields");
+    ConfigJsonConverter(_configProvider->Get<ConfigDictionary>()).ReadRecord(json, record.Class(), record.Instance());
 }
 
 bool LocalJsonProgressContainer::TryLoad(const std::string& key, const StoredRecord& record) {
     const std::filesystem::path path = PathOfKey(key);
-    ConfigJsonConverter converter(_configProvider->Get<ConfigDictionary>());
-    if (const Change* staged = FindStaged(key)) {
-        if (staged->Kind != ChangeKind::Write) {
+    if (const SaveChange* pending = FindPending(key)) {
+        if (pending->What != SaveChange::Kind::Write) {
             return false;
         }
         try {
-            converter.ReadRecord(staged->Record, record.Class(), record.Instance());
+            ConfigJsonConverter(_configProvider->Get<ConfigDictionary>())
+                .ReadRecord(pending->Record, record.Class(), record.Instance());
             return true;
         } catch (const std::exception& error) {
             Log::Warning(Format("The unsaved record {0} cannot be read: {1}", key, error.what()));
             return false;
         }
     }
-    std::error_code ignored;
-    if (!std::filesystem::exists(path, ignored)) {
+    FileSystem& files = TheHost().Files();
+    if (files.KindOf(path) == FileKind::Missing) {
         return false;
     }
+    Json json;
     try {
-        const std::optional<std::string> text = ReadFile(path);
-        Require(text.has_value(), "it cannot be read");
-        const Json json = text->empty() ? Json() : Json::Parse(*text, path.string());
-        if (!json.IsNull()) {
-            Require(HoldsAFieldOf(json, record.Class()), "it holds none of the record's fields");
-            converter.ReadRecord(json, record.Class(), record.Instance());
-        }
-        return !json.IsNull();
+        ReadWhole(path, record, json);
+        return true;
     } catch (const std::exception& error) {
-        Log::Warning(Format("The save file {0} is damaged and was set aside: {1}", path.string(), error.what()));
         try {
-            SetAside(path);
+            SetAsideDurably(files, path);
         } catch (const std::system_error&) {
             // On a disk that refuses changes it stays, and is found damaged again at the next start.
         }
-        return false;
+        // The former version is the last state of the record that is known whole; it is written back at once.
+        const std::filesystem::path previous = path.string() + std::string(PreviousVersionExtension);
+        try {
+            Require(files.KindOf(previous) == FileKind::File, "no former version of it is kept");
+            ReadWhole(previous, record, json);
+        } catch (const std::exception& former) {
+            Log::Warning(Format("The save file {0} is damaged and was set aside: {1}. The record starts anew, as {2}",
+                                path.string(), error.what(), former.what()));
+            return false;
+        }
+        Log::Warning(Format("The save file {0} is damaged and was set aside: {1}. Its former version is read instead",
+                            path.string(), error.what()));
+        Stage({SaveChange::Kind::Write, key, std::move(json)});
+        return true;
     }
 }
 
-void LocalJsonProgressContainer::Commit() {
-    if (!_staged.empty() && (!_failedAt || Now() - *_failedAt >= RetryWait)) {
-        TryCommit();
+void LocalJsonProgressContainer::Hand() {
+    auto changes = std::make_shared<const SaveChanges>(std::move(_staged));
+    _staged.clear();
+    const uint64_t number = _writer->Hand(changes, TheHost().IsDebugBuild());
+    _handed.push_back({number, std::move(changes)});
+    if (_failedAt && !_retry) {
+        _retry = number;
     }
 }
 
-void LocalJsonProgressContainer::Flush() {
-    if (!_staged.empty()) {
-        TryCommit();
+void LocalJsonProgressContainer::ReadProgress() {
+    SaveWriter::Progress progress = _writer->TakeProgress();
+    for (const std::string& name : progress.SetAside) {
+        Log::Warning(Format("{0} stood where a save must go, and was set aside", name));
     }
-    if (!_failedAt) {
-        FlushToDisk(ProgressExtensions::SavePath());
+    while (!_handed.empty() && _handed.front().Number <= progress.CommittedThrough) {
+        _handed.pop_front();
     }
-}
-
-bool LocalJsonProgressContainer::TryCommit() {
-    struct Step {
-        ChangeKind Kind;
-        std::filesystem::path Path;
-        std::string Text;
-    };
-    const bool isIndented = Engine::Current().GetHost().IsDebugBuild();
-    std::vector<Step> steps;
-    Json::Array journal;
-    const bool isJournaled = _staged.size() > 1 || _staged.front().Kind == ChangeKind::RemoveCategory;
-    for (const Change& change : _staged) {
-        if (change.Kind != ChangeKind::Write) {
-            const bool isFile = change.Kind == ChangeKind::Remove;
-            steps.push_back({change.Kind, PathOfKey(change.Key, isFile ? ".json" : "")});
-            journal.push_back(Json::Members{{isFile ? "Remove" : "RemoveCategory", change.Key}});
-            continue;
-        }
-        steps.push_back({ChangeKind::Write, PathOfKey(change.Key), change.Record.Dump(isIndented)});
-        if (isJournaled) {
-            journal.push_back(Json::Members{{"Key", change.Key}, {"Record", change.Record}});
-        }
-    }
-    try {
-        if (isJournaled) {
-            const int64_t count = static_cast<int64_t>(journal.size());
-            ReplaceFile(JournalPath(), Json(Json::Members{{"Changes", std::move(journal)}, {"Count", count}}).Dump());
-        }
-        for (const Step& step : steps) {
-            switch (step.Kind) {
-                case ChangeKind::Write:
-                    ReplaceFile(step.Path, step.Text);
-                    break;
-                case ChangeKind::Remove:
-                case ChangeKind::RemoveCategory:
-                    RemoveFiles(step.Path);
-                    break;
+    if (progress.Failure) {
+        // Everything that the writer did not write is gathered here again, in the order made, to be tried again.
+        SaveChanges all;
+        for (const HandedSet& handed : _handed) {
+            for (const SaveChange& change : *handed.Changes) {
+                Gather(all, change);
             }
         }
-        if (isJournaled) {
-            RemoveFiles(JournalPath());
+        for (SaveChange& change : _staged) {
+            Gather(all, std::move(change));
         }
-    } catch (const std::exception& error) {
+        _staged = std::move(all);
+        _handed.clear();
+        _writer->Resume();
+        _retry = 0;
         // The disk is full or read-only: told once, until a commit succeeds.
         if (!_failedAt) {
             const std::string what = _staged.size() == 1
                                          ? _staged.front().Key + " was"
                                          : Format("{0} and {1} more were", _staged.front().Key, _staged.size() - 1);
-            Log::Error(Format("{0} not saved: {1}", what, error.what()));
+            Log::Error(Format("{0} not saved: {1}", what, *progress.Failure));
         }
         _failedAt = Now();
-        return false;
-    }
-    if (_failedAt) {
+    } else if (_retry && progress.CommittedThrough >= _retry) {
         Log::Info("Progress is saved again");
         _failedAt.reset();
+        _retry = 0;
     }
-    _staged.clear();
-    return true;
+}
+
+void LocalJsonProgressContainer::Commit() {
+    ReadProgress();
+    if (!_staged.empty() && (!_failedAt || Now() - *_failedAt >= RetryWait)) {
+        Hand();
+        if (TheHost().WaitsForSaves()) {
+            ReadProgress();
+        }
+    }
+}
+
+void LocalJsonProgressContainer::Flush() {
+    ReadProgress();
+    if (!_staged.empty()) {
+        Hand();
+    }
+    _writer->WaitUntilDone();
+    ReadProgress();
 }
 
 void LocalJsonProgressContainer::ClearAll() {
     _staged.clear();
-    if (!std::filesystem::exists(ProgressExtensions::SavePath())) {
+    _writer->WaitUntilDone();
+    _writer->TakeProgress();
+    _writer->Resume();
+    _handed.clear();
+    FileSystem& files = TheHost().Files();
+    if (files.KindOf(ProgressExtensions::SavePath()) == FileKind::Missing) {
         Log::Error("Save folder does not exists");
     }
-    std::error_code error;
-    std::filesystem::remove_all(ProgressExtensions::SavePath(), error);
-    if (error) {
-        Log::Error(Format("The saves cannot be cleared: {0}", error.message()));
+    try {
+        files.Remove(ProgressExtensions::SavePath());
+    } catch (const std::system_error& error) {
+        Log::Error(Format("The saves cannot be cleared: {0}", error.code().message()));
     }
 }
 

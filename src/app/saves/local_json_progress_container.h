@@ -1,10 +1,13 @@
 #pragma once
 
+#include <deque>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "app/saves/i_progress_container.h"
+#include "app/saves/save_writer.h"
 #include "app/startup/i_initializable.h"
 #include "engine/content/json.h"
 #include "engine/services/injected.h"
@@ -13,16 +16,17 @@ namespace cr {
 
 class IConfigProvider;
 
-// Keeps each record in a JSON file named after its key. A file that cannot be read is set aside as "<name>.damaged".
+// Keeps each record in a JSON file named after its key, on the host's files. A file that cannot be read, or that a
+// failing disk left empty, zero-filled or cut short, is set aside as "<name>.damaged", and the record is read from the
+// former version kept beside it.
 //
-// The changes of one commit that touch more than one file are first written whole to the journal beside the files,
-// which then replaces them and is removed. A start that finds a journal finishes its work before anything is read; one
-// that does not read whole was cut short before it took effect, and is dropped. The changes of each frame are
-// committed at its end.
+// The changes of each frame are handed at its end to a writer of its own (SaveWriter), which commits them behind the
+// frames, or before the next frame where the host waits for saves. A commit that touches more than one file is first
+// written whole to the journal beside the files, which then replaces them and is removed. A start that finds a journal
+// finishes its work before anything is read; one that does not read whole was cut short before it took effect, and is
+// dropped. Until a commit is on the disk, loads read its changes from here.
 class LocalJsonProgressContainer : public Object, public IProgressContainer, public IInitializableSync {
 public:
-    static constexpr std::string_view JournalName = "changes.journal";
-
     LocalJsonProgressContainer();
     ~LocalJsonProgressContainer() override;
 
@@ -39,21 +43,26 @@ public:
     void ClearAll() override;
 
 private:
-    enum class ChangeKind { Write, Remove, RemoveCategory };
-    struct Change {
-        ChangeKind Kind = ChangeKind::Write;
-        std::string Key;
-        Json Record;  // as it was when saved
+    struct HandedSet {
+        uint64_t Number = 0;
+        std::shared_ptr<const SaveChanges> Changes;
     };
 
-    void Stage(Change change);
-    bool TryCommit();
+    void Stage(SaveChange change);
+    // Hands what was gathered to the writer, and reads what the writer did.
+    void Hand();
+    void ReadProgress();
     void ApplyJournal();
-    const Change* FindStaged(const std::string& key) const;
+    const SaveChange* FindPending(const std::string& key) const;
+    // Fills the record and the JSON from a whole file; throws what is wrong with it.
+    void ReadWhole(const std::filesystem::path& path, const StoredRecord& record, Json& json);
 
     Injected<IConfigProvider> _configProvider;
-    std::vector<Change> _staged;      // in the order made; a key is written at most once
+    SaveChanges _staged;              // in the order made; a key is written at most once
+    std::deque<HandedSet> _handed;    // to the writer, and not yet on the disk
     std::optional<double> _failedAt;  // the frame time of the last failed commit
+    uint64_t _retry = 0;              // the first set handed since then
+    std::unique_ptr<SaveWriter> _writer;
 };
 
 }  // namespace cr

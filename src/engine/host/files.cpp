@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <mutex>
 #include <stdexcept>
 #include <system_error>
 
@@ -11,14 +12,19 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "engine/host/file_system.h"
+
 namespace cr {
 namespace {
 
+// The saves are written on a thread of their own, while tests set the limits from theirs.
+std::mutex stepsGuard;
 int64_t stepsTaken = 0;
 std::optional<int64_t> lastAllowedStep;
 std::optional<std::errc> refusal;
 
 void TakeDiskStep(const std::filesystem::path& path) {
+    const std::scoped_lock guard(stepsGuard);
     if (refusal) {
         throw std::system_error(std::make_error_code(*refusal), "Cannot change " + path.string());
     }
@@ -28,15 +34,118 @@ void TakeDiskStep(const std::filesystem::path& path) {
     ++stepsTaken;
 }
 
+std::optional<std::errc> RefusesChanges() {
+    const std::scoped_lock guard(stepsGuard);
+    return refusal;
+}
+
+// Plain descriptors: a stream costs more to open than most content files cost to read. Without O_NONBLOCK, a named pipe
+// in the file's place would hold the open until somebody wrote to it.
+class DiskFileSystem final : public FileSystem {
+public:
+    explicit DiskFileSystem(bool syncs) : _syncs(syncs) {}
+
+    FileKind KindOf(const std::filesystem::path& path) override {
+        // A link counts as the file that it names, which a write goes through.
+        struct stat status{};
+        if (lstat(path.c_str(), &status) != 0) {
+            return errno == ENOENT || errno == ENOTDIR ? FileKind::Missing : FileKind::Other;
+        }
+        if (S_ISREG(status.st_mode) || S_ISLNK(status.st_mode)) {
+            return FileKind::File;
+        }
+        return S_ISDIR(status.st_mode) ? FileKind::Folder : FileKind::Other;
+    }
+
+    std::optional<std::string> Read(const std::filesystem::path& path) override { return ReadFile(path); }
+
+    void Write(const std::filesystem::path& path, std::string_view content) override {
+        TakeDiskStep(path);
+        const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NONBLOCK, 0644);
+        bool isWritten = file >= 0;
+        for (size_t done = 0; isWritten && done < content.size();) {
+            const ssize_t count = write(file, content.data() + done, content.size() - done);
+            if (count < 0 && errno == EINTR) {
+                continue;
+            }
+            isWritten = count > 0;
+            done += static_cast<size_t>(std::max<ssize_t>(count, 0));
+        }
+        if (file >= 0 && close(file) != 0) {
+            isWritten = false;
+        }
+        if (!isWritten) {
+            throw std::system_error(errno ? errno : EIO, std::generic_category(), "Cannot write " + path.string());
+        }
+    }
+
+    void Sync(const std::filesystem::path& path) override {
+        if (!_syncs) {
+            return;
+        }
+        // Only files and folders: opening a pipe would wait for a writer for ever.
+        const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW);
+        if (file < 0) {
+            throw std::system_error(errno, std::generic_category(), "Cannot open " + path.string());
+        }
+        struct stat status{};
+        int result = 0;
+        if (fstat(file, &status) == 0 && S_ISREG(status.st_mode)) {
+            result = fdatasync(file);
+        } else if (S_ISDIR(status.st_mode)) {
+            result = fsync(file);
+        }
+        const int error = errno;
+        close(file);
+        if (result != 0) {
+            throw std::system_error(error, std::generic_category(), "Cannot sync " + path.string());
+        }
+    }
+
+    void Rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
+        TakeDiskStep(to);
+        std::filesystem::rename(from, to);
+    }
+
+    void Link(const std::filesystem::path& from, const std::filesystem::path& to) override {
+        TakeDiskStep(to);
+        std::filesystem::create_hard_link(from, to);
+    }
+
+    void Remove(const std::filesystem::path& path) override {
+        TakeDiskStep(path);
+        std::filesystem::remove_all(path);
+    }
+
+    void MakeFolders(const std::filesystem::path& folder) override {
+        std::error_code ignored;
+        if (RefusesChanges() && !std::filesystem::is_directory(folder, ignored)) {
+            throw std::system_error(std::make_error_code(*RefusesChanges()), "Cannot make " + folder.string());
+        }
+        std::filesystem::create_directories(folder);
+    }
+
+private:
+    bool _syncs;
+};
+
 }  // namespace
 
 std::filesystem::path ProjectRoot() {
     return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path().parent_path();
 }
 
+FileSystem& Disk() {
+    static DiskFileSystem disk(true);
+    return disk;
+}
+
+FileSystem& DiskWithoutSyncs() {
+    static DiskFileSystem disk(false);
+    return disk;
+}
+
 std::optional<std::string> ReadFile(const std::filesystem::path& path) {
-    // Plain descriptors: a stream costs more to open than most content files cost to read. Without O_NONBLOCK, a named
-    // pipe in the file's place would hold the open until somebody wrote to it.
     const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (file < 0) {
         return std::nullopt;
@@ -57,82 +166,34 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path) {
 }
 
 void ReplaceFile(const std::filesystem::path& path, std::string_view content) {
-    if (path.has_parent_path()) {
-        MakeFolders(path.parent_path());
-    }
-    // Renaming is atomic, so a crash leaves either the old content or the new. A named pipe in the draft's place
-    // fails the open rather than waiting for a reader.
-    const std::filesystem::path draft = path.string() + ".tmp";
-    TakeDiskStep(draft);
-    const int file = open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NONBLOCK, 0644);
-    bool isWritten = file >= 0;
-    for (size_t done = 0; isWritten && done < content.size();) {
-        const ssize_t count = write(file, content.data() + done, content.size() - done);
-        if (count < 0 && errno == EINTR) {
-            continue;
-        }
-        isWritten = count > 0;
-        done += static_cast<size_t>(std::max<ssize_t>(count, 0));
-    }
-    if (file >= 0 && close(file) != 0) {
-        isWritten = false;
-    }
-    if (!isWritten) {
-        const std::error_code cause(errno ? errno : EIO, std::generic_category());
-        std::error_code ignored;
-        std::filesystem::remove(draft, ignored);
-        throw std::system_error(cause, "Cannot write " + path.string());
-    }
-    TakeDiskStep(path);
-    std::filesystem::rename(draft, path);
+    ReplaceDurably(Disk(), path, content);
 }
 
 void RemoveFiles(const std::filesystem::path& path) {
-    TakeDiskStep(path);
-    std::filesystem::remove_all(path);
+    Disk().Remove(path);
 }
 
 void MakeFolders(const std::filesystem::path& folder) {
-    std::error_code ignored;
-    if (refusal && !std::filesystem::is_directory(folder, ignored)) {
-        throw std::system_error(std::make_error_code(*refusal), "Cannot make " + folder.string());
-    }
-    std::filesystem::create_directories(folder);
+    Disk().MakeFolders(folder);
 }
 
 void SetAside(const std::filesystem::path& path) {
-    TakeDiskStep(path);
-    std::filesystem::rename(path, path.string() + ".damaged");
+    SetAsideDurably(Disk(), path);
 }
 
 void RefuseDiskChanges(std::optional<std::errc> error) {
+    const std::scoped_lock guard(stepsGuard);
     refusal = error;
 }
 
 void LimitDiskSteps(std::optional<int> steps) {
+    const std::scoped_lock guard(stepsGuard);
     lastAllowedStep = steps ? std::optional(stepsTaken + *steps) : std::nullopt;
 }
 
 int64_t DiskStepsTaken() {
+    const std::scoped_lock guard(stepsGuard);
     return stepsTaken;
-}
-
-void FlushToDisk(const std::filesystem::path& folder) {
-    // Only files and folders: opening a pipe that was set aside there would wait for a writer for ever.
-    const auto flush = [](const std::filesystem::path& path) {
-        if (const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW); file >= 0) {
-            struct stat status{};
-            if (fstat(file, &status) == 0 && (S_ISREG(status.st_mode) || S_ISDIR(status.st_mode))) {
-                fsync(file);
-            }
-            close(file);
-        }
-    };
-    std::error_code missing;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder, missing)) {
-        flush(entry.path());
-    }
-    flush(folder);
 }
 
 std::vector<std::filesystem::path> ListFiles(const std::filesystem::path& folder, std::string_view extension) {

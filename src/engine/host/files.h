@@ -16,7 +16,8 @@ std::filesystem::path ProjectRoot();
 // Empty when the file is missing or cannot be read.
 std::optional<std::string> ReadFile(const std::filesystem::path& path);
 
-// Gives the file this content whole or not at all, creating its folders. Throws std::system_error on failure.
+// Gives the file this content whole or not at all, for good, creating its folders (ReplaceDurably on the Disk()).
+// Throws std::system_error on failure.
 void ReplaceFile(const std::filesystem::path& path, std::string_view content);
 
 // Removes a file, or a folder with all it holds; a missing one is no fault. Throws std::system_error on failure.
@@ -25,12 +26,12 @@ void RemoveFiles(const std::filesystem::path& path);
 // Makes the folder and those above it that are missing. Throws std::system_error on failure.
 void MakeFolders(const std::filesystem::path& folder);
 
-// Renames a file or folder that cannot be read as ours to "<name>.damaged", out of the way of a new one. Throws
-// std::system_error on failure.
+// Renames a file or folder that cannot be read as ours to "<name>.damaged", out of the way of a new one, for good.
+// Throws std::system_error on failure.
 void SetAside(const std::filesystem::path& path);
 
-// For tests of what a failing disk leaves behind. Each change that ReplaceFile, RemoveFiles and SetAside make to the
-// disk (the draft written, the rename, the removal) is a step; once `steps` more have been taken, every later one fails
+// For tests of what a failing disk leaves behind. Each change that the Disk() of file_system.h makes (a file written, a
+// rename, a link, a removal) is a step; once `steps` more have been taken, every later one fails
 // as on a full disk. Empty lifts the limit.
 void LimitDiskSteps(std::optional<int> steps);
 // The steps taken since the program started.
@@ -38,9 +39,6 @@ int64_t DiskStepsTaken();
 // For play on a disk that refuses every change, as a read-only (std::errc::read_only_file_system) or full one does:
 // from now on each step, and each folder that MakeFolders would make, fails with this error. Empty lets them through.
 void RefuseDiskChanges(std::optional<std::errc> error);
-
-// Waits until the folder and every file below it have reached the disk. Too slow for every frame.
-void FlushToDisk(const std::filesystem::path& folder);
 
 // Every file at any depth below the folder, sorted; with an extension (".csv"), only those that have it.
 std::vector<std::filesystem::path> ListFiles(const std::filesystem::path& folder, std::string_view extension = {});

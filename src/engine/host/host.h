@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/date_time.h"
+#include "engine/host/file_system.h"
 #include "engine/host/preferences.h"
 #include "engine/net/http_request.h"
 
@@ -37,6 +38,11 @@ public:
     // plays on without saving. See engine/host/files.h.
     virtual const std::filesystem::path& DataFolder() const = 0;
     virtual cr::Preferences& Preferences() = 0;
+    // The files that the saves are written to.
+    virtual FileSystem& Files() { return Disk(); }
+    // Whether the end of each frame waits until its saves are written, so that a run goes the same way on any machine.
+    // Otherwise they are written behind the frames, and a power cut loses at most the last moment of play.
+    virtual bool WaitsForSaves() const { return false; }
 
     // Whether the machine is on any network, which does not promise that a request will succeed.
     virtual bool IsNetworkReachable() const = 0;

@@ -6,7 +6,7 @@
 namespace cr {
 
 // The host of tests and play-throughs: its clocks move only with the game's frames or when told to, and its files
-// are real ones. A game that is restarted on the same host finds its saves again.
+// are real ones, though not synced unless told to. A game that is restarted on the same host finds its saves again.
 class SimulatedHost : public Host {
 public:
     // Without a folder, it keeps its files in a temporary one of its own.
@@ -22,6 +22,10 @@ public:
     bool IsReachable = true;
     // Off, every request ends with a connection error and nothing leaves the process.
     bool AllowsRequests = false;
+    // Where the saves go: by default the disk without its syncs, which only a power cut would miss.
+    FileSystem* SaveFiles = &DiskWithoutSyncs();
+    // Off, the saves are written behind the frames, as on the player's machine.
+    bool SavesKeepPace = true;
 
     // Lets time pass on both clocks.
     void Advance(Duration duration);
@@ -37,6 +41,8 @@ public:
     bool IsDebugBuild() const override { return IsDebug; }
     const std::filesystem::path& DataFolder() const override { return _dataFolder; }
     cr::Preferences& Preferences() override { return _preferences; }
+    FileSystem& Files() override { return *SaveFiles; }
+    bool WaitsForSaves() const override { return SavesKeepPace; }
     bool IsNetworkReachable() const override { return IsReachable; }
     std::unique_ptr<HttpRequest> StartHttpGet(const std::string& url, Duration timeout) override;
 

@@ -1,5 +1,8 @@
+#include <thread>
+
 #include "app/saves/config_json_converter.h"
 #include "engine/core/format.h"
+#include "engine/host/file_system.h"
 #include "support/saving_test.h"
 
 namespace cr {
@@ -35,6 +38,27 @@ DESCRIBE(Roster) {
     FIELD(Marks);
 }
 
+// The disk of the simulated host, counting the files written.
+class CountingFiles final : public FileSystem {
+public:
+    int Written = 0;
+
+    FileKind KindOf(const std::filesystem::path& path) override { return _disk.KindOf(path); }
+    std::optional<std::string> Read(const std::filesystem::path& path) override { return _disk.Read(path); }
+    void Write(const std::filesystem::path& path, std::string_view content) override {
+        ++Written;
+        _disk.Write(path, content);
+    }
+    void Sync(const std::filesystem::path& path) override { _disk.Sync(path); }
+    void Rename(const std::filesystem::path& from, const std::filesystem::path& to) override { _disk.Rename(from, to); }
+    void Link(const std::filesystem::path& from, const std::filesystem::path& to) override { _disk.Link(from, to); }
+    void Remove(const std::filesystem::path& path) override { _disk.Remove(path); }
+    void MakeFolders(const std::filesystem::path& folder) override { _disk.MakeFolders(folder); }
+
+private:
+    FileSystem& _disk = DiskWithoutSyncs();
+};
+
 class SaveStoreTest : public SavingTest {
 protected:
     static IProgressManager& Store() { return Service<IProgressManager>(); }
@@ -65,6 +89,144 @@ TEST_F(SaveStoreTest, ADamagedFileIsSetAsideAndReadsAsNoRecord) {
         EXPECT_EQ(Store().TryGet<Ledger>("Wallet"), nullptr);
         EXPECT_EQ(ReadFile(FileOf("Wallet.json.damaged")), text);
     }
+}
+
+// A power cut under an earlier version of the game, or a failing disk, may leave a record empty, zero-filled or cut
+// short: it is set aside like any damaged file, and the record comes back as it was one commit before, with a warning.
+// Without a former version it starts anew, and says so.
+TEST_F(SaveStoreTest, ASpoiltRecordIsSetAsideAndReadFromItsFormerVersionNeverSilentlyAnew) {
+    std::vector<std::string> warnings;
+    const LogListener listener(
+        [&](const LogEntry& entry) {
+            if (entry.Level == LogLevel::Warning) {
+                warnings.push_back(entry.Message);
+            }
+        },
+        LogListener::Printing::Muted);
+    const std::string whole = R"({"Cash":40.0,"Level":2})";
+    for (const std::string& spoilt : {std::string(), std::string(whole.size(), '\0'), whole.substr(0, 9)}) {
+        for (const bool isKept : {true, false}) {
+            SCOPED_TRACE(Format("{0} bytes, a former version {1}", spoilt.size(), isKept ? "kept" : "missing"));
+            RemoveFiles(_host.DataFolder() / "Saves");
+            Start();
+            Store().Get<Ledger>("Wallet")->Cash = 100;
+            Store().Save("Wallet");
+            Step();
+            Store().Get<Ledger>("Wallet")->Cash = 40;
+            Store().Save("Wallet");
+            Step();
+            EXPECT_EQ(Json::Parse(ReadFile(FileOf("Wallet.json.previous")).value()).At("Cash").AsNumber(), 100);
+            if (!isKept) {
+                RemoveFiles(FileOf("Wallet.json.previous"));
+            }
+            _engine.reset();
+            ReplaceFile(FileOf("Wallet.json"), spoilt);
+            warnings.clear();
+            Start();
+            const auto wallet = Store().TryGet<Ledger>("Wallet");
+            EXPECT_EQ(wallet ? wallet->Cash : -1, isKept ? 100 : -1);
+            EXPECT_EQ(ReadFile(FileOf("Wallet.json.damaged")), spoilt);
+            EXPECT_THAT(
+                warnings,
+                testing::ElementsAre(testing::AllOf(
+                    testing::HasSubstr("Wallet.json is damaged and was set aside"),
+                    testing::HasSubstr(isKept ? "Its former version is read instead" : "The record starts anew"))));
+            // The former version is written back at once, and the next start reads it without a word.
+            Start();
+            warnings.clear();
+            EXPECT_EQ(Store().TryGet<Ledger>("Wallet") != nullptr, isKept);
+            EXPECT_THAT(warnings, testing::IsEmpty());
+        }
+    }
+}
+
+// Whatever stands where the save folder, a journal or a draft must go, and is not ours to read, is set aside at the
+// start or at the commit that needs its place, and saving goes on in that same start.
+TEST_F(SaveStoreTest, WhatStandsInThePlaceOfASaveADraftOrTheJournalIsSetAsideAndSavingGoesOn) {
+    std::vector<std::string> warnings;
+    const LogListener listener(
+        [&](const LogEntry& entry) {
+            if (entry.Level == LogLevel::Warning) {
+                warnings.push_back(entry.Message);
+            }
+        },
+        LogListener::Printing::Muted);
+    const std::filesystem::path saves = _host.DataFolder() / "Saves";
+    for (const std::string name : {"", "changes.journal", "changes.journal.tmp", "Wallet.json.tmp", "Shop.json"}) {
+        SCOPED_TRACE(name.empty() ? "Saves" : name);
+        _engine.reset();
+        RemoveFiles(saves);
+        if (name.empty()) {
+            ReplaceFile(saves, "not a folder");
+        } else {
+            MakeFolders(FileOf(name));
+            ReplaceFile(FileOf(name) / "inside", "something");
+        }
+        warnings.clear();
+        Start();
+        // Two records: a commit through the journal; then one alone: its draft beside it.
+        Store().Get<Ledger>("Wallet")->Cash = 7;
+        Store().Save("Wallet");
+        Store().Get<Ledger>("Shop")->Level = 3;
+        Store().Save("Shop");
+        Step();
+        Store().Get<Ledger>("Wallet")->Cash = 8;
+        Store().Save("Wallet");
+        Step();
+        EXPECT_FALSE(Service<IProgressContainer>().CannotSave());
+        EXPECT_THAT(warnings, testing::Contains(testing::HasSubstr("was set aside")));
+        const std::filesystem::path setAside = (name.empty() ? saves : FileOf(name)).string() + ".damaged";
+        EXPECT_TRUE(std::filesystem::exists(setAside)) << setAside;
+        Start();
+        EXPECT_EQ(Store().TryGet<Ledger>("Wallet")->Cash, 8);
+        EXPECT_EQ(Store().TryGet<Ledger>("Shop")->Level, 3);
+        std::filesystem::remove_all(setAside);
+    }
+}
+
+// Behind the frames, as on a player's machine: loads read what waits for the writer, the frames that queue up while
+// it writes go to the disk in few commits, later writes winning, and a refused disk is told once and tried again.
+TEST_F(SaveStoreTest, BehindTheFramesTheWriterGathersFramesAndTheGameReadsWhatWaits) {
+    CountingFiles files;
+    _host.SaveFiles = &files;
+    _host.SavesKeepPace = false;
+    Start();
+    files.Written = 0;
+    for (int frame = 1; frame <= 120; ++frame) {
+        Store().Get<Ledger>("Wallet")->Level = frame;
+        Store().Save("Wallet");
+        Step();
+    }
+    Store().ClearCategory("Daily");
+    Store().Get<Ledger>("Daily/One")->Level = 1;
+    Store().Save("Daily/One");
+    Step();
+    Service<IProgressContainer>().Flush();
+    EXPECT_LT(files.Written, 40) << "two seconds of frames";
+    EXPECT_EQ(Json::Parse(ReadFile(FileOf("Wallet.json")).value()).At("Level").AsInteger(), 120);
+    EXPECT_TRUE(std::filesystem::exists(FileOf("Daily/One.json")));
+
+    // The writer lets a quarter of a second of real time gather before it writes.
+    const auto letTheWriterWrite = [&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        Step();
+    };
+    RefuseDiskChanges(std::errc::read_only_file_system);
+    Store().Get<Ledger>("Wallet")->Level = 500;
+    Store().Save("Wallet");
+    Step();
+    letTheWriterWrite();
+    EXPECT_TRUE(Service<IProgressContainer>().CannotSave());
+    Store().Get<Ledger>("Wallet")->Level = 600;
+    Store().Save("Wallet");
+    Wait(1);
+    RefuseDiskChanges(std::nullopt);
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("not saved: Cannot change")));
+    Wait(3);
+    letTheWriterWrite();
+    EXPECT_FALSE(Service<IProgressContainer>().CannotSave());
+    _engine.reset();
+    EXPECT_EQ(Json::Parse(ReadFile(FileOf("Wallet.json")).value()).At("Level").AsInteger(), 600);
 }
 
 TEST_F(SaveStoreTest, AnEditedListOrMapIsReadOnlyAsFarAsASaveCanHold) {
@@ -228,17 +390,20 @@ TEST_F(SaveStoreTest, AJournalThatDoesNotReadWholeIsDropped) {
 
 // A frame that saved one record writes just its file; one that saved more writes one file more, the journal.
 TEST_F(SaveStoreTest, AFrameWritesOneFileMoreThanItSavedRecordsOrNoneMoreForOne) {
+    CountingFiles files;
+    _host.SaveFiles = &files;
+    Start();
     Step();
     for (const int records : {1, 2, 5}) {
-        const int64_t start = DiskStepsTaken();
+        files.Written = 0;
         for (int record = 0; record < records; ++record) {
             Store().Get<Ledger>(Format("Record{0}", record))->Level += 1;
             Store().Save(Format("Record{0}", record));
         }
         Service<IProgressContainer>().Commit();
-        // Each file is a draft and a rename; the journal is removed as well.
-        EXPECT_EQ(DiskStepsTaken() - start, records == 1 ? 2 : 2 * (records + 1) + 1) << records;
+        EXPECT_EQ(files.Written, records == 1 ? 1 : records + 1) << records;
     }
+    _engine.reset();
 }
 
 }  // namespace save_store_test
