@@ -43,6 +43,19 @@ bool IsInCategory(const std::string& key, const std::string& category) {
     return key.size() > category.size() && key.starts_with(category) && key[category.size()] == '/';
 }
 
+// A record read with something left out is written back without it: the file as it was stays beside it.
+void KeepAsItWas(const std::filesystem::path& path, const std::string& text) {
+    const std::filesystem::path kept = path.string() + ".kept";
+    try {
+        ReplaceFile(kept, text);
+        Log::Warning(Format("The save file {0} held what the game cannot keep; it is kept as it was in {1}",
+                            path.string(), kept.filename().string()));
+    } catch (const std::system_error& error) {
+        Log::Warning(Format("The save file {0} held what the game cannot keep, and cannot be kept as it was: {1}",
+                            path.string(), error.code().message()));
+    }
+}
+
 double Now() {
     return Engine::Current().Time().UnscaledNow;
 }
@@ -197,6 +210,13 @@ bool LocalJsonProgressContainer::TryLoad(const std::string& key, const StoredRec
         if (!json.IsNull()) {
             Require(HoldsAFieldOf(json, record.Class()), "it holds none of the record's fields");
             converter.ReadRecord(json, record.Class(), record.Instance());
+            if (converter.LeftSomethingOut()) {
+                KeepAsItWas(path, *text);
+            }
+            // Written back as read, so that the next start finds nothing to mend.
+            if (converter.Mended() && !FindStaged(key)) {
+                Stage({ChangeKind::Write, key, converter.WriteRecord(record.Class(), record.Instance())});
+            }
         }
         return !json.IsNull();
     } catch (const std::exception& error) {
