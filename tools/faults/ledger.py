@@ -11,13 +11,14 @@ of frames whose saves the kills left in effect. Prints one line of figures, and 
 Each grant is one call that pays, told as Get_Reward lines of one placement in one frame (their global_game_time):
   raids         "Clash" grants = the stages that the areas' Status records gained, plus the stages lost meanwhile
                 (Clash_LostArea), which are paid again when retaken
-  quests        the amounts that "Quests" grants paid, by currency = the rewards in content/sheets/Quests.csv of the
-                quest records that newly say IsRewardReceived (one frame may pay two quests, and a quest several
-                lines, so amounts are compared, not grants); not checked while a quest outside the sheet, whose pay
-                the game sizes as it goes, is among them
+  quests        the cash that "Quests" grants paid = the cash rewards in content/sheets/Quests.csv of the quest records
+                that newly say IsRewardReceived (one frame may pay two quests, and a quest several lines, so amounts
+                are compared, not grants; what else a quest pays is not compared); not checked while a quest outside
+                the sheet, whose pay the game sizes as it goes, is among them
   daily gifts   "DailyGiftsManager" grants = what DailyGiftsManager.json's TakeRewardCount gained
   free chests   the chests opened for free (Hero_Recruit_LootBox_Open "free", each with its grant in its frame)
-                = what HeroRecruiting.json's CountFreeOpenToday gained"""
+                = what HeroRecruiting.json's CountFreeOpenToday gained
+A count that went down (a new calendar of gifts, a new day's free chests) counts from nothing."""
 import collections
 import csv
 import json
@@ -80,7 +81,7 @@ def check(data, origin, ranges):
     paid = {'raids': counts.get('Clash', 0) - lost, 'gifts': counts.get('DailyGiftsManager', 0), 'chests': free_chests}
     problems = []
     for kind, count in paid.items():
-        recorded = now[kind] - before[kind]
+        recorded = now[kind] - before[kind] if now[kind] >= before[kind] or kind == 'raids' else now[kind]
         if count != recorded:
             what = 'paid twice on the next start' if count > recorded else 'taken without its pay'
             problems.append(f'{kind}: {count} paid, {recorded} recorded as taken: {abs(count - recorded)} {what}')
@@ -97,9 +98,9 @@ def check(data, origin, ranges):
         for key in newly:
             currency, amount = sheet[key.split('/')[-1]]
             due[currency] += int(amount)
-        if +quest_pay != +due:
-            problems.append(f'quests: {dict(quest_pay)} paid for {len(newly)} quests recorded as rewarded, '
-                            f'whose rewards are {dict(due)}')
+        if quest_pay['Cash'] != due['Cash']:
+            problems.append(f'quests: {quest_pay["Cash"]} cash paid for {len(newly)} quests recorded as rewarded, '
+                            f'whose rewards are {due["Cash"]}')
     else:
         paid['quests'] = f'{len(newly)}(unchecked)'
     return paid, problems

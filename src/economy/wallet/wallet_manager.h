@@ -18,8 +18,8 @@ class ILocationManager;
 class WalletManager : public Object, public IWalletManager {
 public:
     static constexpr const char* SaveKey = "Wallet";
-    // No balance that play makes comes near it: the dearest price is some ten million, and the richest income a
-    // thousand times less a second. A saved balance above it was edited by hand, and is brought down to it.
+    // Far above any balance that play makes, whose dearest price is some ten million: a saved balance above it was
+    // edited by hand, and is brought down to it.
     static constexpr double MaxBalance = 1e12;
 
     struct PersistentData {
