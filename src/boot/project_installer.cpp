@@ -18,6 +18,7 @@
 #include "app/online/application_identity_manager.h"
 #include "app/online/internet_connection_manager.h"
 #include "app/saves/local_json_progress_container.h"
+#include "app/saves/preferences_retry.h"
 #include "app/saves/progress_manager.h"
 #include "app/scenes/scene_manager.h"
 #include "app/settings/auto_change_graphic_manager.h"
@@ -108,6 +109,7 @@ void ProjectInstaller::InstallBindings(Container& container) {
     container.Bind<ConfigProvider>();
     container.Bind<LocalJsonProgressContainer>();
     container.Bind<ProgressManager>();
+    container.Bind<PreferencesRetry>();
     container.Bind<TimeManager>();
     container.Bind<RecoveryHealthManager>();
     container.Bind<ApplicationIdentityManager>();

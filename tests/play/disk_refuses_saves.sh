@@ -67,6 +67,33 @@ SCRIPT
     [[ -s $DATA/preferences.txt && -s $DATA/Saves/Wallet.json ]]
 done
 
+# A first start where the data folder cannot be made, as the default one under a read-only home cannot: the game plays
+# its lessons without saves and makes nothing (the toast waits for the lessons' windows, as it does on a read-only
+# folder). The next start on a sound disk makes the folder, asks for the consent again, since nothing was kept, and
+# saves.
+rm -rf "${DATA:?}"/*
+home=$DATA/home/.local/share/copper-row
+"$PLAYTEST" --disk read-only --play-on-errors --data "$home" --now 2030-01-07T12:00:00Z - <<SCRIPT >"$log" 2>&1 ||
+until "Accept" 20
+$(past_the_greeting)
+leave 30
+$(city_takes_taps)
+until "Build Crew House" 5
+SCRIPT
+    { cat "$log"; exit 1; }
+grep -q "The save folder cannot be made: Read-only file system" "$log" || { cat "$log"; exit 1; }
+if grep '^error: ' "$log" | grep -vE '(not saved|cannot be made): .*Read-only file system$'; then
+    exit 1
+fi
+[[ ! -e $DATA/home ]] || { echo "Made on a disk that refuses writes: $(find "$DATA/home")"; exit 1; }
+"$PLAYTEST" --data "$home" --now 2030-01-07T13:00:00Z - <<SCRIPT >"$log" 2>&1 || { cat "$log"; exit 1; }
+until "Accept" 20
+$(past_the_greeting)
+until Hud 30
+wait 2
+SCRIPT
+[[ -s $home/preferences.txt && -s $home/Saves/Wallet.json && -e $home/lock ]]
+
 # A saved game on a read-only disk on a new day: the daily records cannot be cleared, and the city plays on, its texts
 # uncovered and its buttons working. The toast waits for the windows of the start to close, so as to hide none of them.
 rm -rf "${DATA:?}"/*

@@ -6,6 +6,7 @@
 #include "app/configs/config_provider.h"
 #include "app/lifecycle/app_callbacks_provider.h"
 #include "app/saves/local_json_progress_container.h"
+#include "app/saves/preferences_retry.h"
 #include "app/saves/progress_manager.h"
 #include "app/startup/initialization_manager.h"
 #include "engine/frame/engine.h"
@@ -19,6 +20,7 @@ inline void BindSavingServices(Container& services) {
     services.Bind<ConfigProvider>();
     services.Bind<LocalJsonProgressContainer>();
     services.Bind<ProgressManager>();
+    services.Bind<PreferencesRetry>();
     services.Bind<TimeManager>();
 }
 

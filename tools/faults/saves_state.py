@@ -8,26 +8,34 @@ import json
 import pathlib
 import sys
 
-saves = pathlib.Path(sys.argv[1]) / 'Saves'
-records = {}
-for path in saves.rglob('*.json'):
-    if path.is_file():
-        try:
-            records[path.relative_to(saves).as_posix()[:-5]] = json.loads(path.read_text())
-        except ValueError:
-            records[path.relative_to(saves).as_posix()[:-5]] = 'damaged'
-try:
-    journal = json.loads((saves / 'changes.journal').read_text())
-    changes = journal['Changes'] if journal['Count'] == len(journal['Changes']) else []
-except (OSError, ValueError, KeyError, TypeError):
-    changes = []
-for change in changes:
-    if 'Key' in change:
-        records[change['Key']] = change['Record']
-    elif 'Remove' in change:
-        records.pop(change['Remove'], None)
-    else:
-        prefix = change['RemoveCategory'] + '/'
-        records = {key: value for key, value in records.items() if not key.startswith(prefix)}
-text = json.dumps(records, sort_keys=True)
-print(hashlib.sha1(text.encode()).hexdigest(), len(records), 'records')
+
+def records(data):
+    """The records by key, as the next start of the game on the data folder will read them."""
+    saves = pathlib.Path(data) / 'Saves'
+    found = {}
+    for path in saves.rglob('*.json'):
+        if path.is_file():
+            try:
+                found[path.relative_to(saves).as_posix()[:-5]] = json.loads(path.read_text())
+            except ValueError:
+                found[path.relative_to(saves).as_posix()[:-5]] = 'damaged'
+    try:
+        journal = json.loads((saves / 'changes.journal').read_text())
+        changes = journal['Changes'] if journal['Count'] == len(journal['Changes']) else []
+    except (OSError, ValueError, KeyError, TypeError):
+        changes = []
+    for change in changes:
+        if 'Key' in change:
+            found[change['Key']] = change['Record']
+        elif 'Remove' in change:
+            found.pop(change['Remove'], None)
+        else:
+            prefix = change['RemoveCategory'] + '/'
+            found = {key: value for key, value in found.items() if not key.startswith(prefix)}
+    return found
+
+
+if __name__ == '__main__':
+    state = records(sys.argv[1])
+    text = json.dumps(state, sort_keys=True)
+    print(hashlib.sha1(text.encode()).hexdigest(), len(state), 'records')

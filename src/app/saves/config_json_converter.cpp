@@ -10,11 +10,22 @@ namespace cr {
 void ConfigJsonConverter::OnEntriesLeftOut(const Json& json, size_t count) {
     Log::Warning(Format("{0}: the last {1} entries were left out, as a save holds no more than {2} in one place",
                         json.Place(), count, MaxSavedEntries));
+    _isSomethingLeftOut = true;
+}
+
+void ConfigJsonConverter::OnAbsentField(const Json& json, const Type& type, const Field& field, void*) {
+    if (field.IsRequired) {
+        _isFieldMissing = true;
+        Log::Warning(
+            Format("{0}: the {1} has no {2}, which reads as its default", json.Place(), type.Name(), field.Name));
+    }
 }
 
 Object* ConfigJsonConverter::ResolveAsset(const Json& json, const ReferenceType& type) {
-    return ObjectOf(
+    Object* config = ObjectOf(
         _configDictionary.FindFitting(json.AsString(), [&](const Object& config) { return type.Fits(config); }));
+    _isSomethingLeftOut = _isSomethingLeftOut || (!config && !json.AsString().empty());
+    return config;
 }
 
 Json ConfigJsonConverter::WriteAsset(const Object& asset) {

@@ -47,6 +47,19 @@ Host& TheHost() {
     return Engine::Current().GetHost();
 }
 
+// A record read with something left out is written back without it: the file as it was stays beside it.
+void KeepAsItWas(const std::filesystem::path& path, const std::string& text) {
+    const std::filesystem::path kept = path.string() + ".kept";
+    try {
+        ReplaceDurably(TheHost().Files(), kept, text);
+        Log::Warning(Format("The save file {0} held what the game cannot keep; it is kept as it was in {1}",
+                            path.string(), kept.filename().string()));
+    } catch (const std::system_error& error) {
+        Log::Warning(Format("The save file {0} held what the game cannot keep, and cannot be kept as it was: {1}",
+                            path.string(), error.code().message()));
+    }
+}
+
 // A commit behind the frames waits this long for more frames to join it: a power cut loses at most this and the
 // writing.
 constexpr std::chrono::milliseconds CommitSpacing{250};
@@ -195,15 +208,17 @@ void LocalJsonProgressContainer::ClearCategory(const std::string& category) {
     Stage({SaveChange::Kind::RemoveCategory, category});
 }
 
-void LocalJsonProgressContainer::ReadWhole(const std::filesystem::path& path, const StoredRecord& record, Json& json) {
-    const std::optional<std::string> text = TheHost().Files().Read(path);
+std::string LocalJsonProgressContainer::ReadWhole(const std::filesystem::path& path, const StoredRecord& record,
+                                                  ConfigJsonConverter& converter, Json& json) {
+    std::optional<std::string> text = TheHost().Files().Read(path);
     Require(text.has_value(), "it cannot be read");
     // What a power cut leaves of a file whose data never reached the disk.
     Require(!text->empty(), "it is empty");
     Require(text->find('\0') == std::string::npos, "it holds zeros");
     json = Json::Parse(*text, path.string());
     Require(HoldsAFieldOf(json, record.Class()), "it holds none of the record's fields");
-    ConfigJsonConverter(_configProvider->Get<ConfigDictionary>()).ReadRecord(json, record.Class(), record.Instance());
+    converter.ReadRecord(json, record.Class(), record.Instance());
+    return std::move(*text);
 }
 
 bool LocalJsonProgressContainer::TryLoad(const std::string& key, const StoredRecord& record) {
@@ -227,7 +242,15 @@ bool LocalJsonProgressContainer::TryLoad(const std::string& key, const StoredRec
     }
     Json json;
     try {
-        ReadWhole(path, record, json);
+        ConfigJsonConverter converter(_configProvider->Get<ConfigDictionary>());
+        const std::string text = ReadWhole(path, record, converter, json);
+        if (converter.LeftSomethingOut()) {
+            KeepAsItWas(path, text);
+        }
+        // Written back as read, so that the next start finds nothing to mend.
+        if (converter.Mended() && !FindPending(key)) {
+            Stage({SaveChange::Kind::Write, key, converter.WriteRecord(record.Class(), record.Instance())});
+        }
         return true;
     } catch (const std::exception& error) {
         try {
@@ -239,7 +262,8 @@ bool LocalJsonProgressContainer::TryLoad(const std::string& key, const StoredRec
         const std::filesystem::path previous = path.string() + std::string(PreviousVersionExtension);
         try {
             Require(files.KindOf(previous) == FileKind::File, "no former version of it is kept");
-            ReadWhole(previous, record, json);
+            ConfigJsonConverter converter(_configProvider->Get<ConfigDictionary>());
+            ReadWhole(previous, record, converter, json);
         } catch (const std::exception& former) {
             Log::Warning(Format("The save file {0} is damaged and was set aside: {1}. The record starts anew, as {2}",
                                 path.string(), error.what(), former.what()));

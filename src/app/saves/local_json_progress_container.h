@@ -14,6 +14,7 @@
 
 namespace cr {
 
+class ConfigJsonConverter;
 class IConfigProvider;
 
 // Keeps each record in a JSON file named after its key, on the host's files. A file that cannot be read, or that a
@@ -55,7 +56,9 @@ private:
     void ApplyJournal();
     const SaveChange* FindPending(const std::string& key) const;
     // Fills the record and the JSON from a whole file; throws what is wrong with it.
-    void ReadWhole(const std::filesystem::path& path, const StoredRecord& record, Json& json);
+    // Reads the record's file whole into the record, and returns its text; throws where the file is damaged.
+    std::string ReadWhole(const std::filesystem::path& path, const StoredRecord& record, ConfigJsonConverter& converter,
+                          Json& json);
 
     Injected<IConfigProvider> _configProvider;
     SaveChanges _staged;              // in the order made; a key is written at most once

@@ -66,17 +66,21 @@ void WalletManager::KeepWithinLimits() {
     const size_t unknown =
         std::erase_if(balances, [&](const auto& entry) { return !configs.Find<CurrencyConfig>(entry.first); });
     size_t negative = 0;
+    size_t huge = 0;
     for (auto& [guid, value] : balances) {
         if (!std::isfinite(value) || value < 0) {
             value = 0;
             ++negative;
+        } else if (value > MaxBalance) {
+            value = MaxBalance;
+            ++huge;
         }
     }
-    if (unknown > 0 || negative > 0) {
+    if (unknown > 0 || negative > 0 || huge > 0) {
         Log::Warning(
-            Format("The wallet dropped {0} balances of currencies that the game does not have, and set {1} "
-                   "that were below nothing to nothing",
-                   unknown, negative));
+            Format("The wallet dropped {0} balances of currencies that the game does not have, set {1} that were below "
+                   "nothing to nothing and brought {2} down to the most that play makes, {3}",
+                   unknown, negative, huge, MaxBalance));
         _persistentData.Save();
     }
 }

@@ -18,6 +18,9 @@ class ILocationManager;
 class WalletManager : public Object, public IWalletManager {
 public:
     static constexpr const char* SaveKey = "Wallet";
+    // Far above any balance that play makes, whose dearest price is some ten million: a saved balance above it was
+    // edited by hand, and is brought down to it.
+    static constexpr double MaxBalance = 1e12;
 
     struct PersistentData {
         RECORD(PersistentData)

@@ -209,10 +209,12 @@ std::vector<std::filesystem::path> ListFiles(const std::filesystem::path& folder
 }
 
 FolderLock::FolderLock(const std::filesystem::path& folder) {
-    std::error_code error;
-    std::filesystem::create_directories(folder, error);
-    if (error && !std::filesystem::is_directory(folder)) {
-        throw std::runtime_error("Cannot write to the data folder " + folder.string() + ": " + error.message());
+    try {
+        MakeFolders(folder);
+    } catch (const std::system_error&) {
+        // A folder that cannot be made yet (under a read-only home, say) holds no saves that another copy could spoil:
+        // the game plays without them, and the saves make the folder once the disk takes writes.
+        return;
     }
     const std::filesystem::path path = folder / "lock";
     _file = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0644);

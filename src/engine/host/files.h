@@ -45,8 +45,8 @@ std::vector<std::filesystem::path> ListFiles(const std::filesystem::path& folder
 
 // Holds a data folder for one copy of the game at a time, through an flock on its file "lock", which the system
 // drops with the process: a copy that was killed leaves no lock behind. Throws std::runtime_error, with one line for
-// the player, when another copy holds the folder or the folder cannot be made. A folder that exists but cannot be
-// written is held as far as it can be, so that the game can play on without saving.
+// the player, when another copy holds the folder. A folder that exists but cannot be written is held as far as it can
+// be, and one that cannot be made is not held, so that the game can play on without saving.
 class FolderLock {
 public:
     explicit FolderLock(const std::filesystem::path& folder);

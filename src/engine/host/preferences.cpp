@@ -53,6 +53,12 @@ void Preferences::DeleteKey(const std::string& key) {
     Write();
 }
 
+void Preferences::WriteAgainIfRefused() {
+    if (_cannotSave) {
+        Write();
+    }
+}
+
 void Preferences::Write() {
     std::ostringstream text;
     for (const auto& [key, value] : _values) {

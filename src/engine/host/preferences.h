@@ -28,6 +28,8 @@ public:
 
     // From a write that failed until one succeeds.
     bool CannotSave() const { return _cannotSave; }
+    // After a write that failed, tries it again; the values that it could not keep are all still here.
+    void WriteAgainIfRefused();
 
 private:
     void Write();

@@ -18,7 +18,11 @@ SimulatedHost::SimulatedHost(std::filesystem::path dataFolder)
       _temporaryFolder(dataFolder.empty() ? std::make_unique<TemporaryFolder>() : nullptr),
       _dataFolder(_temporaryFolder ? _temporaryFolder->Path() : std::move(dataFolder)),
       _preferences(_dataFolder / Preferences::FileName) {
-    std::filesystem::create_directories(_dataFolder);
+    try {
+        MakeFolders(_dataFolder);
+    } catch (const std::system_error&) {
+        // On a disk that refuses changes the folder waits to be made by the first save that it takes.
+    }
 }
 
 void SimulatedHost::Advance(Duration duration) {

@@ -30,7 +30,7 @@ void TransportItemConfig::Validate() const {
 }
 
 DESCRIBE(TransportItem) {
-    FIELD(_level).Named("Level").FormerlyNamed("level");
+    FIELD(_level).Named("Level").FormerlyNamed("level").Required();
     FIELD(_grade).Named("Grade").FormerlyNamed("grade");
 }
 

@@ -66,7 +66,7 @@ void HeroItemConfig::CompleteLoad() {
 
 DESCRIBE(HeroItem) {
     FIELD(FirstOpen);
-    FIELD(_level).Named("_level").FormerlyNamed("level");
+    FIELD(_level).Named("_level").FormerlyNamed("level").Required();
     FIELD(_starPartsCount).Named("_starPartsCount").FormerlyNamed("starPartsCount");
 }
 

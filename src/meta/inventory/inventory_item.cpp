@@ -28,7 +28,8 @@ DESCRIBE(InventoryItem) {
 }
 
 bool InventoryItem::KeepWithinLimits() {
-    const int count = std::max(_count, 0);
+    // Play fills a stack up to its config's size and starts another.
+    const int count = std::clamp(_count, 0, std::max(1, _config ? _config->MaxStackCount : 1));
     return std::exchange(_count, count) != count;
 }
 

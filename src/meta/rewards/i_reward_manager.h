@@ -18,7 +18,8 @@ public:
 
 // The one path by which the game hands things to the player. Each reward credits its own store at once; a list may
 // be shown in the reward window, and then the stores announce the change and the icons fly to the HUD only when the
-// player has closed it.
+// player has closed it. A caller who saves what a list paid for only once its window has closed asks for the credit
+// then too (SettingsTakeReward::IsCreditedOnClose), so that the pay and its record reach the disk in one frame.
 class IRewardManager : public IRewardManagerReadOnly {
 public:
     // Grants one reward now: no window, and the store's event only as the settings let it.

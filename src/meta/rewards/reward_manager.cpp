@@ -39,8 +39,11 @@ void RewardManager::Accept(std::shared_ptr<IReward> reward, const SettingsTakeRe
 Task<> RewardManager::Accept(std::vector<std::shared_ptr<IReward>> rewards, SettingsTakeReward settings) {
     const std::vector<std::shared_ptr<IReward>> finalRewards = GenerateRewards(rewards);
     _settingsTakeRewardForList.Placement = settings.Placement;
-    for (const auto& reward : finalRewards) {
-        Accept(reward, settings.IsWithWindow ? _settingsTakeRewardForList : settings);
+    const bool isCreditedOnClose = settings.IsWithWindow && settings.IsCreditedOnClose;
+    if (!isCreditedOnClose) {
+        for (const auto& reward : finalRewards) {
+            Accept(reward, settings.IsWithWindow ? _settingsTakeRewardForList : settings);
+        }
     }
     if (!settings.IsWithWindow) {
         PlaySound();
@@ -57,6 +60,12 @@ Task<> RewardManager::Accept(std::vector<std::shared_ptr<IReward>> rewards, Sett
     co_await Until([isClosed, opening] {
         return *isClosed || (opening.IsFinished() && (opening.Status() != TaskStatus::Succeeded || !opening.Result()));
     });
+    if (isCreditedOnClose) {
+        _settingsTakeRewardForList.Placement = settings.Placement;
+        for (const auto& reward : finalRewards) {
+            Accept(reward, _settingsTakeRewardForList);
+        }
+    }
     AfterCloseWindow(finalRewards, settings);
 }
 

@@ -12,6 +12,7 @@ DESCRIBE(SettingsTakeReward) {
     FIELD(IsWithWindow);
     FIELD(IsViewAnim);
     FIELD(IsNeedInvokeEvent);
+    FIELD(IsCreditedOnClose);
 }
 
 }  // namespace cr

@@ -27,6 +27,9 @@ struct SettingsTakeReward {
     bool IsViewAnim = true;
     // Lets the stores announce the change at once. A grant that holds them back calls CallRewardEvent later.
     bool IsNeedInvokeEvent = true;
+    // With a window: credits the list only once the window has closed, so that a caller who saves what the list paid
+    // for when the grant ends saves both in one frame. A game killed while the window shows has paid nothing.
+    bool IsCreditedOnClose = false;
 };
 
 }  // namespace cr

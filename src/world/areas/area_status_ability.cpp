@@ -5,6 +5,8 @@
 
 #include "app/analytics/i_analytics_manager.h"
 #include "app/clock/i_time_manager.h"
+#include "engine/core/format.h"
+#include "engine/core/log.h"
 #include "framework/filters/unit_manager.h"
 #include "world/areas/area_config.h"
 #include "world/areas/area_raid_ability.h"
@@ -16,7 +18,7 @@ namespace cr {
 
 DESCRIBE(AreaStatusAbility::PersistentData) {
     FIELD(CurrentStatus);
-    FIELD(Progress);
+    FIELD(Progress).Required();
     FIELD(LoseCounts);
     FIELD(LastOnlineDate);
 }
@@ -26,7 +28,7 @@ DESCRIBE(AreaStatusAbility) {
 }
 
 DESCRIBE(AreaProgressAbility::PersistentData) {
-    FIELD(Progress);
+    FIELD(Progress).Required();
 }
 
 DESCRIBE(AreaProgressAbility) {}
@@ -106,6 +108,31 @@ void AreaStatusAbility::Load() {
     if (_persistentData->LoseCounts.size() < LoseCountsSize) {
         _persistentData->LoseCounts.assign(LoseCountsSize, 0);
     }
+    KeepWithinStages();
+}
+
+// A record edited by hand may name a stage before the first or past the last, or more losses than a stage counts.
+void AreaStatusAbility::KeepWithinStages() {
+    PersistentData& data = *_persistentData;
+    const int progress = std::clamp(data.Progress, 0, StageCount());
+    // A stage past the last stands for the area taken.
+    const Status status =
+        progress != data.Progress && progress == StageCount() && progress > 0 ? Status::Defeated : data.CurrentStatus;
+    std::vector<int> losses = data.LoseCounts;
+    for (int& count : losses) {
+        count = std::clamp(count, 0, std::max(Unit().AreaConfig->EnemyMaxCountUp, 0));
+    }
+    if (progress == data.Progress && status == data.CurrentStatus && losses == data.LoseCounts) {
+        return;
+    }
+    Log::Warning(
+        Format("The saved stage {0} of {1} or its losses lay outside its {2} stages, and were brought within "
+               "them",
+               data.Progress, Unit().AreaConfig->Name, StageCount()));
+    data.Progress = progress;
+    data.CurrentStatus = status;
+    data.LoseCounts = std::move(losses);
+    Save();
 }
 
 void AreaStatusAbility::SetStatus(Status status) {

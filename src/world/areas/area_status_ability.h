@@ -60,6 +60,7 @@ private:
 
     void BindRaid(AreaRaidAbility& raid);
     void Load();
+    void KeepWithinStages();
     void SetStatus(Status status);
     void Save();
     int StageCount() const;

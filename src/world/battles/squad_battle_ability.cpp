@@ -200,7 +200,8 @@ Task<> SquadBattleAbility::GrantRewards(Handle<Area> area, int stage) {
     }
     std::vector<std::shared_ptr<IReward>> rewards;
     std::ranges::copy_if(stages[stage], std::back_inserter(rewards), [](const auto& reward) { return !!reward; });
-    // The window shows what the stage paid and the icons fly once the player has closed it; the battle waits.
+    // The window shows what the stage pays; the pay is credited and the icons fly once the player has closed it, and
+    // the battle, which waits, then ends and saves the stage as taken in the same frame.
     co_await _rewardManager->Accept(std::move(rewards), _settings);
 }
 

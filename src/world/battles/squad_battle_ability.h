@@ -59,7 +59,9 @@ private:
     std::shared_ptr<IYieldInstruction> _startBattleInstruction;
     std::shared_ptr<IYieldInstruction> _endBattleInstruction;
 
-    SettingsTakeReward _settings{.StateReward = StateReward::Victory, .Placement = PLACEMENT, .IsPlaySound = false};
+    // Credited as the window closes, in the frame in which the area saves the stage as taken.
+    SettingsTakeReward _settings{
+        .StateReward = StateReward::Victory, .Placement = PLACEMENT, .IsPlaySound = false, .IsCreditedOnClose = true};
     Injected<IUnitManager> _unitManager;
     Injected<IObjectCreator> _objectCreator;
     Injected<IConfigProvider> _configProvider;

@@ -238,14 +238,16 @@ TEST_F(SaveStoreTest, AnEditedListOrMapIsReadOnlyAsFarAsASaveCanHold) {
         marks.emplace_back(Format("m{0}", i), 1);
     }
     ReplaceFile(FileOf("Roster.json"), Json(Json::Members{{"Ids", ids}, {"Marks", marks}}).Dump());
+    const std::string edited = *ReadFile(FileOf("Roster.json"));
     const auto roster = Store().TryGet<Roster>("Roster");
     ASSERT_NE(roster, nullptr);
+    EXPECT_EQ(ReadFile(FileOf("Roster.json.kept")), edited);
     EXPECT_EQ(roster->Ids.size(), limit);
     EXPECT_EQ(roster->Ids.back(), static_cast<int>(limit) - 1) << "the first entries are kept";
     EXPECT_EQ(roster->Marks.size(), limit);
     Store().Save("Roster");
     EndTheFrame();
-    EXPECT_LT(ReadFile(FileOf("Roster.json"))->size(), 300'000u);
+    EXPECT_LT(ReadFile(FileOf("Roster.json"))->size(), 30'000u);
 }
 
 TEST_F(SaveStoreTest, ACategoryTakesOnlyItsOwnKeysAndNoKeyLeavesTheFolder) {
@@ -281,6 +283,21 @@ TEST_F(SaveStoreTest, AWriteToAFullDiskIsLoggedOnceAndLeavesTheOldFile) {
     EXPECT_NE(ReadFile(FileOf("Saves.json")), before);
     saveOnAFullDisk();
     EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("not saved: Cannot write")));
+}
+
+// The consent and the other preferences that a read-only or full disk refused are written once it takes writes again,
+// with no change to set them off.
+TEST_F(SaveStoreTest, PreferencesThatTheDiskRefusedAreWrittenOnceItTakesWrites) {
+    const std::filesystem::path file = _host.DataFolder() / Preferences::FileName;
+    std::filesystem::remove(file);
+    RefuseDiskChanges(std::errc::read_only_file_system);
+    _host.Preferences().SetString("consent", "given");
+    Wait(3);
+    RefuseDiskChanges(std::nullopt);
+    EXPECT_FALSE(std::filesystem::exists(file));
+    Wait(3);
+    EXPECT_EQ(Preferences(file).GetString("consent"), "given");
+    EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr("The preferences were not saved")));
 }
 
 TEST_F(SaveStoreTest, ChangesWaitWhileSavesAreOff) {

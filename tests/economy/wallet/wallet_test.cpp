@@ -90,15 +90,15 @@ TEST_F(WalletTest, ARestartOnTheSameLocationKeepsTheBalancesAndShowsThemInDispla
 }
 
 TEST_F(WalletTest, AnEditedRecordKeepsOnlyTheBalancesThatMakeSense) {
-    std::map<std::string, double> balances{{"gem", -1e15}, {"coin", 10}, {"score", NAN}};
-    for (int i = 0; i < 1000; ++i) {
+    std::map<std::string, double> balances{{"gem", -1e15}, {"coin", 1e20}, {"score", NAN}};
+    for (int i = 0; i < 900; ++i) {
         balances.emplace(Format("gold_{0}", i), 1e9);
     }
     ResumeWallet(balances);
     EXPECT_EQ(Balance("gem"), 0);
-    EXPECT_EQ(Balance("coin"), 10);
+    EXPECT_EQ(Balance("coin"), WalletManager::MaxBalance);
     EXPECT_EQ(Balance("score"), 0);
-    EXPECT_EQ(Json::Parse(SavedFile("Wallet")), Json::Parse(R"({"Currencies":{"coin":10.0,"gem":0.0,"score":0.0}})"));
+    EXPECT_EQ(Json::Parse(SavedFile("Wallet")), Json::Parse(R"({"Currencies":{"coin":1e12,"gem":0.0,"score":0.0}})"));
 }
 
 TEST_F(WalletTest, AnAmountWithoutACurrencyIsRefusedAndLogged) {

@@ -6,7 +6,7 @@
 
 namespace cr {
 
-TEST(DesktopHost, RefusesAFolderThatIsHeldOrCannotBeWritten) {
+TEST(DesktopHost, RefusesAFolderThatIsHeldAndPlaysOnWithoutOneThatCannotBeMade) {
     const TemporaryFolder folder;
     const auto failsWith = [](const char* text) {
         return testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(text));
@@ -17,8 +17,19 @@ TEST(DesktopHost, RefusesAFolderThatIsHeldOrCannotBeWritten) {
     }
     EXPECT_NO_THROW(DesktopHost{folder.Path()});
 
+    // A file where the data folder must go, as a read-only home is to a first start: the values wait in memory, and
+    // are written once the folder can be made.
     ReplaceFile(folder.Path() / "file", "");
-    EXPECT_THAT([&] { DesktopHost host(folder.Path() / "file/data"); }, failsWith("Cannot write"));
+    const std::filesystem::path data = folder.Path() / "file/data";
+    DesktopHost host(data);
+    host.Preferences().SetString("consent", "given");
+    EXPECT_TRUE(host.Preferences().CannotSave());
+    host.Preferences().WriteAgainIfRefused();
+    EXPECT_TRUE(host.Preferences().CannotSave());
+    std::filesystem::remove(folder.Path() / "file");
+    host.Preferences().WriteAgainIfRefused();
+    EXPECT_FALSE(host.Preferences().CannotSave());
+    EXPECT_EQ(Preferences(data / Preferences::FileName).GetString("consent"), "given");
 }
 
 TEST(Preferences, AreThereAtTheNextStart) {

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "app/saves/config_json_converter.h"
 #include "app/saves/i_progress_manager.h"
 #include "meta/heroes/hero_item.h"
 #include "meta/heroes/heroes_content.h"
@@ -135,6 +136,44 @@ TEST_F(InventoryManagerTest, ItemsCopiedInAnEditedSaveAreToldApartAndAUniqueOneI
     EXPECT_EQ(Inventory().Count(Item("token_a")), 9) << "and so it was saved";
 }
 
+// An item that the content does not know (an edit, or a content change that removed it) is dropped alone, and a list
+// far longer than play makes is cut; either way the file as it was stays beside the one written back.
+TEST_F(InventoryManagerTest, AnEditedSaveLosesOnlyWhatTheGameCannotHoldAndIsKeptAsItWas) {
+    Inventory().TryAdd(Item("token_a"), 3, "Test");
+    Inventory().TryAdd(Item("hero_b"), 1, "Test");
+    const std::filesystem::path file = _host.DataFolder() / "Saves" / "Inventory.json";
+    EndTheFrame();
+    const Json saved = Json::Parse(ReadFile(file).value());
+    for (const size_t copies : {size_t{1}, size_t{10'000}}) {
+        Json edited = saved;
+        Json::Array& items = edited.Find("Items")->AsArray();
+        const Json::Array once = items;
+        if (copies == 1) {
+            Json unknown = once.front();
+            for (Json::Member& member : unknown.AsObject()) {
+                if (member.first == "Config" || member.first == "InstanceId") {
+                    member.second = "no_such_item";
+                }
+            }
+            items.insert(items.begin(), unknown);
+        } else {
+            for (size_t copy = 0; copy < copies; ++copy) {
+                items.push_back(once.front());
+            }
+        }
+        ReplaceFile(file, edited.Dump());
+        Restart();
+        EXPECT_EQ(ReadFile(file.string() + ".kept"), edited.Dump()) << copies;
+        EXPECT_EQ(Inventory().Count(Item("hero_b")), 1) << copies;
+        EXPECT_GE(Inventory().Count(Item("token_a")), 3) << copies;
+        EXPECT_LE(Service<IProgressManager>().TryGet<InventoryManager::PersistentData>("Inventory")->Items.size(),
+                  ConfigJsonConverter::MaxSavedEntries)
+            << copies;
+        Restart();
+        EXPECT_EQ(Inventory().Count(Item("hero_b")), 1) << copies << ", and so it was saved";
+    }
+}
+
 TEST_F(InventoryManagerTest, SavedCountsLevelsAndStarPartsOutsideTheirLimitsAreBroughtBackAtLoad) {
     const auto hero = [](std::string_view name) {
         std::shared_ptr<HeroItem> item;
@@ -151,6 +190,10 @@ TEST_F(InventoryManagerTest, SavedCountsLevelsAndStarPartsOutsideTheirLimitsAreB
     std::shared_ptr<InventoryItem> token;
     Inventory().TryGetItemByConfig(Item("token_a"), token);
     token->SetCount(-2);
+    Inventory().TryAdd(Item("token_b"), 4, "Test");
+    std::shared_ptr<InventoryItem> full;
+    Inventory().TryGetItemByConfig(Item("token_b"), full);
+    full->SetCount(1'000'000);
     Service<IProgressManager>().Save("Inventory");
 
     Restart();
@@ -159,6 +202,7 @@ TEST_F(InventoryManagerTest, SavedCountsLevelsAndStarPartsOutsideTheirLimitsAreB
     EXPECT_EQ(hero("hero_b")->Level(), 85) << "10, and 5 levels for each of 15 parts";
     EXPECT_EQ(hero("hero_b")->StarPartsCount(), 0);
     EXPECT_EQ(Inventory().Count(Item("token_a")), 0);
+    EXPECT_EQ(Inventory().Count(Item("token_b")), 10) << "a stack holds 10";
 }
 
 }  // namespace

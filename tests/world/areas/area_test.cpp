@@ -1,5 +1,7 @@
 #include "world/areas/area.h"
 
+#include <regex>
+
 #include "app/saves/i_progress_manager.h"
 #include "economy/location/location_unit.h"
 #include "economy/wallet/currency_amount.h"
@@ -108,8 +110,16 @@ protected:
 
     void SetUp() override {
         GameTest::SetUp();
+        StartUI();
+    }
+    void StartUI() {
         Service<IUIManager>().OnActivate();
         Service<IWindowManager>().Initialize();
+    }
+    // Ends the game as a kill would and starts it again on its saves.
+    void Kill() {
+        Restart();
+        StartUI();
     }
 
     Area& Spawn(std::string_view config) {
@@ -278,6 +288,46 @@ TEST_F(AreaTest, ASavedRecordWithTooFewLossCountersStartsThemAgain) {
     EXPECT_EQ(Status(again).GetCurrentEnemyPower(), 1000);
 }
 
+// A stage edited by hand is brought within the area's stages, with a warning, and a missing one reads as the first;
+// the next start reads what was written back, and has nothing to mend.
+TEST_F(AreaTest, AnEditedStageIsBroughtWithinTheAreasStagesAndLogged) {
+    struct Case {
+        std::string Progress;  // as the file holds it; empty for none
+        int Kept;
+        AreaStatus Status;
+        std::string Warning;
+    };
+    const std::vector<Case> cases{{"-1", 0, AreaStatus::Normal, "brought within"},
+                                  {"1e9", 3, AreaStatus::Defeated, "brought within"},
+                                  {"7", 3, AreaStatus::Defeated, "brought within"},
+                                  {"", 0, AreaStatus::Normal, "has no Progress"}};
+    std::vector<std::string> warnings;
+    const LogListener log(
+        [&](const LogEntry& entry) {
+            if (entry.Level == LogLevel::Warning) {
+                warnings.push_back(entry.Message);
+            }
+        },
+        LogListener::Printing::Muted);
+    const std::filesystem::path file =
+        _host.DataFolder() / "Saves" / (Spawn("test_three").SaveCategory() + "/Status.json");
+    EndTheFrame();
+    const std::string written = ReadFile(file).value();
+    for (const Case& test : cases) {
+        const std::string progress = test.Progress.empty() ? "" : "\"Progress\":" + test.Progress + ",";
+        ReplaceFile(file, std::regex_replace(written, std::regex(R"("Progress":[^,]*,)"), progress));
+        warnings.clear();
+        Kill();
+        EXPECT_EQ(Status(Spawn("test_three")).Progress(), test.Kept) << test.Progress;
+        EXPECT_EQ(Status(Spawn("test_three")).CurrentStatus(), test.Status) << test.Progress;
+        EXPECT_THAT(warnings, testing::Contains(testing::HasSubstr(test.Warning))) << test.Progress;
+        warnings.clear();
+        Kill();
+        EXPECT_EQ(Status(Spawn("test_three")).Progress(), test.Kept) << test.Progress;
+        EXPECT_THAT(warnings, testing::IsEmpty()) << test.Progress;
+    }
+}
+
 // The stage's rewards are shown in the reward window, and the raid waits for the player to close it.
 TEST_F(AreaTest, AWonRaidPaysTheStageFoughtRepaintsTheGroundAndOnlyThenTakesTheStage) {
     Area& area = Spawn("test_three");
@@ -303,6 +353,26 @@ TEST_F(AreaTest, AWonRaidPaysTheStageFoughtRepaintsTheGroundAndOnlyThenTakesTheS
     EXPECT_TRUE(Squad(area, "gang").Units().empty());
     EXPECT_EQ(Service<IProgressManager>().TryGet<AreaRaidAbility::PersistentData>("AreaRaidAbilityGlobal")->ClashCount,
               1);
+}
+
+// The stage's pay and the stage taken reach the saves in one frame: a game killed while the window shows them has
+// neither, so the stage can be raided again for one pay, and one killed once it has closed has both.
+TEST_F(AreaTest, AKilledGameKeepsAStagesPayAndTheStageTakenTogether) {
+    const double cash = Cash();
+    Service<IAreaRaidManager>().CheatChangeForceWin(true);
+    Raid(Spawn("test_three"));
+    PlaySeconds(20);
+    ASSERT_TRUE(Service<IWindowManager>().IsOpen<RewardWindow>());
+    Kill();
+    EXPECT_EQ(Status(Spawn("test_three")).Progress(), 0);
+    EXPECT_EQ(Cash(), cash);
+
+    Service<IAreaRaidManager>().CheatChangeForceWin(true);
+    Raid(Spawn("test_three"));
+    PlayOut();
+    Kill();
+    EXPECT_EQ(Status(Spawn("test_three")).Progress(), 1);
+    EXPECT_EQ(Cash() - cash, 100);
 }
 
 // The raid lesson stages a fight of its own on the ground that a raid may already be fought on; that fight ends first

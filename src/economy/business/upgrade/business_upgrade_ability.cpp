@@ -32,7 +32,7 @@
 namespace cr {
 
 DESCRIBE(BusinessUpgradeAbility::PersistentData) {
-    FIELD(Level);
+    FIELD(Level).Required();
     FIELD(IsConstructing);
     FIELD(UpgradeEndTime);
     FIELD(UpgradeStartTime);
