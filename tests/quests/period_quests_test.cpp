@@ -9,11 +9,38 @@
 #include "quests/managers/daily_quest_manager.h"
 #include "quests/managers/weekly_quests_manager.h"
 #include "quests/period_quests_fixture.h"
+#include "windows/hud/task_button.h"
 #include "world/game_unit/game_unit.h"
 #include "world/game_unit/tag_ability.h"
 
 namespace cr {
 namespace {
+
+// The quests button's marker waits for a daily quest's reward as well as for a main quest's.
+TEST_F(PeriodQuestsTest, TheQuestsButtonsMarkerLightsForAClaimableDailyQuestToo) {
+    SceneObject& row = Instantiate(GameContent().Template("ui/hud/tasks"));
+    Play(2);
+    auto& button = *row.Find("taskButton")->GetComponent<TaskButton>();
+    const SceneObject& marker = *row.Find("taskNotification");
+    ASSERT_EQ(button.CountQuestsHaveReward(), 0) << "no main quest or milestone waits";
+    ASSERT_GT(Service<IDailyQuestManager>().GetActiveQuestWithConditionMetCount(), 0);
+    EXPECT_TRUE(marker.IsActiveSelf());
+
+    // Each claim may bring on the next daily quest, met at once.
+    for (int claims = 0; claims < 5 && Service<IDailyQuestManager>().GetActiveQuestWithConditionMetCount() > 0;
+         ++claims) {
+        for (const auto& quest : Service<IGeneralQuestsManager>().GetActiveQuests("PDaily")) {
+            if (quest->IsConditionsMet() && !quest->IsRewardReceived()) {
+                quest->ClaimReward();
+                break;
+            }
+        }
+        Play(1);
+    }
+    ASSERT_EQ(Service<IDailyQuestManager>().GetActiveQuestWithConditionMetCount(), 0);
+    ASSERT_EQ(Service<IAchievementsQuestManager>().GetActiveQuestWithConditionMetCount(), 0);
+    EXPECT_FALSE(marker.IsActiveSelf());
+}
 
 TEST_F(PeriodQuestsTest, DailyQuestsFillTheBarAndEachStagePaysOnceWhenReached) {
     auto& daily = Service<IDailyQuestManager>();

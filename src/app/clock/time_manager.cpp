@@ -151,7 +151,7 @@ void TimeManager::TrustLatest(DateTime now) {
                             (latest - now).TotalDays(), latest.ToString()));
         latest = now;
     } else if (now < latest) {
-        Log::Info(
+        Log::Warning(
             Format("The clock stands behind the latest time seen, {0}: daily grants wait for it", latest.ToString()));
     }
     latest = std::max(latest, now);

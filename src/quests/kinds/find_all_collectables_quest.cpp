@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/configs/sprite_dictionary.h"
 #include "app/formatters/currency_formatter.h"
 #include "engine/core/format.h"
 #include "engine/localization/localized_string.h"
@@ -27,7 +28,7 @@ DESCRIBE(FindAllCollectablesQuest) {}
 
 const Sprite* FindAllCollectablesQuest::Icon() const {
     const auto* kind = TypedConfig->CollectableConfig;
-    return kind && kind->Icon ? kind->Icon : Quest::Icon();
+    return SpriteDictionary::Find("icon_exit", kind && kind->Icon ? kind->Icon : Quest::Icon());
 }
 
 int FindAllCollectablesQuest::CollectedCount() const {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/configs/sprite_dictionary.h"
 #include "app/formatters/currency_formatter.h"
 #include "engine/core/format.h"
 #include "engine/localization/localized_string.h"
@@ -22,6 +23,10 @@ DESCRIBE(PaintOverEnemyGraffitiData) {
 }
 
 DESCRIBE(PaintOverEnemyGraffitiQuest) {}
+
+const Sprite* PaintOverEnemyGraffitiQuest::Icon() const {
+    return SpriteDictionary::Find("icon_event_Graffiti", Quest::Icon());
+}
 
 float PaintOverEnemyGraffitiQuest::Progress() const {
     return ProgressRatio(Data->Counter, TypedConfig->TargetCount);

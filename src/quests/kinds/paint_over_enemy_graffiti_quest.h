@@ -41,6 +41,7 @@ class PaintOverEnemyGraffitiQuest : public Quest<PaintOverEnemyGraffitiConfig, P
     REFLECTED(PaintOverEnemyGraffitiQuest, Quest<PaintOverEnemyGraffitiConfig, PaintOverEnemyGraffitiData>)
 
 public:
+    const Sprite* Icon() const override;
     bool HasProgress() const override { return true; }
     float Progress() const override;
     std::string Current() const override;

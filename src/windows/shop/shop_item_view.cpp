@@ -22,6 +22,7 @@
 #include "meta/rewards/i_reward.h"
 #include "meta/shop/i_shop_manager.h"
 #include "quests/conditions/i_condition.h"
+#include "ui/widgets/toggleable_widget.h"
 #include "windows/quests/quest_reward_view.h"
 
 namespace cr {
@@ -96,9 +97,10 @@ DESCRIBE(HeroShopItemView) {
     FIELD(_timeText);
     FIELD(_descriptionTimeText).Optional();
     FIELD(_priceObject).Optional();
-    FIELD(_timeObject).Optional();
-    FIELD(_adObject).Optional();
-    FIELD(_notEnoughObject).Optional();
+    FIELD(_enoughToggleableWidget);
+    FIELD(_freeTimeToggleableWidget);
+    FIELD(_timeToggleableWidget);
+    FIELD(_rewardToggleableWidget);
 }
 
 DESCRIBE(OfferShopItemView) {}
@@ -234,22 +236,22 @@ void HeroShopItemView::Refresh() {
         return;
     }
     const bool isFirstFree = _shopItemConfig->Parts.TryGet<parts::FirstFree>() && !_shopItem->IsBought;
-    const bool isTimed = _shopItemConfig->Parts.TryGet<parts::TimeUpdateHours>() != nullptr;
-    const bool isPriced = !isFirstFree && !(isTimed && _shopItem->IsBought);
+    const bool isFreeTime = _shopItemConfig->Parts.TryGet<parts::TimeUpdateHours>() && _shopItem->IsBought;
     Show(_freeObject, isFirstFree);
-    Show(_priceObject, isPriced);
-    Show(_adObject, isTimed && _shopItem->IsBought && IsFreeTimePassed() && _adManager->IsRewardedReady());
-    // Only a price that is asked can be short.
+    // A box that opens free shows no price.
+    Show(_priceObject, !isFirstFree && !isFreeTime);
+    _freeTimeToggleableWidget->SetState(isFreeTime);
     const CurrencyAmount* price = Price(*_shopItemConfig);
-    Show(_notEnoughObject, isPriced && price && !_walletManager->IsEnoughCurrency(*price));
+    _enoughToggleableWidget->SetState(!price || _walletManager->IsEnoughCurrency(*price));
+    _rewardToggleableWidget->SetState(_adManager->IsRewardedReady());
 }
 
 void HeroShopItemView::OnFrame() {
     if (!_shopItem || !_shopItemConfig || !_shopItemConfig->Parts.TryGet<parts::TimeUpdateHours>()) {
         return;
     }
-    const bool isWaiting = _shopItem->IsBought && !IsFreeTimePassed();
-    Show(_timeObject, isWaiting);
+    const bool isWaiting = !IsFreeTimePassed();
+    _timeToggleableWidget->SetState(!isWaiting);
     if (isWaiting) {
         _timeText->SetText(TimeFormatter::ToShortTime(_shopItem->UpdateDateTime - _timeManager->CurrentDateTime()));
     }

@@ -22,6 +22,7 @@ class Label;
 class QuestRewardView;
 class SceneObject;
 class ShopItem;
+class ToggleableWidget;
 class Transform;
 
 // What a shop block asks of the views of its items.
@@ -99,7 +100,9 @@ private:
     Handle<SceneObject> _hotDealPanel;
 };
 
-// A box of heroes: free once, for gems, or free again every few hours after an ad.
+// A box of heroes: free once, for gems, or free again every few hours after an ad. Four widgets show its state:
+// whether the wallet covers its price, whether it has become a box that is free every few hours, whether that time has
+// come, and whether an ad is ready to open it.
 class HeroShopItemView : public BaseShopItemView {
     REFLECTED(HeroShopItemView, BaseShopItemView)
 
@@ -123,10 +126,11 @@ private:
     Handle<Label> _timeText;
     Handle<Label> _descriptionTimeText;
     Handle<SceneObject> _priceObject;
-    Handle<SceneObject> _timeObject;
-    Handle<SceneObject> _adObject;
-    // Over the price while the wallet cannot pay it.
-    Handle<SceneObject> _notEnoughObject;
+    Handle<ToggleableWidget> _enoughToggleableWidget;
+    Handle<ToggleableWidget> _freeTimeToggleableWidget;
+    // Inactive while the next free box is counted down.
+    Handle<ToggleableWidget> _timeToggleableWidget;
+    Handle<ToggleableWidget> _rewardToggleableWidget;
 };
 
 // A promotion or an offer: a pack of rewards for money, so many times.

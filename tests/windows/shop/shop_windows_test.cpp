@@ -1,4 +1,6 @@
+#include "app/ads/i_ad_manager.h"
 #include "app/configs/config_parts.h"
+#include "app/formatters/time_formatter.h"
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/controls/scroll_view.h"
 #include "engine/canvas/graphics/image.h"
@@ -13,6 +15,7 @@
 #include "scripting/instructions/shop_instructions.h"
 #include "scripting/processor/yield_instruction_processor.h"
 #include "ui/root/ui_root.h"
+#include "ui/widgets/toggleable_widget.h"
 #include "windows/offers/offer_widget.h"
 #include "windows/offers/offer_window.h"
 #include "windows/shop/shop_item_view.h"
@@ -161,10 +164,10 @@ TEST_F(ShopScrollTest, ABlockTakesItsConfigsNameAndABoxShowsItsAmountAndWhetherI
     const SceneObject& box = *Block(window, "heroes").GetObject().Find("items/item(Clone)");
     EXPECT_EQ(box.Find("amount")->GetComponent<Label>()->PlainText(), "x3");
     EXPECT_TRUE(box.Find("art/back")->IsActiveSelf());
-    EXPECT_TRUE(box.Find("buy/short")->IsActiveSelf());
+    EXPECT_TRUE(box.Find("buy/price/short")->IsActiveSelf());
     Wallet().SetCurrency(&GameContent().Get<CurrencyConfig>("test_gem"), 1000, true);
     Play(1);
-    EXPECT_FALSE(box.Find("buy/short")->IsActiveSelf());
+    EXPECT_FALSE(box.Find("buy/price/short")->IsActiveSelf());
 }
 
 // A promotion that sells a hero's tokens shows that hero and how many of his tokens it gives, not the pack;
@@ -237,6 +240,72 @@ TEST_F(ShopWindowsTest, AnOfferStartedAgainShowsItsWidgetAgain) {
     Offers().ActivateOfer(queue);
     Play(1);
     EXPECT_TRUE(widget->GetObject().IsActiveSelf());
+}
+
+// A timed offer's widget counts down in white.
+TEST_F(ShopWindowsTest, ATimedOffersWidgetShowsItsTimeLeftInWhite) {
+    Instantiate(GameContent().Template("test/offer_strip"));
+    Play(2);
+    const OfferConfig& plain = Offer("test_plain");
+    Offers().ActivateOfer(plain);
+    PlaySeconds(1.1);
+    const Label* time = nullptr;
+    for (OfferWidget* widget : Scenes().FindComponents<OfferWidget>()) {
+        if (widget->Offer() == &plain) {
+            time = widget->GetObject().Find("timeBlock/time")->GetComponent<Label>();
+        }
+    }
+    ASSERT_NE(time, nullptr);
+    EXPECT_EQ(time->Text(), "<color=white>" + TimeFormatter::ToShortTime(Offers().TimeLeft(plain)) + "</color>");
+}
+
+// A box that is free the first time and then every four hours for an ad.
+class HeroBoxTest : public ShopTest {
+protected:
+    HeroBoxTest()
+        : ShopTest({{"configs/shop/old_quarter.jsonc", R"({ "$assets": {
+            "test_timed": { "$type": "ShopItemConfig", "Guid": "TestTimed",
+              "Parts": [ "FirstFree", { "$type": "TimeUpdateHours", "Value": 4 },
+                         { "$type": "PriceCurrencyAmount", "Currency": { "Type": "test_gem", "Value": 0 } } ],
+              "ShopRewards": [ { "Reward": { "$type": "CurrencyAmount", "Type": "test_coin", "Value": 1 } } ] },
+            "old_quarter_shop": { "$type": "ShopConfigs", "Condition": { "$type": "All" }, "Configs": [
+              { "TypeShop": "Hero", "Configs": [ "test_timed" ] } ] } } })"}}) {}
+
+    SceneObject& Box() { return Scenes().FindComponents<HeroShopItemView>().front()->GetObject(); }
+    bool IsActive(const std::string& widget) {
+        return Box().Find("states/" + widget)->GetComponent<ToggleableWidget>()->CurrentState ==
+               ToggleableWidgetState::Active;
+    }
+};
+
+// Free the first time; once taken it becomes free every few hours, counted down after each box, and its ad's mark
+// follows whether an ad is ready.
+TEST_F(HeroBoxTest, AFreeBoxTurnsIntoOneFreeEveryFewHoursThatCountsDown) {
+    (void)Service<IWindowManager>().Open<ShopWindow>();
+    PlaySeconds(1.5);
+    EXPECT_TRUE(Box().Find("free")->IsActiveSelf());
+    EXPECT_FALSE(IsActive("freeTime"));
+    EXPECT_TRUE(IsActive("enough"));
+    EXPECT_TRUE(IsActive("time"));
+    EXPECT_EQ(IsActive("reward"), Service<IAdManager>().IsRewardedReady());
+
+    Shop().TryBuy(TypeShop::Hero, "TestTimed");
+    Play(2);
+    EXPECT_FALSE(Box().Find("free")->IsActiveSelf());
+    EXPECT_TRUE(IsActive("freeTime"));
+    EXPECT_TRUE(Box().Find("buy/ad")->IsActiveSelf());
+    EXPECT_FALSE(Box().Find("buy/price")->IsActiveSelf());
+    EXPECT_TRUE(IsActive("time")) << "the first free-every-hours box is there at once";
+
+    Shop().TryBuy(TypeShop::Hero, "TestTimed");
+    Play(2);
+    EXPECT_FALSE(IsActive("time"));
+    EXPECT_TRUE(Box().Find("wait")->IsActiveSelf());
+    EXPECT_THAT(Box().Find("wait/time")->GetComponent<Label>()->PlainText(), testing::StartsWith("3h 59m"));
+    Advance(4 * 3600 + 1);
+    Play(1);
+    EXPECT_TRUE(IsActive("time"));
+    EXPECT_FALSE(Box().Find("wait")->IsActiveSelf());
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ DESCRIBE(BusinessWorkersAssignAbility) {
 }
 
 void BusinessWorkersAssignAbility::Construct() {
-    _persistentData = _progressManager->Get<PersistentData>(SaveKey());
+    _persistentData = GetSaveData();
     const Business* business = &Unit();
     _activeInteractables =
         NewFilter<Interactable>()
@@ -54,6 +54,10 @@ void BusinessWorkersAssignAbility::Construct() {
                            .Build(_disposable);
     _freeWorkers->AddedAction.AddListener(this, &BusinessWorkersAssignAbility::HandleFreeWorkerAdded)
         .AddTo(_disposable);
+}
+
+std::shared_ptr<BusinessWorkersAssignAbility::PersistentData> BusinessWorkersAssignAbility::GetSaveData() {
+    return _progressManager->Get<PersistentData>(SaveKey());
 }
 
 void BusinessWorkersAssignAbility::Dispose() {

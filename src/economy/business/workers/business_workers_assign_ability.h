@@ -49,6 +49,8 @@ public:
 private:
     void Construct() override;
     void Dispose() override;
+    // The saved record, or a new one of no workers, saved at once.
+    std::shared_ptr<PersistentData> GetSaveData();
 
     bool TryAssignNearestWorker();
     bool TryAssignWorker(Character& worker);
