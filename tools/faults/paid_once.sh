@@ -21,6 +21,7 @@ every=${4:-1}
 parallel=${5:-3}
 playtest=${PLAYTEST:-build/release/playtest}
 here=$(dirname "$0")
+source "$here/each_rename.sh"
 now=2030-01-20T12:00:00Z
 later=2030-01-20T12:05:00Z
 script=$(printf 'until Hud 30\nautoplay %s\nwait 1\n' "$seconds")
@@ -60,15 +61,7 @@ one_kill() {
     [[ ${#problems[@]} -gt 0 ]] || rm -rf "$data" "$data".*
 }
 
-lane() {
-    for ((number = $1; number <= renames; number += every * parallel)); do
-        one_kill "$number"
-    done
-}
-for ((start = 1; start <= parallel; ++start)); do
-    lane $((1 + (start - 1) * every)) &
-done >"$out/kills" 2>/dev/null
-wait
+at_each_rename "$renames" "$every" "$parallel" "$out/kills"
 
 python3 - "$out/renames" "$out/kills" "$every" <<'DONE'
 import re, sys

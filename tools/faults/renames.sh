@@ -20,6 +20,7 @@ every=${4:-1}
 parallel=${5:-3}
 playtest=${PLAYTEST:-build/release/playtest}
 here=$(dirname "$0")
+source "$here/each_rename.sh"
 now=2030-01-08T12:00:00Z
 later=2030-01-08T12:05:00Z
 script=$(printf 'until Hud 30\nautoplay %s\nwait 1\n' "$seconds")
@@ -33,29 +34,7 @@ echo "$script" | strace -f -qq -e trace=rename,unlink,unlinkat,openat -o "$out/u
 # In renames, one line a rename: its number, and the commit whose progress a kill there must leave. In commits, one line
 # a commit: its number, and the events that the run had added to the analytics journal (each an append) when it was
 # done; 0 stands for the saved game.
-python3 - "$out/uncut.strace" "$out/renames" "$out/commits" <<'DONE'
-import sys
-commit, open_journal, number, appends, done = 0, False, 0, 0, {0: 0}
-renames = open(sys.argv[2], 'w')
-for line in open(sys.argv[1]):
-    if 'openat(' in line and '/analytics.jsonl"' in line and 'O_APPEND' in line:
-        appends += 1
-    elif ' rename(' in line:
-        number += 1
-        publishes = not open_journal
-        if line.split('"')[3].endswith('/changes.journal'):
-            open_journal, publishes = True, True
-        if publishes:
-            commit += 1
-        done[commit] = appends
-        print(number, commit - 1 if publishes else commit, file=renames)
-    elif 'changes.journal"' in line and ('unlink(' in line or 'unlinkat(' in line):
-        open_journal = False
-        done[commit] = appends
-with open(sys.argv[3], 'w') as commits:
-    for number, events in sorted(done.items()):
-        print(number, events, file=commits)
-DONE
+python3 "$here/commits.py" "$out/uncut.strace" "$out/renames" "$out/commits"
 renames=$(wc -l <"$out/renames")
 echo "the uncut run: $renames renames in $(($(wc -l <"$out/commits") - 1)) commits," \
     "$(grep -c 'rename(.*/changes.journal")' "$out/uncut.strace") of several files"
@@ -104,15 +83,7 @@ one_kill() {
     [[ ${#problems[@]} -gt 0 ]] || rm -rf "$data" "$data".*
 }
 
-lane() {
-    for ((number = $1; number <= renames; number += every * parallel)); do
-        one_kill "$number"
-    done
-}
-for ((start = 1; start <= parallel; ++start)); do
-    lane $((1 + (start - 1) * every)) &
-done >"$out/kills" 2>/dev/null
-wait
+at_each_rename "$renames" "$every" "$parallel" "$out/kills"
 
 python3 - "$out/renames" "$out/kills" "$every" <<'DONE'
 import collections, re, sys
