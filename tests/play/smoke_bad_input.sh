@@ -15,6 +15,7 @@ touch "$DATA/file"
 
 refuses 'Usage:' "$GAME" --nonsense
 refuses 'scenes/boot.jsonc:2: expected a class' "$GAME" --data "$DATA/saves" --content "$DATA/broken"
-refuses 'Cannot write to the data folder' "$GAME" --data "$DATA/file/saves"
+# A data folder that cannot be made keeps no one from playing: the game goes on without saves, as far as the display.
+refuses 'no display' "$GAME" --data "$DATA/file/saves"
 refuses 'Another copy of the game' flock "$DATA/held/lock" "$GAME" --data "$DATA/held"
 refuses 'no display' "$GAME" --data "$DATA/saves"
