@@ -11,7 +11,7 @@ DESCRIBE(FloatingCanvas) {
     FIELD(_insets);
     FIELD(_pointer).Optional();
     FIELD(_hiddenWhileHeld).Optional();
-    FIELD(_shownWhileHeld).Optional();
+    FIELD(_shownWhileOut).Optional();
 }
 
 void FloatingCanvas::Construct(Transform* target, float offsetX, float offsetY) {
@@ -42,23 +42,26 @@ void FloatingCanvas::OnLateFrame() {
     }
     const Vec3 screen = _mainCamera->WorldToScreenPoint(_lastPosition);
     const Vec2 position = _parent->ScreenToLocal(Vec2(screen)) + _delta;
-    Rect area = _parent->LocalRect();
+    const Rect layer = _parent->LocalRect();
+    Rect area = layer;
     if (_insets.size() == 4) {
         area = Rect::FromMinMax(area.Min() + Vec2(_insets[0], _insets[1]), area.Max() - Vec2(_insets[2], _insets[3]));
     }
     const Vec2 placed = _clamp == ClampType::None ? position : Clamp(_clamp, position, _self->Size(), area);
     _self->SetAnchoredPosition(placed);
-    PointAt(position, placed);
+    const bool isOut = position.x < layer.x || position.y < layer.y || position.x > layer.x + layer.width ||
+                       position.y > layer.y + layer.height;
+    PointAt(position, placed, isOut);
 }
 
-void FloatingCanvas::PointAt(Vec2 target, Vec2 position) {
+void FloatingCanvas::PointAt(Vec2 target, Vec2 position, bool isOut) {
     const Vec2 offset = target - position;
     _isHeld = glm::length(offset) > 1;
     if (_hiddenWhileHeld) {
         _hiddenWhileHeld->SetActive(!_isHeld);
     }
-    if (_shownWhileHeld) {
-        _shownWhileHeld->SetActive(_isHeld);
+    if (_shownWhileOut) {
+        _shownWhileOut->SetActive(_isHeld && isOut);
     }
     if (!_pointer) {
         return;

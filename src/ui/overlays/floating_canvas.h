@@ -37,7 +37,7 @@ private:
     void OnCreated() override;
     void OnLateFrame() override;
     // Shows the pointer while the overlay is held, at its edge and turned toward the target's own point.
-    void PointAt(Vec2 target, Vec2 position);
+    void PointAt(Vec2 target, Vec2 position, bool isOut);
 
     Injected<IUnitManager> _unitManager;
     ClampType _clamp = ClampType::None;
@@ -47,9 +47,10 @@ private:
     // An arrow of the overlay that points from its edge to the target while the overlay is held; its picture points
     // to the right.
     Handle<RectTransform> _pointer;
-    // Parts of the overlay that only show over the target itself, and only held away from it.
+    // A part of the overlay that only shows over the target itself, and one that only shows while the target is off
+    // the layer altogether: held only clear of the HUD, the overlay may lie over its target, which takes the taps.
     Handle<SceneObject> _hiddenWhileHeld;
-    Handle<SceneObject> _shownWhileHeld;
+    Handle<SceneObject> _shownWhileOut;
     bool _isHeld = false;
     Handle<Camera> _mainCamera;
     Handle<Transform> _target;

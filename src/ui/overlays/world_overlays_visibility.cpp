@@ -9,13 +9,19 @@ namespace cr {
 
 DESCRIBE(WorldOverlaysVisibility) {
     FIELD(_group);
+    FIELD(_hiddenUnder);
 }
 
 void WorldOverlaysVisibility::OnLateFrame() {
     const IWorldCamera* world = _unitManager->Get<IWorldCamera>();
     const Camera* camera = world ? world->WorldCamera() : nullptr;
     // Without a world camera yet there is nothing to hide from.
-    const bool isDrawn = !camera || camera->IsEnabled();
+    bool isDrawn = !camera || camera->IsEnabled();
+    for (const Handle<SceneObject>& layer : _hiddenUnder) {
+        for (const SceneObject* child : layer ? layer->Children() : std::vector<SceneObject*>{}) {
+            isDrawn = isDrawn && !(child->IsActiveSelf() && !child->IsBeingDestroyed());
+        }
+    }
     _group->SetAlpha(isDrawn ? 1 : 0);
     _group->BlocksRaycasts = isDrawn;
 }

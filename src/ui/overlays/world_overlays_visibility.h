@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/scene/component.h"
 #include "engine/services/injected.h"
 
@@ -10,7 +12,8 @@ class IUnitManager;
 
 // Keeps the overlays of the world out of sight and out of reach while the world's camera draws nothing, as it does
 // behind a window that covers the whole city: a label or a timer over a building that is not drawn would float over
-// nothing.
+// nothing. They keep out of sight as well while a layer that it names holds something, such as the Don's dialogue,
+// which dims the city and talks over it.
 class WorldOverlaysVisibility : public Component {
     REFLECTED(WorldOverlaysVisibility, Component)
 
@@ -19,6 +22,7 @@ private:
 
     Injected<IUnitManager> _unitManager;
     Handle<CanvasGroup> _group;
+    std::vector<Handle<SceneObject>> _hiddenUnder;
 };
 
 }  // namespace cr

@@ -25,12 +25,12 @@ void SystemMessageManager::Show(std::optional<PopupPool>& pool, Handle<SystemMes
                                 std::string_view text) {
     if (!_config) {
         _config = &_configProvider->Get<SystemMessageConfig>();
-        // A window that opens under a toast on its way pushes it clear as well, as it starts to open and again once
-        // it stands, when its texts and buttons are where they stay.
+        // A window that opens over a toast on its way takes the screen: the toast fades out at once rather than show
+        // through or peek out from under it. One that comes while the window opens keeps clear of its texts and
+        // buttons once it stands, where they stay.
         if (_config->KeepClearOf) {
-            for (const auto* event : {&_windowManager->OnStartOpened(), &_windowManager->OnOpened()}) {
-                event->AddListener(this, [this](const Type&) { PlaceShowingClear(); });
-            }
+            _windowManager->OnStartOpened().AddListener(this, [this](const Type&) { DismissShowing(); });
+            _windowManager->OnOpened().AddListener(this, [this](const Type&) { PlaceShowingClear(); });
         }
     }
     if (!pool) {
@@ -51,6 +51,16 @@ void SystemMessageManager::Show(std::optional<PopupPool>& pool, Handle<SystemMes
             popup->PlaceClearOf(KeptClear());
             popup->Initialize(text);
             return;
+        }
+    }
+}
+
+void SystemMessageManager::DismissShowing() {
+    std::erase_if(
+        _made, [](const Handle<SystemMessagePopup>& popup) { return popup == nullptr || popup->IsBeingDestroyed(); });
+    for (const Handle<SystemMessagePopup>& popup : _made) {
+        if (popup->GetObject().IsActiveInHierarchy()) {
+            popup->Dismiss();
         }
     }
 }

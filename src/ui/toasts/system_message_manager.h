@@ -31,6 +31,7 @@ private:
     std::vector<Rect> KeptClear() const;
     // Moves the toasts that are showing clear of the open windows.
     void PlaceShowingClear();
+    void DismissShowing();
 
     Injected<IUIManager> _uiManager;
     Injected<IConfigProvider> _configProvider;

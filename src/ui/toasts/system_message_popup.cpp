@@ -6,6 +6,13 @@
 #include "engine/tween/canvas_tweens.h"
 
 namespace cr {
+namespace {
+
+constexpr float DismissSeconds = 0.2f;
+// A toast younger than this came with the window that opens, as the answer to the same tap.
+constexpr double KeptSeconds = 0.3;
+
+}  // namespace
 
 DESCRIBE(SystemMessagePopup) {
     FIELD(msgTransform);
@@ -31,6 +38,8 @@ void SystemMessagePopup::Initialize(std::string_view message) {
 }
 
 void SystemMessagePopup::ShowMessage(std::string_view message) {
+    _dismissal.Kill();
+    _shownAt = Time().UnscaledNow;
     canvasGroup->SetAlpha(0);
     text->SetText(message);
     _sequence.Restart();
@@ -86,7 +95,16 @@ float SystemMessagePopup::ClearShift(Rect band, Rect screen, std::span<const Rec
     return best;
 }
 
+void SystemMessagePopup::Dismiss() {
+    if (_dismissal.IsActive() || Time().UnscaledNow - _shownAt < KeptSeconds) {
+        return;
+    }
+    _sequence.Pause();
+    _dismissal = TweenAlpha(canvasGroup, 0, DismissSeconds).OnComplete([this] { Close(); });
+}
+
 void SystemMessagePopup::Close() {
+    _dismissal.Kill();
     GetObject().SetActive(false);
     _sequence.Rewind();
     OnClosed.Invoke();

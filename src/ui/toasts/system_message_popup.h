@@ -26,6 +26,9 @@ public:
     // Moves it from its own height to the nearest one at which its rise crosses none of these screen rectangles, or,
     // where the screen has no such height, to the one that covers the least of them.
     void PlaceClearOf(std::span<const Rect> keepClear);
+    // Fades it out at once and switches it off: a window that opens over it takes the screen. A toast shown a moment
+    // ago, as the window's opening came with it, plays on.
+    void Dismiss();
 
     // How far up a toast at this screen rectangle has to move to keep clear of the others, in steps of `step`,
     // staying on the screen.
@@ -43,6 +46,8 @@ private:
     Handle<CanvasGroup> canvasGroup;
     Handle<Label> text;
     TweenSequence _sequence;  // built once and played again
+    Tween _dismissal;
+    double _shownAt = 0;  // unscaled seconds
 };
 
 }  // namespace cr

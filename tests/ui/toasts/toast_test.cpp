@@ -75,5 +75,22 @@ TEST_F(ToastTest, ToastsOfAnEarlierRootAreNeverHandedOut) {
     EXPECT_THAT(Showing(), testing::ElementsAre("After"));
 }
 
+TEST_F(ToastTest, AWindowOpeningOverAToastFadesItOutButNotOneThatCameWithIt) {
+    _manager->CreateMessage("Saved");
+    Wait(1);
+    _manager->CreateMessage("Not enough cash");
+    auto popup = [this](size_t i) { return Layer("Toasts").Children()[i]->GetComponent<SystemMessagePopup>(); };
+    popup(0)->Dismiss();
+    popup(1)->Dismiss();
+    Wait(0.3);
+    EXPECT_THAT(Showing(), testing::ElementsAre("Not enough cash"));
+    Wait(2);
+    EXPECT_THAT(Showing(), testing::IsEmpty());
+    // A dismissed toast is shown again from the start.
+    _manager->CreateMessage("Built");
+    Wait(1);
+    EXPECT_GT(Layer("Toasts").Children()[0]->Find("message")->GetComponent<CanvasGroup>()->Alpha(), 0.5f);
+}
+
 }  // namespace
 }  // namespace cr

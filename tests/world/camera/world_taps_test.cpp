@@ -20,6 +20,16 @@ public:
 
 DESCRIBE(TapCounter) {}
 
+// A counter that moves, as an event's car does.
+class MovingTapCounter : public TapCounter {
+    REFLECTED(MovingTapCounter, TapCounter)
+
+public:
+    bool TakesTapsFirst() const override { return true; }
+};
+
+DESCRIBE(MovingTapCounter) {}
+
 namespace {
 
 class WorldTapsTest : public CameraTest {
@@ -37,6 +47,17 @@ protected:
         Step();
     }
 };
+
+// A building's box that reaches over the street stands between the camera and the car that drives past it.
+TEST_F(WorldTapsTest, ACarTakesATapThatABuildingInFrontOfItWouldCatch) {
+    LoadCity(R"(,
+        { "name": "building", "position": [0, 0, 0], "BoxCollider": { "Size": 2 }, "TapCounter": {} },
+        { "name": "car", "BoxCollider": { "Size": 2 }, "MovingTapCounter": {} })");
+    Scenes().FindObject("car")->GetTransform().SetPosition(Eye().GetTransform().Forward() * 4.0f);
+    Tap(ScreenOfObject("building"));
+    EXPECT_EQ(TapsOf("building"), 0);
+    EXPECT_EQ(TapsOf("car"), 1);
+}
 
 // The near box stands in front of the far one, as the camera sees them.
 TEST_F(WorldTapsTest, ATapReachesTheFirstListenerAlongTheRayOnTheHitObjectItself) {
