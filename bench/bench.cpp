@@ -512,10 +512,13 @@ int MeasureSaving() {
         saves.DisableSaves();
         game.Play(60);
         timeAtPace(frames, off, offProcessor);
-        // Turning saves on writes every record: that one long commit is let finish first.
+        // Turning saves on writes every record, which play never does but at pause and quit: that long commit is let
+        // finish first, and the system a second to write it out.
         saves.EnebleSaves();
         game.Play(1);
         Service<IProgressContainer>().Flush();
+        std::vector<double> settling;
+        timeAtPace(60, settling, settling);
         const int64_t before = DiskStepsTaken();
         timeAtPace(frames, on, onProcessor);
         steps += DiskStepsTaken() - before;
