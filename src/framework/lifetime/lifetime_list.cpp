@@ -122,7 +122,7 @@ void LifetimeListBase::AddSublist(LifetimeListBase& sublist) {
     if (&sublist == this || std::ranges::find(_sublists, &sublist) != _sublists.end()) {
         return;
     }
-    // Walks in progress would meet the new items behind them as well as ahead; they end with what they had.
+    // It goes last, so that walks in progress reach its items.
     _sublists.push_back(&sublist);
     sublist._viewers.push_back(this);
 }
