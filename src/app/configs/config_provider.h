@@ -9,7 +9,9 @@
 
 namespace cr {
 
-// Finds configs among the loaded assets. Bind it after the content has loaded.
+class ConfigCollection;
+
+// Finds configs by their exact class in the content's ConfigCollection. Bind it after the content has loaded.
 class ConfigProvider : public Object, public IConfigProvider, public IInitializableAsync {
 public:
     // Throws ContentError for two configs that a save could not tell apart.
@@ -20,6 +22,7 @@ private:
     const Asset& GetByClass(const std::type_info& type) const override;
 
     ConfigDictionary _dictionary;
+    const ConfigCollection* _collection = nullptr;
     mutable std::unordered_map<std::type_index, const Asset*> _configs;
 };
 

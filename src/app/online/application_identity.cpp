@@ -3,7 +3,6 @@
 #include <memory>
 #include <optional>
 
-#include "app/online/wait_while_or_timeout.h"
 #include "engine/core/log.h"
 
 namespace cr {
@@ -12,7 +11,7 @@ Task<OperationResult<std::string>> ApplicationIdentity::Request(Provider provide
     const int attempts = 1 + std::max(options.RetryAttempts, 0);
     std::string report;
     for (int attempt = 1; attempt <= attempts; ++attempt) {
-        OperationResult<std::string> result = co_await Attempt(provider, options.Timeout);
+        OperationResult<std::string> result = co_await Attempt(provider, options.Timeout, options.Token);
         if (result.IsSuccess()) {
             co_return result;
         }
@@ -27,7 +26,8 @@ Task<OperationResult<std::string>> ApplicationIdentity::Request(Provider provide
     co_return OperationResult<std::string>::Failed(message);
 }
 
-Task<OperationResult<std::string>> ApplicationIdentity::Attempt(Provider provider, Duration timeout) {
+Task<OperationResult<std::string>> ApplicationIdentity::Attempt(Provider provider, Duration timeout,
+                                                                CancellationToken token) {
     auto answer = std::make_shared<std::optional<OperationResult<std::string>>>();
     provider(
         {.onSuccess = [answer](const std::string& id) { answer->emplace(OperationResult<std::string>::Succeeded(id)); },
@@ -35,8 +35,13 @@ Task<OperationResult<std::string>> ApplicationIdentity::Attempt(Provider provide
              [answer](const std::string& message) {
                  answer->emplace(OperationResult<std::string>::Failed(message.empty() ? "Null" : message));
              }});
-    if (co_await WaitWhileOrTimeout([answer] { return !answer->has_value(); }, timeout)) {
+    const auto [timedOut, cancelled] =
+        co_await Tasks::WaitWhileOrTimeout([answer] { return !answer->has_value(); }, timeout, token);
+    if (timedOut) {
         co_return OperationResult<std::string>::Failed(Format("Timeout ({0}s)", timeout.TotalSeconds()));
+    }
+    if (cancelled) {
+        co_return OperationResult<std::string>::Failed("Operation cancelled");
     }
     co_return **answer;
 }

@@ -5,6 +5,7 @@
 
 #include "app/online/app_id_provider.h"
 #include "app/online/operation_result.h"
+#include "app/online/wait_while_or_timeout.h"
 #include "engine/tasks/task.h"
 
 namespace cr {
@@ -17,6 +18,7 @@ public:
 
     struct Options {
         Duration Timeout = Duration::FromSeconds(5);  // of each attempt
+        CancellationToken Token;                      // ends the attempts as cancelled
         Duration RetryInterval = Duration::FromSeconds(5);
         // Attempts after the first; a negative count is none.
         int RetryAttempts = 1;
@@ -32,7 +34,7 @@ public:
 
 private:
     static Task<OperationResult<std::string>> Request(Provider provider, Options options);
-    static Task<OperationResult<std::string>> Attempt(Provider provider, Duration timeout);
+    static Task<OperationResult<std::string>> Attempt(Provider provider, Duration timeout, CancellationToken token);
 
     Provider _provider;
 };

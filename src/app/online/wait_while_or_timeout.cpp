@@ -5,15 +5,28 @@
 
 namespace cr {
 
-Task<bool> WaitWhileOrTimeout(std::function<bool()> condition, Duration timeout) {
-    const Host& host = Engine::Current().GetHost();
-    const DateTime threshold = host.UtcNow() + timeout;
+Tasks::Timer::Timer(Duration duration)
+    : _duration(duration), _threshold(Engine::Current().GetHost().UtcNow() + duration) {}
+
+bool Tasks::Timer::IsWorking() const {
+    return Engine::Current().GetHost().UtcNow() < _threshold;
+}
+
+Task<std::pair<bool, bool>> Tasks::WaitWhileOrTimeout(std::function<bool()> condition, Duration timeout,
+                                                      CancellationToken token) {
+    if (token.IsCancellationRequested()) {
+        co_return {false, true};
+    }
+    const Timer timer(timeout);
     while (true) {
-        if (host.UtcNow() >= threshold) {
-            co_return true;
+        if (!timer.IsWorking()) {
+            co_return {true, token.IsCancellationRequested()};
+        }
+        if (token.IsCancellationRequested()) {
+            co_return {false, true};
         }
         if (!condition()) {
-            co_return false;
+            co_return {false, token.IsCancellationRequested()};
         }
         co_await NextFrame();
     }

@@ -2,17 +2,16 @@
 
 #include <vector>
 
+#include "app/utilities/serializable_dictionary.h"
 #include "engine/types/reflection.h"
 
 namespace cr {
 
 class CurrencyConfig;
 
-// A list of currencies that can stand as a value of a map.
-struct CurrencyList {
+// A list of currencies that can stand as a value of a table.
+struct CurrencyList : ListWrapper<const CurrencyConfig*> {
     RECORD(CurrencyList)
-
-    std::vector<const CurrencyConfig*> List;
 };
 
 }  // namespace cr

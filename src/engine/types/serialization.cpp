@@ -70,6 +70,11 @@ void JsonReader::ReadValue(const Json& json, const ValueType& type, void* value)
 }
 
 void JsonReader::ReadRecord(const Json& json, const Type& type, void* instance) {
+    // A record that wraps one list reads from the bare list too.
+    if (json.IsArray() && type.Fields().size() == 1 && type.Fields()[0].Name == "List") {
+        ReadValue(json, *type.Fields()[0].Value, type.Fields()[0].In(instance));
+        return;
+    }
     std::vector<const Json*> values(type.Fields().size());
     for (const Json::Member& member : json.AsObject()) {
         if (const Field* field = type.FindField(member.first)) {
@@ -116,6 +121,10 @@ void JsonReader::ReadMap(const Json& json, const MapType& type, void* map) {
     if (json.IsNull()) {
         return;
     }
+    if (const Json* values = json.Find("valueData"); values && (!type.Mapped() || json.Find("keyData"))) {
+        ReadMapLists(type.Mapped() ? json.Find("keyData") : values, values, type, map);
+        return;
+    }
     const size_t count = type.Mapped() ? json.AsObject().size() : json.AsArray().size();
     if (count > MaxEntries()) {
         OnEntriesLeftOut(json, count - MaxEntries());
@@ -132,6 +141,23 @@ void JsonReader::ReadMap(const Json& json, const MapType& type, void* map) {
         key.PlacedLike(value);
         if (void* mapped = type.Insert(map, [&](void* newKey) { return ReadKey(key, type.Key(), newKey); })) {
             ReadValue(value, *type.Mapped(), mapped);
+        }
+    }
+}
+
+void JsonReader::ReadMapLists(const Json* keys, const Json* values, const MapType& type, void* map) {
+    const auto& keyItems = keys->AsArray();
+    const auto& valueItems = values->AsArray();
+    // The longer list's tail is left out, as an editor shows it while the two are being filled; a later repeat of a
+    // key takes the place of the earlier one.
+    const size_t count = std::min({keyItems.size(), valueItems.size(), MaxEntries()});
+    for (size_t i = 0; i < count; ++i) {
+        if (keyItems[i].IsNull()) {
+            keyItems[i].Fail("a key cannot be null");
+        }
+        void* mapped = type.Insert(map, [&](void* key) { return ReadKey(keyItems[i], type.Key(), key); });
+        if (mapped) {
+            ReadValue(valueItems[i], *type.Mapped(), mapped);
         }
     }
 }
@@ -227,6 +253,19 @@ Json JsonWriter::WriteMap(const MapType& type, const void* map) {
             keys.push_back(key);
         }
     });
+    if (type.IsStoredAsLists()) {
+        Json::Array values;
+        if (type.Mapped()) {
+            for (auto& [key, value] : members) {
+                values.push_back(std::move(value));
+            }
+            keys.clear();
+            type.ForEach(const_cast<void*>(map),
+                         [&](const void* address, void*) { keys.push_back(WriteValue(type.Key(), address)); });
+            return Json(Json::Members{{"keyData", Json(std::move(keys))}, {"valueData", Json(std::move(values))}});
+        }
+        return Json(Json::Members{{"valueData", Json(std::move(keys))}});
+    }
     return type.Mapped() ? Json(std::move(members)) : Json(std::move(keys));
 }
 

@@ -27,6 +27,7 @@ protected:
     // A new object of the class that the data names, or else of the declared one, with its fields still unread.
     std::unique_ptr<Object> CreateObject(const Json& json, const ReferenceType& type);
     void ReadObject(const Json& json, Object& object);
+    void ReadMapLists(const Json* keys, const Json* values, const MapType& type, void* map);
 
     // The most entries that one list or map takes; those past it are left out and counted to OnEntriesLeftOut.
     virtual size_t MaxEntries() const { return std::numeric_limits<size_t>::max(); }

@@ -71,6 +71,9 @@ public:
 
     virtual const ValueType& Key() const = 0;
     virtual const ValueType* Mapped() const = 0;
+    // Written as {"keyData": [...], "valueData": [...]} (a set as {"valueData": [...]}) rather than as one object of
+    // keys and values (a set as one list); both forms read.
+    virtual bool IsStoredAsLists() const = 0;
     virtual void Clear(void* map) const = 0;
     // Adds the key that `fillKey` makes, unless it answers false, and gives the value under it (none in a set).
     virtual void* Insert(void* map, const std::function<bool(void* key)>& fillKey) const = 0;

@@ -172,6 +172,9 @@ public:
             return &ValueTypeOf<typename Map::mapped_type>();
         }
     }
+    bool IsStoredAsLists() const override {
+        return requires { Map::IsStoredAsLists; };
+    }
     void Clear(void* map) const override { static_cast<Map*>(map)->clear(); }
     void* Insert(void* map, const std::function<bool(void*)>& fillKey) const override {
         typename Map::key_type key{};

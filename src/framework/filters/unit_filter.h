@@ -16,17 +16,17 @@ class UnitFilterCreateContext {
 public:
     template <class... Abilities>
     UnitFilterCreateContext& With() {
-        _includes = {RequirementOf<Abilities>()...};
+        Includes = {RequirementOf<Abilities>()...};
         return *this;
     }
     template <class... Abilities>
     UnitFilterCreateContext& Without() {
-        _excludes = {RequirementOf<Abilities>()...};
+        Excludes = {RequirementOf<Abilities>()...};
         return *this;
     }
     // Asked only when the unit or a named ability is initialized or disposed.
     UnitFilterCreateContext& WithAdditionalRule(std::function<bool(T&)> rule) {
-        _additionalRule = std::move(rule);
+        AdditionalRule = std::move(rule);
         return *this;
     }
 
@@ -37,13 +37,18 @@ public:
         return filter;
     }
 
-private:
-    friend class UnitFilter<T>;
-
     struct Requirement {
         bool (UnitBase::*IsPresent)() const;
         void (UnitFilter<T>::*Watch)();
     };
+
+    // The description as the chain left it: the abilities that a unit must have and must not have, and the rule.
+    std::vector<Requirement> Includes;
+    std::vector<Requirement> Excludes;
+    std::function<bool(T&)> AdditionalRule;
+
+private:
+    friend class UnitFilter<T>;
 
     template <class A>
     static Requirement RequirementOf() {
@@ -52,13 +57,9 @@ private:
 
     bool Admits(T& unit) const {
         const auto isPresent = [&](const Requirement& requirement) { return (unit.*requirement.IsPresent)(); };
-        return std::ranges::none_of(_excludes, isPresent) && std::ranges::all_of(_includes, isPresent) &&
-               (!_additionalRule || _additionalRule(unit));
+        return std::ranges::none_of(Excludes, isPresent) && std::ranges::all_of(Includes, isPresent) &&
+               (!AdditionalRule || AdditionalRule(unit));
     }
-
-    std::vector<Requirement> _includes;
-    std::vector<Requirement> _excludes;
-    std::function<bool(T&)> _additionalRule;
 };
 
 // The live units that fit a description, in the order in which they joined:
@@ -70,7 +71,7 @@ public:
     explicit UnitFilter(UnitFilterCreateContext<T> context) : _context(std::move(context)) {
         Lifetime::Of<T>().Initialized.AddListener(this, &UnitFilter::ManageUnit).AddTo(_disposable);
         Lifetime::Of<T>().Disposed.AddListener(this, &UnitFilter::Drop).AddTo(_disposable);
-        for (const auto* requirements : {&_context._includes, &_context._excludes}) {
+        for (const auto* requirements : {&_context.Includes, &_context.Excludes}) {
             for (const auto& requirement : *requirements) {
                 (this->*requirement.Watch)();
             }

@@ -32,6 +32,7 @@ void LifetimeBehaviour::Release() {
 void LifetimeBehaviour::OnDestroyed() {
     Release();
     Destroy();
+    ReportDestroyed();
 }
 
 }  // namespace cr

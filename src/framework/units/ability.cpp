@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/core/guarded.h"
+#include "framework/units/active_ability_system.h"
 #include "framework/units/passive_system.h"
 #include "framework/units/unit.h"
 
@@ -10,6 +11,30 @@ namespace cr {
 
 DESCRIBE(AbilityBase) {
     FIELD(IgnoreUnitDeactivation);
+}
+
+bool AbilityBase::IsAvailable() const {
+    return ActiveComponentExtensions::IsAvailable(*this);
+}
+
+void AbilityBase::AddActivator(const Object* activator) {
+    if (auto* active = As<IActiveAbility>()) {
+        ActiveComponentExtensions::AddActivator(*active, activator);
+    }
+}
+
+bool AbilityBase::RemoveActivator(const Object* activator) {
+    auto* active = As<IActiveAbility>();
+    return active && ActiveComponentExtensions::RemoveActivator(*active, activator);
+}
+
+int AbilityBase::ActivatorsCount() const {
+    for (const ActiveComponent* component : GetObject().GetComponents<ActiveComponent>()) {
+        if (component->Ability() == this) {
+            return component->ActivatorsCount();
+        }
+    }
+    return 0;
 }
 
 void AbilityBase::AbilityConstruct(UnitBase& unit) {
@@ -21,6 +46,9 @@ void AbilityBase::AbilityConstruct(UnitBase& unit) {
         }
     }
     if (!IsLifetimeConstructed()) {
+        if (Is<IActiveAbility>()) {
+            ActiveAbilitySystem::CreateInstance();  // so that its component is there before anyone asks for it
+        }
         Guarded(this, [this] { Construct(); });
         ReportConstructed();
     }
@@ -31,7 +59,6 @@ void AbilityBase::AbilityInitialize() {
         return;
     }
     Initialize();
-    UpdateIdleHold();
     ReportInitialized();
     if (!GetObject().IsActiveInHierarchy()) {
         AddDeactivator(&GetObject());
@@ -48,7 +75,6 @@ void AbilityBase::AbilityDispose() {
         Guarded(this, [this] { Deactivated.Invoke(*this); });
     }
     _deactivators.Clear();
-    _activators.Clear();
     Guarded(this, [this] { ReportDisposed(); });
     if (wasInitialized) {
         Dispose();
@@ -98,6 +124,7 @@ void AbilityBase::OnDestroyed() {
     }
     AbilityDispose();
     Destroy();
+    ReportDestroyed();
 }
 
 }  // namespace cr

@@ -14,6 +14,12 @@ public:
     virtual ~IActiveAbility() = default;
 };
 
+// Marks the component that holds an active ability off while it has no activator.
+class IAbilityComponent {
+public:
+    virtual ~IAbilityComponent() = default;
+};
+
 // An ability that acts once a frame while it is active.
 class IPassiveAbility {
 public:
@@ -23,7 +29,7 @@ public:
 
 // One behaviour of a unit, on one of the unit's child objects. Derive from Ability<T>.
 // It is active exactly while nothing holds it off, and reports its state once when it is initialized, whatever it is.
-class AbilityBase : public Component, public ILifetime, public Holds<AbilityBase, IActiveAbility> {
+class AbilityBase : public Component, public ILifetime, public Holds<AbilityBase, void> {
     REFLECTED(AbilityBase, Component)
 
 public:
@@ -37,7 +43,12 @@ public:
     UnitBase* BaseUnit() const { return _unit.Get(); }
 
     // Nothing but the lack of an activator holds it off.
-    bool IsAvailable() const { return DeactivatorsCount() == (HasDeactivator(&_idleHold) ? 1 : 0); }
+    bool IsAvailable() const;
+
+    // For an IActiveAbility, through its ActiveComponent; any other ability takes no activators.
+    void AddActivator(const Object* activator);
+    bool RemoveActivator(const Object* activator);
+    int ActivatorsCount() const;
 
 protected:
     // All of a unit's abilities are constructed before any is initialized.

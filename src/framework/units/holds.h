@@ -1,5 +1,7 @@
 #pragma once
 
+#include <type_traits>
+
 #include "engine/core/disposable_action.h"
 #include "framework/units/id_set.h"
 
@@ -28,7 +30,8 @@ public:
     bool HasDeactivator(const Object* deactivator) const { return _deactivators.Contains(deactivator); }
     int DeactivatorsCount() const { return _deactivators.Count(); }
 
-    // For a TMarker, which is its own deactivator while it has no activator.
+    // For a TMarker, which is its own deactivator while it has no activator. Abilities, whose marker is void, are held
+    // off by their ActiveComponent instead.
     void AddActivator(const Object* activator) {
         if (_activators.Add(activator)) {
             UpdateIdleHold();
@@ -45,10 +48,12 @@ public:
 
 protected:
     void UpdateIdleHold() {
-        if (Owner().template Is<TMarker>() && _activators.Count() == 0) {
-            AddDeactivator(&_idleHold);
-        } else {
-            RemoveDeactivator(&_idleHold);
+        if constexpr (!std::is_void_v<TMarker>) {
+            if (Owner().template Is<TMarker>() && _activators.Count() == 0) {
+                AddDeactivator(&_idleHold);
+            } else {
+                RemoveDeactivator(&_idleHold);
+            }
         }
     }
 

@@ -23,7 +23,7 @@ void PassiveSystem::OnPhase(FramePhase phase) {
                 passive->PassiveAct();
             }
         } catch (const std::exception& error) {
-            Log::Error(Format("PassiveSystem Custom error: {0} on {1}", error.what(), *ability));
+            Log::Error(Format("PassiveSystem Custom error: {0}", error.what()));
         }
     }
 }

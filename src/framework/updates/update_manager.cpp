@@ -25,28 +25,52 @@ void RunUpdates(EngineComponentList<T>& list, void (T::*update)(), std::string_v
 
 }  // namespace
 
+void UpdateManager::AddUpdatable(IUpdatable& item) {
+    System<UpdateManager>()._updatables.AddUnique(&item);
+}
+
+void UpdateManager::RemoveUpdatable(IUpdatable& item) {
+    System<UpdateManager>()._updatables.RemoveSwapBack(&item);
+}
+
+void UpdateManager::AddLateUpdatable(ILateUpdatable& item) {
+    System<UpdateManager>()._lateUpdatables.AddUnique(&item);
+}
+
+void UpdateManager::RemoveLateUpdatable(ILateUpdatable& item) {
+    System<UpdateManager>()._lateUpdatables.RemoveSwapBack(&item);
+}
+
+void UpdateManager::AddFixedUpdatable(IFixedUpdatable& item) {
+    System<UpdateManager>()._fixedUpdatables.AddUnique(&item);
+}
+
+void UpdateManager::RemoveFixedUpdatable(IFixedUpdatable& item) {
+    System<UpdateManager>()._fixedUpdatables.RemoveSwapBack(&item);
+}
+
 void IUpdatable::EnableUpdates() {
-    System<UpdateManager>()._updatables.AddUnique(this);
+    UpdateManager::AddUpdatable(*this);
 }
 
 void IUpdatable::DisableUpdates() {
-    System<UpdateManager>()._updatables.RemoveSwapBack(this);
+    UpdateManager::RemoveUpdatable(*this);
 }
 
 void ILateUpdatable::EnableLateUpdates() {
-    System<UpdateManager>()._lateUpdatables.AddUnique(this);
+    UpdateManager::AddLateUpdatable(*this);
 }
 
 void ILateUpdatable::DisableLateUpdates() {
-    System<UpdateManager>()._lateUpdatables.RemoveSwapBack(this);
+    UpdateManager::RemoveLateUpdatable(*this);
 }
 
 void IFixedUpdatable::EnableFixedUpdates() {
-    System<UpdateManager>()._fixedUpdatables.AddUnique(this);
+    UpdateManager::AddFixedUpdatable(*this);
 }
 
 void IFixedUpdatable::DisableFixedUpdates() {
-    System<UpdateManager>()._fixedUpdatables.RemoveSwapBack(this);
+    UpdateManager::RemoveFixedUpdatable(*this);
 }
 
 void UpdateManager::AddTimeScaleModifier(ITimeScaleModifier& modifier) {

@@ -15,15 +15,19 @@ public:
 // Calls the registered updatables. An item added during a pass is called in it; one that fails is logged and stays.
 class UpdateManager : public EngineSystem {
 public:
+    // Each item once; IUpdatable::EnableUpdates and its kin call these.
+    static void AddUpdatable(IUpdatable& item);
+    static void RemoveUpdatable(IUpdatable& item);
+    static void AddLateUpdatable(ILateUpdatable& item);
+    static void RemoveLateUpdatable(ILateUpdatable& item);
+    static void AddFixedUpdatable(IFixedUpdatable& item);
+    static void RemoveFixedUpdatable(IFixedUpdatable& item);
+
     // The engine's time scale becomes the product of the modifiers, as they are at that moment.
     void AddTimeScaleModifier(ITimeScaleModifier& modifier);
     void RemoveTimeScaleModifier(ITimeScaleModifier& modifier);
 
 private:
-    friend class IUpdatable;
-    friend class ILateUpdatable;
-    friend class IFixedUpdatable;
-
     void OnPhase(FramePhase phase) override;
     void ApplyTimeScale();
 

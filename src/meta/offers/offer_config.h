@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/configs/config_base.h"
+#include "app/utilities/serializable_dictionary.h"
 #include "engine/core/handle.h"
 
 namespace cr {
@@ -56,7 +57,8 @@ class OfferListConfig : public ConfigBase {
 public:
     std::vector<const OfferConfig*> List;
     const UILayerConfig* Layer = nullptr;
-    std::map<const OfferConfig*, OfferConfigVisual> OfferVisual;
+    SerializableDictionary<const OfferConfig*, OfferConfigVisual, std::map<const OfferConfig*, OfferConfigVisual>>
+        OfferVisual;
 
     // Null, with an error logged, for an offer without a look.
     const OfferWindow* GetOfferWindow(const OfferConfig& config) const;

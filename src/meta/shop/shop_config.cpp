@@ -29,9 +29,11 @@ DESCRIBE(ShopConfigs) {
     FIELD(Condition);
 }
 
-DESCRIBE(parts::PriceCurrencyAmount) {
+DESCRIBE(parts::CurrencyAmountCompositeConfig) {
     FIELD(Currency).Required();
 }
+
+DESCRIBE(parts::PriceCurrencyAmount) {}
 
 DESCRIBE(parts::OfferCompositeConfig) {
     FIELD(Config).Required();

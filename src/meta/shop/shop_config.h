@@ -61,12 +61,17 @@ public:
 
 namespace parts {
 
-// What a shop item costs in the game's currencies.
-class PriceCurrencyAmount : public Object, public ICompositeConfigPart {
-    REFLECTED(PriceCurrencyAmount, Object)
+// An amount of a currency as a part of a config.
+class CurrencyAmountCompositeConfig : public Object, public ICompositeConfigPart {
+    REFLECTED(CurrencyAmountCompositeConfig, Object)
 
 public:
     CurrencyAmount Currency;
+};
+
+// What a shop item costs in the game's currencies.
+class PriceCurrencyAmount : public CurrencyAmountCompositeConfig {
+    REFLECTED(PriceCurrencyAmount, CurrencyAmountCompositeConfig)
 };
 
 // The offer that a shop item sells.

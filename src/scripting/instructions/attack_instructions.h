@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 
+#include "app/utilities/serializable_dictionary.h"
 #include "engine/core/disposable_action.h"
 #include "engine/services/injected.h"
 #include "scripting/processor/base_yield_instruction.h"
@@ -136,7 +137,7 @@ public:
 
 private:
     std::string eventName = "DefaultReportName";
-    std::map<std::string, std::string> eventParameters;
+    SerializableDictionary<std::string, std::string, std::map<std::string, std::string>> eventParameters;
 
 private:
     Routine Act();

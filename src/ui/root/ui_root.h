@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "app/utilities/serializable_dictionary.h"
 #include "engine/canvas/rect_transform.h"
 #include "ui/root/ui_layer_config.h"
 
@@ -18,7 +19,9 @@ class UIRoot : public Component {
 
 public:
     // Every layer that a config names is in every location's root.
-    std::map<const UILayerConfig*, Handle<RectTransform>> Layers;
+    SerializableDictionary<const UILayerConfig*, Handle<RectTransform>,
+                           std::map<const UILayerConfig*, Handle<RectTransform>>>
+        Layers;
     Handle<UIElement> Hud;
     // The tutorial's frame around a piece of UI and its marker over the world.
     Handle<cr::TutorialHighlight> TutorialHighlight;

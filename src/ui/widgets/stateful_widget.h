@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/utilities/serializable_dictionary.h"
 #include "engine/core/format.h"
 #include "engine/scene/component.h"
 #include "ui/widgets/i_stateful_widget_instruction.h"
@@ -52,7 +53,8 @@ public:
 protected:
     void OnCreated() override { SetState(CurrentState); }
 
-    std::map<TState, StatefulWidgetInstructionList> states;
+    SerializableDictionary<TState, StatefulWidgetInstructionList, std::map<TState, StatefulWidgetInstructionList>>
+        states;
 };
 
 }  // namespace cr

@@ -34,12 +34,7 @@ void TargetBusinessActivator::Refresh() {
 DESCRIBE(RaidAreaActivator) {}
 
 void RaidAreaActivator::OnInitialize() {
-    for (AreaRaidAbility& raid : _unitManager->GetUnits<AreaRaidAbility>()) {
-        OnInitialized(raid);
-    }
-    _unitManager->AddInitializedCallback<AreaRaidAbility>(this, [this](AreaRaidAbility& raid) { OnInitialized(raid); })
-        .AddTo(_disposable);
-    Refresh();
+    Refresh();  // as a perceiver it hears next of every raid that there is
 }
 
 void RaidAreaActivator::OnInitialized(AreaRaidAbility& raid) {

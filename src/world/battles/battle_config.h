@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/utilities/serializable_dictionary.h"
 #include "economy/wallet/currency_list.h"
 #include "engine/content/asset.h"
 
@@ -42,7 +43,7 @@ public:
     const cr::TutorialConfig* TutorialConfig = nullptr;
     // The currencies that a won wave's result window may pay, from key 0 up: of each list, the last one that the open
     // businesses make.
-    std::map<int, CurrencyList> Rewards;
+    SerializableDictionary<int, CurrencyList, std::map<int, CurrencyList>> Rewards;
     // The timer runs only while this holds.
     std::shared_ptr<ICondition> ConditionWorkTime;
     // Enemy power by wave number, for the storage waves.

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "app/utilities/serializable_dictionary.h"
 #include "world/game_unit/game_unit.h"
 
 namespace cr {
@@ -13,7 +14,7 @@ class TagAbility : public Ability<GameUnit> {
     REFLECTED(TagAbility, Ability<GameUnit>)
 
 public:
-    std::set<const Tag*> Tags;
+    SerializableHashSet<const Tag*> Tags;
 };
 
 // Queries on world units that several features share.

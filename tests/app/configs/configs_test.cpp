@@ -17,6 +17,11 @@ DESCRIBE(GadgetConfig) {
     FIELD(Parts);
 }
 
+class ShelfConfig : public ConfigBase {
+    REFLECTED(ShelfConfig, ConfigBase)
+};
+DESCRIBE(ShelfConfig) {}
+
 struct GadgetRecord {
     RECORD(GadgetRecord)
 
@@ -30,7 +35,12 @@ DESCRIBE(GadgetRecord) {
 
 class ConfigsTest : public EngineTest {
 protected:
-    void Load(const std::string& gadgets) {
+    // With a collection, services find by class only the configs that it lists.
+    void Load(const std::string& gadgets, const std::string& collection = {}) {
+        if (!collection.empty()) {
+            GameContent().AddFile("configs/ConfigCollection.jsonc",
+                                  R"({ "$type": "ConfigCollection", "Configs": [)" + collection + "] }");
+        }
         LoadContent({{"configs/gadgets.jsonc", R"({ "$assets": {)" + gadgets + "} }"},
                      {"texts/english/gadgets.jsonc", R"({ "Gadgets/Lamp": "Lamp" })"}});
         _engine->Services().Bind<ConfigProvider>();
@@ -47,6 +57,18 @@ TEST_F(ConfigsTest, ConfigsAndPartsAreFoundByTheirExactClassOnly) {
     EXPECT_FALSE(config.TryGet<LocalizedText>());
     EXPECT_THROW(config.Get<parts::Sale>(), Error);
     EXPECT_THROW(GetConfig<ConfigBase>(), Error);
+}
+
+TEST_F(ConfigsTest, WithACollectionOnlyTheConfigsItListsAreFoundByClass) {
+    Load(R"("lamp": { "$type": "GadgetConfig" }, "shelf": { "$type": "ShelfConfig" })", R"("lamp")");
+    EXPECT_EQ(&GetConfig<GadgetConfig>(), &GameContent().Get<GadgetConfig>("lamp"));
+    EXPECT_THAT([] { GetConfig<ShelfConfig>(); }, testing::ThrowsMessage<Error>(testing::HasSubstr("ShelfConfig")));
+    EXPECT_EQ(GetConfig<ConfigDictionary>().Find<ShelfConfig>("shelf"), &GameContent().Get<ShelfConfig>("shelf"));
+}
+
+TEST_F(ConfigsTest, ACollectionWithTwoConfigsOfOneClassIsRefused) {
+    EXPECT_THAT([this] { Load(R"("a": { "$type": "ShelfConfig" }, "b": { "$type": "ShelfConfig" })", R"("a", "b")"); },
+                testing::ThrowsMessage<ContentError>(testing::HasSubstr("two configs of the class")));
 }
 
 TEST_F(ConfigsTest, TwoConfigsThatASaveCouldNotTellApartAreRefused) {

@@ -56,9 +56,26 @@ TEST_F(ApplicationIdentityTest, TheLocalProviderKeepsOneIdentifierForTheInstall)
     EXPECT_EQ(again.UserId(), manager.UserId());
 }
 
-TEST_F(ApplicationIdentityTest, WaitingOnAConditionThatIsAlreadyFalseEndsAtOnce) {
-    EXPECT_FALSE(WaitWhileOrTimeout([] { return false; }, Duration::FromSeconds(1)).Result());
-    EXPECT_TRUE(Finish(WaitWhileOrTimeout([] { return true; }, Duration::FromSeconds(1)), 1.1));
+TEST_F(ApplicationIdentityTest, AWaitEndsAtOnceOnAFalseConditionAndOnCancellation) {
+    using Flags = std::pair<bool, bool>;  // timed out, cancelled
+    EXPECT_EQ(Tasks::WaitWhileOrTimeout([] { return false; }, Duration::FromSeconds(1)).Result(), Flags(false, false));
+    EXPECT_EQ(Finish(Tasks::WaitWhileOrTimeout([] { return true; }, Duration::FromSeconds(1)), 1.1),
+              Flags(true, false));
+
+    CancellationTokenSource source;
+    const auto waiting = Tasks::WaitWhileOrTimeout([] { return true; }, Duration::FromSeconds(5), source.Token());
+    Step(3);
+    source.Cancel();
+    EXPECT_EQ(Finish(waiting, 0.1), Flags(false, true));
+    EXPECT_EQ(Tasks::WaitWhileOrTimeout([] { return false; }, Duration::FromSeconds(1), source.Token()).Result(),
+              Flags(false, true));
+
+    // A cancelled request fails every attempt at once, with the pause between them.
+    const OperationResult<std::string> cancelled =
+        Finish(ApplicationIdentity([](const AppIdProviderCallback&) {}).RequestAsync({.Token = source.Token()}), 5.1);
+    EXPECT_EQ(cancelled.Message(),
+              "Failed to request application identity after 2 attempts:\n\n(1) Operation cancelled\n(2) Operation "
+              "cancelled");
 }
 
 }  // namespace

@@ -51,7 +51,7 @@ protected:
         "recruiting_epic": { "$type": "HeroRecruitingConfig", "OnlineConfigId": "TestRare", "BoxName": "Recruiting/Epic",
                        "MaxOpenInDay": 1, "CooldownNextFree": 0, "CooldownUpdate": 86400, "TargetLootbox": "test_box",
                        "CurrencyAmount": { "Type": "test_key", "Value": 1 } },
-        "test_recruiting": { "$type": "HeroRecruitingCollection", "Configs": [ "recruiting_advanced", "recruiting_epic" ] } } })";
+        "recruiting_collection": { "$type": "HeroRecruitingCollection", "Configs": [ "recruiting_advanced", "recruiting_epic" ] } } })";
 
     explicit LootTest(std::map<std::string, std::string> files = {}) : GameTest(WithBoxes(std::move(files))) {}
 

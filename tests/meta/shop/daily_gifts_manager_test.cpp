@@ -130,7 +130,7 @@ TEST_F(DailyGiftsManagerTest, TakenDaysTurnGreyButTheirCheck) {
 class TenDayGiftsTest : public DailyGiftsManagerTest {
 protected:
     TenDayGiftsTest()
-        : DailyGiftsManagerTest({{"configs/gifts/daily_gifts.jsonc", R"({ "$assets": { "test_gifts": {
+        : DailyGiftsManagerTest({{"configs/gifts/daily_gifts.jsonc", R"({ "$assets": { "daily_gifts": {
             "$type": "DailyGiftsConfig", "Base": { "Days": [ {}, {}, {}, {}, {}, {}, {}, {}, {},
               { "Rewards": [ { "$type": "CurrencyAmount", "Type": "test_coin", "Value": 10 } ] } ] },
             "Extra": { "Days": [ {} ] } } } })"}}) {}
@@ -153,7 +153,7 @@ TEST_F(TenDayGiftsTest, AFirstCalendarOfTenDaysRunsAllTenThenTheRepeatingOne) {
 class ClosedDailyGiftsTest : public ShopTest {
 protected:
     ClosedDailyGiftsTest()
-        : ShopTest({{"configs/gifts/daily_gifts.jsonc", R"({ "$assets": { "test_gifts": { "$type": "DailyGiftsConfig",
+        : ShopTest({{"configs/gifts/daily_gifts.jsonc", R"({ "$assets": { "daily_gifts": { "$type": "DailyGiftsConfig",
             "ActivateCondition": { "$type": "LocationIndexCondition", "TargetComparisonResult": "Equals", "TargetIndex": 5 },
             "Base": { "Days": [ {}, {}, {}, {}, {}, {}, {} ] }, "Extra": { "Days": [ {} ] } } } })"}}) {}
 };

@@ -79,7 +79,7 @@ protected:
           { "TypeShop": "Hero", "Configs": [ "test_box" ] } ] } } })";
 
     static constexpr const char* GiftsContent = R"({ "$assets": {
-        "test_gifts": { "$type": "DailyGiftsConfig",
+        "daily_gifts": { "$type": "DailyGiftsConfig",
           "Base": { "Days": [
             { "Rewards": [ { "$type": "CurrencyAmount", "Type": "test_coin", "Value": 1 } ] },
             { "Rewards": [ { "$type": "CurrencyAmount", "Type": "test_coin", "Value": 2 } ] },

@@ -23,7 +23,7 @@ namespace {
 class DailyGiftsWindowTest : public ShopTest {
 protected:
     DailyGiftsWindowTest()
-        : ShopTest({{"configs/gifts/daily_gifts.jsonc", R"({ "$assets": { "test_gifts": { "$type": "DailyGiftsConfig",
+        : ShopTest({{"configs/gifts/daily_gifts.jsonc", R"({ "$assets": { "daily_gifts": { "$type": "DailyGiftsConfig",
             "Base": { "Days": [ {}, {}, {}, {}, {}, {}, {}, {}, {},
                                 { "Rewards": [ { "$type": "CurrencyAmount", "Type": "test_coin", "Value": 9 } ] },
                                 {}, {}, {}, {} ] },

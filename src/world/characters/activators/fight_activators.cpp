@@ -47,7 +47,6 @@ void HasEnemiesActivator::OnConstruct() {
 }
 
 void HasEnemiesActivator::OnInitialize() {
-    Lifetime::AddPerceiver<Character>(*this);
     Decide();
     if (_useRadiusCondition) {
         EnableUpdates();
