@@ -4,6 +4,7 @@
 #include "economy/business/income/business_income_ability.h"
 #include "economy/wallet/i_wallet_manager.h"
 #include "world/characters/behaviours/character_roles.h"
+#include "world/characters/interactables/behaviours/employer_places.h"
 #include "world/characters/interactables/behaviours/interact_behaviour.h"
 #include "world/characters/interactables/interactable_config.h"
 #include "world/characters/interactables/interactable_extensions.h"
@@ -12,14 +13,7 @@
 
 namespace cr {
 
-namespace {
-
-Business* EmployerOf(const Character& worker) {
-    const auto* employed = worker.GetAbility<CharacterEmployedAbility>();
-    return employed ? employed->Business.Get() : nullptr;
-}
-
-}  // namespace
+using employer_places::EmployerOf;
 
 DESCRIBE(WorkBehaviourActivator) {
     FIELD(_interactableConfig).Required();
@@ -45,20 +39,10 @@ void WorkBehaviourActivator::OnDisposed() {
 
 void WorkBehaviourActivator::FollowEmployer() {
     _filterDisposable.Dispose();
-    _freeInteractables = nullptr;
-    const Business* employer = EmployerOf(*_unit);
-    if (!employer) {
+    _freeInteractables = employer_places::FreePlaces(*_unit, _interactableConfig, _filterDisposable);
+    if (!_freeInteractables) {
         return;
     }
-    _freeInteractables =
-        NewFilter<Interactable>()
-            .With<InteractableActiveAbility>()
-            .Without<InteractableOccupiedAbility>()
-            .WithAdditionalRule([kind = _interactableConfig, config = employer->BusinessConfig](Interactable& place) {
-                return InteractableExtensions::InteractableConfigEquals(place, kind) &&
-                       InteractableExtensions::BusinessConfigEquals(place, config);
-            })
-            .Build(_filterDisposable);
     _freeInteractables->ChangedAction.AddListener(this, &WorkBehaviourActivator::UpdateState).AddTo(_filterDisposable);
 }
 
