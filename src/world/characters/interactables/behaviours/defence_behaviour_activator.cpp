@@ -1,11 +1,11 @@
 #include "world/characters/interactables/behaviours/defence_behaviour_activator.h"
 
 #include "world/characters/behaviours/character_roles.h"
-#include "world/characters/interactables/behaviours/employer_places.h"
 #include "world/characters/interactables/behaviours/interact_behaviour.h"
 #include "world/characters/interactables/interactable_extensions.h"
 #include "world/characters/interactables/interactable_markers.h"
 #include "world/characters/interactables/providers/interactable_providers.h"
+#include "world/characters/needs/need_places.h"
 
 namespace cr {
 
@@ -30,7 +30,7 @@ void DefenceBehaviourActivator::OnDisposed() {
 
 void DefenceBehaviourActivator::FollowEmployer() {
     _filterDisposable.Dispose();
-    _freeInteractables = employer_places::FreePlaces(*_unit, _interactableConfig, _filterDisposable);
+    _freeInteractables = NeedPlaces::FreePlacesOfEmployer(_interactableConfig, *_unit, _filterDisposable);
     if (_freeInteractables) {
         _freeInteractables->ChangedAction.AddListener(this, &DefenceBehaviourActivator::UpdateState)
             .AddTo(_filterDisposable);
@@ -38,7 +38,7 @@ void DefenceBehaviourActivator::FollowEmployer() {
 }
 
 void DefenceBehaviourActivator::UpdateState() {
-    if (employer_places::EmployerOf(*_unit) && _workerInteractableProvider) {
+    if (NeedPlaces::EmployerOf(*_unit) && _workerInteractableProvider) {
         if (_workerInteractableProvider->Interactable) {
             return;
         }
@@ -63,7 +63,6 @@ void DefenceBehaviourActivator::UpdateState() {
     DeactivateAbility();
 }
 
-// A post that was reserved for a stand that never began would stay held for good.
 void DefenceBehaviourActivator::ClearPost() {
     _postDisposable.Dispose();
     if (!_workerInteractableProvider) {
@@ -71,15 +70,11 @@ void DefenceBehaviourActivator::ClearPost() {
     }
     Interactable* post = _workerInteractableProvider->Interactable.Get();
     _workerInteractableProvider->Interactable = nullptr;
-    const InteractBehaviour* behaviour = Behaviour();
-    if (!post || (behaviour && behaviour->Interactable() == post)) {
-        return;
+    NeedPlaces::ReleaseUnused(post, *_unit, Behaviour());
+    // A stand that has begun ends with the behaviour, and says so; one that never began has nothing to say.
+    if (!Behaviour() || Behaviour()->Interactable() != post) {
+        _isWorking = false;
     }
-    const auto* occupied = post->GetAbility<InteractableOccupiedAbility>();
-    if (occupied && occupied->Character == _unit) {
-        InteractableExtensions::ReleaseInteractable(*post);
-    }
-    _isWorking = false;
 }
 
 void DefenceBehaviourActivator::OnInteractionEnded(Interactable&) {

@@ -4,16 +4,14 @@
 #include "economy/business/income/business_income_ability.h"
 #include "economy/wallet/i_wallet_manager.h"
 #include "world/characters/behaviours/character_roles.h"
-#include "world/characters/interactables/behaviours/employer_places.h"
 #include "world/characters/interactables/behaviours/interact_behaviour.h"
 #include "world/characters/interactables/interactable_config.h"
 #include "world/characters/interactables/interactable_extensions.h"
 #include "world/characters/interactables/interactable_markers.h"
 #include "world/characters/interactables/providers/interactable_providers.h"
+#include "world/characters/needs/need_places.h"
 
 namespace cr {
-
-using employer_places::EmployerOf;
 
 DESCRIBE(WorkBehaviourActivator) {
     FIELD(_interactableConfig).Required();
@@ -39,7 +37,7 @@ void WorkBehaviourActivator::OnDisposed() {
 
 void WorkBehaviourActivator::FollowEmployer() {
     _filterDisposable.Dispose();
-    _freeInteractables = employer_places::FreePlaces(*_unit, _interactableConfig, _filterDisposable);
+    _freeInteractables = NeedPlaces::FreePlacesOfEmployer(_interactableConfig, *_unit, _filterDisposable);
     if (!_freeInteractables) {
         return;
     }
@@ -47,7 +45,7 @@ void WorkBehaviourActivator::FollowEmployer() {
 }
 
 void WorkBehaviourActivator::UpdateState() {
-    Business* employer = EmployerOf(*_unit);
+    Business* employer = NeedPlaces::EmployerOf(*_unit);
     const auto* income = employer ? employer->GetAbility<BusinessIncomeAbility>() : nullptr;
     const bool hasPlace = _isWorking || (_freeInteractables && _freeInteractables->Count() > 0);
     const bool applies = employer && hasPlace && (!income || income->CanProduce());
@@ -82,10 +80,7 @@ void WorkBehaviourActivator::ReleaseUnusedPlace() {
     if (!place || (behaviour && behaviour->Interactable() == place)) {
         return;
     }
-    const auto* occupied = place->GetAbility<InteractableOccupiedAbility>();
-    if (occupied && occupied->Character == _unit) {
-        InteractableExtensions::ReleaseInteractable(*place);
-    }
+    NeedPlaces::ReleaseUnused(place, *_unit, behaviour);
     _isWorking = false;
 }
 
