@@ -3,6 +3,7 @@
 #include "app/progressions/progressions.h"
 #include "economy/wallet/currency_config.h"
 #include "meta/grades/extension_collection.h"
+#include "meta/grades/grade_extensions.h"
 #include "meta/heroes/heroes_content.h"
 #include "meta/inventory/inventory_item.h"
 #include "support/game_test.h"
@@ -22,6 +23,17 @@ private:
     bool _isAtCap;
 };
 
+// Holds an authored collection, as an item config does.
+class TestGradeEffects : public ConfigBase {
+    REFLECTED(TestGradeEffects, ConfigBase)
+
+public:
+    ExtensionCollection Effects;
+};
+DESCRIBE(TestGradeEffects) {
+    FIELD(Effects);
+}
+
 class EffectExtensionsTest : public GameTest {
 protected:
     EffectExtensionsTest()
@@ -29,6 +41,15 @@ protected:
               auto files = HeroesContent();
               files["texts/english/effects.jsonc"] = R"({ "Effects/IncreaseSquadPower": "Power {0}",
                   "Effects/IncreaseCurrencyReward.Win.Cash": "Cash {0}" })";
+              // A factor and a level cap by grade, and a collection that holds an effect for each.
+              files["configs/test_grades.jsonc"] = R"({ "$assets": {
+                  "test_coefs": { "$type": "CoefByGradeConfig", "Coefs": { "0": 1, "2": 1.5 } },
+                  "test_caps": { "$type": "MaxLevelByGradeConfig", "MaxLevel": { "0": 10, "1": 20 } },
+                  "test_by_grade": { "$type": "TestGradeEffects", "Effects": { "Extensions": [
+                      { "$type": "CoefByGradeExtension", "CoefByGradeConfig": "test_coefs" },
+                      { "$type": "MaxLevelByGradeExtension", "MaxLevelByGradeConfig": "test_caps" },
+                      { "$type": "GradeExtension", "Extensions": { "1": { "Extensions": [
+                          { "$type": "PowerHeroExtension", "Value": 7 } ] } } } ] } } } })";
               return files;
           }()) {}
 
@@ -65,6 +86,21 @@ TEST_F(EffectExtensionsTest, ACollectionFindsAnEffectByItsExactClass) {
     EXPECT_TRUE(collection.HasExtension<IncreaseSquadPowerExtension>());
     EXPECT_FALSE(collection.HasExtension<ReduceMissionTimeExtension>());
     EXPECT_FALSE(collection.HasExtension<ProgressiveModifierExtension>()) << "a base class finds none";
+}
+
+TEST_F(EffectExtensionsTest, EffectsByGradeReadTheirGradesFromContentAndGiveNothingForAGradeLeftOut) {
+    const ExtensionCollection& effects = GameContent().Get<TestGradeEffects>("test_by_grade").Effects;
+    const auto* coef = effects.TryGetExtension<CoefByGradeExtension>();
+    const auto* cap = effects.TryGetExtension<MaxLevelByGradeExtension>();
+    const auto* byGrade = effects.TryGetExtension<GradeExtension>();
+    ASSERT_TRUE(coef && cap && byGrade);
+    EXPECT_FLOAT_EQ(coef->GetCoef(2), 1.5F);
+    EXPECT_FLOAT_EQ(coef->GetCoef(1), 0);
+    EXPECT_EQ(cap->MaxLevel(1), 20);
+    EXPECT_EQ(cap->MaxLevel(5), 0);
+    const auto* power = byGrade->Extensions.at(1)->TryGetExtension<PowerHeroExtension>();
+    ASSERT_NE(power, nullptr);
+    EXPECT_DOUBLE_EQ(power->Value, 7);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 namespace cr {
 
+class Business;
 class BusinessConfig;
 class InteractBehaviour;
 class InteractableConfig;
@@ -16,6 +17,13 @@ struct NeedPlaces {
     // The usable places of a kind that nobody holds, in the order in which they became free.
     static std::shared_ptr<UnitFilter<Interactable>> FreePlaces(const InteractableConfig* kind,
                                                                 IGroupedDisposable& group);
+
+    // The same inside the worker's employer, for work and defence; null while the worker has no employer.
+    static std::shared_ptr<UnitFilter<Interactable>> FreePlacesOfEmployer(const InteractableConfig* kind,
+                                                                          const Character& worker,
+                                                                          IGroupedDisposable& group);
+    // Null while the worker has no employer.
+    static Business* EmployerOf(const Character& worker);
 
     // The first of them, or null.
     static Interactable* First(const UnitFilter<Interactable>& places);

@@ -16,6 +16,7 @@
 #include "world/characters/interactables/interactable.h"
 #include "world/characters/interactables/interactable_config.h"
 #include "world/characters/interactables/interactable_markers.h"
+#include "world/characters/interactables/providers/interactable_providers.h"
 
 namespace cr {
 namespace {
@@ -25,6 +26,7 @@ namespace {
 const char* const Configs = R"({ "$assets": {
     "test_sheet": { "$type": "SheetConfig", "TableConfig": "balance", "SheetName": "TestWork" },
     "test_spot": { "$type": "InteractableConfig" },
+    "test_post": { "$type": "InteractableConfig" },
     "test_income": { "$type": "ParameterTypeConfig", "Id": "TestIncome" },
     "test_time": { "$type": "ParameterTypeConfig", "Id": "TestTime" },
     "test_places": { "$type": "ParameterTypeConfig", "Id": "TestPlaces" },
@@ -58,16 +60,22 @@ const char* const ShopTemplate = R"({ "Business": { "BusinessConfig": "test_shop
         { "name": "link", "InteractableBusinessAbility": {} },
         { "name": "task", "CompositeTask": { "loop": true }, "children": [
             { "name": "wait", "WaitTask": { "timeParameterConfig": "test_time" } },
-            { "name": "earn", "ExecuteActionsTask": {}, "EarnCurrencyAction": {} } ] } ] } ] })";
+            { "name": "earn", "ExecuteActionsTask": {}, "EarnCurrencyAction": {} } ] } ] },
+    { "name": "post", "Interactable": { "Type": "test_post" }, "children": [
+        { "name": "link", "InteractableBusinessAbility": {} },
+        { "name": "task", "WaitTask": { "timeParameterConfig": "test_time" } } ] } ] })";
 
-// A worker who idles unless it has work; a break, held off by the test, outranks the work.
+// A worker who idles unless it has work or a post to defend; a break, held off by the test, outranks both.
 const char* const WorkerTemplate = R"({ "Character": {}, "children": [
     { "name": "marker", "CharacterWorkerAbility": {} },
     { "name": "workPlace", "WorkerInteractableProvider": {} },
+    { "name": "post", "DefenceInteractableProvider": {} },
     { "name": "brain", "BehaviourGroupAbility": {}, "children": [
         { "name": "idle", "IdleBehaviour": {} },
         { "name": "work", "InteractBehaviour": { "interactableProvider": "workPlace:WorkerInteractableProvider" },
           "WorkBehaviourActivator": { "interactableConfig": "test_spot" } },
+        { "name": "defence", "InteractBehaviour": { "interactableProvider": "post:DefenceInteractableProvider" },
+          "DefenceBehaviourActivator": { "interactableConfig": "test_post" } },
         { "name": "break", "IdleBehaviour": {} } ] } ] })";
 
 class BusinessWorkersTest : public GameTest {
@@ -95,12 +103,18 @@ protected:
     static InteractBehaviour& Work(const Character& worker) {
         return *worker.GetObject().Find("work")->GetComponent<InteractBehaviour>();
     }
+    static InteractBehaviour& Defence(const Character& worker) {
+        return *worker.GetObject().Find("defence")->GetComponent<InteractBehaviour>();
+    }
     static Business* EmployerOf(const Character& worker) {
         const auto* employed = worker.GetAbility<CharacterEmployedAbility>();
         return employed ? employed->Business.Get() : nullptr;
     }
     static Interactable& Spot(const Business& shop, int index) {
         return *shop.GetObject().Find("spot" + std::to_string(index))->GetComponent<Interactable>();
+    }
+    static Interactable& Post(const Business& shop) {
+        return *shop.GetObject().Find("post")->GetComponent<Interactable>();
     }
     static const Character* HolderOf(const Interactable& spot) {
         const auto* occupied = spot.GetAbility<InteractableOccupiedAbility>();
@@ -280,6 +294,48 @@ TEST_F(BusinessWorkersTest, ADestroyedWorkerStopsEarningAndItsSpotIsFreeForTheNe
     EXPECT_EQ(Cash(), before) << "the destroyed worker's cycle was aborted, and the new one starts afresh";
     PlaySeconds(0.6);
     EXPECT_EQ(Cash(), before + 5);
+}
+
+TEST_F(BusinessWorkersTest, AnEmployedWorkerHoldsAUsablePostOfItsEmployerUntilThePostOrTheJobGoes) {
+    Business& shop = BuildShop();
+    Character& worker = Spawn(1);
+    PlaySeconds(0.3);
+    auto& workers = *shop.GetAbility<BusinessWorkersAssignAbility>();
+    workers.IncreaseWorkersCount();
+    PlaySeconds(0.1);
+    Interactable& post = Post(shop);
+    ASSERT_EQ(HolderOf(Spot(shop, 0)), &worker);
+    EXPECT_EQ(HolderOf(post), nullptr) << "a post switched off takes nobody";
+
+    post.AddAbility<InteractableActiveAbility>();
+    PlaySeconds(0.1);
+    EXPECT_EQ(HolderOf(post), &worker);
+    EXPECT_EQ(Defence(worker).Interactable(), &post);
+    EXPECT_EQ(HolderOf(Spot(shop, 0)), nullptr) << "the stand outranks the work";
+    PlaySeconds(3);
+    EXPECT_EQ(HolderOf(post), &worker) << "its stand is over, and it keeps the post while the post is usable";
+    post.RemoveAbility<InteractableActiveAbility>();
+    PlaySeconds(0.1);
+    EXPECT_EQ(HolderOf(post), nullptr);
+    EXPECT_EQ(HolderOf(Spot(shop, 0)), &worker) << "back at work";
+
+    Break(worker).RemoveDeactivator(&_owner);
+    post.AddAbility<InteractableActiveAbility>();
+    PlaySeconds(0.1);
+    EXPECT_EQ(HolderOf(post), &worker) << "reserved while the break outranks the stand";
+    post.RemoveAbility<InteractableActiveAbility>();
+    PlaySeconds(0.1);
+    EXPECT_EQ(HolderOf(post), nullptr) << "a post never taken up is let go with the threat";
+
+    Break(worker).AddDeactivator(&_owner);
+    post.AddAbility<InteractableActiveAbility>();
+    PlaySeconds(0.1);
+    ASSERT_EQ(HolderOf(post), &worker);
+    workers.ReduceWorkersCount();
+    PlaySeconds(0.1);
+    EXPECT_EQ(EmployerOf(worker), nullptr);
+    EXPECT_EQ(HolderOf(post), nullptr) << "a worker let go leaves its post";
+    EXPECT_EQ(worker.GetAbility<DefenceInteractableProvider>()->Interactable, nullptr);
 }
 
 }  // namespace

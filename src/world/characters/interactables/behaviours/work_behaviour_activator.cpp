@@ -9,17 +9,9 @@
 #include "world/characters/interactables/interactable_extensions.h"
 #include "world/characters/interactables/interactable_markers.h"
 #include "world/characters/interactables/providers/interactable_providers.h"
+#include "world/characters/needs/need_places.h"
 
 namespace cr {
-
-namespace {
-
-Business* EmployerOf(const Character& worker) {
-    const auto* employed = worker.GetAbility<CharacterEmployedAbility>();
-    return employed ? employed->Business.Get() : nullptr;
-}
-
-}  // namespace
 
 DESCRIBE(WorkBehaviourActivator) {
     FIELD(_interactableConfig).Required();
@@ -45,25 +37,15 @@ void WorkBehaviourActivator::OnDisposed() {
 
 void WorkBehaviourActivator::FollowEmployer() {
     _filterDisposable.Dispose();
-    _freeInteractables = nullptr;
-    const Business* employer = EmployerOf(*_unit);
-    if (!employer) {
+    _freeInteractables = NeedPlaces::FreePlacesOfEmployer(_interactableConfig, *_unit, _filterDisposable);
+    if (!_freeInteractables) {
         return;
     }
-    _freeInteractables =
-        NewFilter<Interactable>()
-            .With<InteractableActiveAbility>()
-            .Without<InteractableOccupiedAbility>()
-            .WithAdditionalRule([kind = _interactableConfig, config = employer->BusinessConfig](Interactable& place) {
-                return InteractableExtensions::InteractableConfigEquals(place, kind) &&
-                       InteractableExtensions::BusinessConfigEquals(place, config);
-            })
-            .Build(_filterDisposable);
     _freeInteractables->ChangedAction.AddListener(this, &WorkBehaviourActivator::UpdateState).AddTo(_filterDisposable);
 }
 
 void WorkBehaviourActivator::UpdateState() {
-    Business* employer = EmployerOf(*_unit);
+    Business* employer = NeedPlaces::EmployerOf(*_unit);
     const auto* income = employer ? employer->GetAbility<BusinessIncomeAbility>() : nullptr;
     const bool hasPlace = _isWorking || (_freeInteractables && _freeInteractables->Count() > 0);
     const bool applies = employer && hasPlace && (!income || income->CanProduce());
@@ -98,10 +80,7 @@ void WorkBehaviourActivator::ReleaseUnusedPlace() {
     if (!place || (behaviour && behaviour->Interactable() == place)) {
         return;
     }
-    const auto* occupied = place->GetAbility<InteractableOccupiedAbility>();
-    if (occupied && occupied->Character == _unit) {
-        InteractableExtensions::ReleaseInteractable(*place);
-    }
+    NeedPlaces::ReleaseUnused(place, *_unit, behaviour);
     _isWorking = false;
 }
 
