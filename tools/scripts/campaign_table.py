@@ -86,7 +86,7 @@ def main():
     parser.add_argument("--seeds", default="1-20")
     parser.add_argument("--seconds", type=int, default=18000)
     parser.add_argument("--jobs", type=int, default=3)
-    parser.add_argument("--now", nargs="+", default=DATES, help="start dates, taken in turn by the seeds")
+    parser.add_argument("--now", nargs="+", default=DATES, help="start dates, taken in turn by the seeds from 1")
     parser.add_argument("--playtest", default="build/release/playtest")
     parser.add_argument("--lengths", nargs=3, default=("30-45", "50-80", "60-100"),
                         help="aims for the minutes of each location, in the order they are played")
@@ -97,7 +97,7 @@ def main():
     args.out.mkdir(parents=True, exist_ok=True)
     aims = [tuple(float(m) for m in text.split("-")) for text in args.lengths]
 
-    runs = [(seed, args.now[i % len(args.now)]) for i, seed in enumerate(seeds(args.seeds))]
+    runs = [(seed, args.now[(seed - 1) % len(args.now)]) for seed in seeds(args.seeds)]
     with ThreadPoolExecutor(args.jobs) as pool:
         results = list(pool.map(lambda run: play(args, *run), runs))
 
