@@ -461,6 +461,50 @@ void MeasureDrawing(BenchGame& game) {
     Print("draw_vs_logic", city / logic);
 }
 
+// The wall time from one shown frame to the next while the game plays at a size, each frame stepped, drawn into a
+// target of that size and finished as the window shows it (game_window.cpp), over the 16.7 ms that sixty frames a
+// second leave a frame: its 95th percentile. The frames of four seconds before are not counted, so that the layout and
+// the kept pictures settle.
+double FrameVsBudget(BenchGame& game, glm::ivec2 size, int frames) {
+    ScreenInfo& screen = Engine::Current().Screen();
+    const ScreenInfo before = screen;
+    screen.Width = size.x;
+    screen.Height = size.y;
+    Gpu& gpu = System<WorldRenderer>().GetGpu();
+    const RenderTarget window(gpu, size);
+    std::vector<double> gaps;
+    gaps.reserve(frames);
+    const double processorStart = ProcessorSeconds();
+    auto shown = Clock::now();
+    for (int i = -240; i < frames; ++i) {
+        game.Play(1);
+        System<FrameDrawer>().Draw(window);
+        gpu.Finish();
+        const auto now = Clock::now();
+        if (i >= 0) {
+            gaps.push_back(std::chrono::duration<double>(now - shown).count());
+        }
+        shown = now;
+    }
+    const double processor = (ProcessorSeconds() - processorStart) / (frames + 240);
+    screen = before;
+    game.Play(10);
+    std::ranges::sort(gaps);
+    const double p95 = gaps[gaps.size() * 95 / 100];
+    Note(
+        Format("{0}x{1}: frames shown {2:F2} ms apart at the median, {3:F2} ms at the 95th percentile, {4:F2} ms at "
+               "worst; {5:F1} ms of processor time a frame",
+               size.x, size.y, gaps[gaps.size() / 2] * 1000, p95 * 1000, gaps.back() * 1000, processor * 1000));
+    return p95 / FrameTime::Step;
+}
+
+// Frames as a player sees them at the default size and at the widest that the screens hold.
+void MeasureFramePace(BenchGame& game) {
+    constexpr int frames = 60 * 10;
+    Print("frame_vs_budget_540", FrameVsBudget(game, {540, 960}, frames));
+    Print("frame_vs_budget_720", FrameVsBudget(game, {720, 960}, frames));
+}
+
 struct Options {
     double Hours = 6;
     std::string Part = "all";  // or loading, location, drawing, hours: for a profiler
@@ -523,6 +567,7 @@ int Run(const Options& options) {
         Print("draw_calls", drawn.DrawCalls);
         Print("triangles", drawn.Triangles);
         MeasureDrawing(game);
+        MeasureFramePace(game);
         if (options.Part == "drawing") {
             return EXIT_SUCCESS;
         }
