@@ -461,10 +461,10 @@ void MeasureDrawing(BenchGame& game) {
     Print("draw_vs_logic", city / logic);
 }
 
-// The wall time from one shown frame to the next while the game plays at a size, each frame stepped, drawn into a
-// target of that size and finished as the window shows it (game_window.cpp), over the 16.7 ms that sixty frames a
-// second leave a frame: its 95th percentile. The frames of four seconds before are not counted, so that the layout and
-// the kept pictures settle.
+// The wall time from one shown frame to the next while the game plays at a size, each frame stepped, prepared and drawn
+// into a target of that size in the order of the window (game_window.cpp), over the 16.7 ms that sixty frames a second
+// leave a frame: its 95th percentile. The frames of four seconds before are not counted, so that the layout and the
+// kept pictures settle.
 double FrameVsBudget(BenchGame& game, glm::ivec2 size, int frames) {
     ScreenInfo& screen = Engine::Current().Screen();
     const ScreenInfo before = screen;
@@ -476,16 +476,21 @@ double FrameVsBudget(BenchGame& game, glm::ivec2 size, int frames) {
     gaps.reserve(frames);
     const double processorStart = ProcessorSeconds();
     auto shown = Clock::now();
-    for (int i = -240; i < frames; ++i) {
+    auto& drawer = System<FrameDrawer>();
+    for (int i = -240; i <= frames; ++i) {
         game.Play(1);
-        System<FrameDrawer>().Draw(window);
+        drawer.Prepare();
+        // Shown, as the window presents the frame before once this one is prepared.
         gpu.Finish();
         const auto now = Clock::now();
-        if (i >= 0) {
+        if (i > 0) {
             gaps.push_back(std::chrono::duration<double>(now - shown).count());
         }
         shown = now;
+        drawer.Draw(window);
+        drawer.Flush();
     }
+    gpu.Finish();
     const double processor = (ProcessorSeconds() - processorStart) / (frames + 240);
     screen = before;
     game.Play(10);
