@@ -101,7 +101,13 @@ void FrameGeometry::Build(const DrawList& list, int shadowMapSize) {
     _night = list.Sun.Night();
     _sunDirection = glm::normalize(list.Sun.Direction);
     ++_frame;
+    FindStill(list, shadowMapSize);
+    BuildFaces(list);
+    BuildCasters(list, shadowMapSize);
+}
 
+// Which models have stood still, and whether the still faces must be made anew.
+void FrameGeometry::FindStill(const DrawList& list, int shadowMapSize) {
     _hasStillSetChanged = false;
     _isStill.resize(list.Meshes.size());
     for (size_t i = 0; i < list.Meshes.size(); ++i) {
@@ -121,7 +127,10 @@ void FrameGeometry::Build(const DrawList& list, int shadowMapSize) {
     if (KeepsStill) {
         _stillKey = key;
     }
+}
 
+// The faces of the frame: the still ones when they are made anew, and the runs of the others.
+void FrameGeometry::BuildFaces(const DrawList& list) {
     Vertices.clear();
     Indices.clear();
     _sunless.clear();
@@ -145,23 +154,7 @@ void FrameGeometry::Build(const DrawList& list, int shadowMapSize) {
     // What the still picture hides wholly is left out, when the still picture is the one that was measured.
     const TileDepths* hiding = KeepsStill && !IsStillNew ? StillHides : nullptr;
     for (const auto& [depth, index] : _order) {
-        const size_t first = Vertices.size();
-        const size_t sunlit = Indices.size();
-        const size_t sunless = _sunless.size();
-        const size_t translucent = _translucent.size();
-        AddMesh(list.Meshes[index]);
-        if (!KeepsStill || Vertices.size() == first) {
-            continue;
-        }
-        const ScreenBox box = BoxOf(first);
-        if (hiding && hiding->Hides(box, NearestOf(first))) {
-            Vertices.resize(first);
-            Indices.resize(sunlit);
-            _sunless.resize(sunless);
-            _translucent.resize(translucent);
-            continue;
-        }
-        Changed.push_back(box);
+        AddMovingMesh(list.Meshes[index], hiding);
     }
     SunlitIndexCount = Indices.size();
     Indices.insert(Indices.end(), _sunless.begin(), _sunless.end());
@@ -170,8 +163,33 @@ void FrameGeometry::Build(const DrawList& list, int shadowMapSize) {
     }
     OpaqueIndexCount = Indices.size();
     SortTranslucent();
+}
 
-    // The shadows of what stands still are cast anew only with its faces.
+// A model that is drawn every frame, unless the still picture hides it; where the still picture is kept, where it
+// lies counts as changed.
+void FrameGeometry::AddMovingMesh(const MeshDraw& draw, const TileDepths* hiding) {
+    const size_t first = Vertices.size();
+    const size_t sunlit = Indices.size();
+    const size_t sunless = _sunless.size();
+    const size_t translucent = _translucent.size();
+    AddMesh(draw);
+    if (!KeepsStill || Vertices.size() == first) {
+        return;
+    }
+    const ScreenBox box = BoxOf(first);
+    if (hiding && hiding->Hides(box, NearestOf(first))) {
+        Vertices.resize(first);
+        Indices.resize(sunlit);
+        _sunless.resize(sunless);
+        _translucent.resize(translucent);
+        return;
+    }
+    Changed.push_back(box);
+}
+
+// What the sun sees, apart for what stands still and what moves. The shadows of what stands still are cast anew only
+// with its faces.
+void FrameGeometry::BuildCasters(const DrawList& list, int shadowMapSize) {
     const bool keepsStillCasters = KeepsStill && !IsStillNew;
     if (!keepsStillCasters) {
         StillCasters.Vertices.clear();
@@ -182,19 +200,20 @@ void FrameGeometry::Build(const DrawList& list, int shadowMapSize) {
     MovingCasterBoxes.clear();
     SunView.reset();
     const bool looksAtGround = _view.Forward.y < -0.3f;
-    if (list.Sun.CastsShadows && looksAtGround) {
-        SunView = FitSunView(_view, list.Sun.Direction, shadowMapSize);
-        const glm::mat4 worldToSun = SunView->WorldToClip();
-        // The soft edge of a shadow and the lift of the faces that it falls on reach a few texels past the caster.
-        const glm::vec2 reach = glm::vec2(6 * 2) / static_cast<float>(shadowMapSize);
-        for (size_t i = 0; i < list.Meshes.size(); ++i) {
-            const MeshDraw& draw = list.Meshes[i];
-            if (!draw.CastsShadows || (_isStill[i] && keepsStillCasters)) {
-                continue;
-            }
-            AddCaster(draw, worldToSun, _isStill[i] ? StillCasters : MovingCasters,
-                      KeepsStill && !_isStill[i] ? reach : std::optional<glm::vec2>());
+    if (!list.Sun.CastsShadows || !looksAtGround) {
+        return;
+    }
+    SunView = FitSunView(_view, list.Sun.Direction, shadowMapSize);
+    const glm::mat4 worldToSun = SunView->WorldToClip();
+    // The soft edge of a shadow and the lift of the faces that it falls on reach a few texels past the caster.
+    const glm::vec2 reach = glm::vec2(6 * 2) / static_cast<float>(shadowMapSize);
+    for (size_t i = 0; i < list.Meshes.size(); ++i) {
+        const MeshDraw& draw = list.Meshes[i];
+        if (!draw.CastsShadows || (_isStill[i] && keepsStillCasters)) {
+            continue;
         }
+        AddCaster(draw, worldToSun, _isStill[i] ? StillCasters : MovingCasters,
+                  KeepsStill && !_isStill[i] ? reach : std::optional<glm::vec2>());
     }
 }
 

@@ -94,7 +94,11 @@ private:
         const Texture* Picture;
     };
 
+    void FindStill(const DrawList& list, int shadowMapSize);
+    void BuildFaces(const DrawList& list);
     void BuildStill(const DrawList& list);
+    void AddMovingMesh(const MeshDraw& draw, const TileDepths* hiding);
+    void BuildCasters(const DrawList& list, int shadowMapSize);
     void AddMesh(const MeshDraw& draw);
     void AddFace(const MeshDraw& draw, const MeshFace& face, glm::vec3 normal);
     void AddOutline(const MeshDraw& draw, const MeshFace& face);
