@@ -404,7 +404,7 @@ void main() { result = tint; }
     DrawList list = renderer.Gather(*Camera::Main());
     list.Sun.CastsShadows = false;
     FrameGeometry geometry;
-    geometry.Build(list, 1);
+    geometry.Build(list, 1, static_cast<int>(Engine::Current().Screen().Height));
     const Shader flat(gpu, vertexSource, fragmentSource);
     GpuMesh mesh(gpu, sizeof(WorldVertex),
                  {{3, AttributeType::Float, offsetof(WorldVertex, Position)},

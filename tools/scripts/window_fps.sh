@@ -58,7 +58,7 @@ sleep "$start"
 for _ in 1 2 3; do
     shot start
     read -r r g < <(convert "$out/start.png" -format \
-        "%[fx:int(255*p{$((width / 2 + 142)),295}.r)] %[fx:int(255*p{$((width / 2 + 142)),295}.g)]" info:)
+        "%[fx:int(255*p{$((width / 2 + 142)),295}.r)] %[fx:int(255*p{$((width / 2 + 142)),295}.g)]\n" info:)
     ((r > 180 && g < 120)) || break
     xdotool mousemove $((wx + width / 2 + 155)) $((wy + 282)) mousedown 1
     sleep 0.1

@@ -33,6 +33,12 @@ glm::vec3 CornerOf(const Mesh& mesh, int corner) {
             corner & 4 ? mesh.Max.z : mesh.Min.z};
 }
 
+// How far the transform stretches a length at most.
+float LargestScale(const glm::mat4& transform) {
+    const glm::mat3 turn(transform);
+    return std::max({glm::length(turn[0]), glm::length(turn[1]), glm::length(turn[2])});
+}
+
 float DepthOf(const MeshDraw& draw, const ViewBox& view) {
     const glm::vec3 middle = draw.LocalToWorld * glm::vec4((draw.Geometry->Min + draw.Geometry->Max) / 2.0f, 1);
     return glm::dot(middle, view.Forward);
@@ -95,8 +101,9 @@ ViewBox FitSunView(const ViewBox& eye, glm::vec3 direction, int mapSize) {
 
 }  // namespace
 
-void FrameGeometry::Build(const DrawList& list, int shadowMapSize) {
+void FrameGeometry::Build(const DrawList& list, int shadowMapSize, int targetHeight) {
     _view = list.View;
+    _pixel = 2 * _view.HalfSize.y / static_cast<float>(std::max(targetHeight, 1));
     _worldToClip = _view.WorldToClip();
     _night = list.Sun.Night();
     _sunDirection = glm::normalize(list.Sun.Direction);
@@ -204,6 +211,7 @@ void FrameGeometry::BuildCasters(const DrawList& list, int shadowMapSize) {
         return;
     }
     SunView = FitSunView(_view, list.Sun.Direction, shadowMapSize);
+    _sunTexel = 2 * std::max(SunView->HalfSize.x, SunView->HalfSize.y) / static_cast<float>(shadowMapSize);
     const glm::mat4 worldToSun = SunView->WorldToClip();
     // The soft edge of a shadow and the lift of the faces that it falls on reach a few texels past the caster.
     const glm::vec2 reach = glm::vec2(6 * 2) / static_cast<float>(shadowMapSize);
@@ -349,8 +357,14 @@ bool FrameGeometry::HasStoodStill(const MeshDraw& draw) {
 void FrameGeometry::AddMesh(const MeshDraw& draw) {
     const glm::mat3 normalToWorld = glm::transpose(glm::inverse(glm::mat3(draw.LocalToWorld)));
     const bool outlined = draw.OutlineColor.a > 0 && draw.OutlineWidth > 0;
+    const float scale = LargestScale(draw.LocalToWorld);
     ForEachSeenFace(draw, _worldToClip, _view.Forward, [&](const MeshFace& face) {
-        AddFace(draw, face, glm::normalize(normalToWorld * face.Normal));
+        // A face seen so nearly edge on that it is narrower than half a pixel covers next to nothing.
+        const glm::vec3 normal = glm::normalize(normalToWorld * face.Normal);
+        if (!face.Look.IsHalo && 4 * face.Radius * scale * std::abs(glm::dot(normal, _view.Forward)) < _pixel) {
+            return;
+        }
+        AddFace(draw, face, normal);
         if (outlined && face.Look.CastsShadow) {
             AddOutline(draw, face);
         }
@@ -428,8 +442,16 @@ void FrameGeometry::AddQuad(const QuadDraw& quad) {
 void FrameGeometry::AddCaster(const MeshDraw& draw, const glm::mat4& worldToSun, Casters& casters,
                               std::optional<glm::vec2> boxReach) {
     const glm::mat4 localToSun = worldToSun * draw.LocalToWorld;
+    const glm::mat3 normalToWorld = glm::transpose(glm::inverse(glm::mat3(draw.LocalToWorld)));
+    const float scale = LargestScale(draw.LocalToWorld);
     ForEachSeenFace(draw, worldToSun, SunView->Forward, [&](const MeshFace& face) {
         if (!face.Look.CastsShadow || face.Look.Color.a * draw.Slots[face.Look.Slot].Color.a < 0.6f) {
+            return;
+        }
+        // A face that the sun sees so nearly edge on that it is narrower than a texel of the map adds no shadow that
+        // the soft edges would not hide.
+        const glm::vec3 normal = glm::normalize(normalToWorld * face.Normal);
+        if (2 * face.Radius * scale * std::abs(glm::dot(normal, SunView->Forward)) < _sunTexel) {
             return;
         }
         AppendFan(casters.Indices, casters.Vertices.size(), face.CornerCount);

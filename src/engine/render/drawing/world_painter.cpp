@@ -234,7 +234,7 @@ void WorldPainter::Prepare(const DrawList& list, glm::ivec2 targetSize) {
         _still.emplace(_gpu, targetSize, TargetKind::Layered);
         _geometry.ForgetStill();
     }
-    _geometry.Build(list, _shadowMap.Size().x);
+    _geometry.Build(list, _shadowMap.Size().x, targetSize.y);
     _isShadeFound = false;
     if (_geometry.KeepsStill && !_geometry.IsStillNew && _geometry.SunView &&
         !_geometry.MovingCasters.Indices.empty()) {
