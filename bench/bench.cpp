@@ -510,6 +510,13 @@ void MeasureFramePace(BenchGame& game) {
     Print("frame_vs_budget_720", FrameVsBudget(game, {720, 960}, frames));
 }
 
+// A frame drawn as into the window, so that the memory figures hold the GPU's pictures and the software renderer's
+// work.
+void DrawAsTheWindow() {
+    System<FrameDrawer>().Draw();
+    System<WorldRenderer>().GetGpu().Finish();
+}
+
 struct Options {
     double Hours = 6;
     std::string Part = "all";  // or loading, location, drawing, hours: for a profiler
@@ -531,6 +538,7 @@ int MeasureHours(const Options& options) {
         const auto playHours = [&](double count) {
             for (int minute = 0; minute < RoundToInt(count * 60); ++minute) {
                 hours.Play(hour / 60);
+                DrawAsTheWindow();
                 peak = std::max(peak, ResidentMegabytes());
             }
             return ResidentMegabytes();

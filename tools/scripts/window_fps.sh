@@ -11,9 +11,10 @@
 #   fps_mean 59.4
 #   fps_worst 57.0
 #   cores 2.41
+#   peak_mb 236
 #   load 3.10
 #
-# with the machine's load average at the end (the machine may be shared: say it beside each figure), and leaves
+# with the most memory that the game held resident so far, and the machine's load average at the end (the machine may be shared: say it beside each figure), and leaves
 # OUT/start.png and OUT/end.png to look at, OUT/hud/fps with every second's rate and OUT/game.log. PROGRAM is the game
 # to run (build/release/copper-row). Needs xvfb, xdotool and imagemagick (tools/scripts/prepare.sh installs them).
 set -euo pipefail
@@ -49,6 +50,7 @@ GALLIUM_HUD=simple,fps GALLIUM_HUD_PERIOD=1 GALLIUM_HUD_DUMP_DIR="$out/hud" \
 pid=$!
 window=$(xdotool search --sync --pid "$pid" | head -n 1)
 xdotool windowsize --sync "$window" "$width" "$height" 2>/dev/null || xdotool windowsize "$window" "$width" "$height"
+xdotool windowmove --sync "$window" 0 0 2>/dev/null || xdotool windowmove "$window" 0 0
 read -r wx wy < <(xdotool getwindowgeometry "$window" | awk '/Position/ { split($2, p, ","); print p[1], p[2] }')
 shot() { import -window root -crop "${width}x${height}+${wx}+${wy}" +repage "$out/$1.png"; }
 
@@ -81,4 +83,5 @@ sed -n "$((first_line + 1)),${last_line}p" "$out/hud/fps" | awk '{ v = $NF; sum 
     END { printf "fps_mean %.1f\nfps_worst %.1f\n", sum / n, worst }'
 awk -v ticks=$((last_ticks - first_ticks)) -v hz="$(getconf CLK_TCK)" -v s="$seconds" \
     'BEGIN { printf "cores %.2f\n", ticks / hz / s }'
+awk '/VmHWM/ { printf "peak_mb %.0f\n", $2 / 1024 }' "/proc/$pid/status"
 awk '{ print "load", $1 }' /proc/loadavg
