@@ -414,7 +414,7 @@ void main() { result = tint; }
     DrawList list = renderer.Gather(*Camera::Main());
     list.Sun.CastsShadows = false;
     FrameGeometry geometry;
-    geometry.Build(list, 1);
+    geometry.Build(list, 1, static_cast<int>(Engine::Current().Screen().Height));
     const Shader flat(gpu, vertexSource, fragmentSource);
     GpuMesh mesh(gpu, sizeof(WorldVertex),
                  {{3, AttributeType::Float, offsetof(WorldVertex, Position)},
@@ -543,6 +543,62 @@ int MeasureSaving() {
     return game.Errors();
 }
 
+// The wall time from one shown frame to the next while the game plays at a size, each frame stepped, prepared and drawn
+// into a target of that size in the order of the window (game_window.cpp), over the 16.7 ms that sixty frames a second
+// leave a frame: its 95th percentile. The frames of four seconds before are not counted, so that the layout and the
+// kept pictures settle.
+double FrameVsBudget(BenchGame& game, glm::ivec2 size, int frames) {
+    ScreenInfo& screen = Engine::Current().Screen();
+    const ScreenInfo before = screen;
+    screen.Width = size.x;
+    screen.Height = size.y;
+    Gpu& gpu = System<WorldRenderer>().GetGpu();
+    const RenderTarget window(gpu, size);
+    std::vector<double> gaps;
+    gaps.reserve(frames);
+    const double processorStart = ProcessorSeconds();
+    auto shown = Clock::now();
+    auto& drawer = System<FrameDrawer>();
+    for (int i = -240; i <= frames; ++i) {
+        game.Play(1);
+        drawer.Prepare();
+        // Shown, as the window presents the frame before once this one is prepared.
+        gpu.Finish();
+        const auto now = Clock::now();
+        if (i > 0) {
+            gaps.push_back(std::chrono::duration<double>(now - shown).count());
+        }
+        shown = now;
+        drawer.Draw(window);
+        drawer.Flush();
+    }
+    gpu.Finish();
+    const double processor = (ProcessorSeconds() - processorStart) / (frames + 240);
+    screen = before;
+    game.Play(10);
+    std::ranges::sort(gaps);
+    const double p95 = gaps[gaps.size() * 95 / 100];
+    Note(
+        Format("{0}x{1}: frames shown {2:F2} ms apart at the median, {3:F2} ms at the 95th percentile, {4:F2} ms at "
+               "worst; {5:F1} ms of processor time a frame",
+               size.x, size.y, gaps[gaps.size() / 2] * 1000, p95 * 1000, gaps.back() * 1000, processor * 1000));
+    return p95 / FrameTime::Step;
+}
+
+// Frames as a player sees them at the default size and at the widest that the screens hold.
+void MeasureFramePace(BenchGame& game) {
+    constexpr int frames = 60 * 10;
+    Print("frame_vs_budget_540", FrameVsBudget(game, {540, 960}, frames));
+    Print("frame_vs_budget_720", FrameVsBudget(game, {720, 960}, frames));
+}
+
+// A frame drawn as into the window, so that the memory figures hold the GPU's pictures and the software renderer's
+// work.
+void DrawAsTheWindow() {
+    System<FrameDrawer>().Draw();
+    System<WorldRenderer>().GetGpu().Finish();
+}
+
 struct Options {
     double Hours = 6;
     std::string Part = "all";  // or loading, location, drawing, hours, saving: for a profiler
@@ -564,6 +620,7 @@ int MeasureHours(const Options& options) {
         const auto playHours = [&](double count) {
             for (int minute = 0; minute < RoundToInt(count * 60); ++minute) {
                 hours.Play(hour / 60);
+                DrawAsTheWindow();
                 peak = std::max(peak, ResidentMegabytes());
             }
             return ResidentMegabytes();
@@ -605,6 +662,7 @@ int Run(const Options& options) {
         Print("draw_calls", drawn.DrawCalls);
         Print("triangles", drawn.Triangles);
         MeasureDrawing(game);
+        MeasureFramePace(game);
         if (options.Part == "drawing") {
             return EXIT_SUCCESS;
         }

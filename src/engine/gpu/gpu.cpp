@@ -131,6 +131,11 @@ void Gpu::Finish() const {
     glFinish();
 }
 
+void Gpu::Flush() const {
+    MakeCurrent();
+    glFlush();
+}
+
 }  // namespace cr
 
 // Read by the leak checker. The software driver never frees a few blocks, and is unloaded by the time of the check.

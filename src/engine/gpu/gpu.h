@@ -71,6 +71,8 @@ public:
     void Present() const;
     // Waits until everything asked of the GPU so far is drawn.
     void Finish() const;
+    // Lets the GPU start on everything asked of it so far, and returns at once.
+    void Flush() const;
 
     // Counts every draw since it was last reset.
     DrawStats Stats;

@@ -16,6 +16,13 @@ constexpr int SmoothedTile = 4;  // what changed is smoothed again in squares of
 
 }  // namespace
 
+struct WorldRenderer::Prepared {
+    glm::ivec2 ScreenSize;
+    glm::ivec2 Size;
+    bool KeepsStill;
+    DrawList List;
+};
+
 WorldRenderer::WorldRenderer() = default;
 WorldRenderer::~WorldRenderer() = default;
 
@@ -27,22 +34,47 @@ Gpu& WorldRenderer::GetGpu() {
     return *_gpu;
 }
 
+void WorldRenderer::Prepare(glm::ivec2 screenSize) {
+    _prepared.reset();
+    const Camera* camera = Camera::Main();
+    if (!camera) {
+        return;
+    }
+    Gpu& gpu = GetGpu();
+    auto prepared = std::make_unique<Prepared>(Prepared{
+        .ScreenSize = screenSize,
+        .Size = glm::max(glm::ivec2(Vec2(screenSize) * Clamp01(RenderScale)), 1),
+        .KeepsStill = gpu.IsSoftware() && KeepsStillPicture,
+        .List = Gather(*camera),
+    });
+    prepared->List.Background.a = 1;
+    if (prepared->KeepsStill) {
+        ScreenPainter().Prepare(prepared->List, prepared->Size);
+    }
+    _prepared = std::move(prepared);
+}
+
 void WorldRenderer::Draw(const RenderTarget& screen) {
     for (const Handle<Camera>& camera : _cameras) {
         if (camera->TargetTexture) {
             Paint(Gather(*camera), *camera->TargetTexture);
         }
     }
-    const Camera* camera = Camera::Main();
-    if (!camera) {
+    if (!Camera::Main()) {
+        _prepared.reset();
         _triangleCount = 0;
         screen.Clear(ScreenWithoutWorld);
         return;
     }
-    const glm::ivec2 size = glm::max(glm::ivec2(Vec2(screen.Size()) * Clamp01(RenderScale)), 1);
-    DrawList list = Gather(*camera);
-    list.Background.a = 1;
     Gpu& gpu = GetGpu();
+    const bool isPrepared = _prepared && _prepared->ScreenSize == screen.Size() &&
+                            _prepared->KeepsStill == (gpu.IsSoftware() && KeepsStillPicture);
+    if (!isPrepared) {
+        Prepare(screen.Size());
+    }
+    const std::unique_ptr<Prepared> prepared = std::move(_prepared);
+    const DrawList& list = prepared->List;
+    const glm::ivec2 size = prepared->Size;
     if (gpu.IsSoftware()) {
         PaintOnProcessor(list, screen, size);
         return;
@@ -59,13 +91,11 @@ void WorldRenderer::Draw(const RenderTarget& screen) {
 }
 
 // On the processor every sample of a pixel costs as much as the pixel: one a pixel, smoothed on the way out. What
-// stands still is drawn and smoothed once, while it and the view stay as they are.
+// stands still is drawn and smoothed once, while it and the view stay as they are. Where it is kept, the list was
+// prepared for the screen's painter.
 void WorldRenderer::PaintOnProcessor(const DrawList& list, const RenderTarget& screen, glm::ivec2 size) {
     Gpu& gpu = GetGpu();
-    if (!_screenPainter) {
-        _screenPainter = std::make_unique<WorldPainter>(gpu, true);
-        _smoother = std::make_unique<EdgeSmoother>(gpu);
-    }
+    WorldPainter& screenPainter = ScreenPainter();
     if (!_plainPicture || _plainPicture->Size() != size) {
         _plainPicture = std::make_unique<RenderTarget>(gpu, size, TargetKind::Plain);
     }
@@ -76,21 +106,21 @@ void WorldRenderer::PaintOnProcessor(const DrawList& list, const RenderTarget& s
         _smoother->Copy(_plainPicture->Picture());
         return;
     }
-    _triangleCount = _screenPainter->Paint(list, *_plainPicture);
+    _triangleCount = screenPainter.PaintPrepared(list, *_plainPicture);
     const bool isResized = !_smoothedStill || _smoothedStill->Size() != screen.Size();
     if (isResized) {
         _smoothedStill = std::make_unique<RenderTarget>(gpu, screen.Size());
     }
-    if (isResized || _screenPainter->IsStillNew()) {
+    if (isResized || screenPainter.IsStillNew()) {
         _smoothedStill->Bind();
         gpu.Apply({});
-        _smoother->Copy(_screenPainter->StillPicture().Picture());
+        _smoother->Copy(screenPainter.StillPicture().Picture());
     }
     _smoothedStill->CopyTo(screen);
     gpu.Apply({});
     _changed.Reset(size, SmoothedTile);
     const glm::vec2 reach = EdgeSmoother::Reach * 2.0f / glm::vec2(size);
-    for (const ScreenBox& box : _screenPainter->Changed()) {
+    for (const ScreenBox& box : screenPainter.Changed()) {
         _changed.Cover(box.Grown(reach).Seen());
     }
     _smoother->Copy(_plainPicture->Picture(), _changed.Rectangles());
@@ -107,6 +137,15 @@ int WorldRenderer::PaintSampled(const DrawList& list, RenderTexture& texture) {
         texture._sampled.emplace(*_gpu, texture.Size(), TargetKind::Scene);
     }
     return painter.Paint(list, *texture._sampled);
+}
+
+WorldPainter& WorldRenderer::ScreenPainter() {
+    Gpu& gpu = GetGpu();
+    if (!_screenPainter) {
+        _screenPainter = std::make_unique<WorldPainter>(gpu, true);
+        _smoother = std::make_unique<EdgeSmoother>(gpu);
+    }
+    return *_screenPainter;
 }
 
 WorldPainter& WorldRenderer::Painter() {

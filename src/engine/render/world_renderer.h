@@ -39,6 +39,10 @@ public:
 
     // Draws every camera that has a texture, then fills the target from the main camera and leaves it bound.
     void Draw(const RenderTarget& screen);
+    // Gathers what the main camera sees and works out the processor's share of drawing it into a screen of that size,
+    // touching nothing that the GPU may still be drawing; the next Draw of that size draws it. Without it, Draw
+    // gathers for itself.
+    void Prepare(glm::ivec2 screenSize);
     // The triangles of the main camera's last colour pass.
     int TriangleCount() const { return _triangleCount; }
     // Draws any list, and returns the target that holds the texture's picture.
@@ -59,6 +63,11 @@ private:
     int PaintSampled(const DrawList& list, RenderTexture& texture);
     void PaintOnProcessor(const DrawList& list, const RenderTarget& screen, glm::ivec2 size);
     WorldPainter& Painter();
+    WorldPainter& ScreenPainter();
+
+    // What the main camera saw at the last Prepare, for a screen of a size, drawn at another where the scale is less.
+    struct Prepared;
+    std::unique_ptr<Prepared> _prepared;
 
     std::vector<Handle<Renderer>> _renderers;
     std::vector<Handle<Camera>> _cameras;

@@ -22,13 +22,29 @@ const RenderTarget& FrameDrawer::Draw() {
     return *_screen;
 }
 
-void FrameDrawer::Draw(const RenderTarget& target) {
+void FrameDrawer::Prepare() {
     Gpu& gpu = System<WorldRenderer>().GetGpu();
-    gpu.MakeCurrent();
+    // The frame's statistics count what its preparation drew too, such as a picture that the interface shows first.
     gpu.Stats = {};
     System<AnimationSystem>().ApplyPoses();
+    System<WorldRenderer>().Prepare(glm::ivec2(Engine::Current().Screen().Size()));
+    System<CanvasRenderer>().Prepare(gpu);
+    _isPrepared = true;
+}
+
+void FrameDrawer::Draw(const RenderTarget& target) {
+    if (!std::exchange(_isPrepared, false)) {
+        Prepare();
+        _isPrepared = false;
+    }
+    Gpu& gpu = System<WorldRenderer>().GetGpu();
+    gpu.MakeCurrent();
     System<WorldRenderer>().Draw(target);
     System<CanvasRenderer>().Draw(gpu, target);
+}
+
+void FrameDrawer::Flush() {
+    System<WorldRenderer>().GetGpu().Flush();
 }
 
 void FrameDrawer::SaveScreenshot(const std::filesystem::path& path) {

@@ -114,18 +114,26 @@ bool GameWindow::Advance(double seconds) {
     return steps > 0;
 }
 
+// The GPU draws a frame while the game's thread steps the logic and prepares the next, so that a frame costs the
+// longer of the two rather than their sum. Each frame is handed over whole and shown once the next is prepared, just
+// before that is drawn: what is shown is never more than one frame behind the logic.
 void GameWindow::Show() {
+    auto& drawer = _engine.System<FrameDrawer>();
+    Guarded(nullptr, [&] { drawer.Prepare(); });
+    if (std::exchange(_isFrameInFlight, false)) {
+        _gpu->Present();
+        ++_framesCounted;
+    }
     Guarded(nullptr, [&] {
         // Straight into the window where it has the screen's size, sparing a copy of every pixel.
-        auto& drawer = _engine.System<FrameDrawer>();
         if (_gpu->WindowPixels() == glm::ivec2(_engine.Screen().Size())) {
             drawer.Draw(RenderTarget::Window(*_gpu));
         } else {
             drawer.Draw().CopyToWindow();
         }
+        drawer.Flush();
+        _isFrameInFlight = true;
     });
-    _gpu->Present();
-    ++_framesCounted;
     if (_secondsCounted >= 1) {
         _engine.Time().DrawRate =
             static_cast<float>(std::exchange(_framesCounted, 0) / std::exchange(_secondsCounted, 0));

@@ -38,6 +38,7 @@ private:
     double _owedSeconds = 0;
     double _secondsCounted = 0;
     int _framesCounted = 0;
+    bool _isFrameInFlight = false;  // drawn, but not yet shown
 };
 
 }  // namespace cr

@@ -214,7 +214,7 @@ void CanvasRenderer::BuildMesh(Gpu& gpu) {
     _resources->Mesh.Finish();
 }
 
-void CanvasRenderer::Draw(Gpu& gpu, const RenderTarget& screen) {
+void CanvasRenderer::Prepare(Gpu& gpu) {
     gpu.MakeCurrent();
     if (!_resources) {
         _resources = std::make_unique<Resources>(gpu);
@@ -231,7 +231,16 @@ void CanvasRenderer::Draw(Gpu& gpu, const RenderTarget& screen) {
         atlas.Enlarge();
         BuildMesh(gpu);
     }
+    _isPrepared = true;
+}
 
+void CanvasRenderer::Draw(Gpu& gpu, const RenderTarget& screen) {
+    if (!std::exchange(_isPrepared, false)) {
+        Prepare(gpu);
+        _isPrepared = false;
+    }
+    gpu.MakeCurrent();
+    auto& [programs, triangles, atlas, mesh] = *_resources;
     screen.Bind();
     triangles.Upload(mesh.Vertices(), mesh.Indices());
     for (const CanvasBatch& batch : mesh.Batches()) {

@@ -18,6 +18,8 @@ public:
 
     // Draws over what the target holds, and leaves it bound. Always give the same GPU.
     void Draw(Gpu& gpu, const RenderTarget& screen);
+    // Lays out the triangles of the canvases as they are now, for the next Draw, which otherwise does it itself.
+    void Prepare(Gpu& gpu);
     // Off, everything is drawn in order by the one shader that does it all: the same picture, at a higher cost.
     void SetSpecialised(bool specialised) { _specialised = specialised; }
 
@@ -27,6 +29,7 @@ private:
     void BuildMesh(Gpu& gpu);
 
     std::unique_ptr<Resources> _resources;
+    bool _isPrepared = false;
     bool _specialised = true;
 };
 

@@ -33,6 +33,12 @@ glm::vec3 CornerOf(const Mesh& mesh, int corner) {
             corner & 4 ? mesh.Max.z : mesh.Min.z};
 }
 
+// How far the transform stretches a length at most.
+float LargestScale(const glm::mat4& transform) {
+    const glm::mat3 turn(transform);
+    return std::max({glm::length(turn[0]), glm::length(turn[1]), glm::length(turn[2])});
+}
+
 float DepthOf(const MeshDraw& draw, const ViewBox& view) {
     const glm::vec3 middle = draw.LocalToWorld * glm::vec4((draw.Geometry->Min + draw.Geometry->Max) / 2.0f, 1);
     return glm::dot(middle, view.Forward);
@@ -95,13 +101,20 @@ ViewBox FitSunView(const ViewBox& eye, glm::vec3 direction, int mapSize) {
 
 }  // namespace
 
-void FrameGeometry::Build(const DrawList& list, int shadowMapSize) {
+void FrameGeometry::Build(const DrawList& list, int shadowMapSize, int targetHeight) {
     _view = list.View;
+    _pixel = 2 * _view.HalfSize.y / static_cast<float>(std::max(targetHeight, 1));
     _worldToClip = _view.WorldToClip();
     _night = list.Sun.Night();
     _sunDirection = glm::normalize(list.Sun.Direction);
     ++_frame;
+    FindStill(list, shadowMapSize);
+    BuildFaces(list);
+    BuildCasters(list, shadowMapSize);
+}
 
+// Which models have stood still, and whether the still faces must be made anew.
+void FrameGeometry::FindStill(const DrawList& list, int shadowMapSize) {
     _hasStillSetChanged = false;
     _isStill.resize(list.Meshes.size());
     for (size_t i = 0; i < list.Meshes.size(); ++i) {
@@ -121,7 +134,10 @@ void FrameGeometry::Build(const DrawList& list, int shadowMapSize) {
     if (KeepsStill) {
         _stillKey = key;
     }
+}
 
+// The faces of the frame: the still ones when they are made anew, and the runs of the others.
+void FrameGeometry::BuildFaces(const DrawList& list) {
     Vertices.clear();
     Indices.clear();
     _sunless.clear();
@@ -145,23 +161,7 @@ void FrameGeometry::Build(const DrawList& list, int shadowMapSize) {
     // What the still picture hides wholly is left out, when the still picture is the one that was measured.
     const TileDepths* hiding = KeepsStill && !IsStillNew ? StillHides : nullptr;
     for (const auto& [depth, index] : _order) {
-        const size_t first = Vertices.size();
-        const size_t sunlit = Indices.size();
-        const size_t sunless = _sunless.size();
-        const size_t translucent = _translucent.size();
-        AddMesh(list.Meshes[index]);
-        if (!KeepsStill || Vertices.size() == first) {
-            continue;
-        }
-        const ScreenBox box = BoxOf(first);
-        if (hiding && hiding->Hides(box, NearestOf(first))) {
-            Vertices.resize(first);
-            Indices.resize(sunlit);
-            _sunless.resize(sunless);
-            _translucent.resize(translucent);
-            continue;
-        }
-        Changed.push_back(box);
+        AddMovingMesh(list.Meshes[index], hiding);
     }
     SunlitIndexCount = Indices.size();
     Indices.insert(Indices.end(), _sunless.begin(), _sunless.end());
@@ -170,8 +170,33 @@ void FrameGeometry::Build(const DrawList& list, int shadowMapSize) {
     }
     OpaqueIndexCount = Indices.size();
     SortTranslucent();
+}
 
-    // The shadows of what stands still are cast anew only with its faces.
+// A model that is drawn every frame, unless the still picture hides it; where the still picture is kept, where it
+// lies counts as changed.
+void FrameGeometry::AddMovingMesh(const MeshDraw& draw, const TileDepths* hiding) {
+    const size_t first = Vertices.size();
+    const size_t sunlit = Indices.size();
+    const size_t sunless = _sunless.size();
+    const size_t translucent = _translucent.size();
+    AddMesh(draw);
+    if (!KeepsStill || Vertices.size() == first) {
+        return;
+    }
+    const ScreenBox box = BoxOf(first);
+    if (hiding && hiding->Hides(box, NearestOf(first))) {
+        Vertices.resize(first);
+        Indices.resize(sunlit);
+        _sunless.resize(sunless);
+        _translucent.resize(translucent);
+        return;
+    }
+    Changed.push_back(box);
+}
+
+// What the sun sees, apart for what stands still and what moves. The shadows of what stands still are cast anew only
+// with its faces.
+void FrameGeometry::BuildCasters(const DrawList& list, int shadowMapSize) {
     const bool keepsStillCasters = KeepsStill && !IsStillNew;
     if (!keepsStillCasters) {
         StillCasters.Vertices.clear();
@@ -182,19 +207,21 @@ void FrameGeometry::Build(const DrawList& list, int shadowMapSize) {
     MovingCasterBoxes.clear();
     SunView.reset();
     const bool looksAtGround = _view.Forward.y < -0.3f;
-    if (list.Sun.CastsShadows && looksAtGround) {
-        SunView = FitSunView(_view, list.Sun.Direction, shadowMapSize);
-        const glm::mat4 worldToSun = SunView->WorldToClip();
-        // The soft edge of a shadow and the lift of the faces that it falls on reach a few texels past the caster.
-        const glm::vec2 reach = glm::vec2(6 * 2) / static_cast<float>(shadowMapSize);
-        for (size_t i = 0; i < list.Meshes.size(); ++i) {
-            const MeshDraw& draw = list.Meshes[i];
-            if (!draw.CastsShadows || (_isStill[i] && keepsStillCasters)) {
-                continue;
-            }
-            AddCaster(draw, worldToSun, _isStill[i] ? StillCasters : MovingCasters,
-                      KeepsStill && !_isStill[i] ? reach : std::optional<glm::vec2>());
+    if (!list.Sun.CastsShadows || !looksAtGround) {
+        return;
+    }
+    SunView = FitSunView(_view, list.Sun.Direction, shadowMapSize);
+    _sunTexel = 2 * std::max(SunView->HalfSize.x, SunView->HalfSize.y) / static_cast<float>(shadowMapSize);
+    const glm::mat4 worldToSun = SunView->WorldToClip();
+    // The soft edge of a shadow and the lift of the faces that it falls on reach a few texels past the caster.
+    const glm::vec2 reach = glm::vec2(6 * 2) / static_cast<float>(shadowMapSize);
+    for (size_t i = 0; i < list.Meshes.size(); ++i) {
+        const MeshDraw& draw = list.Meshes[i];
+        if (!draw.CastsShadows || (_isStill[i] && keepsStillCasters)) {
+            continue;
         }
+        AddCaster(draw, worldToSun, _isStill[i] ? StillCasters : MovingCasters,
+                  KeepsStill && !_isStill[i] ? reach : std::optional<glm::vec2>());
     }
 }
 
@@ -330,8 +357,14 @@ bool FrameGeometry::HasStoodStill(const MeshDraw& draw) {
 void FrameGeometry::AddMesh(const MeshDraw& draw) {
     const glm::mat3 normalToWorld = glm::transpose(glm::inverse(glm::mat3(draw.LocalToWorld)));
     const bool outlined = draw.OutlineColor.a > 0 && draw.OutlineWidth > 0;
+    const float scale = LargestScale(draw.LocalToWorld);
     ForEachSeenFace(draw, _worldToClip, _view.Forward, [&](const MeshFace& face) {
-        AddFace(draw, face, glm::normalize(normalToWorld * face.Normal));
+        // A face seen so nearly edge on that it is narrower than half a pixel covers next to nothing.
+        const glm::vec3 normal = glm::normalize(normalToWorld * face.Normal);
+        if (!face.Look.IsHalo && 4 * face.Radius * scale * std::abs(glm::dot(normal, _view.Forward)) < _pixel) {
+            return;
+        }
+        AddFace(draw, face, normal);
         if (outlined && face.Look.CastsShadow) {
             AddOutline(draw, face);
         }
@@ -409,8 +442,16 @@ void FrameGeometry::AddQuad(const QuadDraw& quad) {
 void FrameGeometry::AddCaster(const MeshDraw& draw, const glm::mat4& worldToSun, Casters& casters,
                               std::optional<glm::vec2> boxReach) {
     const glm::mat4 localToSun = worldToSun * draw.LocalToWorld;
+    const glm::mat3 normalToWorld = glm::transpose(glm::inverse(glm::mat3(draw.LocalToWorld)));
+    const float scale = LargestScale(draw.LocalToWorld);
     ForEachSeenFace(draw, worldToSun, SunView->Forward, [&](const MeshFace& face) {
         if (!face.Look.CastsShadow || face.Look.Color.a * draw.Slots[face.Look.Slot].Color.a < 0.6f) {
+            return;
+        }
+        // A face that the sun sees so nearly edge on that it is narrower than a texel of the map adds no shadow that
+        // the soft edges would not hide.
+        const glm::vec3 normal = glm::normalize(normalToWorld * face.Normal);
+        if (2 * face.Radius * scale * std::abs(glm::dot(normal, SunView->Forward)) < _sunTexel) {
             return;
         }
         AppendFan(casters.Indices, casters.Vertices.size(), face.CornerCount);

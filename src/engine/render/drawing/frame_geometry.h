@@ -41,7 +41,8 @@ public:
     // The next build makes the still faces anew, as the picture that they were drawn into is gone.
     void ForgetStill() { _stillKey.reset(); }
 
-    void Build(const DrawList& list, int shadowMapSize);
+    // For a target so many pixels high.
+    void Build(const DrawList& list, int shadowMapSize, int targetHeight);
 
     // The opaque triangles come first, those that the sun can reach before those turned away from it or lit by
     // themselves, then the translucent runs from far to near.
@@ -94,7 +95,11 @@ private:
         const Texture* Picture;
     };
 
+    void FindStill(const DrawList& list, int shadowMapSize);
+    void BuildFaces(const DrawList& list);
     void BuildStill(const DrawList& list);
+    void AddMovingMesh(const MeshDraw& draw, const TileDepths* hiding);
+    void BuildCasters(const DrawList& list, int shadowMapSize);
     void AddMesh(const MeshDraw& draw);
     void AddFace(const MeshDraw& draw, const MeshFace& face, glm::vec3 normal);
     void AddOutline(const MeshDraw& draw, const MeshFace& face);
@@ -150,6 +155,8 @@ private:
     std::vector<TranslucentPolygon> _translucent;
     std::vector<std::pair<float, size_t>> _order;
     glm::vec3 _sunDirection{0};
+    float _pixel = 0;     // the height of a pixel of the target, in metres
+    float _sunTexel = 0;  // the width of a texel of the shadow map, in metres
     std::vector<uint32_t> _sunless;
 };
 

@@ -117,33 +117,43 @@ bool TileDepths::Hides(const ScreenBox& box, float depth) const {
 
 void TileDepths::CoverWhereSeen(TileMask& mask, const glm::mat4& clipToOther, std::span<const DepthBox> boxes,
                                 float depthReach) {
-    // The other view in cells, each a little larger than a tile as it is seen there.
+    // The other view in cells, each a little larger than a tile as it is seen there, and in blocks of cells, so that a
+    // tile that reaches across many cells asks few.
     constexpr int Cells = 256;
+    constexpr int Block = 8;
+    constexpr int Blocks = Cells / Block;
     const auto cellOf = [](float clip) { return std::clamp(static_cast<int>((clip + 1) * Cells / 2), 0, Cells - 1); };
     _nearest.assign(static_cast<size_t>(Cells * Cells), std::numeric_limits<float>::max());
+    _blockNearest.assign(static_cast<size_t>(Blocks * Blocks), std::numeric_limits<float>::max());
+    // What all the boxes cover, by which most tiles are passed over at once.
+    glm::ivec2 lowest(Cells);
+    glm::ivec2 highest(-1);
+    float nearestOfAll = std::numeric_limits<float>::max();
     for (const DepthBox& box : boxes) {
         if (box.Box.IsEmpty()) {
             continue;
         }
-        for (int y = cellOf(box.Box.Min.y); y <= cellOf(box.Box.Max.y); ++y) {
-            for (int x = cellOf(box.Box.Min.x); x <= cellOf(box.Box.Max.x); ++x) {
+        const glm::ivec2 first(cellOf(box.Box.Min.x), cellOf(box.Box.Min.y));
+        const glm::ivec2 last(cellOf(box.Box.Max.x), cellOf(box.Box.Max.y));
+        const float near = box.Nearest - depthReach;
+        for (int y = first.y; y <= last.y; ++y) {
+            for (int x = first.x; x <= last.x; ++x) {
                 float& nearest = _nearest[static_cast<size_t>(y * Cells + x)];
-                nearest = std::min(nearest, box.Nearest - depthReach);
+                nearest = std::min(nearest, near);
             }
         }
-    }
-    const glm::mat3 turn(clipToOther);
-    const glm::mat3 reach(glm::abs(turn[0]), glm::abs(turn[1]), glm::abs(turn[2]));
-    const glm::vec2 toClip = 2.0f / glm::vec2(_pictureSize);
-    // Blocks of cells, so that a tile that reaches across many cells asks few.
-    constexpr int Block = 8;
-    constexpr int Blocks = Cells / Block;
-    _blockNearest.assign(static_cast<size_t>(Blocks * Blocks), std::numeric_limits<float>::max());
-    for (int y = 0; y < Cells; ++y) {
-        for (int x = 0; x < Cells; ++x) {
-            float& nearest = _blockNearest[static_cast<size_t>(y / Block * Blocks + x / Block)];
-            nearest = std::min(nearest, _nearest[static_cast<size_t>(y * Cells + x)]);
+        for (int y = first.y / Block; y <= last.y / Block; ++y) {
+            for (int x = first.x / Block; x <= last.x / Block; ++x) {
+                float& nearest = _blockNearest[static_cast<size_t>(y * Blocks + x)];
+                nearest = std::min(nearest, near);
+            }
         }
+        lowest = glm::min(lowest, first);
+        highest = glm::max(highest, last);
+        nearestOfAll = std::min(nearestOfAll, near);
+    }
+    if (highest.x < 0) {
+        return;
     }
     const auto isBehindABox = [&](glm::ivec2 first, glm::ivec2 last, float farthest) {
         for (int by = first.y / Block; by <= last.y / Block; ++by) {
@@ -164,22 +174,38 @@ void TileDepths::CoverWhereSeen(TileMask& mask, const glm::mat4& clipToOther, st
         }
         return false;
     };
+    // A tile's place in the other view is a sum of its column's, its row's and its depth's share, as the view is
+    // orthographic; so is how far it reaches there.
+    const glm::mat3 turn(clipToOther);
+    const glm::vec3 moved(clipToOther[3]);
+    const glm::mat3 reach(glm::abs(turn[0]), glm::abs(turn[1]), glm::abs(turn[2]));
+    const glm::vec2 toClip = 2.0f / glm::vec2(_pictureSize);
+    const auto lowOf = [&](int tile, int axis) { return static_cast<float>(tile * _tileSize) * toClip[axis] - 1.0f; };
+    const auto highOf = [&](int tile, int axis) {
+        return static_cast<float>(std::min((tile + 1) * _tileSize, _pictureSize[axis])) * toClip[axis] - 1.0f;
+    };
     for (int y = 0; y < _tiles.y; ++y) {
+        const float middleY = (lowOf(y, 1) + highOf(y, 1)) / 2.0f;
+        const float halfY = (highOf(y, 1) - lowOf(y, 1)) / 2.0f;
+        const glm::vec3 rowCenter = moved + turn[1] * middleY;
+        const glm::vec3 rowReach = reach[1] * halfY;
         for (int x = 0; x < _tiles.x; ++x) {
             const glm::vec2 depth = _depths[static_cast<size_t>(y * _tiles.x + x)];
             if (depth.x > depth.y) {
                 continue;
             }
-            const glm::vec2 low = glm::vec2(glm::ivec2(x, y) * _tileSize) * toClip - 1.0f;
-            const glm::vec2 high =
-                glm::vec2(glm::min(glm::ivec2(x + 1, y + 1) * _tileSize, _pictureSize)) * toClip - 1.0f;
-            const glm::vec3 middle((low + high) / 2.0f, depth.x + depth.y - 1);
-            const glm::vec3 half((high - low) / 2.0f, depth.y - depth.x);
-            const glm::vec3 center(clipToOther * glm::vec4(middle, 1));
-            const glm::vec3 extent(reach * half);
+            const float middleX = (lowOf(x, 0) + highOf(x, 0)) / 2.0f;
+            const float halfX = (highOf(x, 0) - lowOf(x, 0)) / 2.0f;
+            const glm::vec3 center = rowCenter + turn[0] * middleX + turn[2] * (depth.x + depth.y - 1);
+            const glm::vec3 extent = rowReach + reach[0] * halfX + reach[2] * (depth.y - depth.x);
             const glm::ivec2 first(cellOf(center.x - extent.x), cellOf(center.y - extent.y));
             const glm::ivec2 last(cellOf(center.x + extent.x), cellOf(center.y + extent.y));
-            if (isBehindABox(first, last, center.z + extent.z)) {
+            const float farthest = center.z + extent.z;
+            if (farthest <= nearestOfAll || last.x < lowest.x || first.x > highest.x || last.y < lowest.y ||
+                first.y > highest.y) {
+                continue;
+            }
+            if (isBehindABox(first, last, farthest)) {
                 mask.CoverTile({x, y});
             }
         }

@@ -223,11 +223,26 @@ WorldPainter::WorldPainter(Gpu& gpu, bool keepsStill)
 }
 
 int WorldPainter::Paint(const DrawList& list, const RenderTarget& target) {
-    if (_geometry.KeepsStill && (!_still || _still->Size() != target.Size())) {
-        _still.emplace(_gpu, target.Size(), TargetKind::Layered);
+    Prepare(list, target.Size());
+    return PaintPrepared(list, target);
+}
+
+// The faces of the frame, and where the shadows of what moves may fall on the still picture when that is kept as it
+// was measured.
+void WorldPainter::Prepare(const DrawList& list, glm::ivec2 targetSize) {
+    if (_geometry.KeepsStill && (!_still || _still->Size() != targetSize)) {
+        _still.emplace(_gpu, targetSize, TargetKind::Layered);
         _geometry.ForgetStill();
     }
-    _geometry.Build(list, _shadowMap.Size().x);
+    _geometry.Build(list, _shadowMap.Size().x, targetSize.y);
+    _isShadeFound = false;
+    if (_geometry.KeepsStill && !_geometry.IsStillNew && _geometry.SunView &&
+        !_geometry.MovingCasters.Indices.empty()) {
+        FindMovingShade(list, targetSize);
+    }
+}
+
+int WorldPainter::PaintPrepared(const DrawList& list, const RenderTarget& target) {
     _isMovingShadowed = false;
     if (_geometry.SunView) {
         PaintShadowMap();
@@ -283,16 +298,26 @@ void WorldPainter::PaintStill(const DrawList& list, const RenderTarget& target) 
     }
 }
 
-// A shadow of what moves only takes away some of the sun that a still face had. Where one may fall, as the places of
-// the tiles in the sun's view tell, how much it takes is worked out from what the still picture kept, and taken off
-// the copy; those tiles are smoothed again with what changed.
-void WorldPainter::ShadeUnderMovingShadows(const DrawList& list, const RenderTarget& target) {
+// The tiles of the still picture that a shadow of what moves may reach, as their places in the sun's view tell.
+void WorldPainter::FindMovingShade(const DrawList& list, glm::ivec2 targetSize) {
     const ViewBox& sun = *_geometry.SunView;
     const glm::mat4 clipToSun = sun.WorldToClip() * glm::inverse(list.View.WorldToClip());
-    _shaded.Reset(target.Size(), TileSize);
+    _shaded.Reset(targetSize, TileSize);
     // The lift of a face towards the sun, in the sun's depth.
     const float lift = ShadowBias(sun) * glm::length(glm::vec3(glm::row(sun.WorldToClip(), 2)));
     _stillDepths.CoverWhereSeen(_shaded, clipToSun, _geometry.MovingCasterBoxes, lift);
+    _isShadeFound = true;
+}
+
+// A shadow of what moves only takes away some of the sun that a still face had. Where one may fall, how much it takes
+// is worked out from what the still picture kept, and taken off the copy; those tiles are smoothed again with what
+// changed.
+void WorldPainter::ShadeUnderMovingShadows(const DrawList& list, const RenderTarget& target) {
+    if (!_isShadeFound) {
+        FindMovingShade(list, target.Size());
+    }
+    const ViewBox& sun = *_geometry.SunView;
+    const glm::mat4 clipToSun = sun.WorldToClip() * glm::inverse(list.View.WorldToClip());
     if (_shaded.IsEmpty()) {
         return;
     }

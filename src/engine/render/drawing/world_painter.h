@@ -22,6 +22,10 @@ public:
     // Fills a Scene or Plain target with premultiplied colours; one that keeps the still picture, a Plain one of the
     // same size every time. Returns the triangles of the whole picture.
     int Paint(const DrawList& list, const RenderTarget& target);
+    // The same in two halves: first the processor's share, which asks nothing of the GPU's work in flight and may
+    // run while the GPU still draws the frame before, then the drawing, of the same list into a target of that size.
+    void Prepare(const DrawList& list, glm::ivec2 targetSize);
+    int PaintPrepared(const DrawList& list, const RenderTarget& target);
 
     // What stands still alone, as the last paint left it, whether it was drawn anew then, and where the picture that
     // the paint filled differs from it.
@@ -36,6 +40,7 @@ private:
     void DrawOpaque(const GpuMesh& faces, size_t sunlit, size_t count, const DrawList& list, const RenderTarget& map,
                     const Shader& shadowed, const Shader& unshadowed);
     void PaintStill(const DrawList& list, const RenderTarget& target);
+    void FindMovingShade(const DrawList& list, glm::ivec2 targetSize);
     void ShadeUnderMovingShadows(const DrawList& list, const RenderTarget& target);
     void MeasureStillDepths();
     float ShadowBias(const ViewBox& sun) const;
@@ -69,6 +74,7 @@ private:
     Shader _movingShadeShader;
     Shader _measureShader;
     TileMask _shaded;
+    bool _isShadeFound = false;  // whether the tiles under the shadows of what moves were found for this frame
     ScreenQuads _shadedQuads;
 };
 
