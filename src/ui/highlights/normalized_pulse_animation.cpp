@@ -30,13 +30,21 @@ void NormalizedPulseAnimation::RecalculateFactor() {
     _scaleFactor = {1 + 2 * padding / size.x, 1 + 2 * padding / size.y, 0};
 }
 
+// The scale follows the rectangle's size on every step, so that a frame that is resized while it pulses, as a lesson's
+// frame is when it takes its piece's size, still grows by `padding` units and no more.
+void NormalizedPulseAnimation::ShowPhase(float phase) {
+    _phase = phase;
+    RecalculateFactor();
+    const Vec3 top{_startScale.x * _scaleFactor.x, _startScale.y * _scaleFactor.y, _startScale.z};
+    GetTransform().SetLocalScale(LerpUnclamped(_startScale, top, phase));
+}
+
 void NormalizedPulseAnimation::Play(std::function<void()> endCallback) {
     _tween.Kill();
-    RecalculateFactor();
-    GetTransform().SetLocalScale(_startScale);
-    const Vec3 top{_startScale.x * _scaleFactor.x, _startScale.y * _scaleFactor.y, _startScale.z};
-    const Tween pulse =
-        TweenScale(*this, top, duration).SetEase(ease).SetLoops(count > 0 ? 2 * count : Tween::Endless, LoopType::Yoyo);
+    ShowPhase(0);
+    const Tween pulse = TweenValue(this, 0.0f, 1.0f, duration, [this](float phase) { ShowPhase(phase); })
+                            .SetEase(ease)
+                            .SetLoops(count > 0 ? 2 * count : Tween::Endless, LoopType::Yoyo);
     _tween = TweenSequence(this).AppendInterval(delay).Append(pulse).AppendCallback(
         [this, endCallback = std::move(endCallback)] {
             Stop();
@@ -48,7 +56,7 @@ void NormalizedPulseAnimation::Play(std::function<void()> endCallback) {
 
 void NormalizedPulseAnimation::Stop() {
     _tween.Kill();
-    _tween = TweenScale(*this, _startScale, duration / 2).SetEase(ease);
+    _tween = TweenValue(this, _phase, 0.0f, duration / 2, [this](float phase) { ShowPhase(phase); }).SetEase(ease);
 }
 
 }  // namespace cr

@@ -27,7 +27,9 @@ private:
     void OnCreated() override;
     void OnEnabled() override;
     void OnDisabled() override { Stop(); }
-    void OnDestroyed() override { KillTweens(GetTransform()); }
+    void OnDestroyed() override { KillTweens(this); }
+    // 0 at rest, 1 at the top of a pulse.
+    void ShowPhase(float phase);
 
     bool playOnEnable = false;
     Handle<RectTransform> rectSource;
@@ -38,6 +40,7 @@ private:
     Vec3 _startScale{1};
     Tween _tween;
     Vec3 _scaleFactor{1};
+    float _phase = 0;
 };
 
 }  // namespace cr

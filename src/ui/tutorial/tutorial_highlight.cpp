@@ -3,7 +3,9 @@
 #include <limits>
 
 #include "engine/canvas/canvas.h"
+#include "engine/canvas/graphics/image.h"
 #include "engine/canvas/graphics/label.h"
+#include "engine/canvas/layout/line_layout.h"
 #include "engine/tween/transform_tweens.h"
 #include "ui/windows/window.h"
 
@@ -179,8 +181,24 @@ float TutorialHighlight::CoveredText(const Rect& rect) const {
             _target->ScreenRect().Intersection(place) == place) {
             continue;
         }
-        const Rect common = place.Intersection(rect);
-        covered += common.IsEmpty() ? 0 : common.width * common.height;
+        const auto cover = [&rect](const Rect& read) {
+            const Rect common = read.Intersection(rect);
+            return common.IsEmpty() ? 0 : common.width * common.height;
+        };
+        covered += cover(place);
+        // An icon in a line with a text is read with it: a price's coin or gem before its amount. A button or a plate
+        // beside the text is not read, and neither is the picture over a button's name.
+        const SceneObject* row = label->GetObject().Parent();
+        if (!row || !row->GetComponent<HorizontalLayout>()) {
+            continue;
+        }
+        for (const SceneObject* sibling : row->Children()) {
+            const auto* icon = sibling->GetComponent<Image>();
+            if (sibling != &label->GetObject() && icon && icon->IsActiveAndEnabled() && icon->ShownSprite() &&
+                !icon->IsRaycastTarget() && sibling->Children().empty()) {
+                covered += cover(icon->GetRectTransform().ScreenRect());
+            }
+        }
     }
     return covered;
 }

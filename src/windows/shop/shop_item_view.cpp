@@ -237,11 +237,12 @@ void HeroShopItemView::Refresh() {
     }
     const bool isFirstFree = _shopItemConfig->Parts.TryGet<parts::FirstFree>() && !_shopItem->IsBought;
     const bool isFreeTime = _shopItemConfig->Parts.TryGet<parts::TimeUpdateHours>() && _shopItem->IsBought;
-    Show(_freeObject, isFirstFree);
-    // A box that opens free shows no price.
-    Show(_priceObject, !isFirstFree && !isFreeTime);
-    _freeTimeToggleableWidget->SetState(isFreeTime);
     const CurrencyAmount* price = Price(*_shopItemConfig);
+    // A box that costs nothing now reads "Open" under the Free ribbon, never as a price of "Free" in gems.
+    const bool isFreeNow = isFirstFree || (!isFreeTime && (!price || price->Value == 0));
+    Show(_freeObject, isFreeNow);
+    Show(_priceObject, !isFreeNow && !isFreeTime);
+    _freeTimeToggleableWidget->SetState(isFreeTime);
     _enoughToggleableWidget->SetState(!price || _walletManager->IsEnoughCurrency(*price));
     _rewardToggleableWidget->SetState(_adManager->IsRewardedReady());
 }

@@ -47,6 +47,11 @@ protected:
                         "Label": { "Text": "Build Crew House", "Align": "Left" } })"},
                     {"templates/test/price.jsonc", R"({ "name": "price", "RectTransform": { "Size": [110, 80] },
                         "Label": { "Text": "150/40" } })"},
+                    {"templates/test/price_row.jsonc", R"({ "name": "priceRow", "RectTransform": { "Size": [300, 100] },
+                        "HorizontalLayout": { "Spacing": 60, "Align": "Center" }, "children": [
+                            { "name": "coin", "RectTransform": { "Size": 100 },
+                              "Image": { "Sprite": "hand", "RaycastTarget": false } },
+                            { "name": "amount", "RectTransform": { "Size": [110, 80] }, "Label": { "Text": "150" } } ] })"},
                     {"templates/test/target.jsonc", R"({ "params": { "tag": null },
                         "RectTransform": { "Size": [200, 100] }, "CanvasGroup": {}, "UIElement": {}, "Image": {},
                         "Button": {}, "TagComponent": { "Tag": "$tag" } })"},
@@ -123,17 +128,21 @@ TEST_F(TutorialHighlightTest, TheHandPointsFromAboveAtAPieceOnTheFootOfTheScreen
 }
 
 // A piece that runs to an edge or sits in a corner, as the quest bar and the bottom bar's buttons do, is framed
-// inside the screen on the tallest and on the widest phone shape, with the frame's pulse at its largest.
+// inside the screen on the tallest and on the widest phone shape, with the frame's pulse at its largest. A piece much
+// wider than the frame's first size, as the quest bar is, pulses by as many units as a small one.
 TEST_F(TutorialHighlightTest, TheFrameStaysOnTheScreenAroundAPieceAtItsEdge) {
     struct Case {
         Vec2 screen;
         Alignment corner;
+        Vec2 size{200, 100};
     };
     for (const Case& c : {Case{{450, 1050}, Alignment::TopRight}, Case{{450, 1050}, Alignment::BottomLeft},
-                          Case{{720, 960}, Alignment::Right}, Case{{720, 960}, Alignment::BottomRight}}) {
+                          Case{{720, 960}, Alignment::Right}, Case{{720, 960}, Alignment::BottomRight},
+                          Case{{450, 1050}, Alignment::BottomRight, {820, 110}}}) {
         Engine::Current().Screen() = {.Width = static_cast<int>(c.screen.x), .Height = static_cast<int>(c.screen.y)};
         SceneObject& a = Place("test_a");
         auto& rect = *a.GetComponent<RectTransform>();
+        rect.SetSize(c.size);
         rect.SetAnchors(Anchors::At(c.corner));
         rect.SetPivot(Anchors::At(c.corner).Min);
         rect.SetAnchoredPosition({0, 0});
@@ -169,6 +178,29 @@ TEST_F(TutorialHighlightTest, TheHandPointsFromASideWithoutTextAtAPieceAboveALin
             ++shown;
             EXPECT_NE(name, "hand");
             EXPECT_FALSE(RectTransform::Of(hand).ScreenRect().Overlaps(text)) << name;
+        }
+    }
+    EXPECT_EQ(shown, 1);
+}
+
+// A price under the piece whose coin lies where the hand below would be, as a bed's under its buy button: the hand
+// keeps off the coin as well as the amount.
+TEST_F(TutorialHighlightTest, TheHandKeepsOffAPricesIconAsWellAsItsAmount) {
+    Place("test_a");
+    SceneObject& row = Place("price_row");
+    RectTransform::Of(row).SetAnchoredPosition({60, -210});
+    RunScript("frame_a");
+    Play(2);
+    const Rect coin = RectTransform::Of(*row.Find("coin")).ScreenRect();
+    ASSERT_FALSE(coin.IsEmpty());
+    int shown = 0;
+    for (const std::string_view name :
+         {"hand", "handAbove", "handRight", "handLeft", "handAboveLeft", "handAboveRight", "handAboveLeftSteep"}) {
+        SceneObject& hand = *Highlight().GetObject().Find(name);
+        if (hand.IsActiveSelf()) {
+            ++shown;
+            EXPECT_NE(name, "hand");
+            EXPECT_FALSE(RectTransform::Of(hand).ScreenRect().Overlaps(coin)) << name;
         }
     }
     EXPECT_EQ(shown, 1);

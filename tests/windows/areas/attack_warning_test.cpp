@@ -100,8 +100,7 @@ TEST_F(AttackWarningTest, AMinuteBeforeTheWaveTheWarningOpensAndShrinksIntoTheCo
     EXPECT_EQ(Warning(), nullptr);
     EXPECT_TRUE(timer.IsActiveSelf());
     const float left = Battle().TargetWaveTimer - Battle().CurrentWaveTimer;
-    EXPECT_EQ(timer.Find("row/time")->GetComponent<Label>()->Text(),
-              "Raid on the storage: " + TimeFormatter::ToFloatMinutes(left));
+    EXPECT_EQ(timer.Find("row/time")->GetComponent<Label>()->Text(), "Raid: " + TimeFormatter::ToFloatMinutes(left));
     EXPECT_FLOAT_EQ(timer.Find("bar")->GetComponent<ProgressBar>()->Value(),
                     Battle().CurrentWaveTimer / Battle().TargetWaveTimer);
 }
