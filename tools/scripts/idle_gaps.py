@@ -61,23 +61,19 @@ def scouting_starts(path):
 
 
 def main_quests(path):
-    """Each main quest as (id, started, finished or None), in the order they started. A quest that the city's second
-    round starts again is listed again."""
-    quests = []
-    running = {}
+    """Each main quest as (id, started, finished or None), in the order they started."""
+    quests = {}
     with open(path) as analytics:
         for line in analytics:
             event = json.loads(line)
             parameters = event.get("parameters", {})
             if not parameters.get("Quest_Type", "").startswith("MainQuests_"):
                 continue
-            quest = parameters["Quest_Id"]
-            if event["event"] == "Quest_Start" and quest not in running:
-                running[quest] = len(quests)
-                quests.append([quest, parameters["global_game_time"], None])
-            elif event["event"] == "Quest_Finish" and quest in running:
-                quests[running.pop(quest)][2] = parameters["global_game_time"]
-    return [tuple(entry) for entry in quests]
+            if event["event"] == "Quest_Start":
+                quests.setdefault(parameters["Quest_Id"], [parameters["global_game_time"], None])
+            elif event["event"] == "Quest_Finish" and parameters["Quest_Id"] in quests:
+                quests[parameters["Quest_Id"]][1] = parameters["global_game_time"]
+    return [(quest, started, finished) for quest, (started, finished) in quests.items()]
 
 
 def main():

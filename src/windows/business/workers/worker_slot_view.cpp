@@ -2,7 +2,6 @@
 
 #include "engine/canvas/canvas_group.h"
 #include "engine/canvas/controls/button.h"
-#include "engine/canvas/graphics/image.h"
 #include "engine/canvas/graphics/label.h"
 #include "engine/core/format.h"
 #include "engine/localization/localized_string.h"
@@ -16,7 +15,6 @@ DESCRIBE(WorkerSlotView) {
     FIELD(_activeSlot);
     FIELD(_lockSlot);
     FIELD(_levelText);
-    FIELD(_heroImage);
     FIELD(_toggleableWidget);
     FIELD(_lockButton);
     FIELD(_requiredCanvasGroup);
@@ -67,23 +65,8 @@ void WorkerSlotView::LockState(int heroLevel) {
     GetObject().SetActive(true);
     _activeSlot->SetActive(false);
     _lockSlot->SetActive(true);
-    _heroLevel = heroLevel;
     _levelText->SetText(std::to_string(heroLevel));
     _requiredText->SetText(Format(Translate(KEY_LOC_RECOVERY), heroLevel));
-}
-
-void WorkerSlotView::ShowOpener(const Sprite* heroIcon, const std::string& heroName, bool isHeroHired) {
-    _heroImage->SetSprite(heroIcon);
-    _heroImage->GetObject().SetActive(heroIcon != nullptr);
-    if (heroName.empty()) {
-        return;
-    }
-    if (!isHeroHired) {
-        _levelText->SetText(Translate(KEY_LOC_HIRE));
-        _requiredText->SetText(Format(Translate(KEY_LOC_HIRE_HINT), heroName));
-    } else {
-        _requiredText->SetText(Format(Translate(KEY_LOC_LEVEL_HINT), heroName, _heroLevel));
-    }
 }
 
 void WorkerSlotView::SetHint(bool isShown, bool animate) {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <limits>
 
-#include "app/configs/config_parts.h"
 #include "app/lifecycle/i_object_creator.h"
 #include "economy/business/business_extensions.h"
 #include "economy/business/limits/business_char_limit_ability.h"
@@ -16,7 +15,6 @@
 #include "engine/canvas/graphics/image.h"
 #include "engine/canvas/graphics/sprite.h"
 #include "meta/heroes/hero_appointment_ability.h"
-#include "meta/heroes/hero_item.h"
 #include "meta/heroes/interactables_for_hero_ability.h"
 #include "windows/business/workers/worker_slot_view.h"
 #include "windows/heroes/hero_panel.h"
@@ -96,7 +94,7 @@ void WorkersView::UpdateSlots() {
             BindSlot(_slots.size() - 1);
         }
         if (i >= forHero) {
-            LockSlot(*_slots[i], i);
+            _slots[i]->LockState(_interactablesForHeroAbility->NeedLevelForInteractable(i));
             _slots[i]->GetObject().SetActive(isViewForHero);
         } else if (i < workers) {
             _slots[i]->ActiveState();
@@ -113,16 +111,6 @@ void WorkersView::UpdateSlots() {
     SetUsable(*_addButton, canAdd, canAdd || (isOn && LeadsToHero()));
     const bool canRemove = isOn && _workersAbility->CanRemoveWorker();
     SetUsable(*_removeButton, canRemove, canRemove);
-}
-
-// A locked place shows the hero who opens it: to be hired first, or to reach the place's level.
-void WorkersView::LockSlot(WorkerSlotView& slot, int index) const {
-    const HeroItemConfig* hero = _heroAppointmentAbility ? _heroAppointmentAbility->HeroItemConfig() : nullptr;
-    const auto* icon = hero ? hero->Parts.TryGet<parts::MainIcon>() : nullptr;
-    const auto* name = hero ? hero->Parts.TryGet<parts::Name>() : nullptr;
-    slot.LockState(_interactablesForHeroAbility->NeedLevelForInteractable(index));
-    slot.ShowOpener(icon ? icon->Value : nullptr, name ? name->ToString() : std::string(),
-                    _heroAppointmentAbility->IsAppointment());
 }
 
 bool WorkersView::LeadsToHero() const {

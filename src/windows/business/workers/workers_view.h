@@ -26,8 +26,8 @@ class WorkerSlotView;
 
 // The workers panel of one business: a slot per work place, filled or free, and the buttons that give the business
 // one more of the city's free workers or let one go. Where no worker is free in the first location, the add button
-// leads the player to a house, which brings more workers to the city. Places that wait for the business's hero to be
-// hired or to reach a level show that hero and what it needs, or are hidden where the template does not show them.
+// leads the player to a house, which brings more workers to the city. Places that wait for the business's hero to
+// reach a level show that level, or are hidden where the template does not show them.
 class WorkersView : public Component {
     REFLECTED(WorkersView, Component)
 
@@ -62,7 +62,6 @@ private:
     // Whether every place that the hero allows is taken, with a hero panel to lead to the hero who opens more.
     bool LeadsToHero() const;
     bool CanAddWorker() const;
-    void LockSlot(WorkerSlotView& slot, int index) const;
 
     Handle<WorkerSlotView> _slotPrefab;
     Handle<SceneObject> _slotContainer;

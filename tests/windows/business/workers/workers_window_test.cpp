@@ -1,7 +1,6 @@
 #include "windows/business/workers/workers_window.h"
 
 #include "engine/canvas/canvas_group.h"
-#include "engine/canvas/graphics/label.h"
 #include "engine/input/input.h"
 #include "ui/root/ui_root.h"
 #include "windows/business/workers/worker_slot_view.h"
@@ -61,9 +60,6 @@ TEST_F(WorkersWindowTest, TheButtonsHireAndLetGoOnlyWhatTheBusinessCanTake) {
     EXPECT_FALSE(IsUsable("addButton")) << "the second place waits for the launderette's hero";
     const SceneObject* second = Shown<WorkersWindow>().GetObject().Find(std::string(Row) + "/slots")->Children()[1];
     EXPECT_TRUE(second->Find("locked")->IsActiveSelf());
-    EXPECT_TRUE(second->Find("locked/hero")->IsActiveSelf()) << "the seat shows the hero who opens it";
-    EXPECT_EQ(second->Find("locked/level")->GetComponent<Label>()->PlainText(), "Hire");
-    EXPECT_EQ(second->Find("hint/text")->GetComponent<Label>()->PlainText(), "Hire Lucky Vito to open");
     HireHero("hero_gambler");
     EXPECT_TRUE(IsUsable("addButton"));
     EXPECT_FALSE(second->Find("locked")->IsActiveSelf()) << "the hero at its first level opens it";
@@ -177,25 +173,10 @@ protected:
     Handle<WorkerSlotView> _slot;
 };
 
-TEST_F(WorkerSlotViewTest, ALockedPlaceSaysWhatOpensIt) {
-    struct Case {
-        const char* name;
-        bool isHired;
-        const char* seat;
-        const char* hint;
-    };
-    for (const Case& c : {Case{"", true, "3", "Hero lv. 3"}, Case{"Vito", false, "Hire", "Hire Vito to open"},
-                          Case{"Vito", true, "3", "Vito lv. 3 opens"}}) {
-        _slot->LockState(3);
-        _slot->ShowOpener(nullptr, c.name, c.isHired);
-        EXPECT_EQ(_slot->GetObject().Find("locked/level")->GetComponent<Label>()->PlainText(), c.seat) << c.name;
-        EXPECT_EQ(_slot->GetObject().Find("hint/text")->GetComponent<Label>()->PlainText(), c.hint) << c.name;
-        EXPECT_FALSE(_slot->GetObject().Find("locked/hero")->IsActiveSelf()) << "no portrait to show";
-    }
-}
-
 TEST_F(WorkerSlotViewTest, TheHintOfALockedPlaceShowsForASecondAndAgainOnTheNextPress) {
     _slot->LockState(3);
+    EXPECT_EQ(_slot->GetObject().Find("locked/level")->GetComponent<Label>()->PlainText(), "3");
+    EXPECT_EQ(_slot->GetObject().Find("hint/text")->GetComponent<Label>()->PlainText(), "Hero lv. 3");
     EXPECT_EQ(HintAlpha(), 0);
     for (int press = 0; press < 2; ++press) {
         PressLock();
