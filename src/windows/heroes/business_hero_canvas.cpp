@@ -27,7 +27,7 @@ DESCRIBE(BusinessHeroCanvas) {
 }
 
 void BusinessHeroCanvas::OnCreated() {
-    _previousInput = InputType::Null;
+    _inputFade.Previous = InputType::Null;
     // The animation starts its view hidden by itself.
     if (!_animation) {
         view->SetActive(false);
@@ -94,30 +94,20 @@ void BusinessHeroCanvas::OnUpdate() {
     if (!isStandingIn || _businessUpgradeAbility->AssertBusinessUpgradeAbility()) {
         ReleaseBusinessView();
         SetActiveView(false);
-        _previousInput = InputType::Null;
+        _inputFade.Previous = InputType::Null;
         return;
     }
     if (_businessFloatingViewAbility) {
         _businessFloatingViewAbility->AddDeactivator(this);
     }
-    const InputType input = _inputManager->GetInputType();
-    const bool isTouching = input == InputType::Drag || input == InputType::Pinch || input == InputType::Down;
-    if (!isTouching) {
-        _currentDelay += DeltaTime();
-        if (_currentDelay <= _fadeDelay) {
-            return;
-        }
-    }
-    if (input == _previousInput) {
+    if (!_inputFade.Take(_inputManager->GetInputType(), DeltaTime(), _fadeDelay)) {
         return;
     }
-    _previousInput = input;
-    _currentDelay = 0;
     OnBusinessStateChanged();
     switch (_currentState) {
         case BusinessViewState::Default:
         case BusinessViewState::Building:
-            SetActiveView(isTouching);
+            SetActiveView(InputFade::IsTouching(_inputFade.Previous));
             break;
         default:
             SetActiveView(false);

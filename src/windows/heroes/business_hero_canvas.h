@@ -4,6 +4,7 @@
 #include "engine/core/disposable.h"
 #include "framework/updates/updatable.h"
 #include "ui/overlays/floating_view.h"
+#include "ui/overlays/input_fade.h"
 #include "windows/business/overlays/business_floating_canvas.h"
 
 namespace cr {
@@ -49,9 +50,8 @@ private:
 
     Injected<IInputManager> _inputManager;
     BusinessViewState _currentState = BusinessViewState::None;
-    InputType _previousInput = InputType::Null;
+    InputFade _inputFade;
     float _fadeDelay = 1;
-    float _currentDelay = 0;
     Handle<BusinessHeroViewAbility> _businessHeroViewAbility;
     Handle<Business> _unit;
     Handle<BusinessUpgradeAbility> _businessUpgradeAbility;

@@ -61,7 +61,7 @@ void BusinessFloatingCanvas::Setup(Business& business, const Sprite* overrideIco
     _businessFloatingViewAbility = business.GetAbility<BusinessFloatingViewAbility>();
     Require(_businessUpgradeAbility, "A business overlay needs a business that can be built");
     _overrideIcon = overrideIcon;
-    _previousInput = InputType::Null;
+    _inputFade.Previous = InputType::Null;
     // Nothing shows until the business's state says what to show.
     _canvasGroup->SetAlpha(0);
     // The owner makes the overlay once the world camera stands.
@@ -226,30 +226,20 @@ void BusinessFloatingCanvas::OnUpdate() {
     if (_isBuildingProgress) {
         DrawBuildingProgress();
     }
-    const InputType input = _inputManager->GetInputType();
-    const bool isTouching = input == InputType::Drag || input == InputType::Pinch || input == InputType::Down;
-    if (!isTouching) {
-        _currentDelay += DeltaTime();
-        if (_currentDelay <= _fadeDelay) {
-            return;
-        }
-    }
-    if (input == _previousInput) {
+    if (!_inputFade.Take(_inputManager->GetInputType(), DeltaTime(), _fadeDelay)) {
         return;
     }
-    _previousInput = input;
-    _currentDelay = 0;
     switch (_currentState) {
         case BusinessViewState::None:
         case BusinessViewState::Default:
-            SetActiveView(isTouching);
+            SetActiveView(InputFade::IsTouching(_inputFade.Previous));
             break;
         case BusinessViewState::Building:
             SetActiveView(true);
             break;
         case BusinessViewState::MaxParametersLevel:
             OnReadyToUpgrade();
-            SetActiveView(isTouching || _canUpgradeBusiness);
+            SetActiveView(InputFade::IsTouching(_inputFade.Previous) || _canUpgradeBusiness);
             break;
         case BusinessViewState::Hidden:
             break;

@@ -7,6 +7,7 @@
 #include "engine/core/disposable.h"
 #include "framework/updates/updatable.h"
 #include "ui/overlays/floating_view.h"
+#include "ui/overlays/input_fade.h"
 
 namespace cr {
 
@@ -97,9 +98,8 @@ private:
     CompositeDisposable _disposable;
     const Sprite* _overrideIcon = nullptr;
     bool _canUpgradeBusiness = false;
-    InputType _previousInput = InputType::Null;
+    InputFade _inputFade;
     float _fadeDelay = 1;
-    float _currentDelay = 0;
 };
 
 }  // namespace cr
